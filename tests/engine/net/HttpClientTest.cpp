@@ -77,6 +77,13 @@ HttpResponse fetchOne(HttpClient& client, Ref<HttpRequest> request, Received& re
     return received.responses.size() > before ? received.responses[before] : HttpResponse{};
 }
 
+// A route that always answers.
+void addPing(LoopbackServer& server) {
+    server.http().Get("/ping", [](const httplib::Request&, httplib::Response& res) {
+        res.set_content("pong", "text/plain");
+    });
+}
+
 class HttpClientTest : public ::testing::Test {
   protected:
     void TearDown() override { engine::ReleasePool::get().drain(); }
@@ -280,9 +287,7 @@ TEST_F(HttpClientTest, CompletionsArriveInOrderOnePerDispatchAndNeverInsideSend)
 }
 
 TEST_F(HttpClientTest, ACallbackMaySendAndDropItsOwnRequest) {
-    server_.http().Get("/ping", [](const httplib::Request&, httplib::Response& res) {
-        res.set_content("pong", "text/plain");
-    });
+    addPing(server_);
     ASSERT_TRUE(server_.start());
     HttpClient client;
     Received received;
@@ -303,9 +308,7 @@ TEST_F(HttpClientTest, ACallbackMaySendAndDropItsOwnRequest) {
 }
 
 TEST_F(HttpClientTest, SendRefusesNullAndARequestStillInFlight) {
-    server_.http().Get("/ping", [](const httplib::Request&, httplib::Response& res) {
-        res.set_content("pong", "text/plain");
-    });
+    addPing(server_);
     ASSERT_TRUE(server_.start());
     HttpClient client;
     Received received;
@@ -350,9 +353,7 @@ TEST_F(HttpClientTest, CancelAbortsARunningAndAQueuedRequestEachCompletingOnceAs
         ++queuedArrived;
         res.set_content("x", "text/plain");
     });
-    server_.http().Get("/ping", [](const httplib::Request&, httplib::Response& res) {
-        res.set_content("pong", "text/plain");
-    });
+    addPing(server_);
     ASSERT_TRUE(server_.start());
     HttpClient client;
     Received received;
