@@ -35,7 +35,7 @@ void HttpWorker::stop() {
         stopping_.store(true);
     }
     wake_.notify_all();
-    session_.wake();
+    runner_.wake();
     if (thread_.joinable()) thread_.join();
     std::lock_guard lock(mutex_);
     jobs_.clear();
@@ -52,7 +52,7 @@ void HttpWorker::run() {
             job = std::move(jobs_.front());
             jobs_.pop_front();
         }
-        HttpResult result = session_.perform(job, stopping_);
+        HttpResult result = runner_.perform(job, stopping_);
         if (stopping_.load()) return;
         std::lock_guard lock(mutex_);
         results_.push_back(std::move(result));

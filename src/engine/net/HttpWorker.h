@@ -11,7 +11,7 @@
 #include <optional>
 #include <thread>
 
-#include "engine/net/CurlSession.h"
+#include "engine/net/CurlRunner.h"
 #include "engine/net/HttpJob.h"
 
 namespace engine {
@@ -34,7 +34,7 @@ class HttpWorker {
   private:
     void run();
 
-    CurlSession session_;
+    CurlRunner runner_;
     mutable std::mutex mutex_;
     std::condition_variable wake_;
     std::deque<HttpJob> jobs_;

@@ -1,4 +1,4 @@
-#include "engine/net/CurlSession.h"
+#include "engine/net/CurlRunner.h"
 
 #include <curl/curl.h>
 
@@ -64,20 +64,20 @@ HttpResult failure(const HttpJob& job, std::string why) {
 
 }  // namespace
 
-CurlSession::CurlSession() {
+CurlRunner::CurlRunner() {
     initialiseCurlOnce();
     multi_ = curl_multi_init();
 }
 
-CurlSession::~CurlSession() {
+CurlRunner::~CurlRunner() {
     if (multi_) curl_multi_cleanup(static_cast<CURLM*>(multi_));
 }
 
-void CurlSession::wake() {
+void CurlRunner::wake() {
     if (multi_) curl_multi_wakeup(static_cast<CURLM*>(multi_));
 }
 
-HttpResult CurlSession::perform(const HttpJob& job, const std::atomic<bool>& stopping) {
+HttpResult CurlRunner::perform(const HttpJob& job, const std::atomic<bool>& stopping) {
     TransferContext context{job, stopping, {}};
     if (context.shouldAbort()) return failure(job, kCancelledText);
     CURLM* multi = static_cast<CURLM*>(multi_);

@@ -9,12 +9,12 @@
 
 namespace engine {
 
-class CurlSession {
+class CurlRunner {
   public:
-    CurlSession();
-    ~CurlSession();
-    CurlSession(const CurlSession&) = delete;
-    CurlSession& operator=(const CurlSession&) = delete;
+    CurlRunner();
+    ~CurlRunner();
+    CurlRunner(const CurlRunner&) = delete;
+    CurlRunner& operator=(const CurlRunner&) = delete;
 
     // Runs the job to its end, or until its cancel flag or `stopping` is set.
     HttpResult perform(const HttpJob& job, const std::atomic<bool>& stopping);
