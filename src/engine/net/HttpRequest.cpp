@@ -1,0 +1,9 @@
+#include "engine/net/HttpRequest.h"
+
+namespace engine {
+
+HttpRequest* HttpRequest::create() {
+    return createPlain<HttpRequest>();
+}
+
+}  // namespace engine
