@@ -27,6 +27,18 @@ Director* Director::get() {
 Director::Director() {
     clock_ = steadySeconds;
     scheduler_.addSystemUpdate([this](float dt) { actions_.update(dt); });
+    scheduler_.addSystemUpdate([this](float) {
+        if (http_) http_->dispatchCompleted();
+    });
+}
+
+HttpClient& Director::getHttpClient() {
+    if (!http_) http_ = std::make_unique<HttpClient>();
+    return *http_;
+}
+
+void Director::shutdownHttpClient() {
+    if (http_) http_->shutdown();
 }
 
 void Director::reset() {

@@ -15,6 +15,7 @@
 #include "engine/input/KeyboardDispatcher.h"
 #include "engine/input/KeypadDispatcher.h"
 #include "engine/input/TouchDispatcher.h"
+#include "engine/net/HttpClient.h"
 
 namespace engine {
 
@@ -137,6 +138,10 @@ class Director {
     MouseDispatcher& getMouseDispatcher() { return mouse_; }
     IMEDispatcher& getIMEDispatcher() { return ime_; }
     NotificationCenter& getNotificationCenter() { return notifications_; }
+    // Made on first use; its completions are delivered one a frame, before any update.
+    HttpClient& getHttpClient();
+    // Quitting: abort transfers without waiting for them.
+    void shutdownHttpClient();
 
     // A key from the host: to the newest keyboard delegate, whose default
     // turns Escape into the back key; with none, Escape is the back key.
@@ -159,6 +164,7 @@ class Director {
     MouseDispatcher mouse_;
     IMEDispatcher ime_;
     NotificationCenter notifications_;
+    std::unique_ptr<HttpClient> http_;
 
     std::vector<Ref<Scene>> stack_;
     Ref<Scene> runningScene_;
