@@ -41,7 +41,7 @@ TEST_F(DirectorTest, ScreenScaleFollowsTheWindowShape) {
 
 TEST_F(DirectorTest, TransitionsRefuseNewSwitchesUntilTheyFinish) {
     SwitchLog log;
-    Scene* first = runScene();
+    engine::Ref<Scene> first = runScene();  // kept to check it left the stage
     director()->setSceneDelegate(&log);
     Scene* second = Scene::create();
     Scene* fade = director()->makeFadeTransition(0.5f, second);
