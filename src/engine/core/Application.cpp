@@ -1,0 +1,34 @@
+#include "engine/core/Application.h"
+
+namespace engine {
+
+Application* Application::instance_ = nullptr;
+
+namespace {
+std::function<void(const std::string&)>& urlOpener() {
+    static std::function<void(const std::string&)> opener;
+    return opener;
+}
+}  // namespace
+
+void Application::setURLOpener(std::function<void(const std::string&)> opener) {
+    urlOpener() = std::move(opener);
+}
+
+Application::Application() {
+    instance_ = this;
+}
+
+Application::~Application() {
+    if (instance_ == this) instance_ = nullptr;
+}
+
+Application* Application::get() {
+    return instance_;
+}
+
+void Application::openURL(const std::string& url) {
+    if (!url.empty() && urlOpener()) urlOpener()(url);
+}
+
+}  // namespace engine
