@@ -1,0 +1,36 @@
+#pragma once
+// A stand-in for the game's application controller, until that lands: one
+// scene with one button, counting presses and back-key events and saving the
+// counts to the data folder when it goes to the background. It lets the host
+// and the driver be run and tested end to end.
+
+#include <filesystem>
+
+#include "engine/core/Application.h"
+#include "host/desktop/HostLaunch.h"
+
+namespace app {
+
+class StandInApplication : public engine::Application {
+  public:
+    static constexpr int kButtonTag = 1;
+    static constexpr const char* kStateFile = "stand-in-state.txt";
+
+    explicit StandInApplication(const host::LaunchSettings& settings) : dataDir_(settings.dataDir) {}
+
+    bool applicationDidFinishLaunching() override;
+    void applicationDidEnterBackground() override;
+    void applicationWillEnterForeground() override;
+
+    int presses() const { return presses_; }
+    int backs() const { return backs_; }
+
+  private:
+    void save() const;
+
+    std::filesystem::path dataDir_;
+    int presses_ = 0;
+    int backs_ = 0;
+};
+
+}  // namespace app
