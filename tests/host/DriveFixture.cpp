@@ -76,7 +76,6 @@ void DriveTest::SetUp() {
         [this](const host::LaunchSettings&) { return std::make_unique<TestApplication>(presses); }, error);
     ASSERT_TRUE(launched) << error;
     session = std::make_unique<host::DriveSession>(*launched);
-    ASSERT_EQ(run("frames 1"), "ok");  // the scene enters
 }
 
 void DriveTest::TearDown() {

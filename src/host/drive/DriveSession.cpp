@@ -34,6 +34,8 @@ DriveSession::DriveSession(LaunchedApp& app) : app_(app) {
         for (const auto& [name, command] : session.commands_) usages.push_back(command.usage);
         return DriveReply::success(jsonStringArray(usages));
     });
+    // The first scene enters and is drawn, so a script starts from the first picture.
+    runFrames(1);
 }
 
 DriveSession::~DriveSession() {

@@ -35,7 +35,8 @@ class DriveSession {
     // `rest` is the line after the command's name, without the separating space.
     using Handler = std::function<DriveReply(DriveSession&, std::string_view rest)>;
 
-    // Fixes the director's frame time for as long as the session lives.
+    // Fixes the director's frame time for as long as the session lives, and
+    // runs the application's first frame.
     explicit DriveSession(LaunchedApp& app);
     ~DriveSession();
     DriveSession(const DriveSession&) = delete;
