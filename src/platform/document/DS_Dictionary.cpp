@@ -34,6 +34,9 @@ constexpr const char* kFormatVersion = "2.0";
 constexpr long kFirstShortTagFormat = 2;
 constexpr const char* kDeclaration = "<?xml version=\"1.0\"?>";
 constexpr std::string_view kBackupSuffix = ".bak";
+// The library's defaults, but a value of nothing but spaces is kept rather
+// than read back as an empty string.
+constexpr unsigned kParseOptions = pugi::parse_default | pugi::parse_ws_pcdata_single;
 
 // Element depth allowed in a loaded document: "plist", the dictionaries, and
 // an array with its items in the deepest one.
@@ -452,7 +455,7 @@ bool DS_Dictionary::loadParsed(bool parsed) {
 bool DS_Dictionary::loadRootSubDictFromString(std::string_view text) {
     if (text.empty()) return false;
     stack_.assign(1, pugi::xml_node());
-    return loadParsed(static_cast<bool>(doc_.load_buffer(text.data(), text.size())));
+    return loadParsed(static_cast<bool>(doc_.load_buffer(text.data(), text.size(), kParseOptions)));
 }
 
 bool DS_Dictionary::loadRootSubDictFromFile(const std::string& name) {

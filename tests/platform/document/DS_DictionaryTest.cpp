@@ -102,6 +102,7 @@ TEST_F(DocumentTest, TypedValuesRoundTrip) {
     document.setFloatForKey("big", 1234567.0f);
     document.setFloatForKey("zero", 0.0f);
     document.setStringForKey("text", "a <b> & \"c\" 'd' \xc3\xa9");
+    document.setStringForKey("spaces", "   ");
     document.setBoolForKey("flag", true);
     document.setVec2ForKey("point", {1.5f, -2});
     document.setRectForKey("rect", Rect(0, 0, 10, 20));
@@ -122,6 +123,7 @@ TEST_F(DocumentTest, TypedValuesRoundTrip) {
     EXPECT_FLOAT_EQ(copy->getFloatForKey("tenth"), 0.1f);
     EXPECT_FLOAT_EQ(copy->getFloatForKey("big"), 1234570.0f);
     EXPECT_EQ(copy->getStringForKey("text"), "a <b> & \"c\" 'd' \xc3\xa9");
+    EXPECT_EQ(copy->getStringForKey("spaces"), "   ");
     EXPECT_TRUE(copy->getBoolForKey("flag"));
     EXPECT_EQ(copy->getVec2ForKey("point"), Vec2(1.5f, -2));
     EXPECT_EQ(copy->getRectForKey("rect"), Rect(0, 0, 10, 20));
@@ -250,8 +252,9 @@ TEST_F(DocumentTest, SelfEncodingRecordsComeBackThroughTheDecoder) {
 TEST_F(DocumentTest, LongTagListsReadWithTheirOwnNames) {
     const std::string list =
         std::string(kDeclaration) +
-        "<!DOCTYPE plist><plist version=\"1.0\"><dict>"
-        "<key>n</key><integer>12</integer><key>f</key><real>2.5</real>"
+        "\n<!DOCTYPE plist>\n<plist version=\"1.0\">\n<dict>\n\t"
+        "<key>n</key>\n\t<integer>12</integer>\n\t<key>f</key><real>2.5</real>\n"
+        "<key>blank</key><dict>\n\t</dict>"
         "<key>s</key><string>hi</string><key>yes</key><true/><key>no</key><false/>"
         "<key>frames</key><dict><key>a.png</key><dict><key>w</key><integer>3</integer></dict></dict>"
         "<key>names</key><array><string>p</string><string>q</string></array>"
@@ -266,6 +269,9 @@ TEST_F(DocumentTest, LongTagListsReadWithTheirOwnNames) {
     EXPECT_EQ(document.getStringArrayForKey("names"), (std::vector<std::string>{"p", "q"}));
 
     Dictionary* all = document.getDictForKey();
+    EXPECT_EQ(all->count(), 8u);
+    ASSERT_NE(all->get<Dictionary>("blank"), nullptr);
+    EXPECT_EQ(all->get<Dictionary>("blank")->count(), 0u);
     EXPECT_EQ(all->valueForKey("yes"), "1");
     EXPECT_EQ(all->valueForKey("no"), "");
     ASSERT_NE(all->get<Dictionary>("frames"), nullptr);
