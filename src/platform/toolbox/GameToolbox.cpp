@@ -18,6 +18,12 @@ constexpr double kMinimumShare = static_cast<double>(0.0001f);
 constexpr std::size_t kHsvFields = 5;
 constexpr float kChannelMax = 255;
 
+// Which of v, p, q and t each sector of the hue circle puts in red, green and blue.
+enum SectorValue { V, P, Q, T };
+constexpr SectorValue kSectorChannels[][3] = {{V, T, P}, {Q, V, P}, {P, V, T},
+                                              {P, Q, V}, {T, P, V}, {V, P, Q}};
+constexpr int kLastSector = 5;  // also every hue outside the circle
+
 struct Hsv {
     double h, s, v;
 };
@@ -59,28 +65,9 @@ engine::Color3B fromHsv(Hsv hsv) {
     double f = scaled - sector;
     double v = hsv.v, s = hsv.s;
     double p = v * (1 - s), q = v * (1 - s * f), t = v * (1 - s * (1 - f));
-    double r, g, b;
-    switch (sector) {
-        case 0:
-            r = v, g = t, b = p;
-            break;
-        case 1:
-            r = q, g = v, b = p;
-            break;
-        case 2:
-            r = p, g = v, b = t;
-            break;
-        case 3:
-            r = p, g = q, b = v;
-            break;
-        case 4:
-            r = t, g = p, b = v;
-            break;
-        default:
-            r = v, g = p, b = q;
-            break;
-    }
-    return {toChannel(r), toChannel(g), toChannel(b)};
+    const double values[] = {v, p, q, t};
+    const auto& channels = kSectorChannels[sector >= 0 && sector < kLastSector ? sector : kLastSector];
+    return {toChannel(values[channels[0]]), toChannel(values[channels[1]]), toChannel(values[channels[2]])};
 }
 
 }  // namespace
