@@ -1,6 +1,6 @@
 #pragma once
-// The program's random numbers: the 48-bit generator that the C library's
-// lrand48 uses, with its own state, so that tests and the scripted driver can
+// The program's random numbers, drawn from the engine's one generator (the
+// sequence of the C library's lrand48), so that tests and the scripted driver can
 // seed it through one function and every platform draws the same sequence.
 
 namespace platform {
