@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <fstream>
 
 namespace engine {
 
@@ -17,6 +18,54 @@ constexpr int kMaxOutputChannels = 2;
 // A file rate this far above the mixer's would need more than one block per
 // output frame; no real file comes close.
 constexpr int64_t kMaxRateRatio = 64;
+// Source frames decoded and dropped before a seek target: a few MP3 frames of
+// 1152 and Vorbis blocks of up to 2048, with room to spare.
+constexpr int64_t kSeekPrerollFrames = 8192;
+
+// An Ogg page: "OggS", version, flags, granule position (8 bytes, little
+// endian) at byte 6, serial, sequence, checksum, then the segment count at
+// byte 26 and that many segment lengths.
+constexpr std::size_t kOggHeaderBytes = 27;
+constexpr std::size_t kOggGranuleAt = 6;
+constexpr std::size_t kOggSegmentsAt = 26;
+// Two pages at most: the largest page is 27 + 255 + 255 x 255 bytes.
+constexpr std::streamoff kOggTailBytes = 2 * (27 + 255 + 255 * 255);
+
+// The first source frame of an Ogg file's last page (the granule position of
+// the page before it), or -1 when the tail does not read as two pages.
+int64_t oggLastPageStart(const std::string& path) {
+    std::ifstream in(path, std::ios::binary | std::ios::ate);
+    if (!in) return -1;
+    std::streamoff size = in.tellg();
+    std::streamoff from = std::max<std::streamoff>(size - kOggTailBytes, 0);
+    std::vector<unsigned char> tail(static_cast<std::size_t>(size - from));
+    in.seekg(from);
+    if (!in.read(reinterpret_cast<char*>(tail.data()), static_cast<std::streamsize>(tail.size()))) return -1;
+    auto pageEnd = [&](std::size_t at) -> std::size_t {
+        if (at + kOggHeaderBytes > tail.size() || std::memcmp(&tail[at], "OggS", 4) != 0) return 0;
+        std::size_t segments = tail[at + kOggSegmentsAt];
+        std::size_t end = at + kOggHeaderBytes + segments;
+        if (end > tail.size()) return 0;
+        for (std::size_t i = 0; i < segments; ++i) end += tail[at + kOggHeaderBytes + i];
+        return end;
+    };
+    // Walk back from the end: the last page ends the file, the one before it
+    // ends where the last one begins.
+    std::size_t last = tail.size();
+    for (std::size_t at = tail.size(); at-- > 0;) {
+        if (pageEnd(at) != tail.size()) continue;
+        last = at;
+        break;
+    }
+    for (std::size_t at = last; last != tail.size() && at-- > 0;) {
+        if (pageEnd(at) != last) continue;
+        int64_t granule = 0;
+        for (int b = 7; b >= 0; --b)
+            granule = (granule << 8) | tail[at + kOggGranuleAt + static_cast<std::size_t>(b)];
+        return granule;
+    }
+    return -1;
+}
 
 }  // namespace
 
@@ -41,11 +90,13 @@ bool SoundDecoder::open(const std::string& path, int mixRate) {
         return false;
     }
     file_ = file;
+    path_ = path;
     fileChannels_ = info.channels;
     channels_ = std::min(info.channels, kMaxOutputChannels);
     fileRate_ = info.samplerate;
     mixRate_ = mixRate;
     fileFrames_ = info.frames;
+    if ((info.format & SF_FORMAT_TYPEMASK) == SF_FORMAT_OGG) oggLastPage_ = oggLastPageStart(path);
     source_.assign(static_cast<std::size_t>(kSourceBlockFrames * channels_), 0.0f);
     raw_.assign(static_cast<std::size_t>(kSourceBlockFrames * fileChannels_), 0.0f);
     return true;
@@ -118,12 +169,30 @@ int64_t SoundDecoder::read(float* out, int64_t frames) {
 
 bool SoundDecoder::seek(int64_t frame) {
     if (!file_ || frame < 0) return false;
-    int64_t length = exactLength();
-    if (length >= 0 && frame > length) return false;
+    int64_t length = exactLength() >= 0 ? exactLength() : declaredLength();
+    if (frame >= length) return false;
+    // Compressed formats do not land exactly: the first frames after a jump
+    // lack the decoder history they depend on, and a jump made from deep in
+    // the file (or a rewind of an MP3) can land off its mark. So the file is
+    // opened afresh, entered a little before the target, and decoded the
+    // rest of the way; loadThrough drops the frames before the target.
     int64_t base = frame * fileRate_ / mixRate_;
-    if (sf_seek(file_, base, SEEK_SET) < 0) return false;
+    int64_t start = std::max<int64_t>(base - kSeekPrerollFrames, 0);
+    // The file library misplaces jumps into an Ogg file's last page; enter
+    // before it and decode through.
+    if (oggLastPage_ >= 0 && start >= oggLastPage_)
+        start = std::max<int64_t>(oggLastPage_ - kSeekPrerollFrames, 0);
+    SF_INFO info{};
+    SNDFILE* fresh = sf_open(path_.c_str(), SFM_READ, &info);
+    if (!fresh || info.channels != fileChannels_ || info.samplerate != fileRate_ ||
+        (start > 0 && sf_seek(fresh, start, SEEK_SET) != start)) {
+        if (fresh) sf_close(fresh);
+        return false;  // the open file is untouched
+    }
+    sf_close(file_);
+    file_ = fresh;
     outIndex_ = frame;
-    sourceStart_ = base;
+    sourceStart_ = start;
     sourceCount_ = 0;
     sourceEnded_ = false;
     return true;

@@ -41,7 +41,8 @@ class SoundDecoder {
     // Writes up to `frames` interleaved frames; fewer only at the end of the
     // file. Once it returns, `exactLength` is known if the last frame went out.
     int64_t read(float* out, int64_t frames);
-    // Moves to an output frame; false when the file cannot go there.
+    // Moves to an output frame before the end (the exact one when known,
+    // else the declared one); false, with nothing changed, otherwise.
     bool seek(int64_t frame);
 
   private:
@@ -50,11 +51,13 @@ class SoundDecoder {
     int64_t lengthFor(int64_t sourceFrames) const;
 
     SNDFILE* file_ = nullptr;
+    std::string path_;
     int fileChannels_ = 0;
     int channels_ = 0;
     int fileRate_ = 0;
     int mixRate_ = 0;
     int64_t fileFrames_ = 0;
+    int64_t oggLastPage_ = -1;  // first frame of an Ogg file's last page
 
     int64_t outIndex_ = 0;
     // Decoded source frames [sourceStart_, sourceStart_ + sourceCount_).
