@@ -161,8 +161,9 @@ Channel AudioMixer::play(Sound* sound, const PlayOptions& options) {
         v.position = 0;
         v.peak[0] = v.peak[1] = 0;
         v.started = ++startCounter_;
-        // A stream has nothing decoded yet; it stalls until restartStream
-        // below has filled its ring, which happens before this call returns.
+        // A stream starts empty (its ring may still hold a former play) and
+        // stalls until restartStream below has filled it, before this returns.
+        if (streamed) sound->stream_.ring.reset();
         v.state = Voice::State::Playing;
         generation = v.generation;
     }
