@@ -1,6 +1,6 @@
 #pragma once
 // A mixer pulled by hand (no card, no clock) over test files in a temporary
-// folder, and the helpers the mixer tests share.
+// folder, and the routines the mixer tests share.
 
 #include <gtest/gtest.h>
 
