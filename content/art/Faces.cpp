@@ -71,14 +71,21 @@ std::string Faces::path(Face face) {
     return p.empty() ? find(f.fallback) : p;
 }
 
+cairo_font_face_t* Faces::openFile(const std::string& file, std::string* family) {
+    FT_Face ft = nullptr;
+    if (file.empty() || FT_New_Face(library(), file.c_str(), 0, &ft) != 0) return nullptr;
+    if (family) *family = ft->family_name ? ft->family_name : "";
+    cairo_font_face_t* face = cairo_ft_font_face_create_for_ft_face(ft, 0);
+    // The FreeType face lives as long as the cairo face that reads it.
+    static const cairo_user_data_key_t kOwner{};
+    cairo_font_face_set_user_data(face, &kOwner, ft, [](void* p) { FT_Done_Face(static_cast<FT_Face>(p)); });
+    return face;
+}
+
 cairo_font_face_t* Faces::cairoFace(Face face) {
     static std::array<cairo_font_face_t*, static_cast<int>(Face::Count)> cache{};
     cairo_font_face_t*& slot = cache[static_cast<int>(face)];
-    if (slot) return slot;
-    std::string file = path(face);
-    FT_Face ft = nullptr;
-    if (file.empty() || FT_New_Face(library(), file.c_str(), 0, &ft) != 0) return nullptr;
-    slot = cairo_ft_font_face_create_for_ft_face(ft, 0);
+    if (!slot) slot = openFile(path(face), nullptr);
     return slot;
 }
 

@@ -30,6 +30,8 @@ class Faces {
     static std::string path(Face face);
     // A cairo face for the role, or null when neither file exists.
     static cairo_font_face_t* cairoFace(Face face);
+    // A cairo face of a font file, or null; `family` receives the face's family name.
+    static cairo_font_face_t* openFile(const std::string& path, std::string* family);
 };
 
 struct LetteringStyle {

@@ -1,9 +1,5 @@
 #include "FontBaker.h"
 
-#include <cairo-ft.h>
-#include <ft2build.h>
-#include FT_FREETYPE_H
-
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -48,22 +44,13 @@ const std::vector<FontSpec> kFonts{
     {"zvFont05", "DejaVuSerif-Bold.ttf", "DejaVuSerif-Bold.ttf", kBigLine, 0, kBold, false},
     {"zvFont06", "LiberationMono-Bold.ttf", "DejaVuSansMono-Bold.ttf", kBigLine, 0, kBold, false},
     {"zvFont07", "DejaVuSansCondensed-Bold.ttf", "DejaVuSansCondensed-Bold.ttf", kBigLine, 0, kBold, false},
-    {"zvFont08", "LiberationSerif-BoldItalic.ttf", "DejaVuSerif-BoldItalic.ttf", kBigLine, 0, kBold, false},
+    {"zvFont08", "LiberationSans-Bold.ttf", "DejaVuSans-Bold.ttf", kBigLine, 0, kBold, false},
     {"zvFont09", "Lato-Heavy.ttf", "DejaVuSans-Bold.ttf", kBigLine, 0, kThin, false},
     {"zvFont10", "LeagueSpartan-SemiBold.otf", "DejaVuSans-Bold.ttf", kBigLine, 0, kThin, false},
     {"zvFont11", "Comfortaa-Regular.ttf", "DejaVuSans.ttf", kBigLine, 0, kThin, false},
 };
 
 using Surface = std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)>;
-
-FT_Library library() {
-    static FT_Library lib = [] {
-        FT_Library l = nullptr;
-        FT_Init_FreeType(&l);
-        return l;
-    }();
-    return lib;
-}
 
 std::string utf8(int code) {
     std::string s;
@@ -155,12 +142,12 @@ const FontSpec* findFont(const std::string& name) {
 bool bakeFont(const std::string& dir, const FontSpec& spec, double scale) {
     std::string file = Faces::find(spec.faceFile);
     if (file.empty()) file = Faces::find(spec.fallback);
-    FT_Face ft = nullptr;
-    if (file.empty() || FT_New_Face(library(), file.c_str(), 0, &ft) != 0) {
+    std::string family;
+    cairo_font_face_t* face = Faces::openFile(file, &family);
+    if (!face) {
         std::fprintf(stderr, "%s: neither %s nor %s is installed\n", spec.name, spec.faceFile, spec.fallback);
         return false;
     }
-    cairo_font_face_t* face = cairo_ft_font_face_create_for_ft_face(ft, 0);
 
     const double outline = spec.look.outlineWidth * scale;
     const double drop = spec.look.shadowDrop * scale;
@@ -227,8 +214,7 @@ bool bakeFont(const std::string& dir, const FontSpec& spec, double scale) {
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
 
     std::ostringstream fnt;
-    fnt << "info face=" << quoted(ft->family_name ? ft->family_name : spec.name)
-        << " size=" << std::lround(em)
+    fnt << "info face=" << quoted(family.empty() ? spec.name : family) << " size=" << std::lround(em)
         << " bold=0 italic=0 charset=\"\" unicode=1 stretchH=100 smooth=1 aa=1 padding=0,0,0,0 spacing="
         << kPagePadding << "," << kPagePadding << "\n";
     std::string pageFile = scaledFileName(std::string(spec.name) + ".png", scale);
