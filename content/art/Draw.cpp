@@ -62,6 +62,15 @@ void setVerticalGradient(cairo_t* cr, double y0, double y1, Rgba top, Rgba botto
     cairo_pattern_destroy(p);
 }
 
+void setHorizontalFade(cairo_t* cr, Rect r, double peak) {
+    cairo_pattern_t* p = cairo_pattern_create_linear(r.x, 0, r.right(), 0);
+    cairo_pattern_add_color_stop_rgba(p, 0, 1, 1, 1, 0);
+    cairo_pattern_add_color_stop_rgba(p, 0.5, 1, 1, 1, peak);
+    cairo_pattern_add_color_stop_rgba(p, 1, 1, 1, 1, 0);
+    cairo_set_source(cr, p);
+    cairo_pattern_destroy(p);
+}
+
 void setRadialGradient(cairo_t* cr, Point c, double r, Rgba inner, Rgba outer) {
     cairo_pattern_t* p = cairo_pattern_create_radial(c.x, c.y, 0, c.x, c.y, r);
     cairo_pattern_add_color_stop_rgba(p, 0, inner.r, inner.g, inner.b, inner.a);

@@ -23,6 +23,8 @@ void roundedRect(cairo_t* cr, Rect r, double radius);
 void circle(cairo_t* cr, Point c, double radius);
 void setColour(cairo_t* cr, Rgba c);
 void setVerticalGradient(cairo_t* cr, double y0, double y1, Rgba top, Rgba bottom);
+// Transparent at both sides, `peak` opacity of white down the middle.
+void setHorizontalFade(cairo_t* cr, Rect r, double peak);
 void setRadialGradient(cairo_t* cr, Point c, double r, Rgba inner, Rgba outer);
 
 // A bevelled face: dark rim, vertical gradient body, top gloss and bottom shade.

@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Geometry.h"
@@ -25,6 +26,17 @@ struct FrameRecipe {
 };
 
 using Family = void (*)(std::vector<FrameRecipe>&);
+
+inline FrameRecipe makeFrame(std::string name, double width, double height,
+                             std::function<void(cairo_t*, Rect)> paint, bool trim = true) {
+    FrameRecipe f;
+    f.name = std::move(name);
+    f.width = width;
+    f.height = height;
+    f.paint = std::move(paint);
+    f.trim = trim;
+    return f;
+}
 
 // A picture that ships as a file of its own (NAME.png, NAME-hd.png), for
 // textures the game loads by file name, repeats, or stretches across the screen.

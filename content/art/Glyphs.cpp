@@ -1092,6 +1092,14 @@ constexpr GlyphEntry kGlyphs[] = {
     {Glyph::Pulse, pulse},
     {Glyph::Spawn, spawn},
     {Glyph::Toggle, toggle},
+    {Glyph::ChevronUp,
+     [](Pen& p) {
+         p.stroke([&] { line(p.cr(), {{-0.75, 0.35}, {0, -0.4}, {0.75, 0.35}}); }, 0.4);
+     }},
+    {Glyph::ChevronDown,
+     [](Pen& p) {
+         p.stroke([&] { line(p.cr(), {{-0.75, -0.35}, {0, 0.4}, {0.75, -0.35}}); }, 0.4);
+     }},
 };
 
 constexpr bool tableInEnumOrder() {

@@ -118,6 +118,8 @@ enum class Glyph {
     Pulse,
     Spawn,
     Toggle,
+    ChevronUp,
+    ChevronDown,
     Count
 };
 

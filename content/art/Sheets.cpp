@@ -9,11 +9,12 @@ const std::vector<SheetSpec>& allSheets() {
     // icons), ZV_GameSheetGlow and FireSheet_01 as they are drawn.
     static const std::vector<SheetSpec> sheets{
         {"ZV_LaunchSheet", {families::launchArt}},
-        {"ZV_GameSheet", {families::playEffects}},
+        {"ZV_GameSheet", {families::playEffects, families::triggerIcons}},
         {"ZV_GameSheet02", {}},
         {"ZV_GameSheet03",
          {families::interfacePanels, families::interfaceButtons, families::interfaceIcons,
-          families::interfaceLettering, families::editorTools, families::interfaceMarks}},
+          families::interfaceLettering, families::editorTools, families::interfaceMarks,
+          families::navigation}},
         {"ZV_GameSheetGlow", {}},
         {"FireSheet_01", {}},
     };

@@ -54,12 +54,7 @@ void paintButton(cairo_t* cr, Rect r, const ButtonLook& look) {
 }
 
 FrameRecipe buttonFrame(std::string name, double w, double h, ButtonLook look) {
-    FrameRecipe f;
-    f.name = std::move(name);
-    f.width = w;
-    f.height = h;
-    f.paint = [look](cairo_t* cr, Rect r) { paintButton(cr, r, look); };
-    return f;
+    return makeFrame(std::move(name), w, h, [look](cairo_t* cr, Rect r) { paintButton(cr, r, look); });
 }
 
 }  // namespace art::families

@@ -33,6 +33,8 @@ constexpr ToolRow kTools[] = {
     // Big steps: chevrons.
     {"edit_leftBtn3_001.png", Glyph::ChevronLeft, 0.9, palette::kYellow},
     {"edit_rightBtn3_001.png", Glyph::ChevronRight, 0.9, palette::kYellow},
+    {"edit_upBtn3_001.png", Glyph::ChevronUp, 0.9, palette::kYellow},
+    {"edit_downBtn3_001.png", Glyph::ChevronDown, 0.9, palette::kYellow},
     {"edit_cwBtn_001.png", Glyph::RotateCw, 1, kToolWhite},
     {"edit_ccwBtn_001.png", Glyph::RotateCcw, 1, kToolWhite},
     {"edit_rotate45rBtn_001.png", Glyph::RotateCw, 0.8, palette::kCyan},
@@ -112,30 +114,20 @@ constexpr double kModeH = 28;
 
 void editorTools(std::vector<FrameRecipe>& out) {
     for (const ToolRow& t : kTools) {
-        FrameRecipe f;
-        f.name = t.name;
-        f.width = f.height = kToolSide;
-        ToolRow row = t;
-        f.paint = [row](cairo_t* cr, Rect r) {
+        out.push_back(makeFrame(t.name, kToolSide, kToolSide, [row = t](cairo_t* cr, Rect r) {
             double s = r.w * row.size;
             GlyphStyle g;
             g.fill = row.fill;
             g.outline = 0.16;
             drawGlyph(cr, row.glyph, Rect{r.cx() - s / 2, r.cy() - s / 2, s, s}, g);
-        };
-        out.push_back(f);
+        }));
     }
     for (const RoundRow& b : kRound)
         out.push_back(buttonFrame(b.name, b.side, b.side, ButtonLook{Body::Disc, b.hue, b.glyph, 0.6}));
     for (const RoundRow& b : kSide)
         out.push_back(buttonFrame(b.name, b.side, b.side, ButtonLook{Body::Rounded, b.hue, b.glyph, 0.64}));
     for (const ModeRow& m : kModes) {
-        FrameRecipe f;
-        f.name = m.name;
-        f.width = kModeW;
-        f.height = kModeH;
-        ModeRow row = m;
-        f.paint = [row](cairo_t* cr, Rect r) {
+        out.push_back(makeFrame(m.name, kModeW, kModeH, [row = m](cairo_t* cr, Rect r) {
             draw::roundedFace(cr, r, 8, hueFace(row.selected ? Hue::Cyan : Hue::Dark, 2));
             drawGlyph(cr, row.glyph, Rect{r.x + 5, r.y + 4, r.h - 8, r.h - 8});
             LetteringStyle s;
@@ -145,8 +137,7 @@ void editorTools(std::vector<FrameRecipe>& out) {
             if (!row.selected) s.top = s.bottom = hex(0xb8c4dc);
             drawLettering(cr, row.word, r.x + r.h + (r.w - r.h - 4) / 2, r.cy() + 1, r.h * 0.5, r.w - r.h - 8,
                           s);
-        };
-        out.push_back(f);
+        }));
     }
 }
 

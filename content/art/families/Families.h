@@ -16,6 +16,8 @@ void editorTools(std::vector<FrameRecipe>& out);
 void launchArt(std::vector<FrameRecipe>& out);
 void interfaceMarks(std::vector<FrameRecipe>& out);
 void playEffects(std::vector<FrameRecipe>& out);
+void navigation(std::vector<FrameRecipe>& out);
+void triggerIcons(std::vector<FrameRecipe>& out);
 
 // Stand-alone textures: the interface pictures loaded by file name, and the
 // repeating and stretched ones.

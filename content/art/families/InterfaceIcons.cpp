@@ -54,16 +54,12 @@ const IconRow kIcons[] = {
 };
 
 FrameRecipe glyphFrame(const char* name, double side, Glyph glyph, std::optional<Rgba> accent) {
-    FrameRecipe f;
-    f.name = name;
-    f.width = f.height = side;
-    f.paint = [glyph, accent](cairo_t* cr, Rect r) {
+    return makeFrame(name, side, side, [glyph, accent](cairo_t* cr, Rect r) {
         GlyphStyle s;
         s.accent = accent;
         s.outline = 0.16;
         drawGlyph(cr, glyph, r, s);
-    };
-    return f;
+    });
 }
 
 // Difficulty faces: a framed shield with an expression that hardens level by level.
@@ -161,12 +157,8 @@ void paintDifficulty(cairo_t* cr, Rect r, const FaceLook& f) {
 }
 
 FrameRecipe difficultyFrame(std::string name, FaceLook look) {
-    FrameRecipe f;
-    f.name = std::move(name);
-    f.width = kFaceW;
-    f.height = kFaceH;
-    f.paint = [look](cairo_t* cr, Rect r) { paintDifficulty(cr, r, look); };
-    return f;
+    return makeFrame(std::move(name), kFaceW, kFaceH,
+                     [look](cairo_t* cr, Rect r) { paintDifficulty(cr, r, look); });
 }
 
 std::string numbered(const char* pattern, int i) {
@@ -200,8 +192,8 @@ constexpr Rgba kBackgroundHues[] = {
     hex(0xc3d940), hex(0x5a6bd8), hex(0xe05ad8), hex(0x40b8a0), hex(0xd8a040), hex(0x7a8aa0),
 };
 
-void paintBackgroundIcon(cairo_t* cr, Rect r, int index) {
-    Rgba hue = kBackgroundHues[(index - 1) % 13];
+// An ink frame; leaves the context clipped to the inside, which it returns.
+Rect beginThumbnail(cairo_t* cr, Rect r) {
     draw::roundedRect(cr, r, 6);
     draw::setColour(cr, palette::kInk);
     cairo_fill(cr);
@@ -209,6 +201,12 @@ void paintBackgroundIcon(cairo_t* cr, Rect r, int index) {
     cairo_save(cr);
     draw::roundedRect(cr, in, 4.5);
     cairo_clip(cr);
+    return in;
+}
+
+void paintBackgroundIcon(cairo_t* cr, Rect r, int index) {
+    Rgba hue = kBackgroundHues[(index - 1) % 13];
+    Rect in = beginThumbnail(cr, r);
     draw::setVerticalGradient(cr, in.y, in.bottom(), lighter(hue, 0.35), darker(hue, 0.35));
     cairo_paint(cr);
     // Each background has its own skyline: squares, spires or rolling hills.
@@ -234,13 +232,7 @@ void paintBackgroundIcon(cairo_t* cr, Rect r, int index) {
 
 void paintGroundIcon(cairo_t* cr, Rect r, int index) {
     Rgba hue = kBackgroundHues[(index + 4) % 13];
-    draw::roundedRect(cr, r, 6);
-    draw::setColour(cr, palette::kInk);
-    cairo_fill(cr);
-    Rect in = r.inset(2);
-    cairo_save(cr);
-    draw::roundedRect(cr, in, 4.5);
-    cairo_clip(cr);
+    Rect in = beginThumbnail(cr, r);
     draw::setVerticalGradient(cr, in.y, in.bottom(), darker(hue, 0.55), darker(hue, 0.75));
     cairo_paint(cr);
     double top = in.y + in.h * 0.45;
@@ -272,18 +264,11 @@ void paintGroundIcon(cairo_t* cr, Rect r, int index) {
 void interfaceIcons(std::vector<FrameRecipe>& out) {
     for (const IconRow& i : kIcons) out.push_back(glyphFrame(i.name, i.side, i.glyph, i.accent));
 
-    FrameRecipe completes;
-    completes.name = "ZV_completesIcon_001.png";
-    completes.width = completes.height = 26;
-    completes.paint = [](cairo_t* cr, Rect r) {
+    out.push_back(makeFrame("ZV_completesIcon_001.png", 26, 26, [](cairo_t* cr, Rect r) {
         paintButton(cr, r, ButtonLook{Body::Disc, Hue::Green, Glyph::Check, 0.6});
-    };
-    out.push_back(completes);
+    }));
 
-    FrameRecipe featured;
-    featured.name = "ZV_featuredCoin_001.png";
-    featured.width = featured.height = 52;
-    featured.paint = [](cairo_t* cr, Rect r) {
+    out.push_back(makeFrame("ZV_featuredCoin_001.png", 52, 52, [](cairo_t* cr, Rect r) {
         // A golden sunburst that stands behind a difficulty face.
         draw::starPath(cr, r.centre(), r.w / 2, r.w * 0.4, 16);
         draw::setColour(cr, palette::kInk);
@@ -291,13 +276,9 @@ void interfaceIcons(std::vector<FrameRecipe>& out) {
         draw::starPath(cr, r.centre(), r.w / 2 - 2, r.w * 0.4 - 2, 16);
         draw::setVerticalGradient(cr, r.y, r.bottom(), palette::kGoldLight, palette::kGoldDeep);
         cairo_fill(cr);
-    };
-    out.push_back(featured);
+    }));
 
-    FrameRecipe select;
-    select.name = "ZV_select_001.png";
-    select.width = select.height = 38;
-    select.paint = [](cairo_t* cr, Rect r) {
+    out.push_back(makeFrame("ZV_select_001.png", 38, 38, [](cairo_t* cr, Rect r) {
         draw::glow(cr, draw::roundedShape(7), r.inset(5), palette::kYellow, 4);
         draw::roundedRect(cr, r.inset(4), 7);
         cairo_set_line_width(cr, 4);
@@ -306,8 +287,7 @@ void interfaceIcons(std::vector<FrameRecipe>& out) {
         cairo_set_line_width(cr, 2);
         draw::setColour(cr, palette::kYellow);
         cairo_stroke(cr);
-    };
-    out.push_back(select);
+    }));
 
     for (int i = 0; i <= 6; ++i) {
         out.push_back(difficultyFrame(numbered("difficulty_%02d_btn_001.png", i), kFaces[i]));
@@ -316,11 +296,7 @@ void interfaceIcons(std::vector<FrameRecipe>& out) {
     out.push_back(difficultyFrame("difficulty_auto_btn_001.png", kAutoFace));
 
     for (const RankRow& rank : kRanks) {
-        FrameRecipe f;
-        f.name = rank.name;
-        f.width = f.height = 40;
-        RankRow row = rank;
-        f.paint = [row](cairo_t* cr, Rect r) {
+        out.push_back(makeFrame(rank.name, 40, 40, [row = rank](cairo_t* cr, Rect r) {
             GlyphStyle s;
             s.accent = row.metal;
             s.outline = 0.14;
@@ -332,23 +308,16 @@ void interfaceIcons(std::vector<FrameRecipe>& out) {
                 text.shadow = 0;
                 drawLettering(cr, row.label, r.cx(), r.bottom() - 7, 12, r.w, text);
             }
-        };
-        out.push_back(f);
+        }));
     }
 
     for (int i = 1; i <= 13; ++i) {
-        FrameRecipe f;
-        f.name = numbered("bgIcon_%02d_001.png", i);
-        f.width = f.height = 40;
-        f.paint = [i](cairo_t* cr, Rect r) { paintBackgroundIcon(cr, r, i); };
-        out.push_back(f);
+        out.push_back(makeFrame(numbered("bgIcon_%02d_001.png", i), 40, 40,
+                                [i](cairo_t* cr, Rect r) { paintBackgroundIcon(cr, r, i); }));
     }
     for (int i = 1; i <= 11; ++i) {
-        FrameRecipe f;
-        f.name = numbered("gIcon_%02d_001.png", i);
-        f.width = f.height = 40;
-        f.paint = [i](cairo_t* cr, Rect r) { paintGroundIcon(cr, r, i); };
-        out.push_back(f);
+        out.push_back(makeFrame(numbered("gIcon_%02d_001.png", i), 40, 40,
+                                [i](cairo_t* cr, Rect r) { paintGroundIcon(cr, r, i); }));
     }
 }
 

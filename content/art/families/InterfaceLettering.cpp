@@ -139,43 +139,23 @@ constexpr LongRow kLongButtons[] = {
 
 void interfaceLettering(std::vector<FrameRecipe>& out) {
     for (const WordRow& w : kWords) {
-        FrameRecipe f;
-        f.name = w.name;
-        f.width = w.w;
-        f.height = w.h;
-        WordRow row = w;
-        f.paint = [row](cairo_t* cr, Rect r) { paintWord(cr, r, row); };
-        out.push_back(f);
+        out.push_back(makeFrame(w.name, w.w, w.h, [row = w](cairo_t* cr, Rect r) { paintWord(cr, r, row); }));
     }
     for (const CaptionRow& c : kCaptions) {
-        FrameRecipe f;
-        f.name = c.name;
-        f.width = c.w;
-        f.height = c.h;
-        CaptionRow row = c;
-        f.paint = [row](cairo_t* cr, Rect r) { paintCaption(cr, r, row); };
-        out.push_back(f);
+        out.push_back(
+            makeFrame(c.name, c.w, c.h, [row = c](cairo_t* cr, Rect r) { paintCaption(cr, r, row); }));
     }
     for (const LongRow& l : kLongButtons) {
-        FrameRecipe f;
-        f.name = l.name;
-        f.width = l.w;
-        f.height = l.h;
-        Hue hue = l.hue;
-        f.paint = [hue](cairo_t* cr, Rect r) { draw::roundedFace(cr, r, r.h * 0.3, hueFace(hue, 2)); };
-        out.push_back(f);
+        out.push_back(makeFrame(l.name, l.w, l.h, [hue = l.hue](cairo_t* cr, Rect r) {
+            draw::roundedFace(cr, r, r.h * 0.3, hueFace(hue, 2));
+        }));
     }
     // The user search button stands alone, so it shows its purpose.
-    FrameRecipe user;
-    user.name = "ZV_longBtn05_001.png";
-    user.width = 52;
-    user.height = 30;
-    user.paint = [](cairo_t* cr, Rect r) {
+    out.push_back(makeFrame("ZV_longBtn05_001.png", 52, 30, [](cairo_t* cr, Rect r) {
         draw::roundedFace(cr, r, 9, hueFace(Hue::Violet, 2));
         drawGlyph(cr, Glyph::Person, Rect{r.x + 6, r.y + 5, 20, 20});
         drawGlyph(cr, Glyph::Search, Rect{r.x + 24, r.y + 5, 20, 20});
-    };
-    out.push_back(user);
+    }));
 }
 
 }  // namespace art::families

@@ -45,13 +45,7 @@ void paintBox(cairo_t* cr, Rect r, double radius, Rgba top, Rgba bottom) {
 
 FrameRecipe frame(const char* name, double w, double h, std::function<void(cairo_t*, Rect)> paint,
                   bool trim = false) {
-    FrameRecipe f;
-    f.name = name;
-    f.width = w;
-    f.height = h;
-    f.paint = std::move(paint);
-    f.trim = trim;
-    return f;
+    return makeFrame(name, w, h, std::move(paint), trim);
 }
 
 constexpr PanelLook kBluePanel{palette::kPanelTop, palette::kPanelBottom, palette::kPanelRim, 16};

@@ -56,12 +56,7 @@ void interfaceTextures(std::vector<TextureRecipe>& out) {
     streak.frame.height = 64;
     streak.repeats = true;
     streak.frame.paint = [](cairo_t* cr, Rect r) {
-        cairo_pattern_t* p = cairo_pattern_create_linear(r.x, 0, r.right(), 0);
-        cairo_pattern_add_color_stop_rgba(p, 0, 1, 1, 1, 0);
-        cairo_pattern_add_color_stop_rgba(p, 0.5, 1, 1, 1, 0.9);
-        cairo_pattern_add_color_stop_rgba(p, 1, 1, 1, 1, 0);
-        cairo_set_source(cr, p);
-        cairo_pattern_destroy(p);
+        draw::setHorizontalFade(cr, r, 0.9);
         cairo_paint(cr);
     };
     out.push_back(std::move(streak));

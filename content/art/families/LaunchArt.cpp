@@ -123,54 +123,25 @@ void paintPad(cairo_t* cr, Rect r, const PadRow& p) {
 }  // namespace
 
 void launchArt(std::vector<FrameRecipe>& out) {
-    FrameRecipe logo;
-    logo.name = "ZV_logo_001.png";
-    logo.width = 380;
-    logo.height = 90;
-    logo.paint = paintLogo;
-    out.push_back(logo);
+    out.push_back(makeFrame("ZV_logo_001.png", 380, 90, paintLogo));
 
-    FrameRecipe maker;
-    maker.name = "QuillfenLogoBig_001.png";
-    maker.width = 220;
-    maker.height = 60;
-    maker.paint = paintMakerMark;
-    out.push_back(maker);
+    out.push_back(makeFrame("QuillfenLogoBig_001.png", 220, 60, paintMakerMark));
 }
 
 void interfaceMarks(std::vector<FrameRecipe>& out) {
-    FrameRecipe small;
-    small.name = "quillfenlogo_small.png";
-    small.width = 100;
-    small.height = 30;
-    small.paint = paintMakerMark;
-    out.push_back(small);
+    out.push_back(makeFrame("quillfenlogo_small.png", 100, 30, paintMakerMark));
 
-    FrameRecipe trophy;
-    trophy.name = "gk-icon.png";
-    trophy.width = trophy.height = 40;
-    trophy.paint = [](cairo_t* cr, Rect r) {
+    out.push_back(makeFrame("gk-icon.png", 40, 40, [](cairo_t* cr, Rect r) {
         paintButton(cr, r, ButtonLook{Body::Rounded, Hue::Blue, Glyph::Trophy, 0.66});
-    };
-    out.push_back(trophy);
+    }));
 
     for (const PadRow& p : kPad) {
-        FrameRecipe f;
-        f.name = p.name;
-        f.width = f.height = 26;
-        PadRow row = p;
-        f.paint = [row](cairo_t* cr, Rect r) { paintPad(cr, r, row); };
-        out.push_back(f);
+        out.push_back(makeFrame(p.name, 26, 26, [row = p](cairo_t* cr, Rect r) { paintPad(cr, r, row); }));
     }
-    FrameRecipe start;
-    start.name = "controllerBtn_Start_001.png";
-    start.width = 34;
-    start.height = 18;
-    start.paint = [](cairo_t* cr, Rect r) {
+    out.push_back(makeFrame("controllerBtn_Start_001.png", 34, 18, [](cairo_t* cr, Rect r) {
         draw::roundedFace(cr, r, r.h / 2, hueFace(Hue::Dark, 1.8));
         drawGlyph(cr, Glyph::Menu, r.inset(4));
-    };
-    out.push_back(start);
+    }));
 }
 
 }  // namespace art::families

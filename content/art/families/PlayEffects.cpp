@@ -13,12 +13,7 @@ void playEffects(std::vector<FrameRecipe>& out) {
     bar.trim = false;
     // Drawn additively and stretched to the screen's height: white, fading at both sides.
     bar.paint = [](cairo_t* cr, Rect r) {
-        cairo_pattern_t* p = cairo_pattern_create_linear(r.x, 0, r.right(), 0);
-        cairo_pattern_add_color_stop_rgba(p, 0, 1, 1, 1, 0);
-        cairo_pattern_add_color_stop_rgba(p, 0.5, 1, 1, 1, 1);
-        cairo_pattern_add_color_stop_rgba(p, 1, 1, 1, 1, 0);
-        cairo_set_source(cr, p);
-        cairo_pattern_destroy(p);
+        draw::setHorizontalFade(cr, r, 1);
         cairo_paint(cr);
     };
     out.push_back(bar);
