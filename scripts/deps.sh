@@ -5,7 +5,8 @@ ZV_PACKAGES=(
   libsdl2-dev libgles-dev libegl-dev libsndfile1-dev libsodium-dev
   libcairo2-dev libfreetype-dev libsqlite3-dev libcpp-httplib-dev libcli11-dev
   libgtest-dev libbenchmark-dev clang-format
-  fonts-dejavu-core fonts-liberation2 xvfb xauth xdotool
+  fonts-dejavu-core fonts-liberation2 fonts-league-spartan fonts-comfortaa fonts-lato fonts-cantarell
+  xvfb xauth xdotool
 )
 
 zv_missing_packages() {

@@ -1,0 +1,27 @@
+#pragma once
+// Reads back a frame list written by the atlas writer, for the checks and
+// the contact sheets.
+
+#include <map>
+#include <optional>
+#include <string>
+
+namespace art {
+
+struct FrameEntry {
+    int x = 0, y = 0, w = 0, h = 0;  // trimmed rectangle in the texture
+    double offsetX = 0, offsetY = 0;
+    double sourceW = 0, sourceH = 0;  // untrimmed size in pixels
+    bool rotated = false;
+};
+
+struct FrameList {
+    std::map<std::string, FrameEntry> frames;
+    std::string textureFileName;
+    int width = 0, height = 0;
+};
+
+// Returns nothing, with the reason in `error`, when the file is missing or malformed.
+std::optional<FrameList> readFrameList(const std::string& path, std::string* error);
+
+}  // namespace art

@@ -1,0 +1,55 @@
+#include "Sheets.h"
+
+#include "families/Families.h"
+
+namespace art {
+
+const std::vector<SheetSpec>& allSheets() {
+    // Object families join ZV_GameSheet, ZV_GameSheet02 (second batch, player
+    // icons), ZV_GameSheetGlow and FireSheet_01 as they are drawn.
+    static const std::vector<SheetSpec> sheets{
+        {"ZV_LaunchSheet", {families::launchArt}},
+        {"ZV_GameSheet", {families::playEffects, families::triggerIcons}},
+        {"ZV_GameSheet02", {}},
+        {"ZV_GameSheet03",
+         {families::interfacePanels, families::interfaceButtons, families::interfaceIcons,
+          families::interfaceLettering, families::editorTools, families::interfaceMarks,
+          families::navigation}},
+        {"ZV_GameSheetGlow", {}},
+        {"FireSheet_01", {}},
+    };
+    return sheets;
+}
+
+const std::vector<TextureSetSpec>& allTextureSets() {
+    static const std::vector<TextureSetSpec> sets{
+        {"interface", {families::interfaceTextures}},
+    };
+    return sets;
+}
+
+const SheetSpec* findSheet(const std::string& name) {
+    for (const SheetSpec& s : allSheets())
+        if (s.name == name) return &s;
+    return nullptr;
+}
+
+const TextureSetSpec* findTextureSet(const std::string& name) {
+    for (const TextureSetSpec& s : allTextureSets())
+        if (s.name == name) return &s;
+    return nullptr;
+}
+
+std::vector<FrameRecipe> collectFrames(const SheetSpec& sheet) {
+    std::vector<FrameRecipe> frames;
+    for (Family f : sheet.families) f(frames);
+    return frames;
+}
+
+std::vector<TextureRecipe> collectTextures(const TextureSetSpec& set) {
+    std::vector<TextureRecipe> textures;
+    for (TextureFamily f : set.families) f(textures);
+    return textures;
+}
+
+}  // namespace art
