@@ -1,10 +1,9 @@
 #include "app/StandInApplication.h"
 
-#include <fstream>
-
 #include "engine/core/Director.h"
 #include "engine/nodes/Menu.h"
 #include "engine/nodes/Scene.h"
+#include "platform/files/FileOperation.h"
 
 namespace app {
 
@@ -68,8 +67,8 @@ void StandInApplication::applicationWillEnterForeground() {
 }
 
 void StandInApplication::save() const {
-    std::ofstream out(dataDir_ / kStateFile, std::ios::trunc);
-    out << "presses " << presses_ << "\nbacks " << backs_ << "\n";
+    std::string state = "presses " + std::to_string(presses_) + "\nbacks " + std::to_string(backs_) + "\n";
+    platform::FileOperation::writeFileSafely(platform::FileOperation::getFilePath() + kStateFile, state);
 }
 
 }  // namespace app

@@ -4,10 +4,7 @@
 // counts to the data folder when it goes to the background. It lets the host
 // and the driver be run and tested end to end.
 
-#include <filesystem>
-
 #include "engine/core/Application.h"
-#include "host/desktop/HostLaunch.h"
 
 namespace app {
 
@@ -16,7 +13,7 @@ class StandInApplication : public engine::Application {
     static constexpr int kButtonTag = 1;
     static constexpr const char* kStateFile = "stand-in-state.txt";
 
-    explicit StandInApplication(const host::LaunchSettings& settings) : dataDir_(settings.dataDir) {}
+    StandInApplication() = default;
 
     bool applicationDidFinishLaunching() override;
     void applicationDidEnterBackground() override;
@@ -28,7 +25,6 @@ class StandInApplication : public engine::Application {
   private:
     void save() const;
 
-    std::filesystem::path dataDir_;
     int presses_ = 0;
     int backs_ = 0;
 };

@@ -149,8 +149,8 @@ TEST_F(DriveTest, ShotWritesAPngOfTheDrawableSize) {
 TEST_F(DriveTest, StatsListTheMissingResources) {
     engine::MissingResources::clear();
     EXPECT_EQ(run("stats"), R"(ok {"draw_calls":0,"quads":0,"missing":[]})");
-    engine::MissingResources::record("frame", "nowhere.png");
-    engine::MissingResources::record("font", "say \"hi\".fnt");
+    engine::MissingResources::record(engine::ResourceKind::Frame, "nowhere.png");
+    engine::MissingResources::record(engine::ResourceKind::Font, "say \"hi\".fnt");
     EXPECT_EQ(run("stats"),
               R"(ok {"draw_calls":0,"quads":0,"missing":["frame:nowhere.png","font:say \"hi\".fnt"]})");
     engine::MissingResources::clear();

@@ -191,9 +191,17 @@ DriveReply shot(DriveSession& session, std::string_view rest) {
                                ",\"height\":" + std::to_string(size.height) + "}");
 }
 
+// Each missing resource as "kind:name".
+std::vector<std::string> missingResources() {
+    std::vector<std::string> entries;
+    for (const engine::MissingResource& missing : engine::MissingResources::list())
+        entries.push_back(std::string(engine::MissingResources::kindName(missing.kind)) + ":" + missing.name);
+    return entries;
+}
+
 DriveReply stats(DriveSession&, std::string_view) {
-    return DriveReply::success("{\"draw_calls\":0,\"quads\":0,\"missing\":" +
-                               jsonStringArray(engine::MissingResources::list()) + "}");
+    return DriveReply::success(
+        "{\"draw_calls\":0,\"quads\":0,\"missing\":" + jsonStringArray(missingResources()) + "}");
 }
 
 // --- life cycle ---------------------------------------------------------------------
