@@ -63,13 +63,18 @@ DriveReply frames(DriveSession& session, std::string_view rest) {
 
 // --- touches --------------------------------------------------------------------
 
+// A touch that begins and ends at one point, between two frames.
+DriveReply tapAt(DriveSession& session, engine::Vec2 point) {
+    if (session.touchDown()) return DriveReply::failure("a touch is down; send up first");
+    session.input().touchBegan(DriveSession::kTouchId, point);
+    session.input().touchEnded(DriveSession::kTouchId, point);
+    return DriveReply::success();
+}
+
 DriveReply tap(DriveSession& session, std::string_view rest) {
     auto point = parsePoint(rest);
     if (!point) return usage("tap X Y");
-    if (session.touchDown()) return DriveReply::failure("a touch is down; send up first");
-    session.input().touchBegan(DriveSession::kTouchId, *point);
-    session.input().touchEnded(DriveSession::kTouchId, *point);
-    return DriveReply::success();
+    return tapAt(session, *point);
 }
 
 DriveReply down(DriveSession& session, std::string_view rest) {
@@ -149,14 +154,9 @@ DriveReply buttons(DriveSession&, std::string_view) {
 
 DriveReply press(DriveSession& session, std::string_view rest) {
     if (rest.empty()) return usage("press NAME");
-    if (session.touchDown()) return DriveReply::failure("a touch is down; send up first");
     auto all = visibleButtons(runningScene());
-    for (auto it = all.rbegin(); it != all.rend(); ++it) {
-        if (it->name != rest) continue;
-        session.input().touchBegan(DriveSession::kTouchId, it->position);
-        session.input().touchEnded(DriveSession::kTouchId, it->position);
-        return DriveReply::success();
-    }
+    for (auto it = all.rbegin(); it != all.rend(); ++it)
+        if (it->name == rest) return tapAt(session, it->position);
     return DriveReply::failure("no button \"" + std::string(rest) + "\"");
 }
 
