@@ -17,7 +17,10 @@ std::unique_ptr<GLSurface> GLSurface::open(const SurfaceSpec& spec, std::string&
         error = std::string("cannot open the display: ") + SDL_GetError();
         return nullptr;
     }
-    surface->ownsVideo_ = true;
+    // SDL's video and the GL driver stay loaded until the process ends: each
+    // window would otherwise unload the driver with it, and the driver loses
+    // track of what it allocated when it is unloaded (reported as leaks).
+    SDL_GL_LoadLibrary(nullptr);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
@@ -51,7 +54,6 @@ std::unique_ptr<GLSurface> GLSurface::open(const SurfaceSpec& spec, std::string&
 GLSurface::~GLSurface() {
     if (context_) SDL_GL_DeleteContext(context_);
     if (window_) SDL_DestroyWindow(window_);
-    if (ownsVideo_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
 FrameSize GLSurface::drawableSize() const {

@@ -48,7 +48,6 @@ class GLSurface {
     GLSurface() = default;
     SDL_Window* window_ = nullptr;
     SDL_GLContext context_ = nullptr;
-    bool ownsVideo_ = false;
 };
 
 }  // namespace host
