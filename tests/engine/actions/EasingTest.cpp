@@ -64,10 +64,10 @@ const Case kCases[] = {
     {"elasticInOut", [](float t) { return easing::elasticInOut(t, 2); }, 0.625f, 0.9375f},
     {"elasticInOut", [](float t) { return easing::elasticInOut(t, 2); }, 1, 1},
     {"bounce", easing::bounce, 0, 0},
-    {"bounce", easing::bounce, 0.2f, 0.3025f},         // first arc
-    {"bounce", easing::bounce, 0.5f, 0.765625f},       // second: 7.5625 / 22^2 + 0.75
-    {"bounce", easing::bounce, 0.8f, 0.94f},           // third
-    {"bounce", easing::bounce, 0.95f, 0.98453125f},    // fourth
+    {"bounce", easing::bounce, 0.2f, 0.3025f},       // first arc
+    {"bounce", easing::bounce, 0.5f, 0.765625f},     // second: 7.5625 / 22^2 + 0.75
+    {"bounce", easing::bounce, 0.8f, 0.94f},         // third
+    {"bounce", easing::bounce, 0.95f, 0.98453125f},  // fourth
     {"bounce", easing::bounce, 1, 1},
     {"bounceOut", easing::bounceOut, 0.5f, 0.765625f},
     {"bounceIn", easing::bounceIn, 0, 0},

@@ -141,7 +141,12 @@ TEST_F(SchedulerTest, NodeDestroyedInsideAnotherTimerIsNotCalled) {
         Node* victim = Node::create();
         scene->addChild(victim);
         // The killer's timer comes first in the frame and frees the victim.
-        killer->schedule([victim](float) { victim->removeFromParent(); }, "kill");
+        killer->schedule(
+            [victim, killer](float) {
+                victim->removeFromParent();
+                killer->unschedule("kill");  // the victim is gone after this frame
+            },
+            "kill");
         victim->schedule([&](float) { ++victimCalls; }, "tick");
     }
     frames(3);
