@@ -41,14 +41,7 @@ void Repeat::advance(float dt) {
     float time = dt;
     if (current_) {
         std::optional<float> left = advanceChild(*inner_, dt);
-        if (isStale(run) || !left) return;
-        current_ = false;
-        if (!endChild(*inner_, run)) return;
-        ++timesDone_;
-        if (!forever_ && timesDone_ >= times_) {
-            finish(*left);
-            return;
-        }
+        if (isStale(run) || !left || !endRun(*left, run)) return;
         time = *left;
     }
     restartFrom(time);
@@ -59,18 +52,22 @@ void Repeat::restartFrom(float time) {
     while (true) {
         current_ = true;
         std::optional<float> left = startChild(*inner_, time);
-        if (isStale(run) || !left) return;
-        current_ = false;
-        if (!endChild(*inner_, run)) return;
-        ++timesDone_;
-        if (!forever_ && timesDone_ >= times_) {
-            finish(*left);
-            return;
-        }
+        if (isStale(run) || !left || !endRun(*left, run)) return;
         // A run that used no time waits for the next tick to start again.
         if (*left >= time) return;
         time = *left;
     }
+}
+
+bool Repeat::endRun(float left, unsigned run) {
+    current_ = false;
+    if (!endChild(*inner_, run)) return false;
+    ++timesDone_;
+    if (!forever_ && timesDone_ >= times_) {
+        finish(left);
+        return false;
+    }
+    return true;
 }
 
 void Repeat::stopChildren() {

@@ -24,6 +24,9 @@ class Repeat : public CompositeAction {
     // Starts runs until one is still going, the count is reached or the
     // rest of this tick is used up.
     void restartFrom(float time);
+    // Ends a run that finished with `left` seconds over; false when the
+    // repeat is over or was stopped by it.
+    bool endRun(float left, unsigned run);
 
     Ref<FiniteTimeAction> inner_;
     unsigned times_ = 0;

@@ -2,15 +2,10 @@
 
 namespace engine {
 
-bool Sequence::initWithActions(const std::vector<FiniteTimeAction*>& actions) {
+float Sequence::durationOf(const std::vector<Ref<FiniteTimeAction>>& actions) const {
     float total = 0;
-    actions_.clear();
-    for (FiniteTimeAction* action : actions) {
-        if (!action) return false;
-        actions_.emplace_back(action);
-        total += action->getDuration();
-    }
-    return initWithDuration(total);
+    for (const auto& action : actions) total += action->getDuration();
+    return total;
 }
 
 void Sequence::begin() {
@@ -20,30 +15,29 @@ void Sequence::begin() {
 }
 
 void Sequence::advance(float dt) {
-    if (!current_) return;  // a restart waits for its first tick
+    if (!current_) return;
     unsigned run = run_;
-    FiniteTimeAction& child = *actions_[index_];
-    std::optional<float> left = advanceChild(child, dt);
-    if (isStale(run) || !left) return;
-    current_ = false;
-    if (!endChild(child, run)) return;
-    ++index_;
+    std::optional<float> left = advanceChild(*actions_[index_], dt);
+    if (isStale(run) || !left || !endCurrent(run)) return;
     runFrom(*left);
 }
 
 void Sequence::runFrom(float time) {
     unsigned run = run_;
     while (index_ < actions_.size()) {
-        FiniteTimeAction& child = *actions_[index_];
         current_ = true;
-        std::optional<float> left = startChild(child, time);
-        if (isStale(run) || !left) return;
-        current_ = false;
-        if (!endChild(child, run)) return;
-        ++index_;
+        std::optional<float> left = startChild(*actions_[index_], time);
+        if (isStale(run) || !left || !endCurrent(run)) return;
         time = *left;
     }
     finish(time);
+}
+
+bool Sequence::endCurrent(unsigned run) {
+    current_ = false;
+    if (!endChild(*actions_[index_], run)) return false;
+    ++index_;
+    return true;
 }
 
 void Sequence::stopChildren() {

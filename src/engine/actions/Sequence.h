@@ -3,27 +3,14 @@
 // left over when one ends goes to the next within the same tick.
 
 #include <cstddef>
-#include <type_traits>
-#include <vector>
 
-#include "engine/actions/CompositeAction.h"
+#include "engine/actions/ActionGroup.h"
 
 namespace engine {
 
-class Sequence : public CompositeAction {
-  public:
-    // Any number of actions, e.g. create<Sequence>(move, delay, call); a null
-    // action fails the creation.
-    template <class... Actions>
-    requires(std::is_convertible_v<Actions, FiniteTimeAction*>&&...) bool init(Actions&&... actions) {
-        return initWithActions({static_cast<FiniteTimeAction*>(actions)...});
-    }
-    bool init(const std::vector<FiniteTimeAction*>& actions) { return initWithActions(actions); }
-    bool initWithActions(const std::vector<FiniteTimeAction*>& actions);
-
-    const std::vector<Ref<FiniteTimeAction>>& getActions() const { return actions_; }
-
+class Sequence : public ActionGroup {
   protected:
+    float durationOf(const std::vector<Ref<FiniteTimeAction>>& actions) const override;
     void begin() override;
     void advance(float dt) override;
     void stopChildren() override;
@@ -31,8 +18,9 @@ class Sequence : public CompositeAction {
   private:
     // Starts the actions from `index_` on, with `time` seconds of the tick left.
     void runFrom(float time);
+    // Ends the current action; false when that stopped this sequence.
+    bool endCurrent(unsigned run);
 
-    std::vector<Ref<FiniteTimeAction>> actions_;
     std::size_t index_ = 0;
     bool current_ = false;  // actions_[index_] has started and not yet finished
 };

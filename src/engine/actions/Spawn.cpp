@@ -4,29 +4,22 @@
 
 namespace engine {
 
-bool Spawn::initWithActions(const std::vector<FiniteTimeAction*>& actions) {
+float Spawn::durationOf(const std::vector<Ref<FiniteTimeAction>>& actions) const {
     float longest = 0;
-    actions_.clear();
-    for (FiniteTimeAction* action : actions) {
-        if (!action) return false;
-        actions_.emplace_back(action);
-        longest = std::max(longest, action->getDuration());
-    }
-    running_.assign(actions_.size(), false);
-    return initWithDuration(longest);
+    for (const auto& action : actions) longest = std::max(longest, action->getDuration());
+    return longest;
 }
 
 void Spawn::begin() {
     unsigned run = run_;
+    running_.assign(actions_.size(), false);
     for (std::size_t i = 0; i < actions_.size(); ++i) {
         running_[i] = true;
         std::optional<float> left = startChild(*actions_[i], 0);
         if (isStale(run)) return;
-        if (!left) continue;
-        running_[i] = false;
-        if (!endChild(*actions_[i], run)) return;
+        if (left && !endAction(i, run)) return;
     }
-    if (std::none_of(running_.begin(), running_.end(), [](bool r) { return r; })) finish(0);
+    finishIfAllEnded(0);
 }
 
 void Spawn::advance(float dt) {
@@ -38,15 +31,23 @@ void Spawn::advance(float dt) {
         std::optional<float> childLeft = advanceChild(*actions_[i], dt);
         if (isStale(run)) return;
         if (!childLeft) continue;
-        running_[i] = false;
         left = std::min(left, *childLeft);
-        if (!endChild(*actions_[i], run)) return;
+        if (!endAction(i, run)) return;
     }
+    finishIfAllEnded(left);
+}
+
+bool Spawn::endAction(std::size_t i, unsigned run) {
+    running_[i] = false;
+    return endChild(*actions_[i], run);
+}
+
+void Spawn::finishIfAllEnded(float left) {
     if (std::none_of(running_.begin(), running_.end(), [](bool r) { return r; })) finish(left);
 }
 
 void Spawn::stopChildren() {
-    for (std::size_t i = 0; i < actions_.size(); ++i) {
+    for (std::size_t i = 0; i < running_.size(); ++i) {
         if (!running_[i]) continue;
         running_[i] = false;
         actions_[i]->stop();

@@ -2,33 +2,22 @@
 // Runs actions at the same time. Its duration is the longest of theirs; it
 // ends when the last of them does.
 
-#include <type_traits>
-#include <vector>
-
-#include "engine/actions/CompositeAction.h"
+#include "engine/actions/ActionGroup.h"
 
 namespace engine {
 
-class Spawn : public CompositeAction {
-  public:
-    // Any number of actions, e.g. create<Spawn>(move, fade); a null action
-    // fails the creation.
-    template <class... Actions>
-    requires(std::is_convertible_v<Actions, FiniteTimeAction*>&&...) bool init(Actions&&... actions) {
-        return initWithActions({static_cast<FiniteTimeAction*>(actions)...});
-    }
-    bool init(const std::vector<FiniteTimeAction*>& actions) { return initWithActions(actions); }
-    bool initWithActions(const std::vector<FiniteTimeAction*>& actions);
-
-    const std::vector<Ref<FiniteTimeAction>>& getActions() const { return actions_; }
-
+class Spawn : public ActionGroup {
   protected:
+    float durationOf(const std::vector<Ref<FiniteTimeAction>>& actions) const override;
     void begin() override;
     void advance(float dt) override;
     void stopChildren() override;
 
   private:
-    std::vector<Ref<FiniteTimeAction>> actions_;
+    // Ends action i; false when that stopped this spawn.
+    bool endAction(std::size_t i, unsigned run);
+    void finishIfAllEnded(float left);
+
     std::vector<bool> running_;  // started and not yet finished, per action
 };
 
