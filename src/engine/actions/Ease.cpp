@@ -5,6 +5,7 @@ namespace engine {
 bool ActionEase::initWithAction(ActionInterval* inner) {
     if (!inner) return false;
     inner_ = inner;
+    container_ = dynamic_cast<const CompositeAction*>(inner);
     return initWithDuration(inner->getDuration());
 }
 
@@ -16,6 +17,10 @@ void ActionEase::startWithTarget(Node* target) {
 void ActionEase::stop() {
     inner_->stop();
     ActionInterval::stop();
+}
+
+bool ActionEase::isDone() const {
+    return ActionInterval::isDone() && (!container_ || container_->isDone());
 }
 
 void ActionEase::update(float t) {

@@ -4,9 +4,11 @@
 //   create<EaseInOut>(create<MoveBy>(0.5f, Vec2(0, 40)), 2.0f)
 //   create<EaseElasticOut>(create<ScaleTo>(0.5f, 1.0f), 0.6f)
 // An eased container (a sequence, say) gets its time as progress allows; it
-// never runs backwards when a curve dips.
+// never runs backwards when a curve dips, and the ease lasts until the
+// container has ended (a zero delay at its end still takes its frame).
 
 #include "engine/actions/Action.h"
+#include "engine/actions/CompositeAction.h"
 #include "engine/actions/Easing.h"
 
 namespace engine {
@@ -17,6 +19,7 @@ class ActionEase : public ActionInterval {
     void startWithTarget(Node* target) override;
     void stop() override;
     void update(float t) override;
+    bool isDone() const override;
     ActionInterval* getInnerAction() const { return inner_.get(); }
 
   protected:
@@ -24,6 +27,7 @@ class ActionEase : public ActionInterval {
 
   private:
     Ref<ActionInterval> inner_;
+    const CompositeAction* container_ = nullptr;  // inner_, when it keeps its own end
 };
 
 // A curve with no parameter.

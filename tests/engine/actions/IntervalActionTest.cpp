@@ -223,6 +223,16 @@ TEST_F(ActionTest, EasedSequenceGetsEasedTime) {
     EXPECT_NEAR(node_->getPositionX(), 40, 1e-4f);
     EXPECT_NEAR(node_->getPositionY(), 40, 1e-4f);
     EXPECT_EQ(node_->numberOfRunningActions(), 0u);
+
+    // A zero delay at the end of an eased sequence still comes a frame later.
+    std::vector<int> ticks;
+    start(create<EaseIn>(
+        create<Sequence>(create<MoveBy>(0.25f, Vec2(40, 0)), create<DelayTime>(0.0f), mark(ticks)), 2.0f));
+    toTick(15);
+    EXPECT_TRUE(ticks.empty());
+    toTick(17);
+    EXPECT_EQ(ticks, std::vector<int>{16});
+    EXPECT_EQ(node_->numberOfRunningActions(), 0u);
 }
 
 // A node that takes keyed tweens and progress percentages.
@@ -266,6 +276,28 @@ TEST_F(ActionTest, TweenAndProgressReportToTheirTargetInterfaces) {
     start(create<ProgressTo>(0.1f, 1.0f));
     frames(10);
     EXPECT_EQ(node_->numberOfRunningActions(), 0u);
+}
+
+TEST_F(ActionTest, TweenSteppedByItsOwnerCountsTimeFromTheSecondAdvance) {
+    // Game code advances eased tweens itself, several times a frame.
+    Gauge* gauge = createPlain<Gauge>();
+    Ref<ActionInterval> tween =
+        create<EaseCurve<&easing::linear>>(create<ActionTween>(1.0f, "1", 0.0f, 60.0f));
+    tween->startWithTarget(gauge);
+    const float subStep = 1.0f / 240;
+    tween->step(subStep);
+    tween->step(subStep);
+    ASSERT_EQ(gauge->tweens.size(), 2u);
+    EXPECT_EQ(gauge->tweens[0].second, 0);  // the first advance only starts it
+    EXPECT_NEAR(gauge->tweens[1].second, 0.25f, 1e-5f);
+    float ownTime = subStep;
+    while (!tween->isDone()) {
+        ASSERT_LT(ownTime, 1.0f);  // not done before its own time reaches the duration
+        tween->step(subStep);
+        ownTime += subStep;
+    }
+    EXPECT_GE(ownTime, 1.0f);
+    EXPECT_EQ(gauge->tweens.back().second, 60);
 }
 
 TEST_F(ActionTest, BlinkHidesTheFirstHalfOfEachBlinkAndRestoresVisibility) {
