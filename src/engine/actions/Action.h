@@ -53,6 +53,11 @@ class ActionInterval : public FiniteTimeAction {
     bool isDone() const override { return advanced_ && elapsed_ >= duration_; }
     void step(float dt) override;
     float getElapsed() const { return elapsed_; }
+    // True from the start until the first tick has been given.
+    bool isFirstTickPending() const { return firstTick_; }
+    // Once done, how far the time given ran past the end; a container hands
+    // it on to what comes next so that no time is lost at a boundary.
+    virtual float getOverflow() const { return elapsed_ > duration_ ? elapsed_ - duration_ : 0.0f; }
 
   protected:
     float elapsed_ = 0;

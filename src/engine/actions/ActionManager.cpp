@@ -19,6 +19,10 @@ const ActionManager::Element* ActionManager::find(const Node* target) const {
 
 void ActionManager::addAction(Action* action, Node* target, bool paused) {
     if (!action || !target) return;
+    Ref<Action> keep(action);
+    // An action runs on one node at a time: running it on another node moves it.
+    Node* previous = action->getOriginalTarget();
+    if (previous && previous != target) removeAction(action);
     Element* e = find(target);
     if (!e) {
         e = &elements_[target];
@@ -29,7 +33,6 @@ void ActionManager::addAction(Action* action, Node* target, bool paused) {
     // Running an action that already runs restarts it.
     auto& list = e->actions;
     auto it = std::find_if(list.begin(), list.end(), [&](const Ref<Action>& a) { return a == action; });
-    Ref<Action> keep(action);
     if (it != list.end()) list.erase(it);
     list.push_back(keep);
     action->startWithTarget(target);
@@ -129,6 +132,8 @@ void ActionManager::update(float dt) {
         }
     }
     updating_ = false;
+    // Every target, including those that got their first action during the walk.
+    order = order_;
     for (const Node* key : order) dropIfEmpty(key);
 }
 

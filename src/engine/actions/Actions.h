@@ -1,0 +1,21 @@
+#pragma once
+// Every action kind in one include, for code that builds many of them.
+
+#include "engine/actions/Action.h"
+#include "engine/actions/ActionTween.h"
+#include "engine/actions/Bezier.h"
+#include "engine/actions/Blink.h"
+#include "engine/actions/CallFunc.h"
+#include "engine/actions/DelayTime.h"
+#include "engine/actions/Ease.h"
+#include "engine/actions/Easing.h"
+#include "engine/actions/Fade.h"
+#include "engine/actions/InstantActions.h"
+#include "engine/actions/Move.h"
+#include "engine/actions/Progress.h"
+#include "engine/actions/Repeat.h"
+#include "engine/actions/Rotate.h"
+#include "engine/actions/Scale.h"
+#include "engine/actions/Sequence.h"
+#include "engine/actions/Spawn.h"
+#include "engine/actions/Tint.h"
