@@ -179,6 +179,15 @@ TEST_F(DriveTest, BackgroundForegroundAndQuitCallTheHooksOnce) {
     EXPECT_EQ(application().backgrounds, 2);
 }
 
+TEST_F(DriveTest, GoingToTheBackgroundCancelsAHeldTouch) {
+    EXPECT_EQ(run("down 240 160"), "ok");
+    EXPECT_EQ(run("background"), "ok");
+    EXPECT_EQ(engine::Director::get()->getTouchDispatcher().activeTouchCount(), 0u);
+    EXPECT_EQ(run("foreground"), "ok");
+    EXPECT_EQ(run("up 240 160"), "error no touch is down");
+    EXPECT_TRUE(presses.log.empty());
+}
+
 TEST_F(DriveTest, QuittingFromTheBackgroundDoesNotSaveTwice) {
     EXPECT_EQ(run("background"), "ok");
     EXPECT_EQ(run("quit"), "ok");
