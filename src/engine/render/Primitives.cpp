@@ -1,0 +1,48 @@
+#include "engine/render/Primitives.h"
+
+namespace engine {
+
+namespace {
+// One scratch mesh for every immediate shape; drawing happens on one thread.
+Mesh& scratch() {
+    static Mesh mesh;
+    return mesh;
+}
+}  // namespace
+
+void Primitives::flushShape() {
+    scratch().draw(ctx_, blend_);
+    scratch().clear();
+}
+
+void Primitives::drawLine(Vec2 a, Vec2 b) {
+    scratch().addSegment(t_, a, b, lineWidth_, color_);
+    flushShape();
+}
+
+void Primitives::drawLines(const Vec2* points, std::size_t count) {
+    scratch().addSegments(t_, points, count, lineWidth_, color_);
+    flushShape();
+}
+
+void Primitives::drawPoly(const Vec2* points, std::size_t count, bool closed) {
+    scratch().addPolyline(t_, points, count, closed, lineWidth_, color_);
+    flushShape();
+}
+
+void Primitives::drawSolidPoly(const Vec2* points, std::size_t count) {
+    scratch().addPolygon(t_, points, count, color_);
+    flushShape();
+}
+
+void Primitives::drawCircle(Vec2 centre, float radius, int segments) {
+    scratch().addCircleOutline(t_, centre, radius, segments, lineWidth_, color_);
+    flushShape();
+}
+
+void Primitives::drawSolidCircle(Vec2 centre, float radius, int segments) {
+    scratch().addDisc(t_, centre, radius, segments, color_);
+    flushShape();
+}
+
+}  // namespace engine
