@@ -8,8 +8,8 @@ namespace engine {
 
 namespace {
 
-constexpr std::array<std::string_view, 6> kKindNames = {"frame", "texture",   "font",
-                                                        "sound", "animation", "file"};
+constexpr std::array<std::string_view, 9> kKindNames = {"frame", "texture", "font",  "sound",   "animation",
+                                                        "file",  "sheet",   "glyph", "particle"};
 
 // Loaders may run off the main thread (the HTTP worker, image decoding), so
 // the record takes a lock; it is touched only when something is missing.
@@ -37,6 +37,12 @@ std::vector<MissingResource> MissingResources::list() {
     Registry& r = registry();
     std::lock_guard lock(r.mutex);
     return r.entries;
+}
+
+std::vector<std::string> MissingResources::names() {
+    std::vector<std::string> out;
+    for (const MissingResource& e : list()) out.push_back(std::string(kindName(e.kind)) + ":" + e.name);
+    return out;
 }
 
 void MissingResources::clear() {

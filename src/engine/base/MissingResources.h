@@ -10,7 +10,7 @@
 
 namespace engine {
 
-enum class ResourceKind { Frame, Texture, Font, Sound, Animation, File };
+enum class ResourceKind { Frame, Texture, Font, Sound, Animation, File, Sheet, Glyph, Particle };
 
 struct MissingResource {
     ResourceKind kind;
@@ -25,6 +25,8 @@ class MissingResources {
     static void record(ResourceKind kind, std::string_view name);
     // Every entry in the order it was first recorded.
     static std::vector<MissingResource> list();
+    // The same entries as "kind:name" texts (the driver's statistics).
+    static std::vector<std::string> names();
     static void clear();
     static std::string_view kindName(ResourceKind kind);
 };

@@ -10,7 +10,7 @@
 namespace engine {
 
 namespace {
-constexpr std::string_view kMissingFont = "font";
+constexpr ResourceKind kMissingFont = ResourceKind::Font;
 
 std::unordered_map<std::string, Ref<BMFontConfiguration>>& cache() {
     static std::unordered_map<std::string, Ref<BMFontConfiguration>> fonts;
@@ -115,7 +115,7 @@ bool BMFontConfiguration::initWithText(std::string_view text, const std::string&
             std::string pagePath = FileUtils::fullPathFromRelativeFile(f.text("file"), path);
             Texture2D* texture = TextureCache::get()->addImageFullPath(pagePath, scale);
             if (!texture) {
-                MissingResources::record("texture", f.text("file"));
+                MissingResources::record(ResourceKind::Texture, f.text("file"));
                 return false;
             }
             if (pages_.size() <= id) pages_.resize(id + 1);

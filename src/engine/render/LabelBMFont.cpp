@@ -12,7 +12,7 @@
 namespace engine {
 
 namespace {
-constexpr std::string_view kMissingGlyph = "glyph";
+constexpr ResourceKind kMissingGlyph = ResourceKind::Glyph;
 constexpr uint32_t kNewline = '\n', kSpace = ' ';
 constexpr uint32_t kReplacement = 0xFFFD;
 

@@ -14,7 +14,7 @@
 namespace engine {
 
 namespace {
-constexpr std::string_view kMissingList = "particle";
+constexpr ResourceKind kMissingList = ResourceKind::Particle;
 constexpr uint32_t kGlSrcAlpha = 0x0302, kGlOneMinusSrcAlpha = 0x0303;
 uint32_t gSeedCounter = 0;
 

@@ -14,8 +14,8 @@
 namespace engine {
 
 namespace {
-constexpr std::string_view kMissingFrame = "frame";
-constexpr std::string_view kMissingSheet = "sheet";
+constexpr ResourceKind kMissingFrame = ResourceKind::Frame;
+constexpr ResourceKind kMissingSheet = ResourceKind::Sheet;
 constexpr const char* kContentScaleChanged = "engine.content_scale_changed";
 
 std::string replaceExtension(std::string_view name, std::string_view extension) {
@@ -68,7 +68,7 @@ bool SpriteFrameCache::loadSheet(const std::string& plist) {
     std::string texturePath = FileUtils::fullPathFromRelativeFile(textureName, file.path);
     Texture2D* texture = TextureCache::get()->addImageFullPath(texturePath, file.scale);
     if (!texture) {
-        MissingResources::record("texture", textureName);
+        MissingResources::record(ResourceKind::Texture, textureName);
         return false;
     }
 

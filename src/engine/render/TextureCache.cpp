@@ -8,7 +8,7 @@
 namespace engine {
 
 namespace {
-constexpr std::string_view kMissingKind = "texture";
+constexpr ResourceKind kMissingKind = ResourceKind::Texture;
 constexpr const char* kContentScaleChanged = "engine.content_scale_changed";
 }  // namespace
 

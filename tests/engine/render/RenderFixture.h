@@ -55,7 +55,7 @@ class RenderTest : public ::testing::Test {
     void draw(engine::Node* root);
     testsupport::Pixel at(int x, int y) const { return gl().pixel(x, y); }
     const engine::FrameStats& stats() const { return renderer_->lastFrameStats(); }
-    std::vector<std::string> missing() const { return engine::MissingResources::list(); }
+    std::vector<std::string> missing() const { return engine::MissingResources::names(); }
 
   private:
     static testsupport::OffscreenGL* surface_;
