@@ -3,6 +3,7 @@
 #include "engine/core/Director.h"
 #include "engine/nodes/Menu.h"
 #include "engine/nodes/Scene.h"
+#include "engine/render/LabelBMFont.h"
 #include "platform/files/FileOperation.h"
 
 namespace app {
@@ -11,6 +12,9 @@ namespace {
 
 constexpr engine::Size kDesignSize{480, 320};
 constexpr engine::Size kButtonSize{120, 40};
+constexpr const char* kFont = "bigFont.fnt";
+constexpr float kTitleHeight = 0.8f;  // of the window's height
+constexpr float kCounterHeight = 0.25f;
 // The frame interval, as a float widened to double.
 constexpr double kFrameInterval = static_cast<double>(1.0f / 60);
 
@@ -38,16 +42,34 @@ bool StandInApplication::applicationDidFinishLaunching() {
     director->setAnimationInterval(kFrameInterval);
 
     engine::Scene* scene = engine::Scene::create();
-    BackCounter* layer = BackCounter::create([this] { ++backs_; });
+    BackCounter* layer = BackCounter::create([this] {
+        ++backs_;
+        showCounts();
+    });
     layer->setKeypadEnabled(true);
     scene->addChild(layer);
 
-    engine::MenuItem* button = engine::MenuItem::create([this](engine::Object*) { ++presses_; });
+    engine::Size win = director->getWinSize();
+    engine::LabelBMFont* title = engine::LabelBMFont::create("Zarvix", kFont);
+    title->setPosition(win.width / 2, win.height * kTitleHeight);
+    layer->addChild(title);
+    engine::LabelBMFont* counter = engine::LabelBMFont::create("", kFont);
+    counter->setPosition(win.width / 2, win.height * kCounterHeight);
+    layer->addChild(counter);
+    counter_ = counter;
+    showCounts();
+
+    engine::MenuItem* button = engine::MenuItem::create([this](engine::Object*) {
+        ++presses_;
+        showCounts();
+    });
     button->setContentSize(kButtonSize);
     button->setAnchorPoint({0.5f, 0.5f});
     button->setTag(kButtonTag);
+    engine::LabelBMFont* caption = engine::LabelBMFont::create(kButtonText, kFont);
+    caption->setPosition(kButtonSize.width / 2, kButtonSize.height / 2);
+    button->addChild(caption);
     engine::Menu* menu = engine::Menu::createWithItems({button});
-    engine::Size win = director->getWinSize();
     menu->setPosition(win.width / 2, win.height / 2);
     layer->addChild(menu);
 
@@ -64,6 +86,11 @@ void StandInApplication::applicationDidEnterBackground() {
 void StandInApplication::applicationWillEnterForeground() {
     engine::Director::get()->resume();
     engine::Director::get()->startAnimation();
+}
+
+void StandInApplication::showCounts() {
+    if (auto* counter = counter_.get())
+        counter->setString("Presses " + std::to_string(presses_) + "  Backs " + std::to_string(backs_));
 }
 
 void StandInApplication::save() const {

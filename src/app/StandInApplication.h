@@ -4,13 +4,19 @@
 // counts to the data folder when it goes to the background. It lets the host
 // and the driver be run and tested end to end.
 
+#include "engine/base/Object.h"
 #include "engine/core/Application.h"
+
+namespace engine {
+class LabelBMFont;
+}
 
 namespace app {
 
 class StandInApplication : public engine::Application {
   public:
     static constexpr int kButtonTag = 1;
+    static constexpr const char* kButtonText = "Press";
     static constexpr const char* kStateFile = "stand-in-state.txt";
 
     StandInApplication() = default;
@@ -24,6 +30,9 @@ class StandInApplication : public engine::Application {
 
   private:
     void save() const;
+    void showCounts();
+
+    engine::Weak<engine::LabelBMFont> counter_;
 
     int presses_ = 0;
     int backs_ = 0;

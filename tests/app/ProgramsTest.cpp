@@ -38,8 +38,10 @@ TEST(ProgramsTest, TheDriverAnswersEachCommandWithOneLineAndSavesOnQuit) {
     const std::string script =
         "frames 2\n"
         "buttons\n"
-        "press tag:1\n"
+        "press Press\n"
         "key Escape\n"
+        "wait Presses 1  Backs 1\n"
+        "texts\n"
         "shot " +
         temp.file("shot.png") +
         "\n"
@@ -53,11 +55,13 @@ TEST(ProgramsTest, TheDriverAnswersEachCommandWithOneLineAndSavesOnQuit) {
     EXPECT_EQ(result.exitCode, 0) << result.err;
     EXPECT_EQ(lines(result.out), (std::vector<std::string>{
                                      "ok",
-                                     R"(ok [{"name":"tag:1","x":240,"y":160}])",
+                                     R"(ok [{"name":"Press","x":240,"y":160}])",
                                      "ok",
                                      "ok",
+                                     R"(ok {"frames":0})",
+                                     R"(ok ["Zarvix","Presses 1  Backs 1","Press"])",
                                      R"(ok {"width":480,"height":320})",
-                                     R"(ok {"draw_calls":0,"quads":0,"missing":[]})",
+                                     R"(ok {"draw_calls":1,"quads":29,"missing":[]})",
                                      "error unknown command \"fly\"",
                                      "ok",
                                  }));
@@ -67,7 +71,7 @@ TEST(ProgramsTest, TheDriverAnswersEachCommandWithOneLineAndSavesOnQuit) {
 
 TEST(ProgramsTest, TheEndOfTheDriversInputSavesAsQuitDoes) {
     testsupport::TempDir temp;
-    auto result = runChild(ZV_DRIVE_PROGRAM, {"--data-dir", temp.path().string()}, "press tag:1\n",
+    auto result = runChild(ZV_DRIVE_PROGRAM, {"--data-dir", temp.path().string()}, "press Press\n",
                            kOffscreen, temp.path().string());
     EXPECT_EQ(result.exitCode, 0) << result.err;
     EXPECT_EQ(result.out, "ok\n");

@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <cstdlib>
+
 namespace hosttest {
 
 namespace {
@@ -65,7 +67,11 @@ void DriveTest::SetUp() {
     SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
     host::LaunchSettings settings;
     settings.program = host::HostProgram::Drive;
-    settings.dataDir = settings.resourcesDir = temp.path();
+    settings.dataDir = temp.path();
+    // The build's resources (the fonts), as the test runner names them or beside the tests.
+    const char* resources = std::getenv("ZV_RESOURCES");
+    settings.resourcesDir = resources && *resources ? std::filesystem::path(resources)
+                                                    : host::programFolder().parent_path() / "resources";
     host::SurfaceSpec spec;
     spec.hidden = true;
     spec.resizable = false;

@@ -71,6 +71,7 @@ class DriveTest : public ::testing::Test {
     std::string run(const std::string& line) { return session->execute(line); }
     TestApplication& application() { return static_cast<TestApplication&>(launched->app()); }
     InputLayer& layer() { return *application().layer; }
+    engine::Menu* mainMenu() { return static_cast<engine::Menu*>(layer().getChildren()[0].get()); }
 
     testsupport::TempDir temp;
     Presses presses;

@@ -1,16 +1,21 @@
-#include <png.h>
-
 #include <cstdio>
+#include <cstdlib>
 
 #include "DriveFixture.h"
+#include "engine/actions/CallFunc.h"
+#include "engine/actions/DelayTime.h"
+#include "engine/actions/Sequence.h"
 #include "engine/base/MissingResources.h"
 #include "engine/input/KeyCodes.h"
+#include "engine/render/Image.h"
+#include "engine/render/LabelBMFont.h"
 #include "host/drive/Json.h"
 
 namespace {
 
 using hosttest::DriveTest;
 using Log = std::vector<std::string>;
+constexpr const char* kFont = "bigFont.fnt";
 
 TEST_F(DriveTest, FramesRunAtExactlyASixtiethOfASecond) {
     uint64_t before = engine::Director::get()->getTotalFrames();
@@ -64,9 +69,36 @@ TEST_F(DriveTest, ButtonsListsWhatCanBePressedAndPressTapsTheTopmost) {
     EXPECT_EQ(run("press"), "error usage: press NAME");
 
     // A disabled menu offers nothing.
-    auto* menu = static_cast<engine::Menu*>(layer().getChildren()[0].get());
-    menu->setEnabled(false);
+    mainMenu()->setEnabled(false);
     EXPECT_EQ(run("buttons"), R"(ok [{"name":"tag:5","x":380,"y":60}])");
+}
+
+TEST_F(DriveTest, AButtonIsNamedByItsLabel) {
+    engine::Node* play = mainMenu()->getChildByTag(1);
+    auto* holder = engine::Node::create();
+    holder->addChild(engine::LabelBMFont::create("Play", kFont));
+    play->addChild(holder);
+    EXPECT_EQ(run("buttons").rfind(R"(ok [{"name":"Play","x":240,"y":160})", 0), 0u);
+    EXPECT_EQ(run("press Play"), "ok");
+    EXPECT_EQ(presses.log, Log{"main:1"});
+    EXPECT_EQ(run("press tag:1"), "error no button \"tag:1\"");
+}
+
+TEST_F(DriveTest, TextsAreTheVisibleLabelsAndWaitRunsFramesUntilOneShows) {
+    auto* score = engine::LabelBMFont::create("Score 0", kFont);
+    auto* secret = engine::LabelBMFont::create("Secret", kFont);
+    secret->setVisible(false);
+    layer().addChild(score);
+    layer().addChild(secret);
+    EXPECT_EQ(run("texts"), R"(ok ["Score 0"])");
+
+    score->runAction(engine::create<engine::Sequence>(
+        engine::create<engine::DelayTime>(0.5f),
+        engine::create<engine::CallFunc>([score] { score->setString("Score 10"); })));
+    // The delay starts on the next frame and lasts 30 frames of 1/60 s.
+    EXPECT_EQ(run("wait Score 1"), R"(ok {"frames":31})");
+    EXPECT_EQ(run("wait Score 1"), R"(ok {"frames":0})");
+    EXPECT_EQ(run("wait Secret").rfind("error no text containing \"Secret\"", 0), 0u);
 }
 
 TEST_F(DriveTest, KeysReachTheNewestKeyboardLayerAndEscapeIsOneBackEvent) {
@@ -125,25 +157,39 @@ TEST_F(DriveTest, WaitGivesUpAfterItsBound) {
 TEST_F(DriveTest, ShotWritesAPngOfTheDrawableSize) {
     std::string path = temp.file("frame.png");
     EXPECT_EQ(run("shot " + path), R"(ok {"width":960,"height":640})");
+    engine::Image picture;
+    ASSERT_TRUE(picture.loadPng(path));
+    EXPECT_EQ(picture.width(), 960);
+    EXPECT_EQ(picture.height(), 640);
+    EXPECT_EQ(picture.pixel(0, 0), (engine::Color4B{0, 0, 0, 255}));  // cleared, nothing drawn
 
-    FILE* file = std::fopen(path.c_str(), "rb");
-    ASSERT_TRUE(file);
-    png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
-    png_infop info = png_create_info_struct(png);
-    png_init_io(png, file);
-    png_read_info(png, info);
-    EXPECT_EQ(png_get_image_width(png, info), 960u);
-    EXPECT_EQ(png_get_image_height(png, info), 640u);
-    EXPECT_EQ(png_get_color_type(png, info), PNG_COLOR_TYPE_RGBA);
-    // The cleared frame: opaque black.
-    std::vector<png_byte> row(png_get_rowbytes(png, info));
-    png_read_row(png, row.data(), nullptr);
-    EXPECT_EQ((std::vector<png_byte>(row.begin(), row.begin() + 4)), (std::vector<png_byte>{0, 0, 0, 255}));
-    png_destroy_read_struct(&png, &info, nullptr);
-    std::fclose(file);
-
-    EXPECT_EQ(run("shot " + temp.file("no/such/folder.png")).rfind("error cannot write", 0), 0u);
+    EXPECT_EQ(run("shot " + temp.file("no/such/folder.png")),
+              "error cannot write " + temp.file("no/such/folder.png"));
     EXPECT_EQ(run("shot"), "error usage: shot FILE.png");
+}
+
+TEST_F(DriveTest, ShotAndStatsShowWhatWasDrawn) {
+    auto* label = engine::LabelBMFont::create("ZVX", kFont);
+    label->setPosition(240, 160);  // the middle of the 480 x 320 points
+    layer().addChild(label);
+    EXPECT_EQ(run("frames 1"), "ok");
+    // Three letters from one font texture: three quads in one draw call.
+    EXPECT_EQ(run("stats"), R"(ok {"draw_calls":1,"quads":3,"missing":[]})");
+
+    std::string path = temp.file("text.png");
+    EXPECT_EQ(run("shot " + path), R"(ok {"width":960,"height":640})");
+    engine::Image picture;
+    ASSERT_TRUE(picture.loadPng(path));
+    // The text is lit around the middle of the 960 x 640 pixels, and nowhere else.
+    int inside = 0, outside = 0;
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x) {
+            bool lit = picture.pixel(x, y).r > 128;
+            bool middle = std::abs(x - 480) < 100 && std::abs(y - 320) < 50;
+            (middle ? inside : outside) += lit;
+        }
+    EXPECT_GT(inside, 100);
+    EXPECT_EQ(outside, 0);
 }
 
 TEST_F(DriveTest, StatsListTheMissingResources) {

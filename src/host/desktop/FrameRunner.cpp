@@ -6,9 +6,19 @@
 
 namespace host {
 
-FrameRunner::FrameRunner(GLSurface& surface) : surface_(surface) {}
+FrameRunner::FrameRunner(GLSurface& surface) : surface_(surface) {
+    surface_.makeCurrent();
+    renderer_ = std::make_unique<engine::GLRenderer>();
+    // The engine keeps its programs and textures across surfaces; a later
+    // context knows none of the earlier one's, so they are made again in it.
+    static int contextsMade = 0;
+    if (contextsMade++ > 0) renderer_->reloadGraphics();
+    engine::Director::get()->setRenderer(renderer_.get());
+}
 
-FrameRunner::~FrameRunner() = default;
+FrameRunner::~FrameRunner() {
+    engine::Director::get()->setRenderer(nullptr);
+}
 
 void FrameRunner::clear() {
     surface_.makeCurrent();
@@ -19,7 +29,7 @@ void FrameRunner::clear() {
 }
 
 void FrameRunner::runFrame() {
-    clear();
+    surface_.makeCurrent();
     engine::Director::get()->mainLoop();
 }
 

@@ -1,8 +1,8 @@
 #pragma once
-// One frame of the engine into the GL surface: the viewport follows the
-// drawable, the screen is cleared, and the director runs its loop, drawing
-// through the renderer installed here.
+// One frame of the engine into the GL surface: the director runs its loop
+// and draws through the renderer installed here for the surface's lifetime.
 
+#include "engine/render/GLRenderer.h"
 #include "host/desktop/GLSurface.h"
 
 namespace host {
@@ -17,9 +17,11 @@ class FrameRunner {
     void runFrame();
     // Only clears (before the first frame, so a picture is defined).
     void clear();
+    engine::GLRenderer& renderer() { return *renderer_; }
 
   private:
     GLSurface& surface_;
+    std::unique_ptr<engine::GLRenderer> renderer_;
 };
 
 }  // namespace host

@@ -1,14 +1,9 @@
 #include "host/desktop/GLSurface.h"
 
-#include <GLES2/gl2.h>
-
-#include <cstring>
-
 namespace host {
 
 namespace {
 constexpr int kColourBits = 8;
-constexpr int kBytesPerPixel = 4;
 }  // namespace
 
 std::unique_ptr<GLSurface> GLSurface::open(const SurfaceSpec& spec, std::string& error) {
@@ -85,20 +80,6 @@ void GLSurface::makeCurrent() {
 
 void GLSurface::swap() {
     SDL_GL_SwapWindow(window_);
-}
-
-std::vector<uint8_t> GLSurface::readPixels() const {
-    FrameSize size = drawableSize();
-    const std::size_t row = static_cast<std::size_t>(size.width) * kBytesPerPixel;
-    std::vector<uint8_t> pixels(row * static_cast<std::size_t>(size.height));
-    glPixelStorei(GL_PACK_ALIGNMENT, 1);
-    glReadPixels(0, 0, size.width, size.height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
-    // GL's rows run from the bottom.
-    std::vector<uint8_t> flipped(pixels.size());
-    for (int y = 0; y < size.height; ++y)
-        std::memcpy(&flipped[static_cast<std::size_t>(y) * row],
-                    &pixels[static_cast<std::size_t>(size.height - 1 - y) * row], row);
-    return flipped;
 }
 
 }  // namespace host

@@ -4,10 +4,8 @@
 
 #include <SDL.h>
 
-#include <cstdint>
 #include <memory>
 #include <string>
-#include <vector>
 
 #include "host/desktop/HostOptions.h"
 
@@ -41,8 +39,6 @@ class GLSurface {
     bool setVsync(bool on);
     void makeCurrent();
     void swap();
-    // The drawable's pixels as RGBA rows from the top.
-    std::vector<uint8_t> readPixels() const;
 
   private:
     GLSurface() = default;

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "engine/base/FileUtils.h"
 #include "engine/base/Random.h"
 #include "engine/core/Director.h"
 
@@ -50,12 +51,15 @@ std::unique_ptr<LaunchedApp> LaunchedApp::launch(const LaunchSettings& settings,
     launched->settings_ = settings;
     launched->surface_ = GLSurface::open(spec, error);
     if (!launched->surface_) return nullptr;
-    launched->frames_ = std::make_unique<FrameRunner>(*launched->surface_);
-    launched->frames_->clear();
-
     FrameSize drawable = launched->surface_->drawableSize();
     engine::Director::get()->setFrameSize(
         engine::Size(static_cast<float>(drawable.width), static_cast<float>(drawable.height)));
+    launched->frames_ = std::make_unique<FrameRunner>(*launched->surface_);
+    launched->frames_->clear();
+
+    engine::FileUtils* files = engine::FileUtils::get();
+    files->setSearchPaths({settings.resourcesDir.string()});
+    files->setWritablePath(settings.dataDir.string());
 
     launched->app_ = factory(settings);
     if (!launched->app_ || !launched->app_->applicationDidFinishLaunching()) {

@@ -9,7 +9,6 @@
 #include "engine/input/KeyCodes.h"
 #include "engine/nodes/Scene.h"
 #include "host/drive/Json.h"
-#include "host/drive/PngFile.h"
 #include "host/drive/SceneQuery.h"
 
 namespace host {
@@ -182,13 +181,11 @@ DriveReply waitFor(DriveSession& session, std::string_view rest) {
 
 DriveReply shot(DriveSession& session, std::string_view rest) {
     if (rest.empty()) return usage("shot FILE.png");
-    GLSurface& surface = session.app().surface();
-    surface.makeCurrent();
-    FrameSize size = surface.drawableSize();
-    if (auto why = writePng(std::string(rest), size.width, size.height, surface.readPixels()))
-        return DriveReply::failure("cannot write " + std::string(rest) + ": " + *why);
-    return DriveReply::success("{\"width\":" + std::to_string(size.width) +
-                               ",\"height\":" + std::to_string(size.height) + "}");
+    session.app().surface().makeCurrent();
+    engine::Image picture = session.app().frames().renderer().readPixels();
+    if (!picture.savePng(std::string(rest))) return DriveReply::failure("cannot write " + std::string(rest));
+    return DriveReply::success("{\"width\":" + std::to_string(picture.width()) +
+                               ",\"height\":" + std::to_string(picture.height()) + "}");
 }
 
 // Each missing resource as "kind:name".
@@ -199,9 +196,11 @@ std::vector<std::string> missingResources() {
     return entries;
 }
 
-DriveReply stats(DriveSession&, std::string_view) {
-    return DriveReply::success(
-        "{\"draw_calls\":0,\"quads\":0,\"missing\":" + jsonStringArray(missingResources()) + "}");
+DriveReply stats(DriveSession& session, std::string_view) {
+    const engine::FrameStats& frame = session.app().frames().renderer().lastFrameStats();
+    return DriveReply::success("{\"draw_calls\":" + std::to_string(frame.drawCalls) +
+                               ",\"quads\":" + std::to_string(frame.quads) +
+                               ",\"missing\":" + jsonStringArray(missingResources()) + "}");
 }
 
 // --- life cycle ---------------------------------------------------------------------

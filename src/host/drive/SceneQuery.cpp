@@ -4,6 +4,7 @@
 
 #include "engine/nodes/Menu.h"
 #include "engine/nodes/Scene.h"
+#include "engine/render/LabelBMFont.h"
 
 namespace host {
 
@@ -29,18 +30,8 @@ std::optional<std::string> firstLabelBelow(const engine::Node* node) {
     return std::nullopt;
 }
 
-std::optional<std::string> imageFrameName(const engine::MenuItem* item) {
-    if (auto* sprite = dynamic_cast<const engine::MenuItemSprite*>(item))
-        if (auto name = frameName(sprite->getNormalImage())) return name;
-    if (auto name = frameName(item)) return name;
-    for (const auto& child : item->getChildren())
-        if (auto name = frameName(child)) return name;
-    return std::nullopt;
-}
-
 std::string buttonName(const engine::MenuItem* item) {
     if (auto text = firstLabelBelow(item)) return *text;
-    if (auto name = imageFrameName(item)) return *name;
     if (item->getTag() != engine::kDefaultTag) return "tag:" + std::to_string(item->getTag());
     return "";
 }
@@ -48,10 +39,7 @@ std::string buttonName(const engine::MenuItem* item) {
 }  // namespace
 
 std::optional<std::string> labelText(const engine::Node* node) {
-    return std::nullopt;
-}
-
-std::optional<std::string> frameName(const engine::Node* node) {
+    if (auto* label = dynamic_cast<const engine::LabelBMFont*>(node)) return label->getString();
     return std::nullopt;
 }
 

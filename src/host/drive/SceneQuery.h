@@ -24,15 +24,13 @@ struct ButtonInfo {
 };
 
 // Visible, enabled menu items of enabled menus, none of whose ancestors is
-// hidden. An item is named by the first label among its descendants, else by
-// its image's frame name, else "tag:<tag>" (empty without a tag).
+// hidden. An item is named by the first label among its descendants, else
+// "tag:<tag>" (empty without a tag); sprite frames keep no name to go by.
 std::vector<ButtonInfo> visibleButtons(engine::Scene* scene);
 // The strings of the visible labels.
 std::vector<std::string> visibleTexts(engine::Scene* scene);
 
 // The text a label node shows, or nothing for any other node.
 std::optional<std::string> labelText(const engine::Node* node);
-// The frame a sprite node shows, or nothing.
-std::optional<std::string> frameName(const engine::Node* node);
 
 }  // namespace host
