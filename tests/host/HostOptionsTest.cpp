@@ -64,6 +64,14 @@ TEST(HostOptionsTest, BadCommandLinesFailWithOneLine) {
     }
 }
 
+TEST(HostOptionsTest, OnlyHttpAndHttpsAreWebAddresses) {
+    EXPECT_TRUE(host::isWebAddress("http://127.0.0.1:8080/"));
+    EXPECT_TRUE(host::isWebAddress("https://example.org/level?id=3"));
+    for (const char* other : {"", "http://", "https://", "file:///etc/passwd", "javascript:alert(1)",
+                              "HTTP:/x", "ftp://host/", " http://x", "mailto:someone@example.org"})
+        EXPECT_FALSE(host::isWebAddress(other)) << other;
+}
+
 TEST(HostOptionsTest, HelpAndVersionStopWithSuccess) {
     auto help = parseHostOptions(HostProgram::Drive, {"--help"});
     EXPECT_FALSE(help.options);

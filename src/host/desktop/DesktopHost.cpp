@@ -106,9 +106,16 @@ class DesktopLoop {
     bool vsyncOn_ = pacer_.mode() == FramePacer::Mode::Vsync;
 };
 
+// Only web addresses reach the browser: the game opens links that come from
+// the online service, and another scheme could start any program.
+void openInBrowser(const std::string& url) {
+    if (isWebAddress(url)) SDL_OpenURL(url.c_str());
+}
+
 }  // namespace
 
 int runDesktop(int argc, char** argv, const ApplicationFactory& factory) {
+    engine::Application::setURLOpener(openInBrowser);
     SurfaceSpec spec;
     spec.title = "Zarvix";
     ProgramStart start = startProgram(HostProgram::Desktop, argc, argv, factory, spec);

@@ -17,12 +17,6 @@ bool parseSide(std::string_view text, int& out) {
     return error == std::errc() && end == text.data() + text.size() && out >= kMinSide && out <= kMaxSide;
 }
 
-bool isServiceUrl(const std::string& url) {
-    for (std::string_view scheme : {"http://", "https://"})
-        if (url.size() > scheme.size() && url.compare(0, scheme.size(), scheme) == 0) return true;
-    return false;
-}
-
 // CLI11's messages may span lines; the programs promise one line.
 std::string oneLine(std::string text) {
     std::replace(text.begin(), text.end(), '\n', ' ');
@@ -38,6 +32,12 @@ OptionsResult failure(HostProgram program, const std::string& why) {
     return result;
 }
 }  // namespace
+
+bool isWebAddress(std::string_view text) {
+    for (std::string_view scheme : {"http://", "https://"})
+        if (text.size() > scheme.size() && text.substr(0, scheme.size()) == scheme) return true;
+    return false;
+}
 
 const char* programName(HostProgram program) {
     return program == HostProgram::Desktop ? "zarvix" : "zarvix-drive";
@@ -91,7 +91,7 @@ OptionsResult parseHostOptions(HostProgram program, const std::vector<std::strin
                                         std::to_string(kMaxSide) + ", not \"" + size + "\"");
         options.size = *parsed;
     }
-    if (!options.serviceUrl.empty() && !isServiceUrl(options.serviceUrl))
+    if (!options.serviceUrl.empty() && !isWebAddress(options.serviceUrl))
         return failure(program, "--service-url wants an http:// or https:// address, not \"" +
                                     options.serviceUrl + "\"");
     if (cli.count("--data-dir") && options.dataDir.empty()) return failure(program, "--data-dir is empty");

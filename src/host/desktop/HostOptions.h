@@ -6,6 +6,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace host {
@@ -45,5 +46,9 @@ OptionsResult parseHostOptions(HostProgram program, const std::vector<std::strin
 std::optional<FrameSize> parseFrameSize(const std::string& text);
 
 const char* programName(HostProgram program);
+
+// An http:// or https:// address with something after the scheme: the only
+// kind the service is reached at and the browser is asked to open.
+bool isWebAddress(std::string_view text);
 
 }  // namespace host

@@ -16,6 +16,10 @@ int runDrive(int argc, char** argv, const ApplicationFactory& factory,
     // quit event nobody reads: let SIGINT and SIGTERM end it as usual.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
 
+    // Scripts run unattended: a link the game opens is noted, not shown.
+    engine::Application::setURLOpener(
+        [](const std::string& url) { std::fprintf(stderr, "zarvix-drive: not opening %s\n", url.c_str()); });
+
     SurfaceSpec spec;
     spec.title = "Zarvix (driver)";
     spec.hidden = true;
