@@ -5,6 +5,8 @@
 #include <deque>
 #include <vector>
 
+#include "Svf.h"
+
 namespace zv::music {
 namespace {
 
@@ -49,6 +51,13 @@ double Master::loudPassagesDb(const StereoBuffer& b, double sr) {
 
 void Master::finish(StereoBuffer& b, double sr, const MasterSettings& s) {
     if (b.size() == 0) return;
+    Svf topL, topR;
+    topL.set(s.topCut, 0.0, sr);
+    topR.set(s.topCut, 0.0, sr);
+    for (size_t i = 0; i < b.size(); ++i) {
+        b.left[i] = static_cast<float>(topL.process(b.left[i]).low);
+        b.right[i] = static_cast<float>(topR.process(b.right[i]).low);
+    }
     const float gain = static_cast<float>(std::pow(10.0, (s.loudDb - loudPassagesDb(b, sr)) / 20.0));
     std::vector<float> need(b.size());
     for (size_t i = 0; i < b.size(); ++i) {
