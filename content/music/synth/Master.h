@@ -6,8 +6,9 @@ namespace zv::music {
 
 struct MasterSettings {
     double loudDb = -11.5;  // RMS of the loud passages (the 90th percentile of 400 ms windows)
-    double ceiling = 0.8;      // peak limit, below full scale so that the encoder's overshoot does not clip
-    double topCut = 15500.0;  // Hz: the encoder drops what is above, and the ringing of that cut adds to peaks
+    double ceiling = 0.8;   // peak limit, below full scale so that the encoder's overshoot does not clip
+    double topCut =
+        15500.0;            // Hz: the encoder drops what is above, and the ringing of that cut adds to peaks
     double release = 0.08;  // seconds the limiter takes to let go
 };
 

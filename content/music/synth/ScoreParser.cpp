@@ -1,5 +1,6 @@
 #include "ScoreParser.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <fstream>
@@ -71,6 +72,8 @@ constexpr std::array<std::pair<const char*, PatternKind>, 5> kPatternKinds{{
     {"chords", PatternKind::Chords},
     {"lead", PatternKind::Lead},
 }};
+
+constexpr std::array<size_t, 6> kGrids{4, 8, 12, 16, 24, 32};  // steps a bar
 
 struct Failure {
     std::string message;
@@ -403,9 +406,16 @@ class Reader {
             p.lanes.push_back(std::move(lane));
         }
         for (const Lane& lane : p.lanes) {
-            if (lane.steps.empty() || lane.steps.size() % static_cast<size_t>(p.bars) != 0)
-                fail("pattern " + p.name + ": " + std::to_string(lane.steps.size()) + " steps do not fill " +
-                     std::to_string(p.bars) + " bars evenly");
+            size_t bars = static_cast<size_t>(p.bars);
+            size_t perBar = lane.steps.size() / bars;
+            bool even = lane.steps.size() % bars == 0;
+            // Only the usual grids: a miscounted line shows up here instead of as a limping rhythm.
+            if (!even || std::find(kGrids.begin(), kGrids.end(), perBar) == kGrids.end())
+                fail("pattern " + p.name + ": " +
+                     (even ? std::to_string(perBar) + " steps a bar"
+                           : std::to_string(lane.steps.size()) + " steps for " + std::to_string(bars) +
+                                 " bars") +
+                     "; a bar has 4, 8, 12, 16, 24 or 32");
         }
         if (!score_.patterns.emplace(p.name, std::move(p)).second) fail("pattern defined twice: " + w[1]);
     }

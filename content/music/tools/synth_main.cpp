@@ -108,7 +108,7 @@ int header(const Inputs& in, const std::string& out) {
             beats = BeatMarkers::format(
                 BeatMarkers::fromArrangement(*score, Arranger::arrange(*score), song->beatOffset));
         char numbers[96];
-        std::snprintf(numbers, sizeof numbers, "%d, %d, %.6gf, %.6gf, ", track, song->artist, song->tempo,
+        std::snprintf(numbers, sizeof numbers, "%d, %d, %.4ff, %.4ff, ", track, song->artist, song->tempo,
                       song->beatOffset);
         body += "    {" + std::string(numbers) + cppString(song->title) + ", " + cppString(song->file) +
                 ",\n     " + cppString(beats) + "},\n";
