@@ -1,28 +1,52 @@
 #include "engine/base/MissingResources.h"
 
 #include <algorithm>
+#include <array>
 #include <mutex>
 
 namespace engine {
-namespace {
-std::mutex gMutex;  // the audio decoder may report from its loader
-std::vector<std::string> gMissing;
-}  // namespace
 
-void MissingResources::record(std::string_view kind, std::string_view name) {
-    std::string entry = std::string(kind) + ":" + std::string(name);
-    std::lock_guard lock(gMutex);
-    if (std::find(gMissing.begin(), gMissing.end(), entry) == gMissing.end()) gMissing.push_back(entry);
+namespace {
+
+constexpr std::array<std::string_view, 6> kKindNames = {"frame", "texture",   "font",
+                                                        "sound", "animation", "file"};
+
+// Loaders may run off the main thread (the HTTP worker, image decoding), so
+// the record takes a lock; it is touched only when something is missing.
+struct Registry {
+    std::mutex mutex;
+    std::vector<MissingResource> entries;
+};
+
+Registry& registry() {
+    static Registry instance;
+    return instance;
 }
 
-std::vector<std::string> MissingResources::list() {
-    std::lock_guard lock(gMutex);
-    return gMissing;
+}  // namespace
+
+void MissingResources::record(ResourceKind kind, std::string_view name) {
+    Registry& r = registry();
+    std::lock_guard lock(r.mutex);
+    bool known = std::any_of(r.entries.begin(), r.entries.end(),
+                             [&](const MissingResource& e) { return e.kind == kind && e.name == name; });
+    if (!known) r.entries.push_back({kind, std::string(name)});
+}
+
+std::vector<MissingResource> MissingResources::list() {
+    Registry& r = registry();
+    std::lock_guard lock(r.mutex);
+    return r.entries;
 }
 
 void MissingResources::clear() {
-    std::lock_guard lock(gMutex);
-    gMissing.clear();
+    Registry& r = registry();
+    std::lock_guard lock(r.mutex);
+    r.entries.clear();
+}
+
+std::string_view MissingResources::kindName(ResourceKind kind) {
+    return kKindNames[static_cast<std::size_t>(kind)];
 }
 
 }  // namespace engine

@@ -1,0 +1,53 @@
+#pragma once
+// One playing sound inside the mixer: the state the device callback reads and
+// advances. Every field is touched only while the mixer's lock is held.
+
+#include <cstdint>
+
+namespace engine {
+
+class Sound;
+
+// The peak of each channel over the samples mixed since the last reading,
+// taken after the channel's volume. `channels` is the sound's own count (a
+// mono sound reads 1); 0 means there is no channel.
+struct PeakReading {
+    int channels = 0;
+    float peak[2] = {0, 0};
+};
+
+class Voice {
+  public:
+    enum class State : uint8_t { Free, Playing, Finished };
+
+    // Adds this voice's next frames into interleaved stereo `out`. A streamed
+    // voice that runs out of decoded frames stalls (position kept) rather than
+    // skip; one that reaches its end without looping becomes Finished.
+    void mixInto(float* out, int64_t frames);
+
+    // The sound's length as the callback may rely on it; -1 while a stream's
+    // end is still unknown.
+    int64_t length() const;
+
+    State state = State::Free;
+    bool paused = false;
+    bool loop = false;
+    float volume = 1.0f;
+    int channels = 0;
+    Sound* sound = nullptr;
+    int64_t position = 0;
+    float peak[2] = {0, 0};
+    // Bumped each time the slot is freed, so that old channel handles go stale.
+    uint32_t generation = 0;
+    // Start order, for choosing which effect to replace when all are busy.
+    uint64_t started = 0;
+
+  private:
+    // Mixes `frames` frames of `src` (this voice's channel layout).
+    void mixRun(float* out, const float* src, int64_t frames);
+    // At the end of the sound: wraps a looping voice, finishes the others.
+    // Returns false once the voice has finished.
+    bool handleEnd();
+};
+
+}  // namespace engine

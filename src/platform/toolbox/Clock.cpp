@@ -1,0 +1,15 @@
+#include "platform/toolbox/Clock.h"
+
+#include <sys/time.h>
+
+namespace platform {
+
+double currentTimeSeconds() {
+    timeval now{};
+    gettimeofday(&now, nullptr);
+    // The fraction is computed in single precision, as the times already saved were.
+    float fraction = static_cast<float>(now.tv_usec) * 0.000001f;
+    return static_cast<double>(now.tv_sec) + static_cast<double>(fraction);
+}
+
+}  // namespace platform

@@ -1,0 +1,43 @@
+#pragma once
+// Static helpers that screens, managers and objects share: colour adjustment
+// by an HSV value, the text forms of HSV values and of key and value lists,
+// and the merge of integer dictionaries.
+
+#include <map>
+#include <string>
+#include <string_view>
+
+#include "engine/base/Containers.h"
+#include "engine/base/Types.h"
+#include "platform/toolbox/HSVValue.h"
+
+namespace platform {
+
+class GameToolbox {
+  public:
+    // The colour shifted in hue and scaled (or offset) in saturation and
+    // brightness; the default value gives the colour back unchanged.
+    static engine::Color3B transformColor(engine::Color3B color, const HSVValue& value);
+    // The same with both amounts added rather than multiplied.
+    static engine::Color3B transformColor(engine::Color3B color, float hue, float saturation,
+                                          float brightness);
+    // From a toward b by the factor, clamped to 0..1; channels truncated.
+    static engine::Color3B multipliedColorValue(engine::Color3B a, engine::Color3B b, float factor);
+
+    // Hue, saturation, brightness ("%g") and the two flags (0 or 1) joined by the separator.
+    static std::string stringFromHSV(const HSVValue& value, std::string_view separator);
+    // The default value for fewer than five pieces.
+    static HSVValue hsvFromString(std::string_view text, std::string_view separators);
+
+    // Pieces alternate key and value, stored as engine strings; null when the
+    // count of pieces is odd.
+    static engine::Dictionary* stringSetupToDict(std::string_view text, std::string_view separators);
+    // The same into a map, without the odd-count rule: a value under an empty
+    // key and a key without a value at the end are dropped, a later value wins.
+    static std::map<std::string, std::string> stringSetupToMap(std::string_view text,
+                                                               std::string_view separators);
+    // For every key of the source, the target keeps the larger integer of the two.
+    static void mergeDictsSaveLargestInt(engine::Dictionary* target, const engine::Dictionary* source);
+};
+
+}  // namespace platform
