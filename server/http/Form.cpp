@@ -56,7 +56,8 @@ std::optional<Form> Form::parse(std::string_view body) {
                                                   : percentDecode(pair.substr(eq + 1));
         if (!name || !value || name->empty()) return std::nullopt;
         if (hasControlCharacter(*name) || hasControlCharacter(*value)) return std::nullopt;
-        if (!form.fields_.emplace(std::move(*name), std::move(*value)).second) return std::nullopt;
+        const auto [at, added] = form.fields_.try_emplace(*name, *value);
+        if (!added && at->second != *value) return std::nullopt;
         if (end == body.size()) break;
     }
     return form;
