@@ -18,11 +18,9 @@ constexpr std::int64_t kMaxId = 2147483647;
 constexpr std::size_t kMaxName = 40;
 
 bool isColour(const std::string& text) {
-    Form form = *Form::parse("c=" + urlEncode(text));
-    Fields reader(form);
-    const auto parts = reader.intList("c", 3, false);
-    if (!reader.ok() || parts.size() != 3) return false;
-    for (auto v : parts) {
+    const auto parts = parseIntList(text, 3);
+    if (!parts || parts->size() != 3) return false;
+    for (auto v : *parts) {
         if (v < 0 || v > 255) return false;
     }
     return true;
@@ -61,10 +59,9 @@ std::string makeMapPack(Database& db, const MapPackSpec& pack) {
     if (name.empty() || name.size() > kMaxName) return "the name must be 1 to 40 characters";
     if (pack.difficulty < 0 || pack.difficulty > kMaxFaces) return "the difficulty must be 0 to 6";
     if (!isColour(pack.color1) || !isColour(pack.color2)) return "colours are red,green,blue from 0 to 255";
-    Form form = *Form::parse("l=" + urlEncode(pack.levels));
-    Fields reader(form);
-    const auto levels = reader.intList("l", 100, false);
-    if (!reader.ok() || levels.empty()) return "levels are level ids joined by \",\"";
+    const auto parsed = parseIntList(pack.levels, 100);
+    if (!parsed || parsed->empty()) return "levels are level ids joined by \",\"";
+    const std::vector<std::int64_t>& levels = *parsed;
     for (auto id : levels) {
         if (!levelExists(db, id)) return "no level " + std::to_string(id);
     }

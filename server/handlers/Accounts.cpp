@@ -14,7 +14,6 @@ namespace {
 constexpr std::int64_t kMaxId = 2147483647;
 constexpr std::size_t kMinUserName = 3;
 constexpr std::size_t kMaxUserName = 20;
-constexpr std::size_t kMinPassword = 6;
 constexpr std::size_t kMaxPassword = 20;
 constexpr std::size_t kMaxEmail = 64;
 constexpr std::size_t kMaxUdid = 64;
@@ -33,14 +32,6 @@ constexpr std::string_view kAccountDisabled = "-12";
 constexpr std::string_view kLoginRefused = "-2";
 // Song information of a song the service refuses.
 constexpr std::string_view kSongRefused = "-2";
-
-bool isValidPassword(std::string_view password) {
-    if (password.size() < kMinPassword || password.size() > kMaxPassword) return false;
-    for (char c : password) {
-        if (c <= ' ' || c == 0x7f) return false;
-    }
-    return true;
-}
 
 bool isValidEmail(std::string_view email) {
     const auto at = email.find('@');
@@ -105,7 +96,7 @@ std::string registerAccount(Context& ctx) {
     if (!ctx.in.ok()) return std::string(kFail);
     if (name.size() < kMinUserName || name.size() > kMaxUserName || !isPlainWord(name))
         return std::string(kNameInvalid);
-    if (!isValidPassword(password)) return std::string(kPasswordInvalid);
+    if (!Passwords::isAcceptable(password)) return std::string(kPasswordInvalid);
     if (email.size() > kMaxEmail || !isValidEmail(email)) return std::string(kEmailInvalid);
     {
         Statement st(ctx.db, "SELECT 1 FROM accounts WHERE name = ?");

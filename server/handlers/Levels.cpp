@@ -113,16 +113,6 @@ struct Query {
     }
 };
 
-std::string likePattern(std::string_view text) {
-    std::string out = "%";
-    for (char c : text) {
-        if (c == '%' || c == '_' || c == '\\') out.push_back('\\');
-        out.push_back(c);
-    }
-    out += "%";
-    return out;
-}
-
 // Difficulty filter: "-" none, "-1" not rated, "-2" demons, "-3" auto, or faces joined by ",".
 bool addDifficultyFilter(Query& q, std::string_view diff) {
     if (diff == "-" || diff.empty()) return true;
@@ -133,23 +123,19 @@ bool addDifficultyFilter(Query& q, std::string_view diff) {
     } else if (diff == "-3") {
         q.where += " AND l.auto = 1";
     } else {
-        Form form = *Form::parse("v=" + urlEncode(diff));
-        Fields reader(form);
-        const auto faces = reader.intList("v", 5, false);
-        if (!reader.ok() || faces.empty()) return false;
+        const auto faces = parseIntList(diff, 5);
+        if (!faces || faces->empty()) return false;
         q.where += " AND l.demon = 0 AND l.auto = 0";
-        q.inList(kFaceExpr, faces);
+        q.inList(kFaceExpr, *faces);
     }
     return true;
 }
 
 bool addLengthFilter(Query& q, std::string_view len) {
     if (len == "-" || len.empty()) return true;
-    Form form = *Form::parse("v=" + urlEncode(len));
-    Fields reader(form);
-    const auto lengths = reader.intList("v", 5, false);
-    if (!reader.ok() || lengths.empty()) return false;
-    q.inList("l.length", lengths);
+    const auto lengths = parseIntList(len, 5);
+    if (!lengths || lengths->empty()) return false;
+    q.inList("l.length", *lengths);
     return true;
 }
 
@@ -285,7 +271,7 @@ std::string searchLevels(Context& ctx) {
                 if (id) {
                     q.integer(" AND l.level_id = ?", *id);
                 } else {
-                    q.text(" AND l.name LIKE ? ESCAPE '\\'", likePattern(text));
+                    q.text(" AND l.name LIKE ? ESCAPE '\\'", "%" + escapeLike(text) + "%");
                 }
             }
             break;

@@ -4,6 +4,11 @@
 
 namespace zvserver {
 
+namespace {
+constexpr std::size_t kMinLength = 6;
+constexpr std::size_t kMaxLength = 20;
+}  // namespace
+
 Passwords::Passwords() {
     if (sodium_init() < 0) return;
     randombytes_buf(key_.data(), key_.size());
@@ -16,6 +21,14 @@ std::optional<std::string> Passwords::hash(std::string_view password) {
                           crypto_pwhash_MEMLIMIT_INTERACTIVE) != 0)
         return std::nullopt;
     return std::string(out);
+}
+
+bool Passwords::isAcceptable(std::string_view password) {
+    if (password.size() < kMinLength || password.size() > kMaxLength) return false;
+    for (char c : password) {
+        if (c <= ' ' || c == 0x7f) return false;
+    }
+    return true;
 }
 
 Passwords::Digest Passwords::digest(std::int64_t accountID, std::string_view password) const {

@@ -19,6 +19,8 @@ class Passwords {
     Passwords();
     // Null when hashing failed (out of memory).
     static std::optional<std::string> hash(std::string_view password);
+    // 6 to 20 characters, none of them blank or a control character.
+    static bool isAcceptable(std::string_view password);
     bool verify(std::int64_t accountID, const std::string& storedHash, std::string_view password);
     void forget(std::int64_t accountID);
 

@@ -177,12 +177,7 @@ std::string searchUsers(Context& ctx) {
     const std::string text = ctx.in.text("str", kMaxSearchText);
     const int page = static_cast<int>(ctx.in.optionalInteger("page", 0, 100000));
     if (!ctx.in.ok() || text.empty()) return std::string(kFail);
-    std::string pattern;
-    for (char c : text) {
-        if (c == '%' || c == '_' || c == '\\') pattern.push_back('\\');
-        pattern.push_back(c);
-    }
-    pattern += "%";
+    const std::string pattern = escapeLike(text) + "%";
     const std::string where =
         " FROM users u WHERE u.name LIKE ? ESCAPE '\\' AND (u.has_score = 1 OR "
         "u.account_id IS NOT NULL)";

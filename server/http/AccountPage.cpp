@@ -11,8 +11,6 @@ namespace zvserver {
 namespace {
 
 constexpr std::size_t kMaxField = 80;
-constexpr std::size_t kMinPassword = 6;
-constexpr std::size_t kMaxPassword = 20;
 
 std::string escapeHtml(std::string_view text) {
     std::string out;
@@ -45,14 +43,6 @@ std::string field(const Form& form, std::string_view name) {
     return value && value->size() <= kMaxField ? *value : std::string();
 }
 
-bool validPassword(std::string_view password) {
-    if (password.size() < kMinPassword || password.size() > kMaxPassword) return false;
-    for (char c : password) {
-        if (c <= ' ' || c == 0x7f) return false;
-    }
-    return true;
-}
-
 std::string apply(Database& db, Passwords& passwords, const Form* form) {
     if (!form) return "The request could not be read.";
     const std::string action = field(*form, "action");
@@ -65,7 +55,8 @@ std::string apply(Database& db, Passwords& passwords, const Form* form) {
     if (!passwords.verify(accountID, find.text(1), password)) return "Wrong user name or password.";
     if (action == "password") {
         const std::string fresh = field(*form, "newPassword");
-        if (!validPassword(fresh)) return "The new password must be 6 to 20 characters without spaces.";
+        if (!Passwords::isAcceptable(fresh))
+            return "The new password must be 6 to 20 characters without spaces.";
         const auto hash = Passwords::hash(fresh);
         if (!hash) return "The password could not be changed.";
         Statement(db, "UPDATE accounts SET password_hash = ? WHERE account_id = ?")

@@ -3,17 +3,11 @@
 #include <limits>
 
 #include "http/Text.h"
+#include "platform/codec/UrlDecode.h"
 
 namespace zvserver {
 
 namespace {
-
-int hexValue(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return -1;
-}
 
 std::optional<std::string> percentDecode(std::string_view text) {
     std::string out;
@@ -23,11 +17,8 @@ std::optional<std::string> percentDecode(std::string_view text) {
         if (c == '+') {
             c = ' ';
         } else if (c == '%') {
-            if (i + 2 >= text.size()) return std::nullopt;
-            const int high = hexValue(text[i + 1]);
-            const int low = hexValue(text[i + 2]);
-            if (high < 0 || low < 0) return std::nullopt;
-            c = static_cast<char>(high * 16 + low);
+            if (i + 2 >= text.size() || !platform::hexToChar(text[i + 1], text[i + 2], c))
+                return std::nullopt;
             i += 2;
         }
         out.push_back(c);
@@ -136,12 +127,20 @@ std::string Fields::optionalBase64(std::string_view name, std::size_t maxLength)
 }
 
 std::vector<std::int64_t> Fields::intList(std::string_view name, std::size_t maxCount, bool optional) {
-    std::vector<std::int64_t> out;
     if (!has(name)) {
         if (!optional) ok_ = false;
-        return out;
+        return {};
     }
-    std::string_view text = *form_.find(name);
+    auto values = parseIntList(*form_.find(name), maxCount);
+    if (!values) {
+        ok_ = false;
+        return {};
+    }
+    return std::move(*values);
+}
+
+std::optional<std::vector<std::int64_t>> parseIntList(std::string_view text, std::size_t maxCount) {
+    std::vector<std::int64_t> out;
     if (text.size() >= 2 && text.front() == '(' && text.back() == ')') text = text.substr(1, text.size() - 2);
     if (text.empty()) return out;
     std::size_t start = 0;
@@ -151,15 +150,11 @@ std::vector<std::int64_t> Fields::intList(std::string_view name, std::size_t max
             text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start);
         const auto value = parseInteger(piece, std::numeric_limits<std::int32_t>::min(),
                                         std::numeric_limits<std::int32_t>::max());
-        if (!value || out.size() >= maxCount) {
-            ok_ = false;
-            return {};
-        }
+        if (!value || out.size() >= maxCount) return std::nullopt;
         out.push_back(*value);
-        if (end == std::string_view::npos) break;
+        if (end == std::string_view::npos) return out;
         start = end + 1;
     }
-    return out;
 }
 
 }  // namespace zvserver

@@ -53,6 +53,9 @@ class Fields {
     bool ok_ = true;
 };
 
+// Decimal integers joined by "," (optionally inside "(" and ")"); "" gives none.
+std::optional<std::vector<std::int64_t>> parseIntList(std::string_view text, std::size_t maxCount);
+
 // Strict decimal integer: optional "-", digits only, inside the bounds.
 std::optional<std::int64_t> parseInteger(std::string_view text, std::int64_t low, std::int64_t high);
 

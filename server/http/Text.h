@@ -42,6 +42,9 @@ bool isBase64Url(std::string_view text);
 // Letters, digits, "-" and "_" only.
 bool isPlainWord(std::string_view text);
 
+// The text as a literal inside a LIKE pattern with ESCAPE '\\'.
+std::string escapeLike(std::string_view text);
+
 // Percent-encodes everything but unreserved characters.
 std::string urlEncode(std::string_view text);
 

@@ -43,7 +43,9 @@ TEST_F(ServiceTest, BodiesAreBounded) {
     EXPECT_EQ(post("/downloadZVLevel21.php", padded).body, "-1");
     // Past the largest body of all, the transfer itself is refused.
     const std::string huge = "secret=" + secret() + "&pad=" + std::string(17 << 20, 'a');
-    EXPECT_NE(post("/accounts/backupZVAccount.php", huge).body, "1");
+    const Reply refused = post("/accounts/backupZVAccount.php", huge);
+    EXPECT_EQ(refused.status, 200);
+    EXPECT_EQ(refused.body, "-1");
 }
 
 TEST_F(ServiceTest, RegistrationAnswersPerProblem) {
