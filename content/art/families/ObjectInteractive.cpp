@@ -144,7 +144,7 @@ void paintPortal(cairo_t* cr, Rect r, const ObjectFrame& f) {
     const PortalLook& p = kPortals[n - 1];
     bool back = f.part == Part::Back;
     Point c = r.centre();
-    double rx = r.w / 2 - 3, ry = r.h / 2 - 3;
+    double rx = r.w / 2 - 5, ry = r.h / 2 - 5;
     cairo_save(cr);
     cairo_rectangle(cr, back ? r.x : r.cx() - 2, r.y, r.w / 2 + 2, r.h);
     cairo_clip(cr);
@@ -156,32 +156,35 @@ void paintPortal(cairo_t* cr, Rect r, const ObjectFrame& f) {
         cairo_arc(cr, 0, 0, 1, 0, 2 * kPi);
         cairo_restore(cr);
     };
-    // Glow, then the ink band, then the coloured band with a light core.
+    // A veil of the portal's colour inside the ring, then glow, ink band and a coloured band.
+    ellipse(0);
+    draw::setColour(cr, p.light.withAlpha(back ? 0.18 : 0.28));
+    cairo_fill(cr);
     for (int i = 4; i >= 1; --i) {
         ellipse(0);
-        cairo_set_line_width(cr, 6 + i * 1.6);
-        draw::setColour(cr, p.light.withAlpha(0.12));
+        cairo_set_line_width(cr, 9 + i * 1.8);
+        draw::setColour(cr, p.light.withAlpha(0.13));
         cairo_stroke(cr);
     }
     ellipse(0);
-    cairo_set_line_width(cr, 7);
+    cairo_set_line_width(cr, 9);
     draw::setColour(cr, palette::kInk);
     cairo_stroke(cr);
     ellipse(0);
-    cairo_set_line_width(cr, 4.2);
-    draw::setVerticalGradient(cr, r.y, r.bottom(), back ? darker(p.light, 0.25) : p.light,
+    cairo_set_line_width(cr, 6);
+    draw::setVerticalGradient(cr, r.y, r.bottom(), back ? darker(p.light, 0.25) : lighter(p.light, 0.2),
                               back ? darker(p.deep, 0.3) : p.deep);
     cairo_stroke(cr);
-    ellipse(-0.6);
-    cairo_set_line_width(cr, 1.2);
-    draw::setColour(cr, hex(0xffffff, back ? 0.4 : 0.85));
+    ellipse(-1.2);
+    cairo_set_line_width(cr, 1.4);
+    draw::setColour(cr, hex(0xffffff, back ? 0.4 : 0.9));
     cairo_stroke(cr);
     cairo_restore(cr);
     if (back) return;
-    // The sign on a small plate at the portal's top, where it stays readable.
-    Point s{r.right() - 7, r.y + 13};
-    draw::discFace(cr, s, 6.5, draw::Face{lighter(p.light, 0.2), p.deep, palette::kInk, 1.5, 0.4, 0.2});
-    signPath(cr, s, 3.4, p.sign);
+    // The mode's sign on a plate set into the near side of the ring.
+    Point s{r.right() - 6, r.cy()};
+    draw::discFace(cr, s, 7, draw::Face{lighter(p.light, 0.2), p.deep, palette::kInk, 1.6, 0.4, 0.2});
+    signPath(cr, s, 3.6, p.sign);
     fillPath(cr, palette::kWhite);
     cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
 }
