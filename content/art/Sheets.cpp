@@ -5,18 +5,17 @@
 namespace art {
 
 const std::vector<SheetSpec>& allSheets() {
-    // Object families join ZV_GameSheet, ZV_GameSheet02 (second batch, player
-    // icons), ZV_GameSheetGlow and FireSheet_01 as they are drawn.
+    // Trigger tiles sit in the second batch with the portals and coins.
     static const std::vector<SheetSpec> sheets{
         {"ZV_LaunchSheet", {families::launchArt}},
-        {"ZV_GameSheet", {families::playEffects, families::triggerIcons}},
-        {"ZV_GameSheet02", {}},
+        {"ZV_GameSheet", {families::playEffects, families::objectFrames}},
+        {"ZV_GameSheet02", {families::secondBatchObjects, families::triggerIcons}},
         {"ZV_GameSheet03",
          {families::interfacePanels, families::interfaceButtons, families::interfaceIcons,
           families::interfaceLettering, families::editorTools, families::interfaceMarks,
           families::navigation}},
-        {"ZV_GameSheetGlow", {}},
-        {"FireSheet_01", {}},
+        {"ZV_GameSheetGlow", {families::objectGlows}},
+        {"FireSheet_01", {families::fireFrames}},
     };
     return sheets;
 }

@@ -57,8 +57,10 @@ int makeFont(const std::string& dir, const std::string& name) {
     return 0;
 }
 
-int check(const std::string& dir) {
+int check(const std::string& dir, const std::vector<std::string>& requiredLists) {
     std::vector<std::string> problems;
+    for (const std::string& list : requiredLists)
+        for (std::string& p : art::checkRequiredFrames(dir, list)) problems.push_back(std::move(p));
     for (const art::SheetSpec& s : art::allSheets())
         for (std::string& p : art::checkSheet(dir, s.name)) problems.push_back(std::move(p));
     for (const art::FontSpec& f : art::allFonts())
@@ -93,7 +95,9 @@ int main(int argc, char** argv) {
     CLI::App* specimen = app.add_subcommand("specimen", "Set sample lines in a bitmap font");
     specimen->add_option("fnt", input)->required();
     specimen->add_option("png", output)->required();
-    app.add_subcommand("check", "Check every sheet and font in the resource folder");
+    std::vector<std::string> requiredLists;
+    CLI::App* checker = app.add_subcommand("check", "Check every sheet and font in the resource folder");
+    checker->add_option("--require", requiredLists, "List of frames that must exist (\"SHEET FRAME\" lines)");
 
     CLI11_PARSE(app, argc, argv);
     if (!fontDirs.empty()) art::Faces::setSearchPath(fontDirs);
@@ -105,5 +109,5 @@ int main(int argc, char** argv) {
     if (*font) return makeFont(out, name);
     if (*contact) return art::writeContactSheet(input, output) ? 0 : 1;
     if (*specimen) return art::writeFontSpecimen(input, output) ? 0 : 1;
-    return check(out);
+    return check(out, requiredLists);
 }

@@ -100,22 +100,18 @@ inline constexpr ObjectSize kObjectSizes[] = {
     {"Fire_04_looped_010.png", 30, 63},
     {"Fire_04_looped_011.png", 30, 63},
     {"ZVBeast01_01_001.png", 60, 60},
-    {"ZVBeast01_01_glow_001.png", 30, 30},
+    {"ZVBeast01_01_glow_001.png", 72, 72},
     {"ZVBeast01_02_001.png", 24, 24},
-    {"ZVBeast01_02_glow_001.png", 30, 30},
+    {"ZVBeast01_02_glow_001.png", 36, 36},
     {"ZVBeast01_03_001.png", 60, 60},
     {"ZVBeast02_01_001.png", 30, 25},
-    {"ZVBeast02_01_glow_001.png", 30, 30},
+    {"ZVBeast02_01_glow_001.png", 42, 36},
     {"ZVBeast02_02_001.png", 30, 25},
     {"ZVBeast02_03_001.png", 14, 10},
     {"ZVBeast03_01_001.png", 30, 50},
-    {"ZVBeast03_01_glow_001.png", 30, 30},
+    {"ZVBeast03_01_glow_001.png", 42, 62},
     {"ZVBeast03_02_001.png", 30, 50},
     {"ZVBeast03_03_001.png", 16, 12},
-    {"_001.png", 30, 30},
-    {"_color_001.png", 30, 30},
-    {"_front_001.png", 30, 30},
-    {"_shine_001.png", 30, 30},
     {"blackCogwheel_01_001.png", 84, 84},
     {"blackCogwheel_02_001.png", 60, 60},
     {"blackCogwheel_03_001.png", 40, 40},
@@ -1289,8 +1285,9 @@ inline constexpr ObjectSize kObjectSizes[] = {
 // The untrimmed size of an object frame; one cell for a frame not listed.
 constexpr ObjectSize objectSize(std::string_view frame) {
     const ObjectSize* end = std::end(kObjectSizes);
-    const ObjectSize* it = std::lower_bound(std::begin(kObjectSizes), end, frame,
-                                            [](const ObjectSize& s, std::string_view f) { return s.frame < f; });
+    const ObjectSize* it =
+        std::lower_bound(std::begin(kObjectSizes), end, frame,
+                         [](const ObjectSize& s, std::string_view f) { return s.frame < f; });
     if (it != end && it->frame == frame) return *it;
     return ObjectSize{frame, kCell, kCell};
 }

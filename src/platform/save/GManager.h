@@ -6,13 +6,14 @@
 
 #include <string>
 
-#include "engine/base/Object.h"
+#include "engine/nodes/Node.h"
 
 namespace platform {
 
 class DS_Dictionary;
 
-class GManager : public engine::Object {
+// An engine node, so that the game manager can run actions and a per-frame update.
+class GManager : public engine::Node {
   public:
     // Subclasses set the file name and their own fields, then call setup().
     virtual bool init();

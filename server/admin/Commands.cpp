@@ -1,0 +1,111 @@
+#include "admin/Commands.h"
+
+#include <filesystem>
+
+#include "content/PackRewards.h"
+#include "http/Form.h"
+#include "http/Text.h"
+#include "store/Database.h"
+
+namespace zvserver {
+
+namespace {
+constexpr std::int64_t kMaxStars = 10;
+constexpr std::int64_t kDemonStars = 10;
+constexpr std::int64_t kMaxFaces = 6;
+constexpr std::int64_t kMaxPackCoins = 10;
+constexpr std::int64_t kMaxId = 2147483647;
+constexpr std::size_t kMaxName = 40;
+
+bool isColour(const std::string& text) {
+    const auto parts = parseIntList(text, 3);
+    if (!parts || parts->size() != 3) return false;
+    for (auto v : *parts) {
+        if (v < 0 || v > 255) return false;
+    }
+    return true;
+}
+
+bool levelExists(Database& db, std::int64_t levelID) {
+    return db.queryInt("SELECT 1 FROM levels WHERE level_id = ?", {levelID}).has_value();
+}
+}  // namespace
+
+std::string rateLevel(Database& db, const Rating& r, std::int64_t now) {
+    if (r.stars < 0 || r.stars > kMaxStars) return "stars must be 0 to 10";
+    if (!levelExists(db, r.levelID)) return "no level " + std::to_string(r.levelID);
+    Statement st(db,
+                 "UPDATE levels SET stars = ?, demon = ?, auto = ?, coins_verified = ?, rated = ?, "
+                 "featured = CASE WHEN ? >= 0 THEN ? ELSE featured END WHERE level_id = ?");
+    st.bind(1, r.stars).bind(2, r.stars >= kDemonStars ? 1 : 0).bind(3, r.stars == 1 ? 1 : 0);
+    st.bind(4, r.coinsVerified ? 1 : 0)
+        .bind(5, r.stars > 0 ? now : 0)
+        .bind(6, r.featured)
+        .bind(7, r.featured);
+    st.bind(8, r.levelID).run();
+    return {};
+}
+
+std::string featureLevel(Database& db, std::int64_t levelID, std::int64_t score) {
+    if (score < 0) return "the feature score cannot be negative";
+    if (!levelExists(db, levelID)) return "no level " + std::to_string(levelID);
+    Statement(db, "UPDATE levels SET featured = ? WHERE level_id = ?").bind(1, score).bind(2, levelID).run();
+    return {};
+}
+
+std::string makeMapPack(Database& db, const MapPackSpec& pack) {
+    if (pack.packID < 1 || pack.packID > kMaxId) return "the pack id must be positive";
+    const std::string name = stripSeparators(pack.name);
+    if (name.empty() || name.size() > kMaxName) return "the name must be 1 to 40 characters";
+    if (pack.difficulty < 0 || pack.difficulty > kMaxFaces) return "the difficulty must be 0 to 6";
+    if (!isColour(pack.color1) || !isColour(pack.color2)) return "colours are red,green,blue from 0 to 255";
+    const auto parsed = parseIntList(pack.levels, 100);
+    if (!parsed || parsed->empty()) return "levels are level ids joined by \",\"";
+    const std::vector<std::int64_t>& levels = *parsed;
+    for (auto id : levels) {
+        if (!levelExists(db, id)) return "no level " + std::to_string(id);
+    }
+    std::int64_t stars = pack.stars;
+    std::int64_t coins = pack.coins;
+    if (const auto reward = packReward(pack.packID)) {
+        // The game counts these itself; a pack that said otherwise would lie.
+        if ((stars >= 0 && stars != reward->stars) || (coins >= 0 && coins != reward->coins))
+            return "pack " + std::to_string(pack.packID) + " gives " + std::to_string(reward->stars) +
+                   " stars and " + std::to_string(reward->coins) + " coins in the game";
+        stars = reward->stars;
+        coins = reward->coins;
+    } else if (stars < 0 || stars > kMaxStars || coins < 0 || coins > kMaxPackCoins) {
+        return "give --stars (0 to 10) and --coins (0 to 10) for a pack id the game has no reward for";
+    }
+    Statement st(
+        db,
+        "INSERT OR REPLACE INTO map_packs (pack_id, name, levels, stars, coins, difficulty, color1, color2) "
+        "VALUES (?, ?, ?, ?, ?, ?, ?, ?)");
+    st.bind(1, pack.packID).bind(2, name).bind(3, joinInts(levels, ",")).bind(4, stars).bind(5, coins);
+    st.bind(6, pack.difficulty).bind(7, pack.color1).bind(8, pack.color2).run();
+    return {};
+}
+
+std::string appointModerator(Database& db, const std::string& accountName, bool appoint) {
+    Statement st(db, "UPDATE accounts SET is_moderator = ? WHERE name = ?");
+    st.bind(1, appoint ? 1 : 0).bind(2, accountName).run();
+    return db.changes() > 0 ? std::string() : "no account named " + accountName;
+}
+
+std::string addSong(Database& db, const SongSpec& song) {
+    if (song.songID < 1 || song.songID > kMaxId) return "the song id must be positive";
+    const std::string name = stripSeparators(song.name);
+    const std::string artist = stripSeparators(song.artist);
+    if (name.empty() || name.size() > kMaxName || artist.size() > kMaxName)
+        return "name and artist: up to 40 characters";
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(song.file, error)) return "no file " + song.file;
+    Statement st(db,
+                 "INSERT OR REPLACE INTO songs (song_id, name, artist_id, artist_name, file_path) VALUES (?, "
+                 "?, ?, ?, ?)");
+    st.bind(1, song.songID).bind(2, name).bind(3, song.artistID).bind(4, artist);
+    st.bind(5, std::filesystem::absolute(song.file).string()).run();
+    return {};
+}
+
+}  // namespace zvserver

@@ -1,0 +1,181 @@
+#include "http/Service.h"
+
+#include <httplib.h>
+
+#include <ctime>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+
+#include "content/Seed.h"
+#include "handlers/Passwords.h"
+#include "handlers/Routes.h"
+#include "http/AccountPage.h"
+#include "http/Text.h"
+#include "store/Database.h"
+#include "store/Schema.h"
+
+namespace zvserver {
+
+namespace {
+
+constexpr const char* kTextType = "text/plain";
+constexpr const char* kHtmlType = "text/html; charset=utf-8";
+constexpr const char* kSongType = "audio/mpeg";
+constexpr std::size_t kPayloadLimit = kMaxBackupBody + (std::size_t{64} << 10);
+constexpr std::size_t kMaxSecret = 64;
+constexpr std::size_t kMaxHost = 255;
+
+bool isHostHeader(std::string_view host) {
+    if (host.empty() || host.size() > kMaxHost) return false;
+    for (char c : host) {
+        const bool ok = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+                        c == '.' || c == '-' || c == ':' || c == '[' || c == ']';
+        if (!ok) return false;
+    }
+    return true;
+}
+
+const Route* findRoute(std::string_view path) {
+    if (!path.empty() && path.front() == '/') path.remove_prefix(1);
+    for (const auto& route : routes()) {
+        if (route.path == path) return &route;
+    }
+    return nullptr;
+}
+
+// Every answer: status 200, never empty, no trailing line break.
+void answer(httplib::Response& res, std::string text) {
+    while (!text.empty() && (text.back() == '\n' || text.back() == '\r')) text.pop_back();
+    if (text.empty()) text = kFail;
+    res.status = 200;
+    res.set_content(text, kTextType);
+}
+
+std::optional<std::string> readFile(const std::string& path) {
+    std::ifstream file(path, std::ios::binary);
+    if (!file) return std::nullopt;
+    std::ostringstream bytes;
+    bytes << file.rdbuf();
+    if (!file.good() && !file.eof()) return std::nullopt;
+    return bytes.str();
+}
+
+}  // namespace
+
+std::string databasePath(const std::string& dataDir) {
+    return (std::filesystem::path(dataDir) / "zarvix.db").string();
+}
+
+Service::Service(ServiceOptions options)
+    : options_(std::move(options)),
+      http_(std::make_unique<httplib::Server>()),
+      passwords_(std::make_unique<Passwords>()) {}
+
+Service::~Service() {
+    stop();
+}
+
+std::unique_ptr<Database> openStore(const ServiceOptions& options, std::string& error) {
+    try {
+        std::filesystem::create_directories(options.dataDir);
+        auto db = std::make_unique<Database>(databasePath(options.dataDir));
+        Transaction tx(*db);
+        if (createSchema(*db)) seedContent(*db, {options.dataDir, options.resourcesDir, std::time(nullptr)});
+        tx.commit();
+        return db;
+    } catch (const std::exception& e) {
+        error = e.what();
+        return nullptr;
+    }
+}
+
+bool Service::open(std::string& error) {
+    db_ = openStore(options_, error);
+    if (!db_) return false;
+    installRoutes();
+    return true;
+}
+
+int Service::bind(const std::string& host, int port) {
+    const int bound =
+        port == 0 ? http_->bind_to_any_port(host) : (http_->bind_to_port(host, port) ? port : -1);
+    if (bound <= 0) return -1;
+    const bool ipv6 = host.find(':') != std::string::npos;
+    url_ = "http://" + (ipv6 ? "[" + host + "]" : host) + ":" + std::to_string(bound);
+    return bound;
+}
+
+void Service::run() {
+    http_->listen_after_bind();
+}
+
+void Service::stop() {
+    if (http_) http_->stop();
+}
+
+void Service::installRoutes() {
+    http_->set_payload_max_length(kPayloadLimit);
+    // The account page first: the game's endpoints take every other POST path.
+    const auto page = [this](const httplib::Request& req, httplib::Response& res) {
+        std::optional<Form> form;
+        if (req.method == "POST") form = Form::parse(req.body);
+        std::string html;
+        {
+            std::lock_guard lock(dbMutex_);
+            html = accountPage(*db_, *passwords_, req.method == "POST", form ? &*form : nullptr);
+        }
+        res.status = 200;
+        res.set_content(html, kHtmlType);
+    };
+    http_->Get("/accounts/", page);
+    http_->Post("/accounts/", page);
+    http_->Post(R"(/.*)", [this](const httplib::Request& req, httplib::Response& res) {
+        const Route* route = findRoute(req.path);
+        if (!route || req.body.size() > route->maxBody) return answer(res, std::string(kFail));
+        const auto form = Form::parse(req.body);
+        if (!form) return answer(res, std::string(kFail));
+        Fields in(*form);
+        if (in.text("secret", kMaxSecret) != secretValue(route->secret))
+            return answer(res, std::string(kFail));
+        const std::string host = req.get_header_value("Host");
+        Context ctx{*db_,
+                    in,
+                    *passwords_,
+                    static_cast<std::int64_t>(std::time(nullptr)),
+                    req.remote_addr,
+                    isHostHeader(host) ? "http://" + host : url_};
+        std::string text;
+        try {
+            std::lock_guard lock(dbMutex_);
+            text = route->handler(ctx);
+        } catch (const std::exception& e) {
+            // The body is never logged: it carries passwords.
+            std::cerr << "zarvix-server: " << route->path << ": " << e.what() << "\n";
+            text = kFail;
+        }
+        answer(res, std::move(text));
+    });
+    http_->Get(R"(/audio/download/(\d{1,10}))", [this](const httplib::Request& req, httplib::Response& res) {
+        const auto id = parseInteger(req.matches[1].str(), 1, 2147483647);
+        std::optional<std::string> bytes;
+        if (id) {
+            std::lock_guard lock(dbMutex_);
+            Statement st(*db_, "SELECT file_path FROM songs WHERE song_id = ? AND blocked = 0");
+            st.bind(1, *id);
+            if (st.step()) bytes = readFile(st.text(0));
+        }
+        if (!bytes || bytes->empty()) {
+            res.status = 404;
+            res.set_content("-1", kTextType);
+            return;
+        }
+        res.set_content(std::move(*bytes), kSongType);
+    });
+    http_->set_error_handler([](const httplib::Request& req, httplib::Response& res) {
+        if (req.method == "POST") answer(res, std::string(kFail));
+    });
+}
+
+}  // namespace zvserver

@@ -1,0 +1,62 @@
+#pragma once
+// The local online service: the game's POST endpoints, the song files and the
+// account management page over one HTTP server, backed by one SQLite file in
+// the data folder.
+
+#include <memory>
+#include <mutex>
+#include <string>
+
+namespace httplib {
+class Server;
+}
+
+namespace zvserver {
+
+class Database;
+class Passwords;
+
+struct ServiceOptions {
+    std::string dataDir;
+    // Where the game's songs are built; the seed refers to them when present.
+    std::string resourcesDir;
+};
+
+class Service {
+  public:
+    explicit Service(ServiceOptions options);
+    ~Service();
+    Service(const Service&) = delete;
+    Service& operator=(const Service&) = delete;
+
+    // Opens the database, creating and seeding a new one. False, with the
+    // reason, when it cannot.
+    bool open(std::string& error);
+    // Binds the listening socket; port 0 picks a free one. The port, or -1.
+    int bind(const std::string& host, int port);
+    // Serves until `stop` (from any thread).
+    void run();
+    void stop();
+    // "http://host:port" once bound.
+    const std::string& url() const { return url_; }
+
+  private:
+    void installRoutes();
+
+    ServiceOptions options_;
+    std::unique_ptr<httplib::Server> http_;
+    std::unique_ptr<Database> db_;
+    std::unique_ptr<Passwords> passwords_;
+    // SQLite serialises writes anyway; one lock keeps each request's reads and
+    // writes together.
+    std::mutex dbMutex_;
+    std::string url_;
+};
+
+// The database file inside a data folder.
+std::string databasePath(const std::string& dataDir);
+// Opens the data folder's database, creating and seeding a new one; null, with
+// the reason, when it cannot.
+std::unique_ptr<Database> openStore(const ServiceOptions& options, std::string& error);
+
+}  // namespace zvserver

@@ -1,0 +1,134 @@
+// zarvix-server: the local online service. Without a sub-command it serves
+// until interrupted; the sub-commands change its data folder and exit.
+
+#include <CLI/CLI.hpp>
+
+#include <csignal>
+#include <ctime>
+#include <filesystem>
+#include <iostream>
+#include <thread>
+
+#include "admin/Commands.h"
+#include "http/Form.h"
+#include "http/Service.h"
+#include "store/Database.h"
+
+namespace {
+
+constexpr const char* kDefaultListen = "127.0.0.1:8137";
+constexpr const char* kDefaultDataDir = "zarvix-server-data";
+
+zvserver::Service* gService = nullptr;
+
+void onSignal(int) {
+    if (gService) gService->stop();
+}
+
+// The built songs sit in resources/ beside the executable.
+std::string defaultResources() {
+    std::error_code error;
+    const auto exe = std::filesystem::read_symlink("/proc/self/exe", error);
+    return error ? std::string("resources") : (exe.parent_path() / "resources").string();
+}
+
+bool splitListen(const std::string& listen, std::string& host, int& port) {
+    const auto colon = listen.rfind(':');
+    if (colon == std::string::npos || colon == 0) return false;
+    host = listen.substr(0, colon);
+    if (host.size() > 2 && host.front() == '[' && host.back() == ']') host = host.substr(1, host.size() - 2);
+    const auto parsed = zvserver::parseInteger(listen.substr(colon + 1), 0, 65535);
+    if (!parsed) return false;
+    port = static_cast<int>(*parsed);
+    return true;
+}
+
+int report(const std::string& error) {
+    if (error.empty()) return 0;
+    std::cerr << "zarvix-server: " << error << "\n";
+    return 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    CLI::App app{"The local Zarvix online service"};
+    std::string listen = kDefaultListen;
+    zvserver::ServiceOptions options{kDefaultDataDir, defaultResources()};
+    app.add_option("--listen", listen, "HOST:PORT to serve on; port 0 picks a free one")
+        ->capture_default_str();
+    app.add_option("--data-dir", options.dataDir, "Folder of the service's database and song files")
+        ->capture_default_str();
+    app.add_option("--resources", options.resourcesDir, "Folder of the built songs the seed refers to")
+        ->capture_default_str();
+
+    zvserver::Rating rating;
+    auto* rate = app.add_subcommand("rate-level", "Give a level its stars (0 takes them away)");
+    rate->add_option("level", rating.levelID)->required();
+    rate->add_option("stars", rating.stars)->required();
+    rate->add_option("--featured", rating.featured, "Feature score as well");
+    rate->add_flag("--coins-verified", rating.coinsVerified, "Mark the level's coins verified");
+
+    std::int64_t featureID = 0;
+    std::int64_t featureScore = 0;
+    auto* feature = app.add_subcommand("feature-level", "Set a level's feature score (0 unfeatures it)");
+    feature->add_option("level", featureID)->required();
+    feature->add_option("score", featureScore)->required();
+
+    zvserver::MapPackSpec pack;
+    auto* makePack = app.add_subcommand("make-map-pack", "Add or replace a map pack");
+    makePack->add_option("pack", pack.packID)->required();
+    makePack->add_option("name", pack.name)->required();
+    makePack->add_option("levels", pack.levels, "Level ids joined by \",\"")->required();
+    makePack->add_option("--difficulty", pack.difficulty, "Difficulty face 0 to 6")->capture_default_str();
+    makePack->add_option("--color1", pack.color1, "Name colour red,green,blue")->capture_default_str();
+    makePack->add_option("--color2", pack.color2, "Progress bar colour red,green,blue")
+        ->capture_default_str();
+    makePack->add_option("--stars", pack.stars, "Stars, for a pack id the game has no reward for");
+    makePack->add_option("--coins", pack.coins, "Coins, for a pack id the game has no reward for");
+
+    std::string moderatorName;
+    bool revoke = false;
+    auto* moderator = app.add_subcommand("appoint-moderator", "Give an account moderator rights");
+    moderator->add_option("account", moderatorName, "Account name")->required();
+    moderator->add_flag("--revoke", revoke, "Take the rights away instead");
+
+    zvserver::SongSpec song;
+    auto* addSong = app.add_subcommand("add-song", "Offer a song file for custom-song levels");
+    addSong->add_option("song", song.songID)->required();
+    addSong->add_option("name", song.name)->required();
+    addSong->add_option("artist", song.artist)->required();
+    addSong->add_option("file", song.file, "An MP3 file")->required();
+    addSong->add_option("--artist-id", song.artistID)->capture_default_str();
+
+    app.require_subcommand(0, 1);
+    CLI11_PARSE(app, argc, argv);
+
+    if (!app.get_subcommands().empty()) {
+        std::string error;
+        auto db = zvserver::openStore(options, error);
+        if (!db) return report(error);
+        const auto now = static_cast<std::int64_t>(std::time(nullptr));
+        if (rate->parsed()) return report(zvserver::rateLevel(*db, rating, now));
+        if (feature->parsed()) return report(zvserver::featureLevel(*db, featureID, featureScore));
+        if (makePack->parsed()) return report(zvserver::makeMapPack(*db, pack));
+        if (moderator->parsed()) return report(zvserver::appointModerator(*db, moderatorName, !revoke));
+        if (addSong->parsed()) return report(zvserver::addSong(*db, song));
+        return 0;
+    }
+
+    std::string host;
+    int port = 0;
+    if (!splitListen(listen, host, port)) return report("--listen takes HOST:PORT");
+    zvserver::Service service(options);
+    std::string error;
+    if (!service.open(error)) return report(error);
+    if (service.bind(host, port) < 0) return report("cannot listen on " + listen);
+    gService = &service;
+    std::signal(SIGINT, onSignal);
+    std::signal(SIGTERM, onSignal);
+    std::cout << service.url() << std::endl;
+    service.run();
+    gService = nullptr;
+    return 0;
+}

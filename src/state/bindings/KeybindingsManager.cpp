@@ -1,0 +1,81 @@
+#include "state/bindings/KeybindingsManager.h"
+
+#include <fmt/format.h>
+
+#include "platform/document/DS_Dictionary.h"
+
+namespace state {
+
+namespace {
+constexpr const char* kKeyToCommandKey = "KBM_001";
+constexpr const char* kCommandToKeyKey = "KBM_002";
+constexpr int kLastPlayCommand = 3;
+
+engine::Ref<KeybindingsManager>& instance() {
+    static engine::Ref<KeybindingsManager> manager;
+    return manager;
+}
+}  // namespace
+
+KeybindingsManager* KeybindingsManager::sharedState() {
+    if (!instance()) {
+        auto* manager = new KeybindingsManager();
+        instance() = manager;
+        manager->release();
+    }
+    return instance().get();
+}
+
+void KeybindingsManager::resetSharedState() {
+    instance().reset();
+}
+
+int KeybindingsManager::commandForKey(int keyCode, int group, bool control, bool alt, bool shift) {
+    return keyCode == kSpaceKey ? kJumpCommand : 0;
+}
+
+int KeybindingsManager::commandForKeyMods(int keyCode, int group) const {
+    // The modifiers do not change the fixed lookup.
+    return commandForKey(keyCode, group, false, false, false);
+}
+
+int KeybindingsManager::groupForCommand(int command) {
+    if (command == 0) return 0;
+    if (command >= 1 && command <= kLastPlayCommand) return 1;
+    return 2;
+}
+
+engine::Dictionary* KeybindingsManager::groupIn(engine::Ref<engine::Dictionary>& table, int group) {
+    if (!table) table = engine::Dictionary::create();
+    const std::string key = fmt::format("{}", group);
+    auto* dict = table->get<engine::Dictionary>(key);
+    if (!dict) {
+        dict = engine::Dictionary::create();
+        table->setObject(dict, key);
+    }
+    return dict;
+}
+
+engine::Dictionary* KeybindingsManager::keyToCommandForGroup(int group) {
+    return groupIn(keyToCommand_, group);
+}
+engine::Dictionary* KeybindingsManager::commandToKeyForGroup(int group) {
+    return groupIn(commandToKey_, group);
+}
+
+void KeybindingsManager::firstSetup() {
+    keyToCommand_ = engine::Dictionary::create();
+    commandToKey_ = engine::Dictionary::create();
+}
+
+void KeybindingsManager::encodeDataTo(platform::DS_Dictionary& document) {
+    document.setDictForKey(kKeyToCommandKey, keyToCommand_.get());
+    document.setDictForKey(kCommandToKeyKey, commandToKey_.get());
+}
+
+void KeybindingsManager::dataLoaded(platform::DS_Dictionary& document) {
+    keyToCommand_ = document.getDictForKey(kKeyToCommandKey);
+    commandToKey_ = document.getDictForKey(kCommandToKeyKey);
+}
+
+}  // namespace state

@@ -1,0 +1,213 @@
+#include "state/levels/LevelTools.h"
+
+#include <bit>
+#include <cstdint>
+
+#include "platform/codec/Base64.h"
+#include "platform/codec/Compression.h"
+#include "platform/codec/Scramble.h"
+#include "platform/text/NumberText.h"
+#include "platform/text/StringSplit.h"
+#include "state/levels/LocalLevelManager.h"
+#include "state/levels/OfficialTables.h"
+#include "state/levels/SharedKeys.h"
+#include "state/levels/ZVGameLevel.h"
+#include "state/online/SongInfoObject.h"
+
+namespace state {
+
+namespace {
+
+// Units per second of each speed index, as exact single-precision values.
+constexpr float kSpeedUnits[] = {
+    std::bit_cast<float>(std::uint32_t{0x439BCA41}),  // normal, 311.58011
+    std::bit_cast<float>(std::uint32_t{0x437B28FB}),  // slow, 251.16008
+    std::bit_cast<float>(std::uint32_t{0x43C1B5C7}),  // fast, 387.42014
+    std::bit_cast<float>(std::uint32_t{0x43EA0005}),  // fastest, 468.00015
+};
+
+constexpr int kDefaultBPM = 130;
+constexpr int kOnlineStarTableLoadString = 1;
+
+// The older star table: the rows this build knows of.
+constexpr const char* kOldStarTable = "7128697,7,8844576,8,11476194,5,97608,10,117818,10";
+constexpr const char* kMapPackStarTable =
+    "1,3,2,4,3,4,5,5,6,6,7,6,8,7,9,8,10,8,11,9,19,10,20,10,21,10,22,10,26,10,27,10,28,10,29,10,30,10,31,10,"
+    "32,4,33,5,34,6,35,8,36,8,37,5,38,5,39,6,40,7,41,8,42,8,43,8,44,9,45,6,46,10,47,10,48,10,49,10,50,10,52,"
+    "4,"
+    "53,3,54,4,55,4,56,5,57,6,58,7,59,8,60,8,61,8,62,9,63,9,64,10,65,10,66,10";
+
+const OfficialSongRow* songRow(int track) {
+    if (track < kFirstTrack || track > kLastTrack) return nullptr;
+    return &kOfficialSongs[static_cast<std::size_t>(track - kFirstTrack)];
+}
+
+const ArtistRow* artistRow(int artist) {
+    if (artist < 0 || artist >= static_cast<int>(kArtists.size())) return nullptr;
+    return &kArtists[static_cast<std::size_t>(artist)];
+}
+
+}  // namespace
+
+ZVGameLevel* LevelTools::getLevel(int id, bool withoutData) {
+    if (id < 1 || id > kOfficialLevelCount) id = 1;
+    const OfficialLevelRow& row = kOfficialLevels[static_cast<std::size_t>(id - 1)];
+    ZVGameLevel* level = ZVGameLevel::create();
+    level->setLevelName(getAudioTitle(id - 1));
+    level->setAudioTrack(id - 1);
+    level->setDifficulty(row.difficulty);
+    level->setStars(row.stars);
+    if (row.demon) {
+        level->setRequiredCoins(row.requiredCoins);
+        level->setDemon(true);
+    }
+    level->setCapacityString(std::string(row.capacity));
+    if (!withoutData) level->setLevelString(LocalLevelManager::sharedState()->getMainLevelString(id));
+    level->setLevelID(id);
+    level->setLevelType(ZVLevelType::Official);
+    level->setCoins(kOfficialCoinsPerLevel);
+    return level;
+}
+
+std::string LevelTools::getAudioTitle(int track) {
+    const OfficialSongRow* row = songRow(track);
+    return row ? std::string(row->title) : "Unknown";
+}
+
+std::string LevelTools::getAudioFileName(int track) {
+    const OfficialSongRow* row = (track >= 0 && track <= kLastTrack) ? songRow(track) : songRow(1);
+    return std::string(row->file);
+}
+
+int LevelTools::artistForAudio(int track) {
+    const OfficialSongRow* row = songRow(track);
+    return row ? row->artist : 0;
+}
+
+std::string LevelTools::nameForArtist(int artist) {
+    const ArtistRow* row = artistRow(artist);
+    return row ? std::string(row->name) : " ";
+}
+
+std::string LevelTools::urlForAudio(int track) {
+    const OfficialSongRow* row = songRow(track);
+    return row ? std::string(row->url) : "";
+}
+
+std::string LevelTools::ngURLForArtist(int artist) {
+    const ArtistRow* row = artistRow(artist);
+    return row ? std::string(row->musicPage) : "";
+}
+
+std::string LevelTools::ytURLForArtist(int artist) {
+    const ArtistRow* row = artistRow(artist);
+    return row ? std::string(row->videoPage) : "";
+}
+
+std::string LevelTools::fbURLForArtist(int artist) {
+    const ArtistRow* row = artistRow(artist);
+    return row ? std::string(row->socialPage) : "";
+}
+
+int LevelTools::getAudioBPM(int track) {
+    const OfficialSongRow* row = songRow(track);
+    return row ? row->bpm : kDefaultBPM;
+}
+
+float LevelTools::offsetBPMForTrack(int track) {
+    const OfficialSongRow* row = songRow(track);
+    return row ? row->beatOffset : 0.0f;
+}
+
+std::string LevelTools::getAudioString(int track) {
+    const OfficialSongRow* row = (track >= 0) ? songRow(track) : nullptr;
+    return row ? std::string(row->guidelines) : "";
+}
+
+SongInfoObject* LevelTools::getSongObject(int track) {
+    int artist = artistForAudio(track);
+    return SongInfoObject::create(track, getAudioTitle(track), nameForArtist(artist), artist, 0.0f, "", "",
+                                  "", -1);
+}
+
+float LevelTools::unitsPerSecond(int speed) {
+    if (speed < 1 || speed > 3) speed = 0;
+    return kSpeedUnits[speed];
+}
+
+float LevelTools::xPosForTime(float t, const SpeedChanges* changes, int startSpeed) {
+    float v = unitsPerSecond(startSpeed);
+    if (!changes || changes->empty()) return t * v;
+    float lastX = 0, x = 0, time = 0;
+    for (const SpeedChange& change : *changes) {
+        float dx = change.x - lastX;
+        float at = time + dx / v;
+        if (at >= t) break;
+        x = x + dx;
+        v = unitsPerSecond(change.speed);
+        lastX = change.x;
+        time = at;
+    }
+    return x + (t - time) * v;
+}
+
+float LevelTools::timeForXPos(float x, const SpeedChanges* changes, int startSpeed) {
+    float v = unitsPerSecond(startSpeed);
+    if (!changes || changes->empty()) return x / v;
+    float lastX = 0, reached = 0, time = 0;
+    for (const SpeedChange& change : *changes) {
+        float dx = change.x - lastX;
+        float at = reached + dx;
+        if (at >= x) break;
+        time = time + dx / v;
+        v = unitsPerSecond(change.speed);
+        reached = at;
+        lastX = change.x;
+    }
+    return time + (x - reached) / v;
+}
+
+float LevelTools::distanceFromXPosForDuration(float x, float time, float duration,
+                                              const SpeedChanges* changes, int startSpeed) {
+    return xPosForTime(time + duration, changes, startSpeed) - x;
+}
+
+std::string LevelTools::base64EncodeString(const std::string& text) {
+    return text.empty() ? std::string() : platform::base64URLEncode(text);
+}
+
+std::string LevelTools::base64DecodeString(const std::string& text) {
+    return text.empty() ? std::string() : platform::base64URLDecode(text);
+}
+
+engine::Dictionary* LevelTools::starDictFromText(const std::string& text) {
+    engine::Dictionary* dict = engine::Dictionary::create();
+    std::vector<std::string> pieces = platform::splitAtCharacters(text, ",");
+    for (std::size_t i = 0; i + 1 < pieces.size(); i += 2)
+        dict->setObject(engine::String::create(pieces[i + 1]), platform::parseLong(pieces[i]));
+    return dict;
+}
+
+engine::Dictionary* LevelTools::createStarLevelDict() {
+    const std::string stored = LocalLevelManager::sharedState()->getLoadString(kOnlineStarTableLoadString);
+    const std::string unscrambled = platform::base64DecodeEnc(stored, SharedKeys::starTableKey());
+    return starDictFromText(platform::decompressString(unscrambled, false, 0));
+}
+
+engine::Dictionary* LevelTools::createOldStarLevelDict() {
+    return starDictFromText(kOldStarTable);
+}
+
+engine::Dictionary* LevelTools::createStarPackDict() {
+    return starDictFromText(kMapPackStarTable);
+}
+
+bool LevelTools::verifyLevelIntegrity(const std::string& levelData, int id) {
+    if (id < 1 || id > kOfficialLevelCount) return true;
+    unsigned expected = kOfficialSongs[static_cast<std::size_t>(id - 1 - kFirstTrack)].levelDataLength;
+    // Until the official level data ships there is no length to hold it to.
+    if (expected == 0) return true;
+    return levelData.size() == expected;
+}
+
+}  // namespace state

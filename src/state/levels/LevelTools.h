@@ -1,0 +1,53 @@
+#pragma once
+// Static tables and helpers of the official levels and songs, the speed model
+// that turns an x position into song time and back, the text base64 helpers
+// and the star tables used by the recount of the player's stars.
+
+#include <string>
+
+#include "engine/base/Containers.h"
+#include "state/levels/SpeedChange.h"
+
+namespace state {
+
+class ZVGameLevel;
+class SongInfoObject;
+
+class LevelTools {
+  public:
+    static ZVGameLevel* getLevel(int id, bool withoutData);
+
+    static std::string getAudioTitle(int track);
+    static std::string getAudioFileName(int track);
+    static int artistForAudio(int track);
+    static std::string nameForArtist(int artist);
+    static std::string urlForAudio(int track);
+    static std::string ngURLForArtist(int artist);
+    static std::string ytURLForArtist(int artist);
+    static std::string fbURLForArtist(int artist);
+    static int getAudioBPM(int track);
+    static float offsetBPMForTrack(int track);
+    static std::string getAudioString(int track);
+    static SongInfoObject* getSongObject(int track);
+
+    // Level units per second of a speed index.
+    static float unitsPerSecond(int speed);
+    static float xPosForTime(float seconds, const SpeedChanges* changes, int startSpeed);
+    static float timeForXPos(float x, const SpeedChanges* changes, int startSpeed);
+    static float distanceFromXPosForDuration(float x, float time, float duration, const SpeedChanges* changes,
+                                             int startSpeed);
+
+    static std::string base64EncodeString(const std::string& text);
+    static std::string base64DecodeString(const std::string& text);
+
+    // Integer level id (or pack id) to the star count as text.
+    static engine::Dictionary* createStarLevelDict();
+    static engine::Dictionary* createOldStarLevelDict();
+    static engine::Dictionary* createStarPackDict();
+    // Pairs "id,stars,id,stars..." into a dictionary; a later id replaces an earlier one.
+    static engine::Dictionary* starDictFromText(const std::string& text);
+
+    static bool verifyLevelIntegrity(const std::string& levelData, int id);
+};
+
+}  // namespace state

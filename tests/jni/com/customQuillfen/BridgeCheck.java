@@ -1,0 +1,80 @@
+package com.customQuillfen;
+
+import java.util.Arrays;
+import java.util.List;
+
+/**
+ * Loads the game library as the activity would, calls every native entry and
+ * checks that each platform call reached the activity with its arguments and
+ * that each notice reached the game. Exits non-zero on the first difference.
+ */
+public final class BridgeCheck {
+    private BridgeCheck() {}
+
+    static native void listen();
+    static native String callPlatform();
+    static native String notices();
+
+    private static int failures = 0;
+
+    private static void expect(String what, Object expected, Object actual) {
+        if (expected.equals(actual)) {
+            System.out.println("ok   " + what);
+        } else {
+            failures++;
+            System.out.println("FAIL " + what + "\n  expected: " + expected + "\n  actual:   " + actual);
+        }
+    }
+
+    public static void main(String[] args) {
+        System.loadLibrary("zarvix");
+        System.loadLibrary("zarvix_bridgecheck");
+        listen();
+
+        String answers = callPlatform();
+        expect("answers of the activity's queries",
+                "userID=java-device-1;network=true;resumeSound=true;signedIn=false;cached=true;lowEnd=false;"
+                        + "supported=true;recordingSupported=true;paused=false;recording=false;"
+                        + "userIDAgain=java-device-1;",
+                answers);
+        List<String> expectedCalls = Arrays.asList(
+                "getUserID", "isNetworkAvailable", "onNativePause", "onNativeResume", "onToggleKeyboard",
+                "setKeyboardState(true)", "shouldResumeSound", "loadingFinished", "gameServicesIsSignedIn",
+                "gameServicesSignIn", "gameServicesSignOut", "unlockAchievement(ach.done)", "showAchievements",
+                "sendMail(Subject \u00e9|Body\nline|help@zarvix.example)", "tryShowRateDialog(Rate us)",
+                "openAppPage", "openURL(https://zarvix.example/)", "enableBanner", "disableBanner",
+                "cacheInterstitial", "showInterstitial", "hasCachedInterstitial", "setupEveryplay",
+                "isLowEndDevice", "isEveryplaySupported", "isRecordingSupported", "isRecordingPaused",
+                "startRecording", "pauseRecording", "resumeRecording", "stopRecording", "playLastRecording",
+                "setEveryplayMetadata(4071|Deep Orbit)", "getUserID");
+        expect("calls that reached the activity", expectedCalls, BaseQuillfenActivity.calls);
+
+        JniToCpp.didCacheInterstitial("levelEnd");
+        JniToCpp.didCacheInterstitial("mainMenu");
+        JniToCpp.resumeSound();
+        JniToCpp.hideLoadingCircle();
+        JniToCpp.googlePlaySignedIn();
+        JniToCpp.userDidAttemptToRateApp();
+        JniToCpp.videoAdShowed();
+        JniToCpp.videoAdHidden();
+        JniToCpp.everyplayRecordingStopped();
+        JniToCpp.didDismissInterstitial();
+        JniToCpp.didCloseInterstitial();
+        JniToCpp.didClickInterstitial();
+        JniToCpp.showInterstitialFailed();
+        JniToCpp.promoImageDownloaded();
+        JniToCpp.setupHSSAssets();
+        ZarvixRenderer.nativeInit(800, 480);
+        ZarvixRenderer.nativeInit(1024, 768);
+        expect("notices that reached the game",
+                "showMainMenuAd,resumeSound,signedIn,rated,adShowed,adHidden,recordingStopped,"
+                        + "startGame,reloadGraphics,foreground;frame=800x480",
+                notices());
+
+        if (failures > 0) {
+            System.out.println(failures + " check(s) failed");
+            System.exit(1);
+        }
+        System.out.println("bridge check passed");
+    }
+}

@@ -1,0 +1,156 @@
+// The service's answers in general, and accounts: registration, login, cloud
+// backup and sync, privacy settings and the account page.
+
+#include "platform/OnlineSettings.h"
+#include "server/ServiceFixture.h"
+
+namespace servertest {
+namespace {
+
+class ServiceTest : public ServiceFixture {
+  protected:
+    std::string accounts() const { return std::string(platform::online::kAccountSecret); }
+};
+
+TEST_F(ServiceTest, MalformedRequestsAnswerMinusOneWithStatus200) {
+    const std::string good = head() + "&levelID=1001&inc=0&extras=0&secret=" + secret();
+    ASSERT_TRUE(post("/downloadZVLevel21.php", good).body.starts_with("1:1001:"));
+    const std::vector<std::pair<std::string, std::string>> cases{
+        {"/downloadZVLevel21.php", ""},
+        {"/downloadZVLevel21.php", head() + "&levelID=1001&inc=0&extras=0"},  // no secret
+        {"/downloadZVLevel21.php",
+         head() + "&levelID=1001&inc=0&extras=0&secret=Zx4devWrong"},                      // wrong secret
+        {"/deleteZVLevelUser20.php", head() + "&udid=x&levelID=1001&secret=" + secret()},  // other secret
+        {"/downloadZVLevel21.php", head() + "&levelID=10x1&inc=0&extras=0&secret=" + secret()},
+        {"/downloadZVLevel21.php", head() + "&levelID=%zz&inc=0&extras=0&secret=" + secret()},
+        {"/downloadZVLevel21.php", head() + "&levelID=1001&levelID=1002&inc=0&extras=0&secret=" + secret()},
+        {"/downloadZVLevel21.php", head() + "&gameVersion=21&levelID=1001&inc=0&extras=0&secret=" + secret()},
+        {"/downloadZVLevel21.php", head() + "&levelID=99999&inc=0&extras=0&secret=" + secret()},
+        {"/downloadZVLevel21.php", "\x01\x02garbage"},
+        {"/noSuchEndpoint.php", good},
+    };
+    for (const auto& [path, body] : cases) {
+        const Reply reply = post(path, body);
+        EXPECT_EQ(reply.status, 200) << path << " " << body;
+        EXPECT_EQ(reply.body, "-1") << path << " " << body;
+    }
+}
+
+TEST_F(ServiceTest, BodiesAreBounded) {
+    // A small endpoint refuses a body far beyond anything the game sends.
+    const std::string padded =
+        head() + "&levelID=1001&inc=0&extras=0&secret=" + secret() + "&pad=" + std::string(64 << 10, 'a');
+    EXPECT_EQ(post("/downloadZVLevel21.php", padded).body, "-1");
+    // Past the largest body of all, the transfer itself is refused.
+    const std::string huge = "secret=" + secret() + "&pad=" + std::string(17 << 20, 'a');
+    const Reply refused = post("/accounts/backupZVAccount.php", huge);
+    EXPECT_EQ(refused.status, 200);
+    EXPECT_EQ(refused.body, "-1");
+}
+
+TEST_F(ServiceTest, RegistrationAnswersPerProblem) {
+    const auto registerAs = [&](const std::string& name, const std::string& password,
+                                const std::string& email) {
+        return post("/accounts/registerZVAccount.php", form({{"userName", name},
+                                                             {"password", password},
+                                                             {"email", email},
+                                                             {"secret", accounts()}}))
+            .body;
+    };
+    EXPECT_EQ(registerAs("Alice", "secret1", "alice@example.test"), "1");
+    EXPECT_EQ(registerAs("alice", "secret1", "other@example.test"), "-2");  // names ignore case
+    EXPECT_EQ(registerAs("Bob", "secret1", "ALICE@example.test"), "-3");
+    EXPECT_EQ(registerAs("B:b", "secret1", "b@example.test"), "-4");
+    EXPECT_EQ(registerAs("Bo", "secret1", "b@example.test"), "-4");
+    EXPECT_EQ(registerAs("Bob", "short", "b@example.test"), "-5");
+    EXPECT_EQ(registerAs("Bob", "secret1", "no-at-sign"), "-6");
+}
+
+TEST_F(ServiceTest, LoginGivesAccountAndUserAtOnceAndRefusesWrongPassword) {
+    const Player alice = newPlayer("Alice");
+    EXPECT_GT(alice.accountID, 0);
+    EXPECT_GT(alice.userID, 0);
+    const auto login = [&](const std::string& name, const std::string& password) {
+        return post(
+                   "/accounts/loginZVAccount.php",
+                   form({{"udid", "d1"}, {"userName", name}, {"password", password}, {"secret", accounts()}}))
+            .body;
+    };
+    EXPECT_EQ(login("Alice", alice.password),
+              std::to_string(alice.accountID) + "," + std::to_string(alice.userID));
+    EXPECT_EQ(login("Alice", "wrongpass"), "-1");
+    EXPECT_EQ(login("Nobody", "wrongpass"), "-1");
+    // Requests carrying a wrong encoded password are refused like a wrong login.
+    Player impostor = alice;
+    impostor.password = "wrongpass";
+    EXPECT_EQ(
+        post("/getZVUserList20.php", head() + "&" + impostor.identity() + "&type=0&secret=" + secret()).body,
+        "-1");
+    EXPECT_EQ(
+        post("/getZVUserList20.php", head() + "&" + alice.identity() + "&type=0&secret=" + secret()).body,
+        "-2");
+}
+
+TEST_F(ServiceTest, BackupThenSyncGivesTheSaveBackInSixPieces) {
+    const Player alice = newPlayer("Alice");
+    const auto sync = [&](const std::string& password) {
+        return post("/accounts/syncZVAccount20.php", form({{"userName", "Alice"},
+                                                           {"password", password},
+                                                           {"secret", accounts()},
+                                                           {"gameVersion", "20"},
+                                                           {"binaryVersion", "29"}}))
+            .body;
+    };
+    EXPECT_EQ(sync(alice.password), "-1");  // nothing backed up yet
+    const auto backup = [&](const std::string& password, const std::string& data) {
+        return post("/accounts/backupZVAccount.php", form({{"userName", "Alice"},
+                                                           {"password", password},
+                                                           {"gameVersion", "20"},
+                                                           {"binaryVersion", "29"},
+                                                           {"saveData", data},
+                                                           {"secret", accounts()}}))
+            .body;
+    };
+    EXPECT_EQ(backup("wrongpass", "H4sIgame;H4sIlevels"), "-2");
+    EXPECT_EQ(backup(alice.password, "not base64!;x"), "-1");
+    EXPECT_EQ(backup(alice.password, "H4sIgame;H4sIlevels"), "1");
+
+    EXPECT_EQ(sync("wrongpass"), "-2");
+    const auto pieces = split(sync(alice.password), ";");
+    ASSERT_EQ(pieces.size(), 6u);
+    EXPECT_EQ(pieces[0], "H4sIgame");
+    EXPECT_EQ(pieces[1], "H4sIlevels");
+    EXPECT_EQ(pieces[2], "20");
+    EXPECT_EQ(pieces[3], "29");
+    // Star and map pack lists are padded by 20 characters on each side.
+    EXPECT_GT(pieces[4].size(), 40u);
+    EXPECT_GT(pieces[5].size(), 40u);
+}
+
+TEST_F(ServiceTest, AccountPageChangesThePasswordOnlyWithTheCurrentOne) {
+    const Player alice = newPlayer("Alice");
+    const Reply page = get("/accounts/");
+    EXPECT_EQ(page.status, 200);
+    EXPECT_NE(page.body.find("<form"), std::string::npos);
+    const auto change = [&](const std::string& current) {
+        return post("/accounts/", form({{"action", "password"},
+                                        {"userName", "Alice"},
+                                        {"password", current},
+                                        {"newPassword", "fresh123"}}))
+            .body;
+    };
+    EXPECT_NE(change("wrongpass").find("Wrong user name or password."), std::string::npos);
+    EXPECT_NE(change(alice.password).find("Password changed."), std::string::npos);
+    // The old password no longer opens the account, also where it was remembered.
+    EXPECT_EQ(
+        post("/getZVUserList20.php", head() + "&" + alice.identity() + "&type=0&secret=" + secret()).body,
+        "-1");
+    Player renewed = alice;
+    renewed.password = "fresh123";
+    EXPECT_EQ(
+        post("/getZVUserList20.php", head() + "&" + renewed.identity() + "&type=0&secret=" + secret()).body,
+        "-2");
+}
+
+}  // namespace
+}  // namespace servertest
