@@ -5,6 +5,8 @@
 #include "engine/nodes/Menu.h"
 #include "engine/nodes/Scene.h"
 #include "engine/render/LabelBMFont.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteFrame.h"
 
 namespace host {
 
@@ -30,8 +32,21 @@ std::optional<std::string> firstLabelBelow(const engine::Node* node) {
     return std::nullopt;
 }
 
+// The frame name of the first sprite below the node that shows a named frame.
+std::optional<std::string> firstFrameBelow(const engine::Node* node) {
+    for (const auto& child : node->getChildren()) {
+        if (auto* sprite = dynamic_cast<const engine::Sprite*>(child.get())) {
+            auto* frame = dynamic_cast<engine::SpriteFrame*>(sprite->displayFrame());
+            if (frame && !frame->getName().empty()) return frame->getName();
+        }
+        if (auto name = firstFrameBelow(child)) return name;
+    }
+    return std::nullopt;
+}
+
 std::string buttonName(const engine::MenuItem* item) {
     if (auto text = firstLabelBelow(item)) return *text;
+    if (auto frame = firstFrameBelow(item)) return *frame;
     if (item->getTag() != engine::kDefaultTag) return "tag:" + std::to_string(item->getTag());
     return "";
 }
