@@ -170,18 +170,10 @@ bool save(cairo_surface_t* s, const std::string& path) {
 }  // namespace
 
 bool writeIconReview(const std::string& plistPath, const std::string& outPng) {
-    std::string error;
-    std::optional<FrameList> list = readFrameList(plistPath, &error);
-    if (!list) {
-        std::fprintf(stderr, "%s\n", error.c_str());
-        return false;
-    }
-    std::string texPath = (std::filesystem::path(plistPath).parent_path() / list->textureFileName).string();
-    Surface tex(cairo_image_surface_create_from_png(texPath.c_str()), cairo_surface_destroy);
-    if (cairo_surface_status(tex.get()) != CAIRO_STATUS_SUCCESS) {
-        std::fprintf(stderr, "cannot read %s\n", texPath.c_str());
-        return false;
-    }
+    cairo_surface_t* texture = nullptr;
+    std::optional<FrameList> list = readSheet(plistPath, &texture);
+    if (!list) return false;
+    Surface tex(texture, cairo_surface_destroy);
     Sheet sheet(std::move(*list), std::move(tex));
     std::vector<Entry> all = entries(sheet);
     // Pages of 64 so that each stays readable.

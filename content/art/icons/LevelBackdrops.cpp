@@ -83,7 +83,7 @@ void bgRays(cairo_t* cr) {
         double x = i * kBg / kRays;
         wrapped(cr, kBg, [&] {
             poly(cr, {{x - 8, 0}, {x + 8, 0}, {x + 90, kBg}, {x + 30, kBg}});
-            fillGrey(cr, 1, i % 2 ? 0.12 : 0.2);
+            fillGrey(cr, 1, i % 2 ? 0.2 : 0.32);
         });
     }
     draw::setRadialGradient(cr, Point{kBg / 2, 40}, 300, Rgba{1, 1, 1, 0.35}, Rgba{1, 1, 1, 0});
@@ -177,7 +177,7 @@ void bgStripes(cairo_t* cr) {
     skyGradient(cr, 0.9, 0.6);
     for (double k = -kBg; k < 2 * kBg; k += 64) {
         poly(cr, {{k, 0}, {k + 28, 0}, {k + 28 + kBg, kBg}, {k + kBg, kBg}});
-        fillGrey(cr, 1, 0.14);
+        fillGrey(cr, 1, 0.24);
         poly(cr, {{k + 36, 0}, {k + 40, 0}, {k + 40 + kBg, kBg}, {k + 36 + kBg, kBg}});
         fillGrey(cr, 1, 0.22);
     }
@@ -274,7 +274,7 @@ void bgWaves(cairo_t* cr) {
             cairo_line_to(cr, x, base + 18 * std::sin(2 * kPi * x * (2 + band % 2) / kBg + band));
         cairo_line_to(cr, kBg, kBg);
         cairo_close_path(cr);
-        fillGrey(cr, 1, 0.1 + 0.02 * band);
+        fillGrey(cr, 1, 0.16 + 0.03 * band);
     }
 }
 
@@ -429,17 +429,17 @@ void gOverTopBand(cairo_t* cr) {
 }
 void gOverDiagonal(cairo_t* cr) {
     for (double k = -128; k < 256; k += 64) {
-        poly(cr, {{k, 0}, {k + 20, 0}, {k + 148, 128}, {k + 128, 128}});
-        fillGrey(cr, 1, 0.85);
+        poly(cr, {{k, 0}, {k + 14, 0}, {k + 142, 128}, {k + 128, 128}});
+        fillGrey(cr, 1, 0.6);
     }
 }
 void gOverRings(cairo_t* cr) {
     for (double x : {32.0, 96.0})
         for (double y : {34.0, 98.0}) {
-            disc(cr, x, y, 22);
-            disc(cr, x, y, 14);
+            disc(cr, x, y, 18);
+            disc(cr, x, y, 13);
             cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
-            fillGrey(cr, 1, 0.9);
+            fillGrey(cr, 1, 0.55);
             cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
         }
 }

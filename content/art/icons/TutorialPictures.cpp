@@ -172,6 +172,7 @@ void pageFly(cairo_t* cr, Rect) {
         cairo_save(cr);
         cairo_translate(cr, x, y);
         cairo_rotate(cr, tilt);
+        cairo_scale(cr, 1.5, 1.5);
         cube(cr, 0, -5, 10);
         poly(cr, {{-14, -2}, {8, -3}, {15, 2}, {8, 7}, {-13, 7}});
         draw::setColour(cr, palette::kInk);
@@ -181,13 +182,13 @@ void pageFly(cairo_t* cr, Rect) {
         cairo_fill(cr);
         cairo_restore(cr);
     };
-    ship(60, 48, -0.7);
-    ship(168, 52, 0.7);
-    drawGlyph(cr, Glyph::ArrowUp, Rect{78, 34, 16, 16}, GlyphStyle{palette::kGreen, palette::kInk, 0.16, {}});
+    ship(78, 40, -0.6);
+    ship(186, 58, 0.6);
+    drawGlyph(cr, Glyph::ArrowUp, Rect{96, 46, 16, 16}, GlyphStyle{palette::kGreen, palette::kInk, 0.16, {}});
     drawGlyph(cr, Glyph::ArrowDown, Rect{186, 34, 16, 16},
               GlyphStyle{palette::kRed, palette::kInk, 0.16, {}});
-    touch(cr, 36, 24, true);
-    caption(cr, "HOLD", 36, 50, palette::kGreen);
+    touch(cr, 28, 24, true);
+    caption(cr, "HOLD", 28, 50, palette::kGreen);
     disc(cr, 150, 24, 5);
     cairo_set_line_width(cr, 1.4);
     cairo_set_source_rgba(cr, 1, 1, 1, 0.6);
