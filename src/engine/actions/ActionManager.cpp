@@ -57,6 +57,11 @@ void ActionManager::removeAllActionsFromTarget(Node* target) {
     dropIfEmpty(target);
 }
 
+void ActionManager::removeAllActions() {
+    std::vector<const Node*> targets = order_;
+    for (const Node* target : targets) removeAllActionsFromTarget(const_cast<Node*>(target));
+}
+
 void ActionManager::removeAction(Action* action) {
     if (!action) return;
     Node* target = action->getOriginalTarget();

@@ -18,6 +18,8 @@ class ActionManager {
   public:
     void addAction(Action* action, Node* target, bool paused);
     void removeAllActionsFromTarget(Node* target);
+    // Stops every action of every target (the director's reset).
+    void removeAllActions();
     void removeAction(Action* action);
     void removeActionByTag(int tag, Node* target);
     Action* getActionByTag(int tag, const Node* target) const;

@@ -48,6 +48,7 @@ void Director::reset() {
         runningScene_->cleanup();
     }
     for (auto& scene : stack_) scene->cleanup();
+    actions_.removeAllActions();  // nodes outside any scene too
     runningScene_.reset();
     nextScene_.reset();
     stack_.clear();
