@@ -24,11 +24,6 @@ constexpr int kSuspectMinStars = 8;
 constexpr int kSuspectMaxJumps = 49;
 constexpr int kSuspectMaxAttempts = 9;
 
-engine::Ref<OnlineLevelStore>& instance() {
-    static engine::Ref<OnlineLevelStore> store;
-    return store;
-}
-
 // Keeps only the level records of a loaded dictionary.
 engine::Dictionary* levelsOnly(engine::Dictionary* loaded) {
     engine::Dictionary* levels = engine::Dictionary::create();
@@ -46,20 +41,6 @@ void mergeOrTake(engine::Ref<engine::Dictionary>& target, engine::Dictionary* lo
     }
 }
 }  // namespace
-
-OnlineLevelStore* OnlineLevelStore::sharedState() {
-    if (!instance()) {
-        auto* store = new OnlineLevelStore();
-        instance() = store;
-        store->release();
-        store->init();
-    }
-    return instance().get();
-}
-
-void OnlineLevelStore::resetSharedState() {
-    instance().reset();
-}
 
 bool OnlineLevelStore::init() {
     userNames_ = engine::Dictionary::create();

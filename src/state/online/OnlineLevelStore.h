@@ -9,19 +9,17 @@
 
 #include "engine/base/Containers.h"
 #include "engine/nodes/Node.h"
+#include "state/Singleton.h"
 #include "state/seams/SaveSection.h"
 
 namespace state {
 
 class ZVGameLevel;
 
-class OnlineLevelStore : public engine::Node, public SaveSection {
+class OnlineLevelStore : public engine::Node, public SaveSection, public Singleton<OnlineLevelStore> {
   public:
     static constexpr int kLeaderboardTop = 1;
     static constexpr int kLeaderboardFriends = 4;
-
-    static OnlineLevelStore* sharedState();
-    static void resetSharedState();
 
     bool init() override;
     void firstSetup() override;
