@@ -35,6 +35,15 @@ class OnlineLevelStore : public engine::Node, public SaveSection, public Singlet
     engine::Dictionary* getFollowedUsersDict() const { return followedUsers_.get(); }
     static std::string levelKey(int levelID);
 
+    // The saved online levels that are not hidden, newest stored first.
+    engine::Array* getSavedLevels() const;
+    // Only the newest saved levels keep their level data in the save file.
+    void limitSavedLevels();
+    // Drops hidden saved levels that hold no progress worth keeping.
+    void purgeUnusedLevels();
+    // Learns the creators' names from the saved levels.
+    void updateUsernames();
+
     // Removes a completion that looks cheated (see the definition for the rule).
     void verifyLevelState(ZVGameLevel* level);
 
