@@ -228,6 +228,27 @@ TEST_F(LevelSettingsTest, ChannelEntriesOutsideTheTablesAreSkipped) {
     EXPECT_EQ(rgb(channel(read.settings, CH::Ground)), "2,2,2");
 }
 
+TEST_F(LevelSettingsTest, HostileHeadersReadWithoutHarm) {
+    std::string manyChannels = "kS38,";
+    for (int id = 0; id < 5000; ++id) manyChannels += fmt::format("1_1_2_2_3_3_6_{}_7_1_8_1|", id);
+    const std::string headers[] = {
+        manyChannels,
+        "kS38,||||_|__|6_|_6,kA2,1",
+        "kS38,1_99999999999999999999_6_-99999999999999999999_9_2147483648_16_1e999_10_nan_a_inf,kA13,-inf",
+        "kS29,_,kS30,6,kS31,1_2_3,kS1,,kS7,",
+        ",,,,",
+    };
+    for (const std::string& header : headers) {
+        LevelSettingsObject* settings = LevelSettingsObject::objectFromString(header);
+        ASSERT_TRUE(settings);
+        EXPECT_LE(settings->getColorManager()->colorChannels().size(),
+                  std::size_t{state::kColorChannelSlots});
+        // What was read writes back as a header that reads the same.
+        const std::string written = settings->getSaveString();
+        EXPECT_EQ(LevelSettingsObject::objectFromString(written)->getSaveString(), written);
+    }
+}
+
 TEST_F(LevelSettingsTest, ChannelStringWritesItsKeysInOrder) {
     state::ColorChannelData data;
     data.setupFromString("1_255_2_0_3_0_6_12_7_1_8_1");
