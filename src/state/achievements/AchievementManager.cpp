@@ -18,11 +18,6 @@ namespace {
 constexpr const char* kReportedKey = "reportedAchievements";
 constexpr int kEarnedPercent = 100;
 
-engine::Ref<AchievementManager>& instance() {
-    static engine::Ref<AchievementManager> manager;
-    return manager;
-}
-
 engine::Dictionary* rewardDict() {
     engine::Dictionary* rewards = engine::Dictionary::create();
     for (const AchievementReward& row : kAchievementRewards)
@@ -36,20 +31,6 @@ float orderOf(engine::Object* achievement) {
     return static_cast<float>(platform::parseDouble(dict->valueForKey("order")));
 }
 }  // namespace
-
-AchievementManager* AchievementManager::sharedState() {
-    if (!instance()) {
-        auto* manager = new AchievementManager();
-        instance() = manager;
-        manager->release();
-        manager->init();
-    }
-    return instance().get();
-}
-
-void AchievementManager::resetSharedState() {
-    instance().reset();
-}
 
 bool AchievementManager::init() {
     descriptions_ = platform::ContentManager::sharedManager()->addDict(kDescriptionFile);

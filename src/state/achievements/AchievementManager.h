@@ -9,6 +9,7 @@
 
 #include "engine/base/Containers.h"
 #include "engine/nodes/Node.h"
+#include "state/Singleton.h"
 
 namespace platform {
 class DS_Dictionary;
@@ -16,12 +17,9 @@ class DS_Dictionary;
 
 namespace state {
 
-class AchievementManager : public engine::Node {
+class AchievementManager : public engine::Node, public Singleton<AchievementManager> {
   public:
     static constexpr const char* kDescriptionFile = "AchievementsDesc.plist";
-
-    static AchievementManager* sharedState();
-    static void resetSharedState();
 
     bool init() override;
     void firstSetup();

@@ -11,24 +11,7 @@ constexpr const char* kKeyToCommandKey = "KBM_001";
 constexpr const char* kCommandToKeyKey = "KBM_002";
 constexpr int kLastPlayCommand = 3;
 
-engine::Ref<KeybindingsManager>& instance() {
-    static engine::Ref<KeybindingsManager> manager;
-    return manager;
-}
 }  // namespace
-
-KeybindingsManager* KeybindingsManager::sharedState() {
-    if (!instance()) {
-        auto* manager = new KeybindingsManager();
-        instance() = manager;
-        manager->release();
-    }
-    return instance().get();
-}
-
-void KeybindingsManager::resetSharedState() {
-    instance().reset();
-}
 
 int KeybindingsManager::commandForKey(int keyCode, int group, bool control, bool alt, bool shift) {
     return keyCode == kSpaceKey ? kJumpCommand : 0;

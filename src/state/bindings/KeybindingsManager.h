@@ -5,6 +5,7 @@
 
 #include "engine/base/Containers.h"
 #include "engine/nodes/Node.h"
+#include "state/Singleton.h"
 
 namespace platform {
 class DS_Dictionary;
@@ -12,13 +13,10 @@ class DS_Dictionary;
 
 namespace state {
 
-class KeybindingsManager : public engine::Node {
+class KeybindingsManager : public engine::Node, public Singleton<KeybindingsManager> {
   public:
     static constexpr int kSpaceKey = 32;
     static constexpr int kJumpCommand = 1;
-
-    static KeybindingsManager* sharedState();
-    static void resetSharedState();
 
     static int commandForKey(int keyCode, int group, bool control, bool alt, bool shift);
     static int commandForKeyNoMods(int keyCode, int group) {

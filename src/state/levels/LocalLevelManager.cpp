@@ -22,30 +22,11 @@ constexpr const char* kLevelStringPrefix = "H4sIAAAAAAAAA";
 // Saves up to this version predate level revisions.
 constexpr int kLastVersionWithoutRevisions = 18;
 
-engine::Ref<LocalLevelManager>& instance() {
-    static engine::Ref<LocalLevelManager> manager;
-    return manager;
-}
-
 ZVGameLevel* levelAt(const engine::Array* levels, std::size_t i) {
     return levels->at<ZVGameLevel>(i);
 }
 
 }  // namespace
-
-LocalLevelManager* LocalLevelManager::sharedState() {
-    if (!instance()) {
-        auto* manager = new LocalLevelManager();
-        instance() = manager;
-        manager->release();
-        manager->init();
-    }
-    return instance().get();
-}
-
-void LocalLevelManager::resetSharedState() {
-    instance().reset();
-}
 
 bool LocalLevelManager::init() {
     GManager::init();

@@ -9,19 +9,16 @@
 
 #include "engine/base/Containers.h"
 #include "platform/save/GManager.h"
+#include "state/Singleton.h"
 
 namespace state {
 
 class ZVGameLevel;
 
-class LocalLevelManager : public platform::GManager {
+class LocalLevelManager : public platform::GManager, public Singleton<LocalLevelManager> {
   public:
     static constexpr const char* kFileName = "QXLocalLevels.dat";
     static constexpr int kFormatVersion = 29;
-
-    static LocalLevelManager* sharedState();
-    // Drops the single instance (tests start from a fresh store).
-    static void resetSharedState();
 
     bool init() override;
     void firstLoad() override;

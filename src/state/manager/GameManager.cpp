@@ -63,29 +63,14 @@ constexpr RewardKind kRewardKinds[] = {
     {"color2", true, IconType::Cube, false},
 };
 
-engine::Ref<GameManager>& instance() {
-    static engine::Ref<GameManager> manager;
-    return manager;
-}
-
 std::string variableKey(std::string_view key) {
     return kVariablePrefix + std::string(key);
 }
 
 }  // namespace
 
-GameManager* GameManager::sharedState() {
-    if (!instance()) {
-        auto* manager = new GameManager();
-        instance() = manager;
-        manager->release();
-        manager->init();
-    }
-    return instance().get();
-}
-
 void GameManager::resetSharedState() {
-    instance().reset();
+    Singleton<GameManager>::resetSharedState();
     AchievementManager::resetSharedState();
     GameStatsManager::resetSharedState();
     KeybindingsManager::resetSharedState();

@@ -12,6 +12,7 @@
 #include "engine/base/Types.h"
 #include "platform/save/GManager.h"
 #include "state/Property.h"
+#include "state/Singleton.h"
 #include "state/levels/MaskedInt.h"
 #include "state/seams/SaveSection.h"
 
@@ -35,12 +36,11 @@ enum class LastGameScene : int {
     OfficialLevels = 9,
 };
 
-class GameManager : public platform::GManager {
+class GameManager : public platform::GManager, public Singleton<GameManager> {
   public:
     static constexpr const char* kFileName = "QXGameManager.dat";
     static constexpr int kBinaryVersion = 29;
 
-    static GameManager* sharedState();
     // Drops the game manager and every manager saved with it, so the next
     // use starts a fresh run (tests; the full reset of the saved game).
     static void resetSharedState();

@@ -10,24 +10,7 @@ constexpr const char* kUserNameKey = "ZVA_001";
 constexpr const char* kPasswordKey = "ZVA_002";
 constexpr const char* kAccountIDKey = "ZVA_003";
 
-engine::Ref<AccountStore>& instance() {
-    static engine::Ref<AccountStore> store;
-    return store;
-}
 }  // namespace
-
-AccountStore* AccountStore::sharedState() {
-    if (!instance()) {
-        auto* store = new AccountStore();
-        instance() = store;
-        store->release();
-    }
-    return instance().get();
-}
-
-void AccountStore::resetSharedState() {
-    instance().reset();
-}
 
 std::string& AccountStore::keyFilePath() {
     static std::string path;

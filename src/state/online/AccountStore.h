@@ -8,17 +8,16 @@
 #include <string>
 
 #include "engine/nodes/Node.h"
+#include "state/Singleton.h"
 #include "state/online/SecretBox.h"
 #include "state/seams/SaveSection.h"
 
 namespace state {
 
-class AccountStore : public engine::Node, public SaveSection {
+class AccountStore : public engine::Node, public SaveSection, public Singleton<AccountStore> {
   public:
     static constexpr const char* kDefaultKeyFile = "account.key";
 
-    static AccountStore* sharedState();
-    static void resetSharedState();
     // Where the password key is kept; by default a file beside the save
     // files that no backup copies. The application may move it.
     static void setKeyFilePath(std::string path);

@@ -7,6 +7,8 @@
 #include "platform/toolbox/GameToolbox.h"
 #include "state/levels/LevelTools.h"
 #include "state/levels/ZVGameLevel.h"
+#include "state/manager/GameManager.h"
+#include "state/manager/GameVariable.h"
 #include "state/stats/GameStatsManager.h"
 
 namespace state {
@@ -24,10 +26,9 @@ constexpr int kSuspectMinStars = 8;
 constexpr int kSuspectMaxJumps = 49;
 constexpr int kSuspectMaxAttempts = 9;
 
-engine::Ref<OnlineLevelStore>& instance() {
-    static engine::Ref<OnlineLevelStore> store;
-    return store;
-}
+// How many saved levels keep their level data, by the more-saved-levels option.
+constexpr int kSavedLevelLimit = 20;
+constexpr int kLargeSavedLevelLimit = 100;
 
 // Keeps only the level records of a loaded dictionary.
 engine::Dictionary* levelsOnly(engine::Dictionary* loaded) {
@@ -46,20 +47,6 @@ void mergeOrTake(engine::Ref<engine::Dictionary>& target, engine::Dictionary* lo
     }
 }
 }  // namespace
-
-OnlineLevelStore* OnlineLevelStore::sharedState() {
-    if (!instance()) {
-        auto* store = new OnlineLevelStore();
-        instance() = store;
-        store->release();
-        store->init();
-    }
-    return instance().get();
-}
-
-void OnlineLevelStore::resetSharedState() {
-    instance().reset();
-}
 
 bool OnlineLevelStore::init() {
     userNames_ = engine::Dictionary::create();
@@ -82,6 +69,8 @@ void OnlineLevelStore::firstSetup() {
 
 void OnlineLevelStore::encodeDataTo(platform::DS_Dictionary& document) {
     document.setDictForKey(kMainLevelsKey, mainLevels_.get());
+    limitSavedLevels();
+    purgeUnusedLevels();
     document.setDictForKey(kSavedLevelsKey, savedLevels_.get());
     document.setDictForKey(kValuesKey, valueDict_.get());
     document.setDictForKey(kFollowedKey, followedUsers_.get());
@@ -135,6 +124,52 @@ void OnlineLevelStore::dataLoaded(platform::DS_Dictionary& document) {
     mergeOrTake(followedUsers_, document.getDictForKey(kFollowedKey));
     if (!storedLevelData_) storedLevelData_ = engine::Dictionary::create();
     lastLeaderboard_ = kLeaderboardTop;
+    limitSavedLevels();
+    purgeUnusedLevels();
+    updateUsernames();
+}
+
+engine::Array* OnlineLevelStore::getSavedLevels() const {
+    engine::Array* levels = engine::Array::create();
+    if (!savedLevels_) return levels;
+    const std::vector<const engine::Dictionary::Entry*> entries = savedLevels_->entries();
+    for (auto it = entries.rbegin(); it != entries.rend(); ++it) {
+        auto* level = dynamic_cast<ZVGameLevel*>((*it)->value.get());
+        if (level && !level->getIsHidden()) levels->addObject(level);
+    }
+    return levels;
+}
+
+void OnlineLevelStore::limitSavedLevels() {
+    const int limit = GameManager::sharedState()->getGameVariable(GameVariable::MoreSavedLevels)
+                          ? kLargeSavedLevelLimit
+                          : kSavedLevelLimit;
+    // The level at the limit itself still keeps its data, as saves always have.
+    engine::Array* levels = getSavedLevels();
+    for (std::size_t i = 0; i < levels->count(); ++i)
+        levels->at<ZVGameLevel>(i)->setDontSave(static_cast<int>(i) > limit);
+}
+
+void OnlineLevelStore::purgeUnusedLevels() {
+    if (!savedLevels_) return;
+    const std::vector<const engine::Dictionary::Entry*> entries = savedLevels_->entries();
+    std::vector<std::string> unused;
+    for (auto it = entries.rbegin(); it != entries.rend(); ++it) {
+        auto* level = dynamic_cast<ZVGameLevel*>((*it)->value.get());
+        if (level && level->getIsHidden() && level->getNormalPercent() < 1 &&
+            level->getPracticePercent() < 1 && !level->getWasCheatReset())
+            unused.push_back((*it)->strKey());
+    }
+    for (const std::string& key : unused) savedLevels_->removeObjectForKey(key);
+}
+
+void OnlineLevelStore::updateUsernames() {
+    if (!savedLevels_) return;
+    for (const auto* entry : savedLevels_->entries()) {
+        auto* level = dynamic_cast<ZVGameLevel*>(entry->value.get());
+        if (level && level->getUserID() > 0)
+            storeUserName(level->getUserID(), level->getUserName(), level->getAccountID());
+    }
 }
 
 ZVGameLevel* OnlineLevelStore::getMainLevel(int levelID, bool withoutData) {

@@ -9,19 +9,17 @@
 
 #include "engine/base/Containers.h"
 #include "engine/nodes/Node.h"
+#include "state/Singleton.h"
 #include "state/seams/SaveSection.h"
 
 namespace state {
 
 class ZVGameLevel;
 
-class OnlineLevelStore : public engine::Node, public SaveSection {
+class OnlineLevelStore : public engine::Node, public SaveSection, public Singleton<OnlineLevelStore> {
   public:
     static constexpr int kLeaderboardTop = 1;
     static constexpr int kLeaderboardFriends = 4;
-
-    static OnlineLevelStore* sharedState();
-    static void resetSharedState();
 
     bool init() override;
     void firstSetup() override;
@@ -36,6 +34,15 @@ class OnlineLevelStore : public engine::Node, public SaveSection {
     engine::Dictionary* getValueDict() const { return valueDict_.get(); }
     engine::Dictionary* getFollowedUsersDict() const { return followedUsers_.get(); }
     static std::string levelKey(int levelID);
+
+    // The saved online levels that are not hidden, newest stored first.
+    engine::Array* getSavedLevels() const;
+    // Only the newest saved levels keep their level data in the save file.
+    void limitSavedLevels();
+    // Drops hidden saved levels that hold no progress worth keeping.
+    void purgeUnusedLevels();
+    // Learns the creators' names from the saved levels.
+    void updateUsernames();
 
     // Removes a completion that looks cheated (see the definition for the rule).
     void verifyLevelState(ZVGameLevel* level);

@@ -15,24 +15,7 @@ constexpr const char* kSongsKey = "MDLM_001";
 constexpr const char* kPriorityKey = "MDLM_002";
 constexpr const char* kAlternateFolder = "Resources\\";
 
-engine::Ref<SongStore>& instance() {
-    static engine::Ref<SongStore> store;
-    return store;
-}
 }  // namespace
-
-SongStore* SongStore::sharedState() {
-    if (!instance()) {
-        auto* store = new SongStore();
-        instance() = store;
-        store->release();
-    }
-    return instance().get();
-}
-
-void SongStore::resetSharedState() {
-    instance().reset();
-}
 
 void SongStore::firstSetup() {
     if (!songs_) songs_ = engine::Dictionary::create();

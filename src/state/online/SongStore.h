@@ -7,17 +7,15 @@
 
 #include "engine/base/Containers.h"
 #include "engine/nodes/Node.h"
+#include "state/Singleton.h"
 #include "state/seams/SaveSection.h"
 
 namespace state {
 
 class SongInfoObject;
 
-class SongStore : public engine::Node, public SaveSection {
+class SongStore : public engine::Node, public SaveSection, public Singleton<SongStore> {
   public:
-    static SongStore* sharedState();
-    static void resetSharedState();
-
     void firstSetup() override;
     void encodeDataTo(platform::DS_Dictionary& document) override;
     void dataLoaded(platform::DS_Dictionary& document) override;

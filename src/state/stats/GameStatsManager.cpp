@@ -41,11 +41,6 @@ constexpr int kVaultSecretCoins = 9;
 // Statistics a merge never takes from a loaded copy: they are recounted from completions.
 constexpr std::string_view kRecountedStats[] = {"3", "4", "5", "6", "7", "8", "12"};
 
-engine::Ref<GameStatsManager>& instance() {
-    static engine::Ref<GameStatsManager> manager;
-    return manager;
-}
-
 int intValue(const engine::Dictionary* dict, std::string_view key) {
     return dict ? static_cast<int>(platform::parseLong(dict->valueForKey(key))) : 0;
 }
@@ -55,19 +50,6 @@ std::string userCoinID(int i) {
 }
 
 }  // namespace
-
-GameStatsManager* GameStatsManager::sharedState() {
-    if (!instance()) {
-        auto* manager = new GameStatsManager();
-        instance() = manager;
-        manager->release();
-    }
-    return instance().get();
-}
-
-void GameStatsManager::resetSharedState() {
-    instance().reset();
-}
 
 void GameStatsManager::ensureDicts() {
     if (!values_) values_ = engine::Dictionary::create();

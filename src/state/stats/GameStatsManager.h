@@ -10,6 +10,7 @@
 
 #include "engine/base/Containers.h"
 #include "engine/nodes/Node.h"
+#include "state/Singleton.h"
 
 namespace platform {
 class DS_Dictionary;
@@ -20,11 +21,8 @@ namespace state {
 class ZVGameLevel;
 class ZVMapPack;
 
-class GameStatsManager : public engine::Node {
+class GameStatsManager : public engine::Node, public Singleton<GameStatsManager> {
   public:
-    static GameStatsManager* sharedState();
-    static void resetSharedState();
-
     int getStat(std::string_view key) const;
     void setStat(std::string_view key, int value);
     void setStatIfHigher(std::string_view key, int value);

@@ -1,0 +1,61 @@
+#pragma once
+// The definition of one colour channel as plain data: its colour and fade,
+// blending, player-colour link, opacities and copy link, with the "_"-joined
+// channel string a level header carries for it. The level settings read and
+// write it here; the effect runtime turns it into its live channel actions.
+
+#include <string>
+#include <string_view>
+
+#include "engine/base/Types.h"
+#include "platform/toolbox/HSVValue.h"
+
+namespace state {
+
+// Channel ids index tables of this many slots: 1 to 999 are a level's own
+// channels, 1000 and up the special ones.
+inline constexpr int kColorChannelSlots = 1101;
+
+namespace ColorChannelID {
+inline constexpr int Background = 1000;
+inline constexpr int Ground = 1001;
+inline constexpr int Line = 1002;
+inline constexpr int Line3D = 1003;
+inline constexpr int Object = 1004;
+inline constexpr int Player1 = 1005;
+inline constexpr int Player2 = 1006;
+inline constexpr int LightBackground = 1007;
+inline constexpr int Ground2 = 1009;
+inline constexpr int FirstSpecial = 1000;
+}  // namespace ColorChannelID
+
+struct ColorChannelData {
+    engine::Color3B fromColor = engine::colors::kWhite;
+    engine::Color3B toColor = engine::colors::kWhite;
+    float duration = 0;
+    bool blending = false;
+    // 1 or 2: the from colour follows that player colour; other values: no link.
+    int playerLink = -1;
+    int channel = 0;
+    float fromOpacity = 1;
+    float toOpacity = 1;
+    platform::HSVValue hsv;
+    // The channel whose colour this one copies; 0 for none.
+    int copiedChannel = 0;
+    bool copyOpacity = false;
+    float elapsed = 0;
+
+    static constexpr bool isValidChannel(int id) { return id >= 0 && id < kColorChannelSlots; }
+    // Both ids can index the channel tables.
+    bool hasValidIds() const { return isValidChannel(channel) && isValidChannel(copiedChannel); }
+    // Whether a channel list writes it: it differs from an untouched custom channel.
+    bool differsFromDefault() const;
+
+    std::string getSaveString() const;
+    // Reads a channel string over these values; a key that is absent reads
+    // as 0, the channel id only fills an id that is still 0. An empty text
+    // and one with an odd count of pieces change nothing.
+    void setupFromString(std::string_view text);
+};
+
+}  // namespace state
