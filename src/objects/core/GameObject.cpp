@@ -58,6 +58,7 @@ engine::Texture2D* textObjectTexture() {
 }
 
 constexpr std::string_view kEmptyTextStandIn = "A";
+constexpr float kMissingFrameCell = 30;
 
 }  // namespace
 
@@ -104,6 +105,9 @@ GameObject* GameObject::createWithTexture(engine::Texture2D* texture) {
 
 bool GameObject::init(std::string_view frame) {
     if (!initWithSpriteFrameName(frame)) return false;
+    // A frame the sheets lack is recorded by the frame cache; the object still
+    // stands in one grid cell so that a level with it stays playable.
+    if (getContentSize() == engine::Size()) setContentSize({kMissingFrameCell, kMissingFrameCell});
     frame_ = internFrame(frame);
     commonSetup();
     return true;
