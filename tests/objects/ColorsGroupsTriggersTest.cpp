@@ -10,7 +10,9 @@ using objecttest::ObjectTest;
 using objecttest::RecordingPlayHost;
 
 namespace {
-EffectGameObject* trigger(const engine::Ref<GameObject>& o) { return static_cast<EffectGameObject*>(o.get()); }
+EffectGameObject* trigger(const engine::Ref<GameObject>& o) {
+    return static_cast<EffectGameObject*>(o.get());
+}
 }  // namespace
 
 TEST_F(ObjectTest, ChannelsOfTheTwoParts) {
@@ -108,21 +110,27 @@ TEST_F(ObjectTest, TriggerKeysAreWrittenAsTheirKindNeeds) {
     auto custom = load("1,899,2,0,3,0,23,2,49,10a1a1a0a0");
     EXPECT_EQ(custom->getColorIndex(), 2);
     EXPECT_EQ(custom->getSaveString(), "1,899,2,0,3,0,36,1,7,0,8,0,9,0,10,0,35,1,23,2");
-    for (std::string_view text : {"1,899,2,0,3,0,36,1,7,1,8,2,9,3,10,0.5,35,0.5,23,5,50,7,49,10a1a1a0a0",
-                                  "1,1006,2,0,3,0,36,1,51,2,45,0.1,46,0.2,47,0.3,48,1,52,1,49,10a1a1a0a0,50,4"})
+    for (std::string_view text :
+         {"1,899,2,0,3,0,36,1,7,1,8,2,9,3,10,0.5,35,0.5,23,5,50,7,49,10a1a1a0a0",
+          "1,1006,2,0,3,0,36,1,51,2,45,0.1,46,0.2,47,0.3,48,1,52,1,49,10a1a1a0a0,50,4"})
         EXPECT_EQ(load(text)->getSaveString(), text);
 }
 
 TEST_F(ObjectTest, TriggersFireThroughThePlayHost) {
     engine::Ref<RecordingPlayHost> host = engine::createPlain<RecordingPlayHost>();
     gm()->setPlayLayer(host.get());
-    for (std::string_view text : {"1,29,2,0,3,0,7,10,8,20,9,30,10,1,14,1", "1,901,2,0,3,0,51,7,28,30,29,0,10,1",
-                                  "1,1049,2,0,3,0,51,5,56,1", "1,22,2,0,3,0", "1,33,2,0,3,0",
-                                  "1,1007,2,0,3,0,51,2,10,1,35,0.5"})
+    for (std::string_view text :
+         {"1,29,2,0,3,0,7,10,8,20,9,30,10,1,14,1", "1,901,2,0,3,0,51,7,28,30,29,0,10,1",
+          "1,1049,2,0,3,0,51,5,56,1", "1,22,2,0,3,0", "1,33,2,0,3,0", "1,1007,2,0,3,0,51,2,10,1,35,0.5"})
         load(text)->triggerObject();
     std::vector<std::string> expected = {
-        "color 1000 10,20,30 1 false 1 copy 0", "color 1001 10,20,30 1 false 1 copy 0",
-        "move 7 30,0 1 0", "toggle 5 true", "enter 1", "ghost false", "alpha 2 1 0.5",
+        "color 1000 10,20,30 1 false 1 copy 0",
+        "color 1001 10,20,30 1 false 1 copy 0",
+        "move 7 30,0 1 0",
+        "toggle 5 true",
+        "enter 1",
+        "ghost false",
+        "alpha 2 1 0.5",
     };
     EXPECT_EQ(host->calls, expected);
 }

@@ -17,7 +17,9 @@
 namespace objecttest {
 
 // A play layer that writes down what objects ask of it.
-class RecordingPlayHost : public engine::Node, public objects::ObjectPlayHost, public objects::ObjectEffectHost {
+class RecordingPlayHost : public engine::Node,
+                          public objects::ObjectPlayHost,
+                          public objects::ObjectEffectHost {
   public:
     std::vector<std::string> calls;
 
@@ -32,9 +34,10 @@ class RecordingPlayHost : public engine::Node, public objects::ObjectPlayHost, p
     void updateTimeMod(float speed, bool) override { calls.push_back(fmt::format("speed {}", speed)); }
     void addToSpeedObjects(objects::GameObject*) override {}
     void setActiveEnterEffect(int e) override { calls.push_back(fmt::format("enter {}", e)); }
-    void updateColor(engine::Color3B c, float d, int channel, bool blend, float opacity, const platform::HSVValue&,
-                     int copy, bool) override {
-        calls.push_back(fmt::format("color {} {},{},{} {} {} {} copy {}", channel, c.r, c.g, c.b, d, blend, opacity, copy));
+    void updateColor(engine::Color3B c, float d, int channel, bool blend, float opacity,
+                     const platform::HSVValue&, int copy, bool) override {
+        calls.push_back(fmt::format("color {} {},{},{} {} {} {} copy {}", channel, c.r, c.g, c.b, d, blend,
+                                    opacity, copy));
     }
     void toggleGhostEffect(bool on) override { calls.push_back(fmt::format("ghost {}", on)); }
     void toggleGroup(int g, bool on) override { calls.push_back(fmt::format("toggle {} {}", g, on)); }
@@ -47,8 +50,8 @@ class RecordingPlayHost : public engine::Node, public objects::ObjectPlayHost, p
     void createMoveCommand(engine::Vec2 o, int g, float d, int e, bool, bool) override {
         calls.push_back(fmt::format("move {} {},{} {} {}", g, o.x, o.y, d, e));
     }
-    void runPulseEffect(int t, bool group, float, float, float, int type, engine::Color3B, const platform::HSVValue&,
-                        int, bool, bool) override {
+    void runPulseEffect(int t, bool group, float, float, float, int type, engine::Color3B,
+                        const platform::HSVValue&, int, bool, bool) override {
         calls.push_back(fmt::format("pulse {} {} {}", t, group, type));
     }
     void runOpacityActionOnGroup(int g, float d, float o) override {
@@ -72,7 +75,9 @@ class ObjectTest : public ::testing::Test {
     static state::GameManager* gm() { return state::GameManager::sharedState(); }
 
     // A held object read from a save string (null stays null).
-    engine::Ref<objects::GameObject> load(std::string_view text) { return objects::GameObject::objectFromString(text); }
+    engine::Ref<objects::GameObject> load(std::string_view text) {
+        return objects::GameObject::objectFromString(text);
+    }
 };
 
 }  // namespace objecttest

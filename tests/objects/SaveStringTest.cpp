@@ -11,7 +11,9 @@ using objecttest::ObjectTest;
 
 namespace {
 
-std::string placed(int id) { return fmt::format("1,{},2,45,3,15", id); }
+std::string placed(int id) {
+    return fmt::format("1,{},2,45,3,15", id);
+}
 
 }  // namespace
 
@@ -38,12 +40,18 @@ TEST_F(ObjectTest, TypesOfTellingIds) {
         int id;
         GameObjectType type;
     } cases[] = {
-        {1, GameObjectType::Solid},       {8, GameObjectType::Hazard},
-        {10, GameObjectType::NormalGravityPortal}, {36, GameObjectType::JumpRing},
-        {142, GameObjectType::SecretCoin}, {200, GameObjectType::Modifier},
-        {289, GameObjectType::Slope},     {747, GameObjectType::TeleportPortal},
-        {901, GameObjectType::Modifier},  {1275, GameObjectType::Key},
-        {1329, GameObjectType::UserCoin}, {515, GameObjectType::Decoration},
+        {1, GameObjectType::Solid},
+        {8, GameObjectType::Hazard},
+        {10, GameObjectType::NormalGravityPortal},
+        {36, GameObjectType::JumpRing},
+        {142, GameObjectType::SecretCoin},
+        {200, GameObjectType::Modifier},
+        {289, GameObjectType::Slope},
+        {747, GameObjectType::TeleportPortal},
+        {901, GameObjectType::Modifier},
+        {1275, GameObjectType::Key},
+        {1329, GameObjectType::UserCoin},
+        {515, GameObjectType::Decoration},
     };
     for (const Case& c : cases) EXPECT_EQ(load(placed(c.id))->getType(), c.type) << c.id;
 }

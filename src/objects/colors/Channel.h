@@ -21,6 +21,8 @@ inline constexpr int kLighter = 1012;
 inline constexpr int kMaxSlot = 1100;
 
 // A channel that names a slot: 1..1100. Anything else binds nothing.
-constexpr bool hasSlot(int c) { return c >= 1 && c <= kMaxSlot; }
+constexpr bool hasSlot(int c) {
+    return c >= 1 && c <= kMaxSlot;
+}
 
 }  // namespace objects::channel

@@ -50,8 +50,8 @@ struct EditorChannelColor {
     Color3B color;
 };
 constexpr EditorChannelColor kEditorChannelColors[] = {
-    {1, {255, 150, 255}},    {2, {255, 255, 150}},    {3, {150, 255, 255}},    {4, {150, 255, 150}},
-    {1003, {255, 255, 0}},   {1005, {175, 150, 255}}, {1006, {255, 150, 150}}, {1007, {75, 175, 255}},
+    {1, {255, 150, 255}},  {2, {255, 255, 150}},    {3, {150, 255, 255}},    {4, {150, 255, 150}},
+    {1003, {255, 255, 0}}, {1005, {175, 150, 255}}, {1006, {255, 150, 150}}, {1007, {75, 175, 255}},
 };
 constexpr Color3B kEditorInvisibleColor{255, 127, 0};
 constexpr Color3B kEditorPalette[] = {
@@ -60,13 +60,17 @@ constexpr Color3B kEditorPalette[] = {
 };
 constexpr int kFirstPaletteChannel = 5, kLastPaletteChannel = 998;
 
-engine::Sprite* spriteOfFrame(std::string_view frame) { return engine::Sprite::createWithSpriteFrameName(frame); }
+engine::Sprite* spriteOfFrame(std::string_view frame) {
+    return engine::Sprite::createWithSpriteFrameName(frame);
+}
 
 }  // namespace
 
 // --- channels --------------------------------------------------------------------
 
-int GameObject::getMainColorMode() const { return colors_.main ? colors_.main->getColorMode() : 0; }
+int GameObject::getMainColorMode() const {
+    return colors_.main ? colors_.main->getColorMode() : 0;
+}
 int GameObject::getSecondaryColorMode() const {
     return colors_.secondary ? colors_.secondary->getColorMode() : 0;
 }
@@ -98,7 +102,9 @@ void GameObject::createSpriteColor(int part) {
     }
 }
 
-bool GameObject::canChangeMainColor() const { return colors_.main && colors_.main->getDefaultColorMode() != 0; }
+bool GameObject::canChangeMainColor() const {
+    return colors_.main && colors_.main->getDefaultColorMode() != 0;
+}
 bool GameObject::canChangeSecondaryColor() const {
     return colors_.secondary && colors_.secondary->getDefaultColorMode() != 0;
 }
@@ -127,21 +133,33 @@ void GameObject::duplicateColorMode(GameObject* other) {
 
 int GameObject::getColorIndex() const {
     switch (objectKey_) {
-        case 29: return channel::kBackground;
-        case 30: return channel::kGround;
-        case 105: return channel::kObject;
-        case 744: return channel::k3DLine;
-        case 899: return colors_.customColorIdx;
-        case 900: return channel::kGround2;
-        case 915: return channel::kLine;
-        default: return 0;
+        case 29:
+            return channel::kBackground;
+        case 30:
+            return channel::kGround;
+        case 105:
+            return channel::kObject;
+        case 744:
+            return channel::k3DLine;
+        case 899:
+            return colors_.customColorIdx;
+        case 900:
+            return channel::kGround2;
+        case 915:
+            return channel::kLine;
+        default:
+            return 0;
     }
 }
 
 // --- frames and sprites ----------------------------------------------------------
 
-std::string GameObject::getColorFrame(std::string_view frame) { return replaceAll(frame, kFrameSuffix, "_color_001.png"); }
-std::string GameObject::getGlowFrame(std::string_view frame) { return replaceAll(frame, kFrameSuffix, "_glow_001.png"); }
+std::string GameObject::getColorFrame(std::string_view frame) {
+    return replaceAll(frame, kFrameSuffix, "_color_001.png");
+}
+std::string GameObject::getGlowFrame(std::string_view frame) {
+    return replaceAll(frame, kFrameSuffix, "_glow_001.png");
+}
 std::string GameObject::perspectiveFrame(std::string_view base, int n) {
     return fmt::format("{}_0{}_001.png", base, n);
 }
@@ -152,9 +170,14 @@ std::string GameObject::perspectiveColorFrame(std::string_view base, int n) {
 void GameObject::addColorSprite() {
     const IdTraits& t = traitsFor(objectKey_);
     switch (t.colorSprite) {
-        case ColorSpriteRule::None: return;
-        case ColorSpriteRule::ColorFrame: addCustomColorChild(getColorFrame(frame_)); break;
-        case ColorSpriteRule::LightSquare: addCustomColorChild(kLightSquareColorFrame); break;
+        case ColorSpriteRule::None:
+            return;
+        case ColorSpriteRule::ColorFrame:
+            addCustomColorChild(getColorFrame(frame_));
+            break;
+        case ColorSpriteRule::LightSquare:
+            addCustomColorChild(kLightSquareColorFrame);
+            break;
         case ColorSpriteRule::OwnFrameHidden:
             addCustomColorChild(frame_);
             colors_.colorSprite->setDontDraw(true);
@@ -193,7 +216,8 @@ engine::Sprite* GameObject::addCustomChild(std::string_view frame, engine::Vec2 
     return piece;
 }
 
-engine::Sprite* GameObject::addInternalChild(engine::Sprite* parent, std::string_view frame, engine::Vec2 offset) {
+engine::Sprite* GameObject::addInternalChild(engine::Sprite* parent, std::string_view frame,
+                                             engine::Vec2 offset) {
     if (!parent) return nullptr;
     engine::Sprite* piece = spriteOfFrame(frame);
     engine::Size size = parent->getContentSize();
@@ -347,21 +371,28 @@ bool GameObject::shouldBlendColor(const ZVSpriteColor* record, bool isMain) {
     ObjectBatchHost* host = batchHost();
     if (editor_.editorMode) return host && host->shouldBlend(c);
     switch (c) {
-        case channel::kNone: return false;
+        case channel::kNone:
+            return false;
         case channel::kPlayer1:
         case channel::kPlayer2:
-        case channel::kLightBackground: return true;
+        case channel::kLightBackground:
+            return true;
         // The lighter channel follows the main part; a main part on it does not blend.
-        case channel::kLighter: return !isMain && shouldBlendColor(colors_.main.get(), true);
-        default: return host && host->shouldBlend(c);
+        case channel::kLighter:
+            return !isMain && shouldBlendColor(colors_.main.get(), true);
+        default:
+            return host && host->shouldBlend(c);
     }
 }
 
 void GameObject::addMainSpriteToParent(bool reorder) {
     colors_.mainBlend = shouldBlendColor(colors_.main.get(), true);
-    if (!colors_.colorSprite) colors_.secondaryBlend = false;
-    else if (getSecondaryColorMode() == channel::kLighter) colors_.secondaryBlend = colors_.mainBlend;
-    else colors_.secondaryBlend = shouldBlendColor(colors_.secondary.get(), false);
+    if (!colors_.colorSprite)
+        colors_.secondaryBlend = false;
+    else if (getSecondaryColorMode() == channel::kLighter)
+        colors_.secondaryBlend = colors_.mainBlend;
+    else
+        colors_.secondaryBlend = shouldBlendColor(colors_.secondary.get(), false);
     int layer = getObjectZLayer();
     if (colors_.mainBlend && colors_.colorSprite && !colors_.secondaryBlend && !colors_.colorOnTop) ++layer;
     if (ObjectBatchHost* host = batchHost()) {
@@ -430,7 +461,8 @@ void GameObject::updateObjectEditorColor() {
         return c == r->getDefaultColorMode() ? 0 : c;
     };
     if (colors_.main) setObjectColor(editorColorForMode(shown(colors_.main.get())));
-    if (colors_.colorSprite && colors_.secondary) setChildColor(editorColorForMode(shown(colors_.secondary.get())));
+    if (colors_.colorSprite && colors_.secondary)
+        setChildColor(editorColorForMode(shown(colors_.secondary.get())));
     if (engine::Node* label = getChildByTag(kLabelTag)) label->setColor(engine::colors::kWhite);
 }
 

@@ -76,18 +76,27 @@ GameObject* GameObject::createWithKey(int id) {
     std::string_view frame = ObjectToolbox::sharedState()->intKeyToFrame(id);
     if (id == 0 || frame.empty()) return nullptr;
     GameObject* object = nullptr;
-    if (isTriggerId(id)) object = EffectGameObject::create(frame);
-    else if (id == kStartPosId) object = StartPosObject::create();
-    else if (inSet(kRingIds, id)) object = RingObject::create(frame);
-    else if (inSet(kTeleportIds, id)) object = TeleportPortalObject::create(frame);
-    else if (inSet(kAnimatedIds, id)) object = AnimatedGameObject::create(id);
-    else if (id == kTextObjectId) object = createWithTexture(textObjectTexture());
-    else object = createWithFrame(frame);
+    if (isTriggerId(id))
+        object = EffectGameObject::create(frame);
+    else if (id == kStartPosId)
+        object = StartPosObject::create();
+    else if (inSet(kRingIds, id))
+        object = RingObject::create(frame);
+    else if (inSet(kTeleportIds, id))
+        object = TeleportPortalObject::create(frame);
+    else if (inSet(kAnimatedIds, id))
+        object = AnimatedGameObject::create(id);
+    else if (id == kTextObjectId)
+        object = createWithTexture(textObjectTexture());
+    else
+        object = createWithFrame(frame);
     if (object) object->setObjectKey(id);
     return object;
 }
 
-bool GameObject::isTriggerId(int id) { return traitsFor(id).has(kIsTrigger); }
+bool GameObject::isTriggerId(int id) {
+    return traitsFor(id).has(kIsTrigger);
+}
 
 GameObject* GameObject::createWithFrame(std::string_view frame) {
     return engine::create<GameObject>(frame);
@@ -140,7 +149,9 @@ void GameObject::commonSetup() {
 
 // --- per-id set-up ---------------------------------------------------------------
 
-void GameObject::customSetup() { applyTraits(traitsFor(objectKey_)); }
+void GameObject::customSetup() {
+    applyTraits(traitsFor(objectKey_));
+}
 
 void GameObject::applyTraits(const IdTraits& t) {
     const bool inEditor = editor_.editorMode;
@@ -150,10 +161,17 @@ void GameObject::applyTraits(const IdTraits& t) {
     setDefaultMainColorMode(t.mainChannel);
 
     switch (t.box) {
-        case BoxRule::Frame: break;
-        case BoxRule::Fixed: box_.width = t.boxSize.width, box_.height = t.boxSize.height; break;
-        case BoxRule::FrameHeight: box_.width = t.boxSize.width; break;
-        case BoxRule::TwiceHeight: box_.width = box_.height = 2 * getContentSize().height; break;
+        case BoxRule::Frame:
+            break;
+        case BoxRule::Fixed:
+            box_.width = t.boxSize.width, box_.height = t.boxSize.height;
+            break;
+        case BoxRule::FrameHeight:
+            box_.width = t.boxSize.width;
+            break;
+        case BoxRule::TwiceHeight:
+            box_.width = box_.height = 2 * getContentSize().height;
+            break;
     }
     box_.rectOffset = t.rectOffset;
     box_.scaleModX = t.scaleModX;
@@ -222,14 +240,18 @@ void GameObject::applyTraits(const IdTraits& t) {
         case GameObjectType::GravityJumpRing:
             box_.width = box_.height = 30;
             break;
-        default: break;
+        default:
+            break;
     }
     switch (type_) {
         case GameObjectType::Solid:
         case GameObjectType::Hazard:
         case GameObjectType::Breakable:
-        case GameObjectType::Slope: look_.isTintObject = true; break;
-        default: break;
+        case GameObjectType::Slope:
+            look_.isTintObject = true;
+            break;
+        default:
+            break;
     }
     isTriggerSaved_ = isTrigger();
 }
@@ -241,15 +263,26 @@ void GameObject::setFrameName(std::string_view frame) {
 
 // --- identity --------------------------------------------------------------------
 
-bool GameObject::traitsHaveEditorToggle() const { return traitsFor(objectKey_).has(kEditorToggle); }
+bool GameObject::traitsHaveEditorToggle() const {
+    return traitsFor(objectKey_).has(kEditorToggle);
+}
 
-bool GameObject::isTrigger() const { return traitsFor(objectKey_).has(kIsTrigger); }
-bool GameObject::isSpawnableTrigger() const { return traitsFor(objectKey_).has(kSpawnableTrigger); }
-bool GameObject::isColorTrigger() const { return traitsFor(objectKey_).has(kColorTrigger); }
-bool GameObject::isSpecialObject() const { return traitsFor(objectKey_).has(kSpecialObject); }
+bool GameObject::isTrigger() const {
+    return traitsFor(objectKey_).has(kIsTrigger);
+}
+bool GameObject::isSpawnableTrigger() const {
+    return traitsFor(objectKey_).has(kSpawnableTrigger);
+}
+bool GameObject::isColorTrigger() const {
+    return traitsFor(objectKey_).has(kColorTrigger);
+}
+bool GameObject::isSpecialObject() const {
+    return traitsFor(objectKey_).has(kSpecialObject);
+}
 
 bool GameObject::canRotateFree() const {
-    return type_ != GameObjectType::Solid && type_ != GameObjectType::Breakable && type_ != GameObjectType::Slope;
+    return type_ != GameObjectType::Solid && type_ != GameObjectType::Breakable &&
+           type_ != GameObjectType::Slope;
 }
 
 std::string GameObject::getBallFrame(int n) {
@@ -368,8 +401,12 @@ void GameObject::setRScale(float s) {
     setRScaleY(s);
 }
 
-float GameObject::getRScaleX() const { return placement_.flipX ? -getScaleX() : getScaleX(); }
-float GameObject::getRScaleY() const { return placement_.flipY ? -getScaleY() : getScaleY(); }
+float GameObject::getRScaleX() const {
+    return placement_.flipX ? -getScaleX() : getScaleX();
+}
+float GameObject::getRScaleY() const {
+    return placement_.flipY ? -getScaleY() : getScaleY();
+}
 
 void GameObject::updateCustomScale(float s) {
     // Two decimals, as the save string keeps it.
@@ -421,7 +458,8 @@ void GameObject::deactivateObject(bool hideNow) {
     removeFromParentAndCleanup(false);
     colors_.addedToBlend = false;
     if (colors_.glowSprite) colors_.glowSprite->removeFromParentAndCleanup(false);
-    if (colors_.colorSprite && !colors_.lockColorAsChild) colors_.colorSprite->removeFromParentAndCleanup(false);
+    if (colors_.colorSprite && !colors_.lockColorAsChild)
+        colors_.colorSprite->removeFromParentAndCleanup(false);
 }
 
 void GameObject::resetObject() {
@@ -460,17 +498,25 @@ void GameObject::triggerObject() {
     }
 }
 
-void GameObject::triggerActivated() { activation_.activatedByP1 = activation_.activatedByP2 = true; }
+void GameObject::triggerActivated() {
+    activation_.activatedByP1 = activation_.activatedByP2 = true;
+}
 
-void GameObject::powerOnObject() { activation_.stateVar = activation_.poweredOn = true; }
-void GameObject::powerOffObject() { activation_.poweredOn = false; }
+void GameObject::powerOnObject() {
+    activation_.stateVar = activation_.poweredOn = true;
+}
+void GameObject::powerOffObject() {
+    activation_.poweredOn = false;
+}
 void GameObject::updateState() {
     if (!activation_.stateVar) powerOffObject();
 }
 
 void GameObject::activatedByPlayer(const GameObject* player) {
-    if (player->getM_ID() == 1) activation_.activatedByP1 = true;
-    else activation_.activatedByP2 = true;
+    if (player->getM_ID() == 1)
+        activation_.activatedByP1 = true;
+    else
+        activation_.activatedByP2 = true;
 }
 
 bool GameObject::hasBeenActivatedByPlayer(const GameObject* player) const {

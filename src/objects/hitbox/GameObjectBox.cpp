@@ -16,11 +16,15 @@ constexpr float kDegreesToRadians = 0.017453292f;
 constexpr float kDamagingSlopeInset = 4;
 constexpr float kFadeCellWidth = 30;
 
-Rect centredRect(Vec2 centre, float w, float h) { return {centre.x - w / 2, centre.y - h / 2, w, h}; }
+Rect centredRect(Vec2 centre, float w, float h) {
+    return {centre.x - w / 2, centre.y - h / 2, w, h};
+}
 
 }  // namespace
 
-Rect GameObject::getObjectRect() { return getObjectRect2(box_.scaleModX, box_.scaleModY); }
+Rect GameObject::getObjectRect() {
+    return getObjectRect2(box_.scaleModX, box_.scaleModY);
+}
 
 Rect GameObject::getObjectRect2(float fx, float fy) {
     if (box_.objectRectDirty) {
@@ -74,8 +78,10 @@ void GameObject::updateOrientedBox() {
     float h = box_.height * box_.scaleModY * box_.customScale;
     float angle = -getRotation() * kDegreesToRadians;
     Vec2 centre = getRealPosition() + getBoxOffset();
-    if (!box_.orientedBox) box_.orientedBox.emplace(centre, w, h, angle);
-    else box_.orientedBox->calculateWithCenter(centre, w, h, angle);
+    if (!box_.orientedBox)
+        box_.orientedBox.emplace(centre, w, h, angle);
+    else
+        box_.orientedBox->calculateWithCenter(centre, w, h, angle);
 }
 
 void GameObject::calculateOrientedBox() {

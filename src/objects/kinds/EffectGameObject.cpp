@@ -28,8 +28,8 @@ struct EnterEffectOf {
     int effect;
 };
 constexpr EnterEffectOf kEnterEffects[] = {
-    {22, 1}, {23, 5}, {24, 4}, {25, 6}, {26, 7}, {27, 2}, {28, 3},
-    {55, 10}, {56, 9}, {57, 8}, {58, 11}, {59, 12},
+    {22, 1}, {23, 5},  {24, 4}, {25, 6}, {26, 7},  {27, 2},
+    {28, 3}, {55, 10}, {56, 9}, {57, 8}, {58, 11}, {59, 12},
 };
 
 struct ColorTargetOf {
@@ -51,32 +51,46 @@ Kind kindOf(int id) {
     for (int r : kRetiredColorIds)
         if (r == id) return Kind::Color;
     switch (id) {
-        case kCustomColorTrigger: return Kind::Color;
+        case kCustomColorTrigger:
+            return Kind::Color;
         case kGhostOn:
-        case kGhostOff: return Kind::Ghost;
-        case kMove: return Kind::Move;
-        case kPulse: return Kind::Pulse;
-        case kAlpha: return Kind::Alpha;
-        case kToggle: return Kind::Toggle;
-        case kSpawn: return Kind::Spawn;
-        default: return Kind::Other;
+        case kGhostOff:
+            return Kind::Ghost;
+        case kMove:
+            return Kind::Move;
+        case kPulse:
+            return Kind::Pulse;
+        case kAlpha:
+            return Kind::Alpha;
+        case kToggle:
+            return Kind::Toggle;
+        case kSpawn:
+            return Kind::Spawn;
+        default:
+            return Kind::Other;
     }
 }
 
 // Targets and channels name slots of the effect runtime's 1101-entry tables;
 // a level string from another player may carry any number.
 constexpr int kMaxTarget = 1100;
-bool validTarget(int id) { return id >= 0 && id <= kMaxTarget; }
+bool validTarget(int id) {
+    return id >= 0 && id <= kMaxTarget;
+}
 
 constexpr std::string_view kHSVSeparator = "a";
 constexpr engine::Color3B kToggleOnColor{0, 255, 127}, kToggleOffColor{255, 63, 63};
 constexpr int kToggleMarkerTag = 998;
 
-uint8_t lowByte(int v) { return static_cast<uint8_t>(v & 0xff); }
+uint8_t lowByte(int v) {
+    return static_cast<uint8_t>(v & 0xff);
+}
 
 }  // namespace
 
-EffectGameObject* EffectGameObject::create(std::string_view frame) { return engine::create<EffectGameObject>(frame); }
+EffectGameObject* EffectGameObject::create(std::string_view frame) {
+    return engine::create<EffectGameObject>(frame);
+}
 
 bool EffectGameObject::init(std::string_view frame) {
     if (!GameObject::init(frame)) return false;
@@ -134,8 +148,9 @@ void EffectGameObject::customObjectSetup(const ObjectKeys& keys) {
             s.customColorBlend = keys.getFlag(tkey::kBlend);
             s.copyOpacity = keys.getFlag(tkey::kCopyOpacity);
             if (int c = keys.getInt(tkey::kChannel); c > 1) colors().customColorIdx = c;
-            s.targetOpacity =
-                keys.getInt(tkey::kOpacityMark) >= 1 ? static_cast<float>(keys.getDouble(tkey::kOpacity)) : 1.f;
+            s.targetOpacity = keys.getInt(tkey::kOpacityMark) >= 1
+                                  ? static_cast<float>(keys.getDouble(tkey::kOpacity))
+                                  : 1.f;
             s.hsvValue = keys.getHSV(tkey::kHSV);
             readCopyChannel();
             break;
@@ -177,7 +192,8 @@ void EffectGameObject::customObjectSetup(const ObjectKeys& keys) {
             s.targetID = keys.getInt(tkey::kTarget);
             s.spawnDelay = static_cast<float>(keys.getDouble(tkey::kDelay));
             break;
-        default: break;
+        default:
+            break;
     }
 }
 
@@ -231,8 +247,10 @@ void EffectGameObject::writeSaveString(fmt::memory_buffer& out) {
             if (s.fadeOutTime != 0) save::appendReal(out, tkey::kFadeOut, s.fadeOutTime);
             if (s.pulseMode != 0) save::appendInt(out, tkey::kPulseMode, s.pulseMode);
             if (s.pulseTargetType != 0) save::appendInt(out, tkey::kPulseTarget, s.pulseTargetType);
-            if (s.groupMainOnly) save::appendFlag(out, tkey::kMainOnly);
-            else if (s.groupSecondaryOnly) save::appendFlag(out, tkey::kDetailOnly);
+            if (s.groupMainOnly)
+                save::appendFlag(out, tkey::kMainOnly);
+            else if (s.groupSecondaryOnly)
+                save::appendFlag(out, tkey::kDetailOnly);
             if (s.pulseMode == 0) {
                 writeColor();
             } else if (s.pulseMode == 1) {
@@ -253,7 +271,8 @@ void EffectGameObject::writeSaveString(fmt::memory_buffer& out) {
             save::appendInt(out, tkey::kTarget, s.targetID);
             if (s.spawnDelay > 0) save::appendReal(out, tkey::kDelay, s.spawnDelay);
             break;
-        default: break;
+        default:
+            break;
     }
 }
 
@@ -277,34 +296,51 @@ void EffectGameObject::triggerObject() {
                     color(1000, false, 1);
                     if (s.tintGround) color(1001, false, 1);
                     return;
-                case 30: color(1001, false, 1); return;
-                case 900: color(1009, false, 1); return;
-                case 105: color(1004, false, s.targetOpacity); return;
-                default: color(getTargetColorIndex(), s.customColorBlend, s.targetOpacity); return;
+                case 30:
+                    color(1001, false, 1);
+                    return;
+                case 900:
+                    color(1009, false, 1);
+                    return;
+                case 105:
+                    color(1004, false, s.targetOpacity);
+                    return;
+                default:
+                    color(getTargetColorIndex(), s.customColorBlend, s.targetOpacity);
+                    return;
             }
-        case Kind::Ghost: play->toggleGhostEffect(objectKey_ == kGhostOn); return;
-        default: break;
+        case Kind::Ghost:
+            play->toggleGhostEffect(objectKey_ == kGhostOn);
+            return;
+        default:
+            break;
     }
     if (!validTarget(s.targetID)) return;
     ObjectEffectHost* effects = play->effects();
     switch (kindOf(objectKey_)) {
         case Kind::Move:
             if (effects)
-                effects->createMoveCommand(s.moveCommandPos, s.targetID, s.effectDuration, s.moveCommandEasing,
-                                           s.moveLockX, s.moveLockY);
+                effects->createMoveCommand(s.moveCommandPos, s.targetID, s.effectDuration,
+                                           s.moveCommandEasing, s.moveLockX, s.moveLockY);
             break;
         case Kind::Pulse:
             if (effects)
-                effects->runPulseEffect(s.targetID, s.pulseTargetType == 1, s.fadeInTime, s.holdTime, s.fadeOutTime,
-                                        s.pulseMode == 0 ? 2 : 1, s.tintColor, s.hsvValue, s.copyColorIdx,
-                                        s.groupMainOnly, s.groupSecondaryOnly);
+                effects->runPulseEffect(s.targetID, s.pulseTargetType == 1, s.fadeInTime, s.holdTime,
+                                        s.fadeOutTime, s.pulseMode == 0 ? 2 : 1, s.tintColor, s.hsvValue,
+                                        s.copyColorIdx, s.groupMainOnly, s.groupSecondaryOnly);
             break;
         case Kind::Alpha:
             if (effects) effects->runOpacityActionOnGroup(s.targetID, s.effectDuration, s.targetOpacity);
             break;
-        case Kind::Toggle: play->toggleGroup(s.targetID, s.enableGroup); break;
-        case Kind::Spawn: play->spawnGroup(s.targetID, s.spawnDelay); break;
-        default: GameObject::triggerObject(); break;
+        case Kind::Toggle:
+            play->toggleGroup(s.targetID, s.enableGroup);
+            break;
+        case Kind::Spawn:
+            play->spawnGroup(s.targetID, s.spawnDelay);
+            break;
+        default:
+            GameObject::triggerObject();
+            break;
     }
 }
 

@@ -17,8 +17,12 @@ float RingObject::playScale(float s) const {
     return editor().editorMode ? s : std::min(s + kPlayScaleBonus, kPlayScaleMax);
 }
 
-void RingObject::setScale(float s) { GameObject::setScale(playScale(s)); }
-void RingObject::setRScale(float s) { GameObject::setRScale(playScale(s)); }
+void RingObject::setScale(float s) {
+    GameObject::setScale(playScale(s));
+}
+void RingObject::setRScale(float s) {
+    GameObject::setRScale(playScale(s));
+}
 
 void RingObject::resetObject() {
     GameObject::resetObject();
@@ -34,6 +38,8 @@ void RingObject::powerOnObject() {
     ++circles_;
 }
 
-void RingObject::powerOffObject() { activation().poweredOn = false; }
+void RingObject::powerOffObject() {
+    activation().poweredOn = false;
+}
 
 }  // namespace objects

@@ -9,7 +9,9 @@ constexpr std::string_view kFrame = "edit_eStartPosBtn_001.png";
 constexpr char kHeaderKeyMark = 'k';
 }  // namespace
 
-bool StartPosObject::init() { return EffectGameObject::init(kFrame); }
+bool StartPosObject::init() {
+    return EffectGameObject::init(kFrame);
+}
 
 void StartPosObject::customObjectSetup(const ObjectKeys& keys) {
     readActivationKeys(keys);

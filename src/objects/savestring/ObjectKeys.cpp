@@ -47,7 +47,9 @@ int ObjectKeys::getInt(int key) const {
     return static_cast<int>(std::clamp<long>(v, INT_MIN, INT_MAX));
 }
 
-double ObjectKeys::getDouble(int key) const { return platform::parseDouble(get(key)); }
+double ObjectKeys::getDouble(int key) const {
+    return platform::parseDouble(get(key));
+}
 
 platform::HSVValue ObjectKeys::getHSV(int key) const {
     return platform::GameToolbox::hsvFromString(get(key), kHSVSeparator);

@@ -30,7 +30,7 @@ struct RemappedId {
 };
 
 constexpr RemappedId kRemappedIds[] = {
-    {104, 915, 0, true}, {221, 899, 1, false}, {717, 899, 2, false},
+    {104, 915, 0, true},  {221, 899, 1, false}, {717, 899, 2, false},
     {718, 899, 3, false}, {743, 899, 4, false}, {1008, 1292, 0, false},
 };
 
@@ -39,16 +39,22 @@ constexpr int kOldColorSlots[] = {0, 1005, 1006, 1, 2, 1007, 3, 4, 1003};
 using save::appendFlag;
 using save::appendReal;
 using save::appendText;
-void appendKey(fmt::memory_buffer& out, int key, int value) { save::appendInt(out, key, value); }
+void appendKey(fmt::memory_buffer& out, int key, int value) {
+    save::appendInt(out, key, value);
+}
 
 // Whole coordinates are written as integers, others as "%g".
 void appendCoordinate(fmt::memory_buffer& out, int key, float value) {
     auto whole = static_cast<long long>(value);
-    if (static_cast<float>(whole) == value) fmt::format_to(std::back_inserter(out), ",{},{}", key, whole);
-    else fmt::format_to(std::back_inserter(out), ",{},{:g}", key, value);
+    if (static_cast<float>(whole) == value)
+        fmt::format_to(std::back_inserter(out), ",{},{}", key, whole);
+    else
+        fmt::format_to(std::back_inserter(out), ",{},{:g}", key, value);
 }
 
-bool saneCoordinate(double v) { return std::isfinite(v) && std::fabs(v) <= kMaxCoordinate; }
+bool saneCoordinate(double v) {
+    return std::isfinite(v) && std::fabs(v) <= kMaxCoordinate;
+}
 
 }  // namespace
 
@@ -145,7 +151,8 @@ GameObject* GameObject::objectFromString(std::string_view text) {
     if (scale != 0) object->updateCustomScale(static_cast<float>(scale));
     object->look_.customDontFade = keys.getFlag(key::kDontFade);
     if (id == 142) object->uniqueID_ = keys.getInt(key::kCoinId);
-    if (id == kTextObjectId) object->updateTextObject(state::LevelTools::base64DecodeString(std::string(keys.get(key::kText))));
+    if (id == kTextObjectId)
+        object->updateTextObject(state::LevelTools::base64DecodeString(std::string(keys.get(key::kText))));
     if (object->traitsHaveEditorToggle()) object->editor_.editorSelected = keys.getFlag(key::kEditorToggle);
 
     object->customSetup();
@@ -178,12 +185,15 @@ GameObject* GameObject::objectFromString(std::string_view text) {
         record->setHSVValue(hsv);
     };
     loadHSV(object->colors_.main.get(), key::kMainHSVOn, key::kMainHSV);
-    if (object->hasSecondaryColor()) loadHSV(object->colors_.secondary.get(), key::kSecondaryHSVOn, key::kSecondaryHSV);
+    if (object->hasSecondaryColor())
+        loadHSV(object->colors_.secondary.get(), key::kSecondaryHSVOn, key::kSecondaryHSV);
     if (int slot = keys.getInt(key::kOldColorSlot)) {
         if (slot >= 1 && slot <= 8) {
             int c = kOldColorSlots[slot];
-            if (object->hasSecondaryColor()) object->setSecondaryColorMode(c);
-            else object->setMainColorMode(c);
+            if (object->hasSecondaryColor())
+                object->setSecondaryColorMode(c);
+            else
+                object->setMainColorMode(c);
         }
     } else {
         if (int c = keys.getInt(key::kMainChannel)) object->setMainColorMode(c);

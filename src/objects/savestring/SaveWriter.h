@@ -11,7 +11,9 @@ namespace objects::save {
 inline void appendInt(fmt::memory_buffer& out, int key, long long value) {
     fmt::format_to(std::back_inserter(out), ",{},{}", key, value);
 }
-inline void appendFlag(fmt::memory_buffer& out, int key) { fmt::format_to(std::back_inserter(out), ",{},1", key); }
+inline void appendFlag(fmt::memory_buffer& out, int key) {
+    fmt::format_to(std::back_inserter(out), ",{},1", key);
+}
 inline void appendReal(fmt::memory_buffer& out, int key, double value) {
     fmt::format_to(std::back_inserter(out), ",{},{:g}", key, value);
 }

@@ -21,7 +21,8 @@ struct Quarter {
     bool flipX, flipY;
     Vec2 offset;
 };
-constexpr Quarter kQuarters[] = {{true, false, {-0.18f, 0}}, {true, true, {-0.18f, 0.18f}}, {false, true, {0, 0.18f}}};
+constexpr Quarter kQuarters[] = {
+    {true, false, {-0.18f, 0}}, {true, true, {-0.18f, 0.18f}}, {false, true, {0, 0.18f}}};
 
 struct FireOf {
     int id;
@@ -63,7 +64,9 @@ engine::Sprite* addQuarter(engine::Sprite* parent, std::string_view frame, const
 void GameObject::setupCustomSprites() {
     const int id = objectKey_;
     const std::string own(frame_);
-    auto frameOf = [&](const PieceStep& step) { return std::string(step.frame.empty() ? std::string_view(own) : step.frame); };
+    auto frameOf = [&](const PieceStep& step) {
+        return std::string(step.frame.empty() ? std::string_view(own) : step.frame);
+    };
 
     for (const SpriteRecipe& recipe : spriteRecipes()) {
         if (id < recipe.firstId || id > recipe.lastId) continue;
@@ -79,17 +82,28 @@ void GameObject::setupCustomSprites() {
                 case PieceOp::ColorSprite:
                     addCustomColorChild(step.frame.empty() ? getColorFrame(own) : frame);
                     break;
-                case PieceOp::ColorPiece: styleSprite(addInternalCustomColorChild(frame, step.offset), step); break;
-                case PieceOp::GlowPiece:
-                    styleSprite(addInternalGlowChild(step.glowOf ? getGlowFrame(frame) : frame, step.offset), step);
+                case PieceOp::ColorPiece:
+                    styleSprite(addInternalCustomColorChild(frame, step.offset), step);
                     break;
-                case PieceOp::OwnHidden: setDontDraw(true); break;
+                case PieceOp::GlowPiece:
+                    styleSprite(addInternalGlowChild(step.glowOf ? getGlowFrame(frame) : frame, step.offset),
+                                step);
+                    break;
+                case PieceOp::OwnHidden:
+                    setDontDraw(true);
+                    break;
                 case PieceOp::ColorHidden:
                     if (colors_.colorSprite) colors_.colorSprite->setDontDraw(true);
                     break;
-                case PieceOp::Secondary: setDefaultSecondaryColorMode(step.value); break;
-                case PieceOp::Main: setDefaultMainColorMode(step.value); break;
-                case PieceOp::KeepColor: colors_.childrenKeepColor = true; break;
+                case PieceOp::Secondary:
+                    setDefaultSecondaryColorMode(step.value);
+                    break;
+                case PieceOp::Main:
+                    setDefaultMainColorMode(step.value);
+                    break;
+                case PieceOp::KeepColor:
+                    colors_.childrenKeepColor = true;
+                    break;
             }
         }
         break;
@@ -118,7 +132,8 @@ void GameObject::setupCustomSprites() {
         if (f.id != id) continue;
         addCustomColorChild(f.colorFrame);
         colors_.colorSprite->setDontDraw(true);
-        if (engine::Sprite* piece = addInternalCustomColorChild(f.colorFrame, {})) piece->setScale(kFireColourScale);
+        if (engine::Sprite* piece = addInternalCustomColorChild(f.colorFrame, {}))
+            piece->setScale(kFireColourScale);
     }
 
     if (traitsFor(id).has(kPerspective)) {
@@ -127,7 +142,8 @@ void GameObject::setupCustomSprites() {
         } else if (std::string_view base = ObjectToolbox::perspectiveBlockFrame(id); !base.empty()) {
             setDontDraw(true);
             int v = id == 902 ? 10 : ((id - 515) % 9) + 1;
-            if (id >= 943) v = ((id - (id >= 1063 ? 1063 : id >= 1024 ? 1024 : id >= 980 ? 980 : 943)) % 9) + 1;
+            if (id >= 943)
+                v = ((id - (id >= 1063 ? 1063 : id >= 1024 ? 1024 : id >= 980 ? 980 : 943)) % 9) + 1;
             auto piece = [&](int n, Vec2 offset, float rotation = 0, bool flipX = false, float scale = 1) {
                 engine::Sprite* s = addCustomChild(perspectiveFrame(base, n), offset, -1);
                 if (flipX) s->setFlipX(true);
@@ -141,21 +157,37 @@ void GameObject::setupCustomSprites() {
             };
             constexpr float kOverlap = 1.01f;
             switch (v) {
-                case 1: piece(2, {-7.5f, 0}), piece(1, {7.5f, 0}); break;
-                case 2: piece(1, {-7.5f, 0}), piece(1, {7.5f, 0}); break;
-                case 3: piece(1, {}); break;
-                case 4: piece(3, {}), piece(3, {}, 90, true); break;
-                case 5: piece(2, {2.5f, 0}), piece(2, {0, 2.5f}, 90, true); break;
-                case 6: piece(3, {}); break;
-                case 7: piece(2, {}); break;
+                case 1:
+                    piece(2, {-7.5f, 0}), piece(1, {7.5f, 0});
+                    break;
+                case 2:
+                    piece(1, {-7.5f, 0}), piece(1, {7.5f, 0});
+                    break;
+                case 3:
+                    piece(1, {});
+                    break;
+                case 4:
+                    piece(3, {}), piece(3, {}, 90, true);
+                    break;
+                case 5:
+                    piece(2, {2.5f, 0}), piece(2, {0, 2.5f}, 90, true);
+                    break;
+                case 6:
+                    piece(3, {});
+                    break;
+                case 7:
+                    piece(2, {});
+                    break;
                 case 8:
-                    for (int i = 0; i < 4; ++i) piece(5, {15.f * i - 22.5f, (15.f * i - 22.5f) / 2}, 0, false, kOverlap);
+                    for (int i = 0; i < 4; ++i)
+                        piece(5, {15.f * i - 22.5f, (15.f * i - 22.5f) / 2}, 0, false, kOverlap);
                     break;
                 case 9:
                     for (int i = 0; i < 3; ++i) piece(4, {10.f * i - 10, 10.f * i - 10}, 0, false, kOverlap);
                     break;
                 case 10:
-                    for (int i = 0; i < 4; ++i) piece(6, {15.f * i - 22.5f, (15.f * i - 22.5f) / 2}, 0, false, kOverlap);
+                    for (int i = 0; i < 4; ++i)
+                        piece(6, {15.f * i - 22.5f, (15.f * i - 22.5f) / 2}, 0, false, kOverlap);
                     break;
             }
         }
