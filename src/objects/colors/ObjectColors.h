@@ -1,0 +1,37 @@
+#pragma once
+// The colour state of an object: its two colour records, the sprites of the
+// secondary part and the glow, and what the last colour update decided.
+
+#include "engine/base/Object.h"
+#include "engine/nodes/Node.h"
+#include "engine/render/Sprite.h"
+#include "objects/colors/ZVSpriteColor.h"
+
+namespace objects {
+
+struct ObjectColors {
+    engine::Ref<ZVSpriteColor> main;
+    engine::Ref<ZVSpriteColor> secondary;
+    engine::Ref<engine::Sprite> colorSprite;
+    engine::Ref<engine::Sprite> glowSprite;
+    bool mainColorBlack = false, secondaryColorBlack = false;
+    bool mainBlend = false, secondaryBlend = false;
+    bool addedToBlend = false;
+    bool colorOnTop = false;
+    bool lockColorAsChild = false;
+    bool colorSpriteIsChild = false;
+    bool neverBlends = false;
+    bool colorLocked = false;
+    bool childrenKeepColor = false;
+    float childOpacityFactor = 0;
+    bool tintParticle = false;
+    bool glowUseBGColor = false;
+    float glowOpacityMod = 1;
+    bool isDetailColorObject = false;
+    int customColorIdx = 1;
+    int savedMainColorMode = 0, savedSecondaryColorMode = 0;
+    bool savedMainHSVEnabled = false, savedSecondaryHSVEnabled = false;
+    engine::Weak<engine::Node> mainColorNode, secondaryColorNode;
+};
+
+}  // namespace objects

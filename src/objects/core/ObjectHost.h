@@ -1,0 +1,79 @@
+#pragma once
+// What an object asks of the live play layer, its effect runtime and the
+// editor layer. The later folders implement these; an object finds them
+// through the game manager's current layers by a cast, so this folder
+// includes nothing of theirs. Every call is optional for the object: without
+// a host the step does nothing.
+
+#include <string>
+#include <string_view>
+
+#include "engine/base/Types.h"
+#include "platform/toolbox/HSVValue.h"
+
+namespace engine {
+class Node;
+class ParticleSystem;
+}  // namespace engine
+
+namespace objects {
+
+class GameObject;
+
+// The batch nodes the layers draw objects in.
+class ObjectBatchHost {
+  public:
+    virtual ~ObjectBatchHost() = default;
+    // The batch of a z layer, blending and parent mode (0 plain, 1 second
+    // batch, 2 text, 3 fire, 4 trigger label, 5 glow).
+    virtual engine::Node* parentForZLayer(int zLayer, bool blend, int parentMode) = 0;
+    // Whether a channel draws additively.
+    virtual bool shouldBlend(int channel) = 0;
+};
+
+// The colour and group state of the effect runtime.
+class ObjectEffectHost {
+  public:
+    virtual ~ObjectEffectHost() = default;
+    // The node carrying a channel's current colour and opacity; null for none.
+    virtual engine::Node* getColorSprite(int channel) = 0;
+    virtual engine::Color3B colorForEffect(engine::Color3B base, const platform::HSVValue& hsv) = 0;
+    virtual engine::Color3B colorForGroupID(int group, engine::Color3B color, bool mainPart) = 0;
+    virtual float opacityModForGroup(int group) = 0;
+    virtual void createMoveCommand(engine::Vec2 offset, int group, float duration, int easing, bool lockX,
+                                   bool lockY) = 0;
+    virtual void runPulseEffect(int target, bool targetIsGroup, float fadeIn, float hold, float fadeOut,
+                                int pulseType, engine::Color3B color, const platform::HSVValue& hsv,
+                                int copyColor, bool mainOnly, bool detailOnly) = 0;
+    virtual void runOpacityActionOnGroup(int group, float duration, float opacity) = 0;
+};
+
+// The play layer, as objects and triggers reach it.
+class ObjectPlayHost : public ObjectBatchHost {
+  public:
+    virtual ObjectEffectHost* effects() = 0;
+    virtual bool hasUniqueCoin(GameObject* coin) = 0;
+    virtual engine::ParticleSystem* createParticle(int kind, std::string_view plist, int tag,
+                                                   int positionType) = 0;
+    virtual std::string getParticleKey(int kind, std::string_view plist, int tag, int positionType) = 0;
+    virtual void registerStateObject(GameObject* object) = 0;
+    virtual void unregisterStateObject(GameObject* object) = 0;
+    virtual void updateTimeMod(float speed, bool instant) = 0;
+    virtual void addToSpeedObjects(GameObject* portal) = 0;
+    // Trigger hooks.
+    virtual void setActiveEnterEffect(int effect) = 0;
+    virtual void updateColor(engine::Color3B color, float duration, int channel, bool blend, float opacity,
+                             const platform::HSVValue& hsv, int copyColor, bool copyOpacity) = 0;
+    virtual void toggleGhostEffect(bool on) = 0;
+    virtual void toggleGroup(int group, bool enable) = 0;
+    virtual void spawnGroup(int group, float delay) = 0;
+};
+
+// The editor layer, as objects reach it.
+class ObjectEditorHost : public ObjectBatchHost {};
+
+// The current hosts, found through the game manager's live layers.
+ObjectPlayHost* currentPlayHost();
+ObjectEditorHost* currentEditorHost();
+
+}  // namespace objects

@@ -1,0 +1,83 @@
+#pragma once
+// Object tests: objects made outside the editor and without a play layer,
+// a recording play host for triggers, and a fresh missing-resource record.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/base/MissingResources.h"
+#include "engine/base/Object.h"
+#include "engine/nodes/Node.h"
+#include "objects/core/GameObject.h"
+#include "objects/core/ObjectHost.h"
+#include "state/manager/GameManager.h"
+
+namespace objecttest {
+
+// A play layer that writes down what objects ask of it.
+class RecordingPlayHost : public engine::Node,
+                          public objects::ObjectPlayHost,
+                          public objects::ObjectEffectHost {
+  public:
+    std::vector<std::string> calls;
+
+    engine::Node* parentForZLayer(int, bool, int) override { return nullptr; }
+    bool shouldBlend(int) override { return false; }
+    objects::ObjectEffectHost* effects() override { return this; }
+    bool hasUniqueCoin(objects::GameObject*) override { return false; }
+    engine::ParticleSystem* createParticle(int, std::string_view, int, int) override { return nullptr; }
+    std::string getParticleKey(int, std::string_view, int, int) override { return {}; }
+    void registerStateObject(objects::GameObject*) override {}
+    void unregisterStateObject(objects::GameObject*) override {}
+    void updateTimeMod(float speed, bool) override { calls.push_back(fmt::format("speed {}", speed)); }
+    void addToSpeedObjects(objects::GameObject*) override {}
+    void setActiveEnterEffect(int e) override { calls.push_back(fmt::format("enter {}", e)); }
+    void updateColor(engine::Color3B c, float d, int channel, bool blend, float opacity,
+                     const platform::HSVValue&, int copy, bool) override {
+        calls.push_back(fmt::format("color {} {},{},{} {} {} {} copy {}", channel, c.r, c.g, c.b, d, blend,
+                                    opacity, copy));
+    }
+    void toggleGhostEffect(bool on) override { calls.push_back(fmt::format("ghost {}", on)); }
+    void toggleGroup(int g, bool on) override { calls.push_back(fmt::format("toggle {} {}", g, on)); }
+    void spawnGroup(int g, float delay) override { calls.push_back(fmt::format("spawn {} {}", g, delay)); }
+
+    engine::Node* getColorSprite(int) override { return nullptr; }
+    engine::Color3B colorForEffect(engine::Color3B c, const platform::HSVValue&) override { return c; }
+    engine::Color3B colorForGroupID(int, engine::Color3B c, bool) override { return c; }
+    float opacityModForGroup(int g) override { return g == 3 || g == 5 ? 0.5f : 1; }
+    void createMoveCommand(engine::Vec2 o, int g, float d, int e, bool, bool) override {
+        calls.push_back(fmt::format("move {} {},{} {} {}", g, o.x, o.y, d, e));
+    }
+    void runPulseEffect(int t, bool group, float, float, float, int type, engine::Color3B,
+                        const platform::HSVValue&, int, bool, bool) override {
+        calls.push_back(fmt::format("pulse {} {} {}", t, group, type));
+    }
+    void runOpacityActionOnGroup(int g, float d, float o) override {
+        calls.push_back(fmt::format("alpha {} {} {}", g, d, o));
+    }
+};
+
+class ObjectTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        engine::MissingResources::clear();
+        gm()->setEditMode(false);
+        gm()->setPerformanceMode(false);
+        gm()->setPlayLayer(nullptr);
+    }
+    void TearDown() override {
+        gm()->setPlayLayer(nullptr);
+        gm()->setEditMode(false);
+        engine::ReleasePool::get().drain();
+    }
+    static state::GameManager* gm() { return state::GameManager::sharedState(); }
+
+    // A held object read from a save string (null stays null).
+    engine::Ref<objects::GameObject> load(std::string_view text) {
+        return objects::GameObject::objectFromString(text);
+    }
+};
+
+}  // namespace objecttest

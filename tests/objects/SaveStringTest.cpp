@@ -1,0 +1,151 @@
+#include <cmath>
+
+#include "ObjectFixture.h"
+#include "objects/catalogue/ObjectToolbox.h"
+#include "objects/kinds/EffectGameObject.h"
+#include "objects/setup/ObjectTraits.h"
+
+using objects::GameObject;
+using objects::GameObjectType;
+using objecttest::ObjectTest;
+
+namespace {
+
+std::string placed(int id) {
+    return fmt::format("1,{},2,45,3,15", id);
+}
+
+}  // namespace
+
+// Every catalogue id is made with its kind's type and survives its own save string.
+TEST_F(ObjectTest, EveryIdIsCreatedAndSurvivesARoundTrip) {
+    for (int id : objects::ObjectToolbox::sharedState()->allKeys()) {
+        engine::Ref<GameObject> a = load(placed(id));
+        ASSERT_TRUE(a) << id;
+        EXPECT_EQ(a->getObjectKey(), id);
+        if (!objects::traitsFor(id).has(objects::kPerspective)) {
+            EXPECT_EQ(a->getType(), objects::traitsFor(id).type) << id;
+        }
+        EXPECT_EQ(a->getStartPos(), engine::Vec2(45, 105)) << id;
+        std::string text = a->getSaveString();
+        engine::Ref<GameObject> b = load(text);
+        ASSERT_TRUE(b) << text;
+        EXPECT_EQ(b->getSaveString(), text) << id;
+        EXPECT_EQ(b->getObjectRect(), a->getObjectRect()) << id;
+    }
+}
+
+TEST_F(ObjectTest, TypesOfTellingIds) {
+    struct Case {
+        int id;
+        GameObjectType type;
+    } cases[] = {
+        {1, GameObjectType::Solid},
+        {8, GameObjectType::Hazard},
+        {10, GameObjectType::NormalGravityPortal},
+        {36, GameObjectType::JumpRing},
+        {142, GameObjectType::SecretCoin},
+        {200, GameObjectType::Modifier},
+        {289, GameObjectType::Slope},
+        {747, GameObjectType::TeleportPortal},
+        {901, GameObjectType::Modifier},
+        {1275, GameObjectType::Key},
+        {1329, GameObjectType::UserCoin},
+        {515, GameObjectType::Decoration},
+    };
+    for (const Case& c : cases) EXPECT_EQ(load(placed(c.id))->getType(), c.type) << c.id;
+}
+
+TEST_F(ObjectTest, WritesTheBaseKeysInOrder) {
+    EXPECT_EQ(load("1,1,2,15,3,15")->getSaveString(), "1,1,2,15,3,15");
+    EXPECT_EQ(load("1,1,2,0.1234567,3,10.5")->getSaveString(), "1,1,2,0.123457,3,10.5");
+    auto o = load("1,5,2,15,3,15,6,-90.7");
+    EXPECT_EQ(o->getRotation(), -90);
+    EXPECT_EQ(load("1,1,2,0,3,0,57,4.7,25,3,24,1,34,1,64,1,20,2,61,3,32,1.234,4,1")->getSaveString(),
+              "1,1,2,0,3,0,4,1,20,2,61,3,57,4.7,64,1,25,3,24,1,32,1.23,34,1");
+}
+
+TEST_F(ObjectTest, RotationSnapsForBlocksAndSlopesOnly) {
+    EXPECT_EQ(load("1,289,2,0,3,0,6,45")->getRotation(), 0);
+    EXPECT_EQ(load("1,1,2,0,3,0,6,45")->getRotation(), 0);
+    EXPECT_EQ(load("1,5,2,0,3,0,6,45")->getRotation(), 45);
+}
+
+TEST_F(ObjectTest, RemapsRetiredIdsAndOldColourSlots) {
+    auto trigger = load("1,221,2,0,3,0");
+    ASSERT_TRUE(trigger);
+    EXPECT_EQ(trigger->getObjectKey(), 899);
+    EXPECT_EQ(trigger->getColorIndex(), 1);
+    EXPECT_EQ(load("1,718,2,0,3,0")->getColorIndex(), 3);
+    auto line = load("1,104,2,0,3,0");
+    EXPECT_TRUE(static_cast<objects::EffectGameObject*>(line.get())->getCustomColorBlend());
+    EXPECT_EQ(load("1,1008,2,0,3,0")->getObjectKey(), 1292);
+    // Slot 2 is player colour 2 and hides key 21; a plain block has no secondary part.
+    EXPECT_EQ(load("1,1,2,0,3,0,19,2,21,5")->getMainColorMode(), 1006);
+    auto detail = load("1,207,2,0,3,0,19,2,21,5");
+    EXPECT_EQ(detail->getSecondaryColorMode(), 1006);
+    EXPECT_EQ(detail->getMainColorMode(), 1004);
+}
+
+TEST_F(ObjectTest, HSVSurvivesOnBothParts) {
+    auto o = load("1,207,2,0,3,0,41,1,43,20a0.5a1.2a1a0,42,1,44,-10a1a1a0a1");
+    ASSERT_TRUE(o->hasSecondaryColor());
+    EXPECT_TRUE(o->getMainColor()->getEnableHSV());
+    EXPECT_EQ(o->getMainColor()->getHSVValue().hue, 20);
+    EXPECT_TRUE(o->getSecondaryColor()->getHSVValue().absoluteBrightness);
+    EXPECT_EQ(load(o->getSaveString())->getSaveString(), o->getSaveString());
+}
+
+// Level strings come from other players; none of these may crash, and each
+// either gives no object or one that is sane to play with.
+TEST_F(ObjectTest, MalformedStringsGiveNoObjectOrASaneOne) {
+    struct Case {
+        const char* text;
+        bool object;
+    } cases[] = {
+        {"", false},
+        {"garbage", false},
+        {",,,,", false},
+        {"1", false},
+        {"1,", false},
+        {"2,15,3,15", false},
+        {"1,14,2,0,3,0", false},
+        {"1,0,2,0,3,0", false},
+        {"1,99999999999999999999,2,0,3,0", false},
+        {"1,-8,2,0,3,0", false},
+        {"1,1,2,nan,3,0", false},
+        {"1,1,2,0,3,inf", false},
+        {"1,1,2,-inf,3,0", false},
+        {"1,1,2,1e30,3,0", false},
+        {"1,1,2,10000001,3,0", false},
+        {"1,1,2,0,3,0,32,nan", false},
+        {"1,1,2,10000000,3,0", true},
+        {"1,1,2,1e400,3,0", true},  // out of range reads as 0
+        {"1,1,2,15,3", true},       // a truncated pair is dropped
+        {"1,1,2,15,3,15,6", true},
+        {"1,1,2,abc,3,1x", true},
+        {"1,1,2,0,3,0,57,....,26,-4,33,1e9", true},
+        {"1,1,2,0,3,0,21,-3,22,5000,43,1a2", true},
+        {"1,1,2,0,3,0,999999,1,k1,2,,", true},
+        {"1,1,1,8,2,0,3,0", true},  // a later duplicate wins
+    };
+    for (const Case& c : cases) {
+        auto o = load(c.text);
+        EXPECT_EQ(static_cast<bool>(o), c.object) << c.text;
+        if (!o) continue;
+        engine::Rect r = o->getObjectRect();
+        EXPECT_TRUE(std::isfinite(r.origin.x) && std::isfinite(r.origin.y)) << c.text;
+        EXPECT_LE(o->getGroupCount(), 10);
+        EXPECT_TRUE(load(o->getSaveString())) << c.text;
+    }
+    EXPECT_EQ(load("1,1,1,8,2,0,3,0")->getObjectKey(), 8);
+}
+
+TEST_F(ObjectTest, CoinTextAndPortalKeysComeLast) {
+    EXPECT_EQ(load("1,142,2,0,3,0,12,2")->getSaveString(), "1,142,2,0,3,0,12,2");
+    EXPECT_EQ(load("1,13,2,0,3,0")->getSaveString(), "1,13,2,0,3,0,13,0");
+    EXPECT_EQ(load("1,200,2,0,3,0,13,1")->getSaveString(), "1,200,2,0,3,0,13,1");
+    auto text = load("1,914,2,0,3,0");
+    ASSERT_TRUE(text);
+    EXPECT_EQ(text->getTextBlockString(), "A");
+}
