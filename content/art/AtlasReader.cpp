@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <vector>
 
 namespace art {
@@ -70,6 +71,24 @@ std::optional<FrameList> readFrameList(const std::string& path, std::string* err
                      int(rect[3]), off[0],       off[1],
                      src[0],       src[1],       std::string(valueOf(d, "rotated").name()) == "true"};
         list.frames[k.text().get()] = e;
+    }
+    return list;
+}
+
+std::optional<FrameList> readSheet(const std::string& plistPath, cairo_surface_t** texture) {
+    std::string error;
+    std::optional<FrameList> list = readFrameList(plistPath, &error);
+    if (!list) {
+        std::fprintf(stderr, "%s\n", error.c_str());
+        return std::nullopt;
+    }
+    std::string texPath = (std::filesystem::path(plistPath).parent_path() / list->textureFileName).string();
+    *texture = cairo_image_surface_create_from_png(texPath.c_str());
+    if (cairo_surface_status(*texture) != CAIRO_STATUS_SUCCESS) {
+        std::fprintf(stderr, "cannot read %s\n", texPath.c_str());
+        cairo_surface_destroy(*texture);
+        *texture = nullptr;
+        return std::nullopt;
     }
     return list;
 }

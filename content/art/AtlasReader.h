@@ -2,6 +2,8 @@
 // Reads back a frame list written by the atlas writer, for the checks and
 // the contact sheets.
 
+#include <cairo.h>
+
 #include <map>
 #include <optional>
 #include <string>
@@ -23,5 +25,9 @@ struct FrameList {
 
 // Returns nothing, with the reason in `error`, when the file is missing or malformed.
 std::optional<FrameList> readFrameList(const std::string& path, std::string* error);
+
+// Reads a frame list and the texture it names, for review pictures; reports
+// a failure on stderr and returns nothing. The caller owns the surface.
+std::optional<FrameList> readSheet(const std::string& plistPath, cairo_surface_t** texture);
 
 }  // namespace art

@@ -6,8 +6,10 @@
 #include <fstream>
 #include <map>
 #include <set>
+#include <sstream>
 
 #include "AtlasReader.h"
+#include "objects/ObjectSizes.h"
 
 namespace art {
 
@@ -104,6 +106,46 @@ std::vector<std::string> checkFont(const std::string& dir, const std::string& fo
     }
     if (lineHeights.size() == 2 && std::abs(lineHeights[2] - 2 * lineHeights[1]) > 1)
         problems.push_back(font + ": line height differs between the scales");
+    return problems;
+}
+
+std::vector<std::string> checkRequiredFrames(const std::string& dir, const std::string& listPath) {
+    std::vector<std::string> problems;
+    std::ifstream in(listPath);
+    if (!in) return {listPath + " cannot be read"};
+    std::map<std::string, std::optional<FrameList>> sheets;
+    std::string line;
+    int listed = 0;
+    while (std::getline(in, line)) {
+        std::istringstream words(line);
+        std::string sheet, frame;
+        if (!(words >> sheet >> frame)) continue;
+        ++listed;
+        for (double scale : kScales) {
+            std::string name = sheet + suffix(scale);
+            auto it = sheets.find(name);
+            if (it == sheets.end()) {
+                std::string error;
+                it = sheets.emplace(name, readFrameList(dir + "/" + name + ".plist", &error)).first;
+            }
+            if (!it->second) {
+                problems.push_back(name + ": frame list missing, needed for " + frame);
+                continue;
+            }
+            auto f = it->second->frames.find(frame);
+            if (f == it->second->frames.end()) {
+                problems.push_back(name + ": " + frame + " is missing");
+                continue;
+            }
+            // Hit boxes come from these sizes: the frame must have exactly the table's size.
+            bool glow = sheet == "ZV_GameSheetGlow" || frame.rfind("edit_e", 0) == 0;
+            objects::ObjectSize want = objects::objectSize(frame);
+            if (!glow && (std::fabs(f->second.sourceW - want.width * scale) > kTolerance ||
+                          std::fabs(f->second.sourceH - want.height * scale) > kTolerance))
+                problems.push_back(name + ": " + frame + " differs from the object size table");
+        }
+    }
+    if (listed == 0) problems.push_back(listPath + " lists no frames");
     return problems;
 }
 

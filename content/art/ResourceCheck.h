@@ -11,5 +11,9 @@ namespace art {
 // Returns the problems found; empty when all is well.
 std::vector<std::string> checkSheet(const std::string& dir, const std::string& sheet);
 std::vector<std::string> checkFont(const std::string& dir, const std::string& font);
+// Every frame of a list of required frames ("SHEET FRAME" per line) exists on
+// its sheet at both scales, and object frames have the size of the object size
+// table at scale 1.
+std::vector<std::string> checkRequiredFrames(const std::string& dir, const std::string& listPath);
 
 }  // namespace art

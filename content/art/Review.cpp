@@ -91,18 +91,10 @@ void drawCell(cairo_t* cr, cairo_surface_t* tex, const std::string& name, const 
 }  // namespace
 
 bool writeContactSheet(const std::string& plistPath, const std::string& outPng) {
-    std::string error;
-    std::optional<FrameList> list = readFrameList(plistPath, &error);
-    if (!list) {
-        std::fprintf(stderr, "%s\n", error.c_str());
-        return false;
-    }
-    std::string texPath = (std::filesystem::path(plistPath).parent_path() / list->textureFileName).string();
-    Surface tex(cairo_image_surface_create_from_png(texPath.c_str()), cairo_surface_destroy);
-    if (cairo_surface_status(tex.get()) != CAIRO_STATUS_SUCCESS) {
-        std::fprintf(stderr, "cannot read %s\n", texPath.c_str());
-        return false;
-    }
+    cairo_surface_t* texture = nullptr;
+    std::optional<FrameList> list = readSheet(plistPath, &texture);
+    if (!list) return false;
+    Surface tex(texture, cairo_surface_destroy);
     // Long sheets split into pages: the first is `outPng`, the rest add "-2", "-3"...
     std::vector<std::pair<std::string, FrameEntry>> frames(list->frames.begin(), list->frames.end());
     int count = int(frames.size());

@@ -1,22 +1,27 @@
 #include "Sheets.h"
 
 #include "families/Families.h"
+#include "icons/IconFamilies.h"
 
 namespace art {
 
 const std::vector<SheetSpec>& allSheets() {
-    // Object families join ZV_GameSheet, ZV_GameSheet02 (second batch, player
-    // icons), ZV_GameSheetGlow and FireSheet_01 as they are drawn.
+    // Trigger tiles sit in the second batch with the portals and coins.
     static const std::vector<SheetSpec> sheets{
         {"ZV_LaunchSheet", {families::launchArt}},
-        {"ZV_GameSheet", {families::playEffects, families::triggerIcons}},
-        {"ZV_GameSheet02", {}},
+        {"ZV_GameSheet", {families::playEffects, families::objectFrames}},
+        {"ZV_GameSheet02",
+         {families::secondBatchObjects, families::triggerIcons,
+          // Player icons.
+          icons::cubeIcons, icons::shipIcons, icons::ballIcons, icons::ufoIcons, icons::waveIcons,
+          icons::robotIcons, icons::trailIcons, icons::groundLines}},
         {"ZV_GameSheet03",
          {families::interfacePanels, families::interfaceButtons, families::interfaceIcons,
-          families::interfaceLettering, families::editorTools, families::interfaceMarks,
-          families::navigation}},
-        {"ZV_GameSheetGlow", {}},
-        {"FireSheet_01", {}},
+          families::interfaceLettering, families::editorTools, families::interfaceMarks, families::navigation,
+          // Thumbnails of the level backdrops.
+          icons::levelArtThumbnails}},
+        {"ZV_GameSheetGlow", {families::objectGlows}},
+        {"FireSheet_01", {families::fireFrames}},
     };
     return sheets;
 }
@@ -24,6 +29,10 @@ const std::vector<SheetSpec>& allSheets() {
 const std::vector<TextureSetSpec>& allTextureSets() {
     static const std::vector<TextureSetSpec> sets{
         {"interface", {families::interfaceTextures}},
+        // Level backdrops, trails and tutorial pictures.
+        {"backgrounds", {icons::backgrounds}},
+        {"grounds", {icons::grounds, icons::streakTextures}},
+        {"tutorial", {icons::tutorialPictures}},
     };
     return sets;
 }

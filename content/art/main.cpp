@@ -15,6 +15,8 @@
 #include "ResourceCheck.h"
 #include "Review.h"
 #include "Sheets.h"
+#include "icons/IconReview.h"
+#include "icons/RobotRig.h"
 
 namespace {
 
@@ -57,8 +59,45 @@ int makeFont(const std::string& dir, const std::string& name) {
     return 0;
 }
 
-int check(const std::string& dir) {
+// Property lists the game reads beside the sheets: part placements and
+// animation definitions.
+struct DataFile {
+    const char* name;
+    std::string (*text)();
+};
+
+std::string objectDefinitions() {
+    return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+           "<!DOCTYPE plist PUBLIC \"-//Apple//DTD PLIST 1.0//EN\" "
+           "\"http://www.apple.com/DTDs/PropertyList-1.0.dtd\">\n"
+           "<plist version=\"1.0\">\n<dict>\n\t<key>Robot</key>\n" +
+           art::icons::robotTypeDefinition() + "</dict>\n</plist>\n";
+}
+
+constexpr DataFile kDataFiles[] = {
+    {"Robot_AnimDesc.plist", art::icons::robotAnimDescPlist},
+    {"objectDefinitions.plist", objectDefinitions},
+};
+
+int makeData(const std::string& dir, const std::string& name) {
+    for (const DataFile& f : kDataFiles) {
+        if (name != f.name) continue;
+        std::string path = dir + "/" + f.name;
+        std::FILE* out = std::fopen(path.c_str(), "wb");
+        std::string text = f.text();
+        bool ok = out && std::fwrite(text.data(), 1, text.size(), out) == text.size();
+        if (out) ok = std::fclose(out) == 0 && ok;
+        if (!ok) std::fprintf(stderr, "cannot write %s\n", path.c_str());
+        return ok ? 0 : 1;
+    }
+    std::fprintf(stderr, "no data file named %s\n", name.c_str());
+    return 1;
+}
+
+int check(const std::string& dir, const std::vector<std::string>& requiredLists) {
     std::vector<std::string> problems;
+    for (const std::string& list : requiredLists)
+        for (std::string& p : art::checkRequiredFrames(dir, list)) problems.push_back(std::move(p));
     for (const art::SheetSpec& s : art::allSheets())
         for (std::string& p : art::checkSheet(dir, s.name)) problems.push_back(std::move(p));
     for (const art::FontSpec& f : art::allFonts())
@@ -93,7 +132,16 @@ int main(int argc, char** argv) {
     CLI::App* specimen = app.add_subcommand("specimen", "Set sample lines in a bitmap font");
     specimen->add_option("fnt", input)->required();
     specimen->add_option("png", output)->required();
-    app.add_subcommand("check", "Check every sheet and font in the resource folder");
+    CLI::App* data = app.add_subcommand("data", "Write one property list the game reads");
+    data->add_option("name", name)->required();
+    CLI::App* iconReview = app.add_subcommand("icons", "Draw every player icon tinted as in play");
+    iconReview->add_option("plist", input)->required();
+    iconReview->add_option("png", output)->required();
+    CLI::App* backdrops = app.add_subcommand("backdrops", "Draw the level backdrops tinted as in play");
+    backdrops->add_option("png", output)->required();
+    std::vector<std::string> requiredLists;
+    CLI::App* checker = app.add_subcommand("check", "Check every sheet and font in the resource folder");
+    checker->add_option("--require", requiredLists, "List of frames that must exist (\"SHEET FRAME\" lines)");
 
     CLI11_PARSE(app, argc, argv);
     if (!fontDirs.empty()) art::Faces::setSearchPath(fontDirs);
@@ -105,5 +153,8 @@ int main(int argc, char** argv) {
     if (*font) return makeFont(out, name);
     if (*contact) return art::writeContactSheet(input, output) ? 0 : 1;
     if (*specimen) return art::writeFontSpecimen(input, output) ? 0 : 1;
-    return check(out);
+    if (*data) return makeData(out, name);
+    if (*backdrops) return art::icons::writeBackdropReview(out, output) ? 0 : 1;
+    if (*iconReview) return art::icons::writeIconReview(input, output) ? 0 : 1;
+    return check(out, requiredLists);
 }

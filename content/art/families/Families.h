@@ -19,6 +19,12 @@ void playEffects(std::vector<FrameRecipe>& out);
 void navigation(std::vector<FrameRecipe>& out);
 void triggerIcons(std::vector<FrameRecipe>& out);
 
+// Level objects, by the sheet their batch draws from.
+void objectFrames(std::vector<FrameRecipe>& out);
+void secondBatchObjects(std::vector<FrameRecipe>& out);
+void fireFrames(std::vector<FrameRecipe>& out);
+void objectGlows(std::vector<FrameRecipe>& out);
+
 // Stand-alone textures: the interface pictures loaded by file name, and the
 // repeating and stretched ones.
 void interfaceTextures(std::vector<TextureRecipe>& out);

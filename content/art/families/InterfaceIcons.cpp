@@ -186,79 +186,6 @@ const RankRow kRanks[] = {
     {"rankIcon_all_001.png", Glyph::Globe, palette::kCyan, ""},
 };
 
-// The 13 backgrounds and 11 grounds, as the art picker shows them.
-constexpr Rgba kBackgroundHues[] = {
-    hex(0x2f7bff), hex(0xff4f8b), hex(0x38d36b), hex(0xffa928), hex(0x8a6bff), hex(0x25c7d9), hex(0xff5a4a),
-    hex(0xc3d940), hex(0x5a6bd8), hex(0xe05ad8), hex(0x40b8a0), hex(0xd8a040), hex(0x7a8aa0),
-};
-
-// An ink frame; leaves the context clipped to the inside, which it returns.
-Rect beginThumbnail(cairo_t* cr, Rect r) {
-    draw::roundedRect(cr, r, 6);
-    draw::setColour(cr, palette::kInk);
-    cairo_fill(cr);
-    Rect in = r.inset(2);
-    cairo_save(cr);
-    draw::roundedRect(cr, in, 4.5);
-    cairo_clip(cr);
-    return in;
-}
-
-void paintBackgroundIcon(cairo_t* cr, Rect r, int index) {
-    Rgba hue = kBackgroundHues[(index - 1) % 13];
-    Rect in = beginThumbnail(cr, r);
-    draw::setVerticalGradient(cr, in.y, in.bottom(), lighter(hue, 0.35), darker(hue, 0.35));
-    cairo_paint(cr);
-    // Each background has its own skyline: squares, spires or rolling hills.
-    int motif = (index - 1) % 3;
-    draw::setColour(cr, lighter(hue, 0.55).withAlpha(0.45));
-    for (int i = 0; i < 4; ++i) {
-        double x = in.x + i * in.w / 4 + ((index * 7 + i * 3) % 5);
-        double h = in.h * (0.25 + ((index * 5 + i * 11) % 7) / 14.0);
-        if (motif == 0)
-            cairo_rectangle(cr, x, in.bottom() - h, in.w / 5, h);
-        else if (motif == 1) {
-            cairo_move_to(cr, x, in.bottom());
-            cairo_line_to(cr, x + in.w / 10, in.bottom() - h);
-            cairo_line_to(cr, x + in.w / 5, in.bottom());
-            cairo_close_path(cr);
-        } else {
-            draw::circle(cr, Point{x + in.w / 10, in.bottom()}, h * 0.6);
-        }
-    }
-    cairo_fill(cr);
-    cairo_restore(cr);
-}
-
-void paintGroundIcon(cairo_t* cr, Rect r, int index) {
-    Rgba hue = kBackgroundHues[(index + 4) % 13];
-    Rect in = beginThumbnail(cr, r);
-    draw::setVerticalGradient(cr, in.y, in.bottom(), darker(hue, 0.55), darker(hue, 0.75));
-    cairo_paint(cr);
-    double top = in.y + in.h * 0.45;
-    cairo_rectangle(cr, in.x, top, in.w, in.bottom() - top);
-    draw::setVerticalGradient(cr, top, in.bottom(), hue, darker(hue, 0.4));
-    cairo_fill(cr);
-    cairo_rectangle(cr, in.x, top, in.w, 1.5);
-    draw::setColour(cr, hex(0xffffff, 0.9));
-    cairo_fill(cr);
-    // Tile seams: the pattern differs per ground.
-    int n = 2 + index % 4;
-    draw::setColour(cr, palette::kInk.withAlpha(0.5));
-    cairo_set_line_width(cr, 1);
-    for (int i = 1; i < n; ++i) {
-        double x = in.x + i * in.w / n;
-        cairo_move_to(cr, x, top + 1.5);
-        cairo_line_to(cr, x + (index % 2 ? 4 : 0), in.bottom());
-    }
-    if (index % 3 == 0) {
-        cairo_move_to(cr, in.x, top + (in.bottom() - top) / 2);
-        cairo_line_to(cr, in.right(), top + (in.bottom() - top) / 2);
-    }
-    cairo_stroke(cr);
-    cairo_restore(cr);
-}
-
 }  // namespace
 
 void interfaceIcons(std::vector<FrameRecipe>& out) {
@@ -309,15 +236,6 @@ void interfaceIcons(std::vector<FrameRecipe>& out) {
                 drawLettering(cr, row.label, r.cx(), r.bottom() - 7, 12, r.w, text);
             }
         }));
-    }
-
-    for (int i = 1; i <= 13; ++i) {
-        out.push_back(makeFrame(numbered("bgIcon_%02d_001.png", i), 40, 40,
-                                [i](cairo_t* cr, Rect r) { paintBackgroundIcon(cr, r, i); }));
-    }
-    for (int i = 1; i <= 11; ++i) {
-        out.push_back(makeFrame(numbered("gIcon_%02d_001.png", i), 40, 40,
-                                [i](cairo_t* cr, Rect r) { paintGroundIcon(cr, r, i); }));
     }
 }
 

@@ -4,6 +4,8 @@
 // centre, and the untrimmed size. Kept in pixels of its texture and given in
 // points through the texture's scale, so sizes match at either quality.
 
+#include <string>
+
 #include "engine/base/Object.h"
 #include "engine/base/Types.h"
 
@@ -31,7 +33,12 @@ class SpriteFrame : public Object {
     Vec2 getOffset() const { return offset_ / scale_; }
     Size getOriginalSize() const { return originalSize_ / scale_; }
 
+    // The name the frame cache knows it by ("" for a frame made by hand).
+    const std::string& getName() const { return name_; }
+    void setName(std::string name) { name_ = std::move(name); }
+
   private:
+    std::string name_;
     Ref<Texture2D> texture_;
     Rect rect_;
     bool rotated_ = false;

@@ -81,15 +81,19 @@ bool SpriteFrameCache::loadSheet(const std::string& plist) {
         Size source = sizeFromString(info->valueForKey("sourceSize"));
         auto* rotated = info->get<String>("rotated");
         if (source.width <= 0 && source.height <= 0) source = rect.size;
-        frames_[entry->strKey()] =
+        SpriteFrame* frame =
             SpriteFrame::createWithPixels(texture, rect, rotated && rotated->boolValue(), offset, source);
+        frame->setName(entry->strKey());
+        frames_[entry->strKey()] = frame;
         names.push_back(entry->strKey());
     }
     return true;
 }
 
 void SpriteFrameCache::addSpriteFrame(SpriteFrame* frame, std::string_view name) {
-    if (frame) frames_[std::string(name)] = frame;
+    if (!frame) return;
+    if (frame->getName().empty()) frame->setName(std::string(name));
+    frames_[std::string(name)] = frame;
 }
 
 SpriteFrame* SpriteFrameCache::frameForKey(std::string_view name) const {

@@ -80,6 +80,8 @@ TEST_F(ResourcesTest, AnimateShowsFramesAtTheirTimesAndFrameCachesPurgeAndReload
                 {"f_003.png", Rect(8, 0, 4, 4), {}, Size(4, 4)}});
     SpriteFrameCache* frames = SpriteFrameCache::get();
     ASSERT_TRUE(frames->addSpriteFramesWithFile("anim.plist"));
+    // A frame keeps the name it was listed under (the driver names buttons by it).
+    EXPECT_EQ(frames->spriteFrameByName("f_002.png")->getName(), "f_002.png");
     Animation* animation = Animation::create();
     animation->addFrameWithName("f_001.png");
     animation->addFrameWithName("f_002.png");

@@ -1,0 +1,316 @@
+#include "IconReview.h"
+
+#include <cairo.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "../AtlasReader.h"
+#include "../Draw.h"
+#include "RobotRig.h"
+
+namespace art::icons {
+
+namespace {
+
+using Surface = std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)>;
+
+constexpr int kColumns = 7;
+constexpr int kCellW = 220;
+constexpr int kCellH = 140;
+constexpr int kTitle = 34;
+constexpr double kPointScale = 2.2;  // review pixels per point, on top of the hd texture's 2
+
+struct Tint {
+    double r, g, b;
+};
+// Two pairs of player colours that the palette offers: main, then second.
+constexpr Tint kPairs[2][2] = {{{0.49, 1.0, 0.0}, {0.0, 1.0, 1.0}}, {{1.0, 0.73, 0.0}, {0.69, 0.0, 1.0}}};
+constexpr Tint kWhite{1, 1, 1};
+
+class Sheet {
+  public:
+    Sheet(FrameList list, Surface texture) : list_(std::move(list)), texture_(std::move(texture)) {}
+
+    bool has(const std::string& name) const { return list_.frames.count(name) > 0; }
+
+    // Draws a frame centred at (x, y) in review pixels, tinted, at `scale`
+    // (points), rotated by `degrees` clockwise, optionally flipped.
+    void draw(cairo_t* cr, const std::string& name, double x, double y, double scale, Tint tint,
+              bool additive = false, double degrees = 0, bool flipX = false, bool flipY = false,
+              double opacity = 1) const {
+        auto it = list_.frames.find(name);
+        if (it == list_.frames.end()) return;
+        const FrameEntry& f = it->second;
+        Surface part(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, f.w, f.h), cairo_surface_destroy);
+        cairo_surface_flush(part.get());
+        cairo_surface_flush(texture_.get());
+        const unsigned char* src = cairo_image_surface_get_data(texture_.get());
+        int srcStride = cairo_image_surface_get_stride(texture_.get());
+        unsigned char* dst = cairo_image_surface_get_data(part.get());
+        int dstStride = cairo_image_surface_get_stride(part.get());
+        for (int j = 0; j < f.h; ++j) {
+            auto* s = reinterpret_cast<const std::uint32_t*>(src + (f.y + j) * srcStride) + f.x;
+            auto* d = reinterpret_cast<std::uint32_t*>(dst + j * dstStride);
+            for (int i = 0; i < f.w; ++i) {
+                std::uint32_t p = s[i];
+                auto ch = [&](int shift, double t) {
+                    return std::uint32_t(((p >> shift) & 0xff) * t + 0.5) << shift;
+                };
+                d[i] = (p & 0xff000000u) | ch(16, tint.r) | ch(8, tint.g) | ch(0, tint.b);
+            }
+        }
+        cairo_surface_mark_dirty(part.get());
+        double k = scale * kPointScale / 2;  // texture pixels are half points at scale 2
+        cairo_save(cr);
+        cairo_translate(cr, x, y);
+        cairo_rotate(cr, degrees * 3.14159265358979 / 180);
+        cairo_scale(cr, k * (flipX ? -1 : 1), k * (flipY ? -1 : 1));
+        cairo_translate(cr, f.offsetX - f.w / 2.0, -f.offsetY - f.h / 2.0);
+        cairo_set_source_surface(cr, part.get(), 0, 0);
+        if (additive) cairo_set_operator(cr, CAIRO_OPERATOR_ADD);
+        cairo_paint_with_alpha(cr, opacity);
+        cairo_restore(cr);
+    }
+
+  private:
+    FrameList list_;
+    Surface texture_;
+};
+
+enum class Kind { Cube, Ship, Ball, Ufo, Wave, Robot };
+
+struct Entry {
+    Kind kind;
+    std::string base;  // "ship_07"
+    int id;
+};
+
+// One icon, as the game stacks it: glow, the rider, dome, second layer, main layer.
+void drawIcon(cairo_t* cr, const Sheet& sheet, const Entry& e, double x, double y, const Tint pair[2]) {
+    const double p = kPointScale;
+    if (e.kind == Kind::Robot) {
+        std::vector<RigPlacement> pose = robotPose(e.id, 0);
+        std::stable_sort(pose.begin(), pose.end(), [](auto& a, auto& b) { return a.z < b.z; });
+        auto partName = [&](const RigPlacement& r, const char* suffix) {
+            char buf[64];
+            std::snprintf(buf, sizeof buf, "robot_%02d_%02d%s", e.id, r.part, suffix);
+            return std::string(buf);
+        };
+        for (const RigPlacement& r : pose)
+            sheet.draw(cr, partName(r, "_glow_001.png"), x + r.x * p, y - r.y * p, r.scaleX, pair[1], true,
+                       r.rotation, r.flipX);
+        for (const RigPlacement& r : pose) {
+            Tint dim = isFarPart(r.part) ? Tint{0.7, 0.7, 0.7} : kWhite;
+            Tint a{pair[0].r * dim.r, pair[0].g * dim.g, pair[0].b * dim.b};
+            Tint b{pair[1].r * dim.r, pair[1].g * dim.g, pair[1].b * dim.b};
+            sheet.draw(cr, partName(r, "_2_001.png"), x + r.x * p, y - r.y * p, r.scaleX, b, false,
+                       r.rotation, r.flipX);
+            sheet.draw(cr, partName(r, "_001.png"), x + r.x * p, y - r.y * p, r.scaleX, a, false, r.rotation,
+                       r.flipX);
+        }
+        return;
+    }
+    double shipY = e.kind == Kind::Ship ? -5 : e.kind == Kind::Ufo ? -7 : 0;
+    bool rides = e.kind == Kind::Ship || e.kind == Kind::Ufo;
+    double iy = y - shipY * p;
+    sheet.draw(cr, e.base + "_glow_001.png", x, iy, 1, pair[1], true);
+    if (rides) {
+        sheet.draw(cr, "player_01_2_001.png", x, y - 5 * p, 0.55, pair[1]);
+        sheet.draw(cr, "player_01_001.png", x, y - 5 * p, 0.55, pair[0]);
+        sheet.draw(cr, e.base + "_3_001.png", x, iy, 1, kWhite);
+    }
+    sheet.draw(cr, e.base + "_2_001.png", x, iy, 1, pair[1]);
+    sheet.draw(cr, e.base + "_001.png", x, iy, 1, pair[0]);
+}
+
+void label(cairo_t* cr, const std::string& text, double x, double y, double size) {
+    cairo_select_font_face(cr, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
+    cairo_set_font_size(cr, size);
+    cairo_text_extents_t ext;
+    cairo_text_extents(cr, text.c_str(), &ext);
+    cairo_move_to(cr, x - ext.width / 2, y);
+    cairo_set_source_rgb(cr, 0.92, 0.94, 1);
+    cairo_show_text(cr, text.c_str());
+}
+
+std::vector<Entry> entries(const Sheet& sheet) {
+    struct KindRow {
+        Kind kind;
+        const char* prefix;
+        int first, last;
+    };
+    const KindRow rows[] = {{Kind::Cube, "player", 0, 64},      {Kind::Ship, "ship", 1, 25},
+                            {Kind::Ball, "player_ball", 0, 18}, {Kind::Ufo, "bird", 1, 18},
+                            {Kind::Wave, "dart", 1, 13},        {Kind::Robot, "robot", 1, 6}};
+    std::vector<Entry> out;
+    for (const KindRow& k : rows)
+        for (int id = k.first; id <= k.last; ++id) {
+            char buf[64];
+            std::snprintf(buf, sizeof buf, "%s_%02d", k.prefix, id);
+            std::string base = buf;
+            bool present =
+                k.kind == Kind::Robot ? sheet.has(base + "_01_001.png") : sheet.has(base + "_001.png");
+            if (present) out.push_back(Entry{k.kind, base, id});
+        }
+    return out;
+}
+
+bool save(cairo_surface_t* s, const std::string& path) {
+    if (cairo_surface_write_to_png(s, path.c_str()) == CAIRO_STATUS_SUCCESS) return true;
+    std::fprintf(stderr, "cannot write %s\n", path.c_str());
+    return false;
+}
+
+}  // namespace
+
+bool writeIconReview(const std::string& plistPath, const std::string& outPng) {
+    cairo_surface_t* texture = nullptr;
+    std::optional<FrameList> list = readSheet(plistPath, &texture);
+    if (!list) return false;
+    Surface tex(texture, cairo_surface_destroy);
+    Sheet sheet(std::move(*list), std::move(tex));
+    std::vector<Entry> all = entries(sheet);
+    // Pages of 64 so that each stays readable.
+    constexpr int kPerPage = 64;
+    int pages = std::max<int>(1, (int(all.size()) + kPerPage - 1) / kPerPage);
+    for (int page = 0; page < pages; ++page) {
+        int first = page * kPerPage;
+        int count = std::min<int>(kPerPage, int(all.size()) - first);
+        int rows = std::max(1, (count + kColumns - 1) / kColumns);
+        Surface out(cairo_image_surface_create(CAIRO_FORMAT_RGB24, kColumns * kCellW, kTitle + rows * kCellH),
+                    cairo_surface_destroy);
+        cairo_t* cr = cairo_create(out.get());
+        cairo_set_source_rgb(cr, 0.1, 0.12, 0.2);
+        cairo_paint(cr);
+        label(cr,
+              "Player icons, tinted (page " + std::to_string(page + 1) + " of " + std::to_string(pages) + ")",
+              kColumns * kCellW / 2.0, 23, 16);
+        for (int i = 0; i < count; ++i) {
+            const Entry& e = all[first + i];
+            double cx = (i % kColumns) * kCellW, cy = kTitle + (i / kColumns) * kCellH;
+            // The level's backdrop tone: the game's default blue.
+            draw::setVerticalGradient(cr, cy, cy + kCellH - 18, hex(0x2a6fe8), hex(0x10307a));
+            cairo_rectangle(cr, cx + 3, cy + 2, kCellW - 6, kCellH - 20);
+            cairo_fill(cr);
+            for (int pairIndex = 0; pairIndex < 2; ++pairIndex)
+                drawIcon(cr, sheet, e, cx + kCellW * (0.27 + 0.46 * pairIndex), cy + (kCellH - 18) / 2.0 + 2,
+                         kPairs[pairIndex]);
+            label(cr, e.base, cx + kCellW / 2.0, cy + kCellH - 5, 11);
+        }
+        cairo_destroy(cr);
+        std::string path = outPng;
+        if (page > 0) path.insert(path.rfind('.'), "-" + std::to_string(page + 1));
+        if (!save(out.get(), path)) return false;
+    }
+    return true;
+}
+
+namespace {
+
+// Paints a PNG multiplied by a colour: opaque textures only.
+void paintTinted(cairo_t* cr, cairo_surface_t* png, double x, double y, double scale, Rgba tint) {
+    cairo_save(cr);
+    cairo_translate(cr, x, y);
+    cairo_scale(cr, scale, scale);
+    int w = cairo_image_surface_get_width(png), h = cairo_image_surface_get_height(png);
+    cairo_rectangle(cr, 0, 0, w, h);
+    cairo_clip(cr);
+    cairo_push_group(cr);
+    cairo_set_source_surface(cr, png, 0, 0);
+    cairo_paint(cr);
+    cairo_set_operator(cr, CAIRO_OPERATOR_MULTIPLY);
+    cairo_set_source_rgba(cr, tint.r, tint.g, tint.b, 1);
+    cairo_mask_surface(cr, png, 0, 0);
+    cairo_pop_group_to_source(cr);
+    cairo_paint(cr);
+    cairo_restore(cr);
+}
+
+Surface loadPng(const std::string& path) {
+    return Surface(cairo_image_surface_create_from_png(path.c_str()), cairo_surface_destroy);
+}
+
+}  // namespace
+
+bool writeBackdropReview(const std::string& dir, const std::string& outPng) {
+    constexpr int kBgCell = 2 * 200 + 16;
+    constexpr int kCols = 3;
+    constexpr int kBgRows = 5;
+    constexpr int kGroundRowH = 110;
+    const int width = kCols * kBgCell;
+    const int height = kTitle + kBgRows * 220 + 4 * kGroundRowH + 140;
+    Surface out(cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, height), cairo_surface_destroy);
+    cairo_t* cr = cairo_create(out.get());
+    cairo_set_source_rgb(cr, 0.1, 0.12, 0.2);
+    cairo_paint(cr);
+    label(cr, "Backgrounds, grounds and tutorial pictures, tinted", width / 2.0, 23, 16);
+    char name[64];
+    for (int i = 0; i < 13; ++i) {
+        std::snprintf(name, sizeof name, "/game_bg_%02d_001.png", i + 1);
+        Surface bg = loadPng(dir + name);
+        if (cairo_surface_status(bg.get()) != CAIRO_STATUS_SUCCESS) continue;
+        double x = (i % kCols) * kBgCell + 8, y = kTitle + (i / kCols) * 220;
+        double k = 200.0 / cairo_image_surface_get_width(bg.get());
+        for (int copy = 0; copy < 2; ++copy) paintTinted(cr, bg.get(), x + copy * 200, y, k, hex(0x287dff));
+        label(cr, name + 1, x + 200, y + 212, 11);
+    }
+    // Grounds: five tiles in a row under the floor line, first colour and second colour.
+    double gy = kTitle + kBgRows * 220;
+    for (int i = 0; i < 11; ++i) {
+        std::snprintf(name, sizeof name, "/groundSquare_%02d_001.png", i + 1);
+        Surface g = loadPng(dir + name);
+        if (cairo_surface_status(g.get()) != CAIRO_STATUS_SUCCESS) continue;
+        std::snprintf(name, sizeof name, "/groundSquare_%02d_2_001.png", i + 1);
+        Surface g2 = loadPng(dir + name);
+        double x = (i % kCols) * kBgCell + 8, y = gy + (i / kCols) * kGroundRowH;
+        double k = 80.0 / cairo_image_surface_get_width(g.get());
+        cairo_save(cr);
+        cairo_rectangle(cr, x, y, 400, 90 * 80.0 / 128);
+        cairo_clip(cr);
+        for (int t = 0; t < 5; ++t) {
+            paintTinted(cr, g.get(), x + t * 80, y, k, hex(0x0066ff));
+            if (cairo_surface_status(g2.get()) == CAIRO_STATUS_SUCCESS) {
+                cairo_save(cr);
+                cairo_translate(cr, x + t * 80, y);
+                cairo_scale(cr, k, k);
+                cairo_push_group(cr);
+                cairo_set_source_surface(cr, g2.get(), 0, 0);
+                cairo_paint(cr);
+                cairo_set_operator(cr, CAIRO_OPERATOR_MULTIPLY);
+                cairo_set_source_rgb(cr, 0.0, 0.8, 1.0);
+                cairo_mask_surface(cr, g2.get(), 0, 0);
+                cairo_pop_group_to_source(cr);
+                cairo_paint(cr);
+                cairo_restore(cr);
+            }
+        }
+        cairo_restore(cr);
+        cairo_rectangle(cr, x, y, 400, 1.2);
+        cairo_set_source_rgb(cr, 1, 1, 1);
+        cairo_fill(cr);
+        label(cr, std::string("ground ") + std::to_string(i + 1), x + 200, y + 68, 11);
+    }
+    double ty = gy + 4 * kGroundRowH;
+    for (int i = 0; i < 5; ++i) {
+        std::snprintf(name, sizeof name, "/tutorial_%02d.png", i + 1);
+        Surface t = loadPng(dir + name);
+        if (cairo_surface_status(t.get()) != CAIRO_STATUS_SUCCESS) continue;
+        double k = 0.88;
+        cairo_save(cr);
+        cairo_translate(cr, 8 + i * 250, ty);
+        cairo_scale(cr, k, k);
+        cairo_set_source_surface(cr, t.get(), 0, 0);
+        cairo_paint(cr);
+        cairo_restore(cr);
+    }
+    cairo_destroy(cr);
+    return save(out.get(), outPng);
+}
+
+}  // namespace art::icons

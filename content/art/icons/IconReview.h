@@ -1,0 +1,17 @@
+#pragma once
+// A review sheet of the player icons as players see them: every layer tinted
+// in two pairs of game colours, with its glow, the cube riding the ship and
+// the UFO, and the robots in their first pose.
+
+#include <string>
+
+namespace art::icons {
+
+bool writeIconReview(const std::string& plistPath, const std::string& outPng);
+
+// The level backdrops as a level shows them: each background twice side by
+// side (so a seam would show) in the default tint, each ground as a strip of
+// tiles under its floor line in two ground colours, and the tutorial pictures.
+bool writeBackdropReview(const std::string& resourceDir, const std::string& outPng);
+
+}  // namespace art::icons

@@ -1,0 +1,16 @@
+#pragma once
+// What the two programs are made of: the application the host runs, and the
+// driver commands that need the game's folders.
+
+#include <memory>
+
+#include "engine/core/Application.h"
+#include "host/desktop/HostLaunch.h"
+#include "host/drive/DriveSession.h"
+
+namespace app {
+
+std::unique_ptr<engine::Application> createApplication(const host::LaunchSettings& settings);
+void addDriveCommands(host::DriveSession& session);
+
+}  // namespace app

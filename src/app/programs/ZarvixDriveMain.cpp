@@ -1,0 +1,8 @@
+// The scripted driver: the game off screen, driven from standard input.
+
+#include "app/AppWiring.h"
+#include "host/drive/DriveProgram.h"
+
+int main(int argc, char** argv) {
+    return host::runDrive(argc, argv, app::createApplication, app::addDriveCommands);
+}

@@ -1,0 +1,27 @@
+#pragma once
+// One frame of the engine into the GL surface: the director runs its loop
+// and draws through the renderer installed here for the surface's lifetime.
+
+#include "engine/render/GLRenderer.h"
+#include "host/desktop/GLSurface.h"
+
+namespace host {
+
+class FrameRunner {
+  public:
+    explicit FrameRunner(GLSurface& surface);
+    ~FrameRunner();
+    FrameRunner(const FrameRunner&) = delete;
+    FrameRunner& operator=(const FrameRunner&) = delete;
+
+    void runFrame();
+    // Only clears (before the first frame, so a picture is defined).
+    void clear();
+    engine::GLRenderer& renderer() { return *renderer_; }
+
+  private:
+    GLSurface& surface_;
+    std::unique_ptr<engine::GLRenderer> renderer_;
+};
+
+}  // namespace host

@@ -1,0 +1,58 @@
+#include "host/desktop/HostPaths.h"
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <system_error>
+
+namespace host {
+
+namespace fs = std::filesystem;
+
+namespace {
+constexpr const char* kAppFolder = "zarvix";
+constexpr const char* kProbeFile = ".write-check";
+}  // namespace
+
+std::optional<std::string> readEnvironment(const char* name) {
+    const char* value = std::getenv(name);
+    if (!value) return std::nullopt;
+    return std::string(value);
+}
+
+std::optional<fs::path> dataFolder(const std::string& override, const EnvReader& env) {
+    if (!override.empty()) return fs::path(override);
+    if (auto xdg = env("XDG_DATA_HOME"); xdg && !xdg->empty() && fs::path(*xdg).is_absolute())
+        return fs::path(*xdg) / kAppFolder;
+    if (auto home = env("HOME"); home && !home->empty() && fs::path(*home).is_absolute())
+        return fs::path(*home) / ".local" / "share" / kAppFolder;
+    return std::nullopt;
+}
+
+std::optional<std::string> prepareDataFolder(const fs::path& folder) {
+    std::error_code error;
+    fs::create_directories(folder, error);
+    if (error) return error.message();
+    if (!fs::is_directory(folder, error)) return "not a folder";
+    // Permissions alone do not tell (read-only mounts, ACLs): write a file.
+    fs::path probe = folder / kProbeFile;
+    {
+        std::ofstream out(probe, std::ios::binary | std::ios::trunc);
+        if (!out || !(out << "ok") || !out.flush()) {
+            int saved = errno;
+            return saved ? std::strerror(saved) : "cannot write a file there";
+        }
+    }
+    fs::remove(probe, error);
+    return std::nullopt;
+}
+
+fs::path programFolder() {
+    std::error_code error;
+    fs::path exe = fs::read_symlink("/proc/self/exe", error);
+    if (error) return fs::current_path(error);
+    return exe.parent_path();
+}
+
+}  // namespace host

@@ -1,0 +1,32 @@
+#pragma once
+// Where the programs keep their files: saved data under the XDG data folder
+// (or the folder given on the command line), resources next to the program.
+
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+
+namespace host {
+
+// Reads an environment variable; nothing when it is unset.
+using EnvReader = std::function<std::optional<std::string>(const char* name)>;
+std::optional<std::string> readEnvironment(const char* name);
+
+// The data folder: `override` when given, else $XDG_DATA_HOME/zarvix, else
+// $HOME/.local/share/zarvix. A relative XDG_DATA_HOME is ignored, as the XDG
+// rules ask. Nothing when neither variable gives a usable folder.
+std::optional<std::filesystem::path> dataFolder(const std::string& override, const EnvReader& env);
+
+// Creates the folder when needed and checks that a file can be written in it.
+// The reason when it cannot.
+std::optional<std::string> prepareDataFolder(const std::filesystem::path& folder);
+
+// The folder holding the running program.
+std::filesystem::path programFolder();
+// The resources the build places next to the program.
+inline std::filesystem::path resourcesFolder(const std::filesystem::path& programDir) {
+    return programDir / "resources";
+}
+
+}  // namespace host

@@ -1,0 +1,36 @@
+#pragma once
+// What the driver reads off the running scene: the buttons a player could
+// press and the texts a player could read, in drawing order (the last drawn
+// is on top).
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/base/Types.h"
+
+namespace engine {
+class MenuItem;
+class Node;
+class Scene;
+}  // namespace engine
+
+namespace host {
+
+struct ButtonInfo {
+    std::string name;
+    engine::Vec2 position;  // the item's centre in design points
+    engine::MenuItem* item = nullptr;
+};
+
+// Visible, enabled menu items of enabled menus, none of whose ancestors is
+// hidden. An item is named by the first label among its descendants, else
+// "tag:<tag>" (empty without a tag); sprite frames keep no name to go by.
+std::vector<ButtonInfo> visibleButtons(engine::Scene* scene);
+// The strings of the visible labels.
+std::vector<std::string> visibleTexts(engine::Scene* scene);
+
+// The text a label node shows, or nothing for any other node.
+std::optional<std::string> labelText(const engine::Node* node);
+
+}  // namespace host

@@ -1,0 +1,139 @@
+// The built programs, run as a player or a script would run them.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "ChildProcess.h"
+#include "app/StandInApplication.h"
+#include "support/TempDir.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using apptest::runChild;
+
+const std::map<std::string, std::string> kOffscreen{{"SDL_VIDEODRIVER", "offscreen"},
+                                                    {"SDL_AUDIODRIVER", "dummy"}};
+
+std::vector<std::string> lines(const std::string& text) {
+    std::vector<std::string> out;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) out.push_back(line);
+    return out;
+}
+
+std::string readFile(const fs::path& path) {
+    std::ifstream in(path);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+TEST(ProgramsTest, TheDriverAnswersEachCommandWithOneLineAndSavesOnQuit) {
+    testsupport::TempDir temp;
+    fs::path data = temp.path() / "data";
+    const std::string script =
+        "frames 2\n"
+        "buttons\n"
+        "press Press\n"
+        "key Escape\n"
+        "wait Presses 1  Backs 1\n"
+        "texts\n"
+        "shot " +
+        temp.file("shot.png") +
+        "\n"
+        "stats\n"
+        "fly away\n"
+        "quit\n"
+        "frames 1\n";  // never read: the driver has quit
+    auto result =
+        runChild(ZV_DRIVE_PROGRAM, {"--data-dir", data.string(), "--size", "480x320", "--seed", "7"}, script,
+                 kOffscreen, temp.path().string());
+    EXPECT_EQ(result.exitCode, 0) << result.err;
+    EXPECT_EQ(lines(result.out), (std::vector<std::string>{
+                                     "ok",
+                                     R"(ok [{"name":"Press","x":240,"y":160}])",
+                                     "ok",
+                                     "ok",
+                                     R"(ok {"frames":0})",
+                                     R"(ok ["Zarvix","Presses 1  Backs 1","Press"])",
+                                     R"(ok {"width":480,"height":320})",
+                                     R"(ok {"draw_calls":1,"quads":29,"missing":[]})",
+                                     "error unknown command \"fly\"",
+                                     "ok",
+                                 }));
+    EXPECT_TRUE(fs::exists(temp.path() / "shot.png"));
+    EXPECT_EQ(readFile(data / app::StandInApplication::kStateFile), "presses 1\nbacks 1\n");
+}
+
+TEST(ProgramsTest, TheEndOfTheDriversInputSavesAsQuitDoes) {
+    testsupport::TempDir temp;
+    auto result = runChild(ZV_DRIVE_PROGRAM, {"--data-dir", temp.path().string()}, "press Press\n",
+                           kOffscreen, temp.path().string());
+    EXPECT_EQ(result.exitCode, 0) << result.err;
+    EXPECT_EQ(result.out, "ok\n");
+    EXPECT_EQ(readFile(temp.path() / app::StandInApplication::kStateFile), "presses 1\nbacks 0\n");
+}
+
+TEST(ProgramsTest, StartUpFailuresGiveOneLineOnStandardErrorAndAFailingExit) {
+    testsupport::TempDir temp;
+    std::ofstream(temp.path() / "a-file") << "x";
+    // A copy of the program with no resources beside it.
+    fs::create_directory(temp.path() / "bare");
+    fs::copy_file(ZV_DESKTOP_PROGRAM, temp.path() / "bare" / "zarvix");
+
+    struct Case {
+        std::string program;
+        std::vector<std::string> args;
+        std::map<std::string, std::string> env;
+        std::string says;
+    };
+    const std::string data = (temp.path() / "data").string();
+    const Case cases[] = {
+        {ZV_DESKTOP_PROGRAM, {"--size", "big"}, kOffscreen, "zarvix: --size wants WxH"},
+        {ZV_DESKTOP_PROGRAM, {"--what"}, kOffscreen, "zarvix: "},
+        {ZV_DRIVE_PROGRAM, {"--seed", "x"}, kOffscreen, "zarvix-drive: --seed wants a whole number"},
+        {ZV_DESKTOP_PROGRAM,
+         {"--data-dir", temp.file("a-file")},
+         kOffscreen,
+         "zarvix: cannot write the data folder"},
+        {ZV_DRIVE_PROGRAM,
+         {"--data-dir", temp.file("a-file") + "/below"},
+         kOffscreen,
+         "zarvix-drive: cannot write the data folder"},
+        {(temp.path() / "bare" / "zarvix").string(),
+         {"--data-dir", data},
+         kOffscreen,
+         "zarvix: the resources folder is missing"},
+        {ZV_DESKTOP_PROGRAM,
+         {"--data-dir", data},
+         {{"SDL_VIDEODRIVER", "x11"}, {"DISPLAY", ""}, {"WAYLAND_DISPLAY", ""}},
+         "zarvix: cannot open the display"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.says);
+        auto result = runChild(c.program, c.args, "", c.env, temp.path().string());
+        EXPECT_NE(result.exitCode, 0);
+        EXPECT_NE(result.exitCode, -1);  // exited, did not crash
+        auto said = lines(result.err);
+        ASSERT_EQ(said.size(), 1u) << result.err;
+        EXPECT_EQ(said[0].rfind(c.says, 0), 0u) << said[0];
+        EXPECT_EQ(result.out, "");
+    }
+}
+
+TEST(ProgramsTest, HelpAndVersionGoToStandardOutput) {
+    testsupport::TempDir temp;
+    auto version = runChild(ZV_DESKTOP_PROGRAM, {"--version"}, "", kOffscreen, temp.path().string());
+    EXPECT_EQ(version.exitCode, 0);
+    EXPECT_EQ(version.out.rfind("zarvix ", 0), 0u);
+    auto help = runChild(ZV_DRIVE_PROGRAM, {"--help"}, "", kOffscreen, temp.path().string());
+    EXPECT_EQ(help.exitCode, 0);
+    EXPECT_NE(help.out.find("--seed"), std::string::npos);
+    EXPECT_EQ(help.err, "");
+}
+
+}  // namespace
