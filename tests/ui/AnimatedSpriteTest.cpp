@@ -268,8 +268,8 @@ TEST_F(AnimatedSpriteTest, ATweenMovesThePartsAndThenRunsTheAnimation) {
 
 namespace {
 
-// The shipped definitions: the robot's six animations and the monster types.
-TEST(ShippedObjectDefinitions, NameEveryAnimatedTypeTheGameCreates) {
+// The shipped definitions: the robot's six animations and their part placements.
+TEST(ShippedObjectDefinitions, TheRobotsAnimationsAndPlacementsAgree) {
     const char* resources = std::getenv("ZV_RESOURCES");
     if (!resources) GTEST_SKIP() << "run through ctest, which names the resource folder";
     engine::FileUtils::get()->setSearchPaths({std::string(resources) + "/"});
@@ -282,16 +282,12 @@ TEST(ShippedObjectDefinitions, NameEveryAnimatedTypeTheGameCreates) {
     auto* animations = robot->get<engine::Dictionary>("animations");
     for (const char* name : {"idle", "run", "jump_start", "jump_loop", "fall_start", "fall_loop"})
         EXPECT_NE(animations->get<engine::Dictionary>(name), nullptr) << name;
-    for (const char* type : {"ZVBeast01", "ZVBeast02", "ZVBeast03", "BlackSludge"}) {
-        engine::Dictionary* def = objects->getDefinition(type);
-        ASSERT_NE(def, nullptr) << type;
-        EXPECT_EQ(def->valueForKey("animDesc"), std::string(type) + "_AnimDesc.plist");
-        EXPECT_NE(def->get<engine::Dictionary>("animations")->get<engine::Dictionary>("idle01"), nullptr);
-    }
-    EXPECT_NE(objects->getDefinition("ZVBeast02")
-                  ->get<engine::Dictionary>("animations")
-                  ->get<engine::Dictionary>("idle02"),
-              nullptr);
+    // The robot's part placements name the frames its animations produce.
+    ui::AnimateFrameCache* cache = ui::AnimateFrameCache::sharedSpriteFrameCache();
+    ASSERT_NE(cache->addSpriteFramesWithFile("Robot_AnimDesc.plist"), nullptr);
+    for (const char* frame : {"Robot_idle_001.png", "Robot_run_008.png", "Robot_fall_loop_002.png"})
+        EXPECT_NE(cache->spriteFrameByName(frame), nullptr) << frame;
+    ui::AnimateFrameCache::purgeSharedSpriteFrameCache();
     ObjectManager::purgeObjectManager();
 }
 
