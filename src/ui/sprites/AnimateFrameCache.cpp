@@ -9,6 +9,7 @@
 #include "engine/render/SpriteFrameCache.h"
 #include "platform/document/DS_Dictionary.h"
 #include "platform/text/StringSplit.h"
+#include "ui/sprites/DictionaryValues.h"
 #include "ui/sprites/TextReplace.h"
 
 namespace ui {
@@ -28,25 +29,15 @@ const std::string& text(const Dictionary* d, std::string_view key) {
     return d->valueForKey(key);
 }
 
-int integer(const Dictionary* d, std::string_view key) {
-    auto* s = d->get<String>(key);
-    return s ? s->intValue() : 0;
-}
-
-float real(const Dictionary* d, std::string_view key) {
-    auto* s = d->get<String>(key);
-    return s ? s->floatValue() : 0.0f;
-}
-
 frameValues readPlacement(const Dictionary* d, engine::SpriteFrame*& texture) {
     frameValues v;
     v.position = engine::pointFromString(text(d, "position"));
     v.scale = engine::pointFromString(text(d, "scale"));
     v.flipped = engine::pointFromString(text(d, "flipped"));
-    v.rotation = real(d, "rotation");
-    v.zValue = integer(d, "zValue");
-    v.tag = integer(d, "tag");
-    v.usesCustomTag = integer(d, "usesCustomTag") != 0;
+    v.rotation = dictFloat(d, "rotation");
+    v.zValue = dictInt(d, "zValue");
+    v.tag = dictInt(d, "tag");
+    v.usesCustomTag = dictInt(d, "usesCustomTag") != 0;
     texture =
         v.usesCustomTag ? engine::SpriteFrameCache::get()->spriteFrameByName(text(d, "texture")) : nullptr;
     return v;

@@ -4,6 +4,7 @@
 #include "engine/actions/DelayTime.h"
 #include "engine/actions/Sequence.h"
 #include "engine/render/TextureCache.h"
+#include "ui/sprites/DictionaryValues.h"
 #include "ui/sprites/ObjectManager.h"
 
 namespace ui {
@@ -13,10 +14,6 @@ using engine::Dictionary;
 namespace {
 engine::Texture2D* sheetTexture(const Dictionary* def) {
     return engine::TextureCache::get()->addImage(def->valueForKey("spriteSheet") + ".png");
-}
-bool flag(const Dictionary* def, std::string_view key) {
-    auto* s = def->get<engine::String>(key);
-    return s && s->boolValue();
 }
 }  // namespace
 
@@ -56,11 +53,11 @@ bool AnimatedSprite::loadType(std::string_view type) {
     if (!def) return false;
     engine::Texture2D* texture = sheetTexture(def);
     defaultAnimation_ = def->valueForKey("defaultAnimation");
-    if (flag(def, "useFBF")) {
+    if (dictFlag(def, "useFBF")) {
         normalSprite_ = engine::Sprite::createWithTexture(texture, engine::Rect());
         placeDisplaySprite(normalSprite_);
     }
-    if (flag(def, "usePA")) {
+    if (dictFlag(def, "usePA")) {
         animatedSprite_ = PartAnimSprite::createWithAnimDesc(def->valueForKey("animDesc"), texture);
         if (animatedSprite_) placeDisplaySprite(animatedSprite_);
     }

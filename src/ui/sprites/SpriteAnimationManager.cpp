@@ -12,6 +12,7 @@
 #include "engine/render/SpriteFrameCache.h"
 #include "platform/text/StringSplit.h"
 #include "ui/sprites/AnimatedSprite.h"
+#include "ui/sprites/DictionaryValues.h"
 #include "ui/sprites/ObjectManager.h"
 
 namespace ui {
@@ -22,19 +23,6 @@ using engine::Ref;
 using engine::String;
 
 namespace {
-
-bool flag(const Dictionary* d, std::string_view key) {
-    auto* s = d->get<String>(key);
-    return s && s->boolValue();
-}
-int integer(const Dictionary* d, std::string_view key) {
-    auto* s = d->get<String>(key);
-    return s ? s->intValue() : 0;
-}
-float real(const Dictionary* d, std::string_view key) {
-    auto* s = d->get<String>(key);
-    return s ? s->floatValue() : 0.0f;
-}
 
 std::string cacheName(std::string_view type, const std::string& animation) {
     return std::string(type) + "_" + animation;
@@ -74,7 +62,7 @@ void SpriteAnimationManager::createAnimations(std::string_view type) {
     for (const std::string& name : animations->allKeys()) {
         const Dictionary* a = animations->get<Dictionary>(name);
         if (!a) continue;
-        const bool parts = flag(a, "usesParts");
+        const bool parts = dictFlag(a, "usesParts");
         std::string base = a->valueForKey("animFrameName");
         if (base.empty()) base = cacheName(type, name);
 
@@ -85,17 +73,17 @@ void SpriteAnimationManager::createAnimations(std::string_view type) {
             continue;
         }
         std::vector<int> numbers;
-        if (flag(a, "other")) {
+        if (dictFlag(a, "other")) {
             for (const std::string& n : platform::splitAtCharacters(a->valueForKey("frames"), " "))
                 if (!n.empty()) numbers.push_back(String(n).intValue());
         } else {
-            for (int k = 1; k <= integer(a, "frames"); ++k) numbers.push_back(k);
+            for (int k = 1; k <= dictInt(a, "frames"); ++k) numbers.push_back(k);
         }
         std::vector<Object*> frames;
         for (int k : numbers)
             if (Object* frame = frameObject(frameName(base, k), parts)) frames.push_back(frame);
         engine::AnimationCache::get()->addAnimation(
-            engine::Animation::createWithFrames(frames, real(a, "delay")), cacheName(type, name));
+            engine::Animation::createWithFrames(frames, dictFloat(a, "delay")), cacheName(type, name));
     }
 }
 
@@ -122,12 +110,12 @@ void SpriteAnimationManager::loadAnimations(std::string_view type) {
         const Dictionary* a = animations->get<Dictionary>(name);
         if (!a) continue;
         Entry e;
-        e.prio = integer(a, "prio");
-        e.mode = flag(a, "usesParts") ? SpriteMode::Parts : SpriteMode::Frames;
+        e.prio = dictInt(a, "prio");
+        e.mode = dictFlag(a, "usesParts") ? SpriteMode::Parts : SpriteMode::Frames;
         const std::string& sound = a->valueForKey("sound");
         if (!sound.empty() && sound != "0") {
             e.sound = sound;
-            e.soundDelay = real(a, "soundDelay");
+            e.soundDelay = dictFloat(a, "soundDelay");
         }
         Object* cached = engine::AnimationCache::get()->objectByName(cacheName(type, name));
         if (!cached) continue;
@@ -141,9 +129,9 @@ void SpriteAnimationManager::loadAnimations(std::string_view type) {
             e.firstFrame = animation->getFrames().front()->getSpriteFrame();
             e.animate = engine::Animate::create(animation);
             engine::FiniteTimeAction* animate = e.animate.get();
-            if (flag(a, "looped"))
+            if (dictFlag(a, "looped"))
                 e.runnable = engine::create<engine::RepeatForever>(animate);
-            else if (flag(a, "dontPlayNext"))
+            else if (dictFlag(a, "dontPlayNext"))
                 e.runnable = animate;
             else
                 e.runnable = engine::create<engine::Sequence>(
