@@ -1,0 +1,24 @@
+#include "ui/scroll/TouchClock.h"
+
+#include <chrono>
+
+namespace ui {
+
+namespace {
+std::function<double()>& clock() {
+    static std::function<double()> c;
+    return c;
+}
+}  // namespace
+
+double TouchClock::now() {
+    if (clock()) return clock()();
+    using namespace std::chrono;
+    return duration<double>(steady_clock::now().time_since_epoch()).count();
+}
+
+void TouchClock::set(std::function<double()> c) {
+    clock() = std::move(c);
+}
+
+}  // namespace ui
