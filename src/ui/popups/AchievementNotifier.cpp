@@ -2,7 +2,7 @@
 
 #include "engine/core/Director.h"
 #include "engine/nodes/Scene.h"
-#include "ui/popups/FLAlertLayer.h"
+#include "ui/popups/ModalRule.h"
 #include "ui/widgets/UiServices.h"
 
 namespace ui {

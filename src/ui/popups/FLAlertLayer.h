@@ -15,6 +15,7 @@
 
 #include "engine/render/LayerColor.h"
 #include "ui/popups/FLAlertLayerProtocol.h"
+#include "ui/popups/ModalRule.h"
 #include "ui/widgets/DelegateRef.h"
 
 namespace engine {
@@ -26,9 +27,7 @@ namespace ui {
 class ButtonSprite;
 class ScrollingLayer;
 
-inline constexpr int kModalPrioSteps = 2;
 inline constexpr int kAlertFallbackPrio = -501;  // registration while the force flag is clear
-inline constexpr int kOverlayMinZ = 105;         // overlays and popups lie at or above this z
 inline constexpr float kDefaultAlertWidth = 250;
 inline constexpr uint8_t kPopupDimOpacity = 150;
 

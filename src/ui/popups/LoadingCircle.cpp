@@ -4,7 +4,7 @@
 #include "engine/core/Director.h"
 #include "engine/nodes/Scene.h"
 #include "engine/render/Sprite.h"
-#include "ui/popups/FLAlertLayer.h"
+#include "ui/popups/ModalRule.h"
 
 namespace ui {
 
