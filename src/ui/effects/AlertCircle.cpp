@@ -3,6 +3,7 @@
 #include "engine/actions/Actions.h"
 #include "engine/render/Primitives.h"
 #include "ui/effects/CircleAlert.h"
+#include "ui/widgets/Blend.h"
 
 namespace ui {
 
@@ -24,7 +25,7 @@ bool AlertCircle::init() {
 
 void AlertCircle::draw(engine::RenderContext& ctx, const engine::AffineTransform& nodeToWorld) {
     engine::Primitives prims(ctx, nodeToWorld);
-    prims.setBlendFunc(engine::BlendFunc::additive());
+    prims.setBlendFunc(kAdditiveBlend);
     prims.setLineWidth(2);
     engine::Color3B c = circle_->getColor();
     prims.setColor(engine::Color4B{c.r, c.g, c.b, circle_->drawnAlpha()});

@@ -4,6 +4,7 @@
 
 #include "engine/actions/Actions.h"
 #include "engine/render/Primitives.h"
+#include "ui/widgets/Blend.h"
 
 namespace ui {
 
@@ -96,7 +97,7 @@ void CircleWave::removeMeAndCleanup() {
 
 void CircleWave::draw(engine::RenderContext& ctx, const engine::AffineTransform& nodeToWorld) {
     engine::Primitives prims(ctx, nodeToWorld);
-    prims.setBlendFunc(blendAdditive_ ? engine::BlendFunc::additive() : engine::BlendFunc::premultiplied());
+    prims.setBlendFunc(blendAdditive_ ? kAdditiveBlend : engine::BlendFunc::premultiplied());
     prims.setLineWidth(static_cast<float>(lineWidth_));
     prims.setColor(engine::Color4B{color_.r, color_.g, color_.b, drawnAlpha()});
     int segments = segmentsForRadius(radius_);

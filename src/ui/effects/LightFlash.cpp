@@ -8,6 +8,7 @@
 #include "engine/render/LayerColor.h"
 #include "platform/toolbox/Random.h"
 #include "ui/effects/LightStrip.h"
+#include "ui/widgets/Blend.h"
 
 namespace ui {
 
@@ -97,7 +98,7 @@ void LightFlash::showFlash() {
     engine::Node* parent = flashP_.get();
     if (!parent) parent = this;
     flashLayer_ = engine::LayerColor::create({255, 255, 255, 0});
-    flashLayer_->setBlendFunc(engine::BlendFunc::additive());
+    flashLayer_->setBlendFunc(kAdditiveBlend);
     parent->addChild(flashLayer_, flashZ_);
     flashLayer_->runAction(create<engine::Sequence>(
         create<engine::EaseIn>(create<engine::FadeTo>(kFlashInSeconds, 255), kEaseRate),

@@ -2,6 +2,7 @@
 
 #include "engine/actions/Actions.h"
 #include "engine/render/Primitives.h"
+#include "ui/widgets/Blend.h"
 
 namespace ui {
 
@@ -44,7 +45,7 @@ void LightStrip::updateTweenAction(float value, const std::string& key) {
 
 void LightStrip::draw(engine::RenderContext& ctx, const engine::AffineTransform& nodeToWorld) {
     engine::Primitives prims(ctx, nodeToWorld);
-    prims.setBlendFunc(engine::BlendFunc::additive());
+    prims.setBlendFunc(kAdditiveBlend);
     prims.setColor(
         engine::Color4F{color_.r / 255.0f, color_.g / 255.0f, color_.b / 255.0f, opacity_ / 255.0f});
     float b = (startWidth_ + (width_ - startWidth_) * kBaseWidthShare) / 2;

@@ -3,6 +3,7 @@
 #include "engine/actions/Actions.h"
 #include "engine/render/Primitives.h"
 #include "platform/toolbox/Random.h"
+#include "ui/widgets/Blend.h"
 
 namespace ui {
 
@@ -94,7 +95,7 @@ void Lightning::draw(engine::RenderContext& ctx, const engine::AffineTransform& 
     engine::Primitives prims(ctx, nodeToWorld);
     prims.setColor(engine::Color4B{color_.r, color_.g, color_.b, opacity_});
     prims.setLineWidth(lineWidth_);
-    prims.setBlendFunc(engine::BlendFunc::additive());
+    prims.setBlendFunc(kAdditiveBlend);
     prims.drawLines(points_.data(), static_cast<std::size_t>(pointCount_));
 }
 

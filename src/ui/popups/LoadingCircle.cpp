@@ -5,6 +5,7 @@
 #include "engine/nodes/Scene.h"
 #include "engine/render/Sprite.h"
 #include "ui/popups/ModalRule.h"
+#include "ui/widgets/Blend.h"
 
 namespace ui {
 
@@ -27,7 +28,7 @@ bool LoadingCircle::init() {
     engine::Size win = engine::Director::get()->getWinSize();
     circle_ = engine::Sprite::create("loadingCircle.png");
     circle_->setPosition(win.width / 2, win.height / 2);
-    circle_->setBlendFunc(engine::BlendFunc::additive());
+    circle_->setBlendFunc(kAdditiveBlend);
     addChild(circle_);
     return true;
 }
