@@ -5,6 +5,7 @@
 #include "engine/render/LabelBMFont.h"
 #include "engine/render/Scale9Sprite.h"
 #include "engine/render/Texture2D.h"
+#include "engine/render/TextureCache.h"
 #include "ui/buttons/MenuItemSpriteExtra.h"
 
 namespace ui {
@@ -24,13 +25,8 @@ constexpr float kMinIconFaceHeight = 40;
 ButtonSprite* ButtonSprite::create(std::string_view caption, int width, int minWidth, float scale,
                                    bool absoluteWidth, std::string_view font, std::string_view texture,
                                    float height) {
-    auto* face = new ButtonSprite();
-    if (!face->initWithCaption(caption, width, minWidth, scale, absoluteWidth, font, texture, height)) {
-        delete face;
-        return nullptr;
-    }
-    face->autorelease();
-    return face;
+    return engine::create<ButtonSprite>(caption, width, minWidth, scale, absoluteWidth, font, texture,
+                                        height);
 }
 
 ButtonSprite* ButtonSprite::create(std::string_view caption, int width, int minWidth, float scale,
@@ -45,13 +41,8 @@ ButtonSprite* ButtonSprite::create(std::string_view caption, float scale) {
 
 ButtonSprite* ButtonSprite::create(engine::Sprite* icon, int width, int minWidth, float height, float scale,
                                    bool absoluteWidth, std::string_view texture, bool plainBackground) {
-    auto* face = new ButtonSprite();
-    if (!face->initWithIcon(icon, width, minWidth, height, scale, absoluteWidth, texture, plainBackground)) {
-        delete face;
-        return nullptr;
-    }
-    face->autorelease();
-    return face;
+    return engine::create<ButtonSprite>(icon, width, minWidth, height, scale, absoluteWidth, texture,
+                                        plainBackground);
 }
 
 ButtonSprite* ButtonSprite::create(engine::Sprite* icon, int width, int minWidth, float height, float scale,
@@ -63,9 +54,8 @@ ButtonSprite* ButtonSprite::create(engine::Sprite* icon) {
     return create(icon, 0, 0, 0, 1, false);
 }
 
-bool ButtonSprite::initWithCaption(std::string_view caption, int width, int minWidth, float scale,
-                                   bool absoluteWidth, std::string_view font, std::string_view texture,
-                                   float height) {
+bool ButtonSprite::init(std::string_view caption, int width, int minWidth, float scale, bool absoluteWidth,
+                        std::string_view font, std::string_view texture, float height) {
     if (!Sprite::init()) return false;
     textMode_ = 1;
     width_ = static_cast<float>(width);
@@ -81,8 +71,8 @@ bool ButtonSprite::initWithCaption(std::string_view caption, int width, int minW
     return true;
 }
 
-bool ButtonSprite::initWithIcon(engine::Sprite* icon, int width, int minWidth, float height, float scale,
-                                bool absoluteWidth, std::string_view texture, bool plainBackground) {
+bool ButtonSprite::init(engine::Sprite* icon, int width, int minWidth, float height, float scale,
+                        bool absoluteWidth, std::string_view texture, bool plainBackground) {
     if (!Sprite::init() || !icon) return false;
     textMode_ = 0;
     width_ = static_cast<float>(width);
@@ -164,7 +154,7 @@ void ButtonSprite::fitParentItem() {
 
 void ButtonSprite::updateBGImage(std::string_view texture) {
     if (bgSprite_) {
-        if (auto* t = engine::Sprite::create(texture)->getTexture()) bgSprite_->setTexture(t);
+        if (engine::Texture2D* t = engine::TextureCache::get()->addImage(texture)) bgSprite_->setTexture(t);
         return;
     }
     setBackground(texture);

@@ -35,10 +35,11 @@ class ButtonSprite : public engine::Sprite {
     static ButtonSprite* create(engine::Sprite* icon);
 
     using engine::Sprite::init;
-    bool initWithCaption(std::string_view caption, int width, int minWidth, float scale, bool absoluteWidth,
-                         std::string_view font, std::string_view texture, float height);
-    bool initWithIcon(engine::Sprite* icon, int width, int minWidth, float height, float scale,
-                      bool absoluteWidth, std::string_view texture, bool plainBackground);
+    // A caption face, or an icon face.
+    bool init(std::string_view caption, int width, int minWidth, float scale, bool absoluteWidth,
+              std::string_view font, std::string_view texture, float height);
+    bool init(engine::Sprite* icon, int width, int minWidth, float height, float scale, bool absoluteWidth,
+              std::string_view texture, bool plainBackground);
 
     void setString(std::string_view text);
     const std::string& getCaption() const { return caption_; }

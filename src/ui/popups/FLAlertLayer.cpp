@@ -45,7 +45,8 @@ constexpr float kFadeInSeconds = 0.14f;
 }  // namespace
 
 FLAlertLayer::~FLAlertLayer() {
-    engine::Director::get()->getTouchDispatcher().decrementForcePrio(kModalPrioSteps);
+    // Only a popup that took the two steps gives them back.
+    if (prioRaised_) engine::Director::get()->getTouchDispatcher().decrementForcePrio(kModalPrioSteps);
 }
 
 FLAlertLayer* FLAlertLayer::create(FLAlertLayerProtocol* delegate, std::string_view title,
@@ -68,6 +69,7 @@ FLAlertLayer* FLAlertLayer::create(FLAlertLayerProtocol* delegate, std::string_v
 bool FLAlertLayer::initPopupBase(uint8_t dimOpacity, bool keyboard) {
     if (!LayerColor::init({0, 0, 0, dimOpacity})) return false;
     engine::Director::get()->getTouchDispatcher().incrementForcePrio(kModalPrioSteps);
+    prioRaised_ = true;
     setTouchMode(engine::TouchMode::OneByOne);
     setTouchEnabled(true);
     setKeypadEnabled(true);
@@ -183,15 +185,17 @@ void FLAlertLayer::show() {
 }
 
 void FLAlertLayer::onBtn1(engine::Object*) {
-    engine::Ref<FLAlertLayer> hold(this);
-    if (FLAlertLayerProtocol* d = pParent_.get()) d->FLAlert_Clicked(this, false);
-    if (scrollMode_) engine::Director::get()->getTouchDispatcher().setForcePrio(false);
-    removeFromParentAndCleanup(true);
+    pressButton(false);
 }
 
 void FLAlertLayer::onBtn2(engine::Object*) {
+    pressButton(true);
+}
+
+void FLAlertLayer::pressButton(bool button2) {
     engine::Ref<FLAlertLayer> hold(this);
-    if (FLAlertLayerProtocol* d = pParent_.get()) d->FLAlert_Clicked(this, true);
+    // The delegate may show the next alert before this one goes.
+    if (FLAlertLayerProtocol* d = pParent_.get()) d->FLAlert_Clicked(this, button2);
     if (scrollMode_) engine::Director::get()->getTouchDispatcher().setForcePrio(false);
     removeFromParentAndCleanup(true);
 }
@@ -225,24 +229,28 @@ void FLAlertLayer::touchMoved(engine::Touch* touch) {
 }
 
 void FLAlertLayer::touchEnded(engine::Touch* touch) {
-    engine::Ref<FLAlertLayer> hold(this);  // a button may close the popup
-    if (touch->getID() == menuTouchId_) {
-        menuTouchId_ = -1;
-        buttonMenu_->touchEnded(touch);
-    } else if (touch->getID() == scrollTouchId_) {
-        scrollTouchId_ = -1;
-        scrollingLayer_->touchEnded(touch);
-    }
+    finishTouch(touch, false);
 }
 
 void FLAlertLayer::touchCancelled(engine::Touch* touch) {
+    finishTouch(touch, true);
+}
+
+void FLAlertLayer::finishTouch(engine::Touch* touch, bool cancelled) {
+    engine::Ref<FLAlertLayer> hold(this);  // a button may close the popup
+    engine::TouchDelegate* target = nullptr;
     if (touch->getID() == menuTouchId_) {
         menuTouchId_ = -1;
-        buttonMenu_->touchCancelled(touch);
+        target = buttonMenu_;
     } else if (touch->getID() == scrollTouchId_) {
         scrollTouchId_ = -1;
-        scrollingLayer_->touchCancelled(touch);
+        target = scrollingLayer_;
     }
+    if (!target) return;
+    if (cancelled)
+        target->touchCancelled(touch);
+    else
+        target->touchEnded(touch);
 }
 
 void FLAlertLayer::keyBackClicked() {

@@ -85,6 +85,8 @@ class FLAlertLayer : public engine::LayerColor {
     // priority, touch, back key and (optionally) keys, the internal layer and
     // the button menu. False when the colour layer cannot be made.
     bool initPopupBase(uint8_t dimOpacity, bool keyboard);
+    void pressButton(bool button2);
+    void finishTouch(engine::Touch* touch, bool cancelled);
 
     engine::Menu* buttonMenu_ = nullptr;  // nodes below are children of the alert
     int menuTouchId_ = -1;
@@ -100,6 +102,7 @@ class FLAlertLayer : public engine::LayerColor {
     int scrollTouchId_ = -1;
     bool scrollMode_ = false;
     bool singleButton_ = false;
+    bool prioRaised_ = false;
 };
 
 }  // namespace ui

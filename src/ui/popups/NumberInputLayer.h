@@ -36,7 +36,6 @@ class NumberInputLayer : public FLAlertLayer {
     void onClose(engine::Object* sender);
     void updateNumberState();
     void keyBackClicked() override;
-    void keyDown(int key) override {}
 
     int getMinNumbers() const { return minNumbers_; }
     void setMinNumbers(int n) {

@@ -24,13 +24,8 @@ constexpr int kSliderFallbackPrio = -500;
 // --- SliderThumb ---------------------------------------------------------------------------
 
 SliderThumb* SliderThumb::create(Callback callback, std::string_view normal, std::string_view selectedImage) {
-    auto* thumb = new SliderThumb();
-    if (!thumb->init(spriteNamed(normal), spriteNamed(selectedImage), nullptr, std::move(callback))) {
-        delete thumb;
-        return nullptr;
-    }
-    thumb->autorelease();
-    return thumb;
+    return engine::create<SliderThumb>(spriteNamed(normal), spriteNamed(selectedImage), nullptr,
+                                       std::move(callback));
 }
 
 float SliderThumb::getValue() const {
