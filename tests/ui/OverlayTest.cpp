@@ -7,11 +7,12 @@
 #include "ui/buttons/MenuItemSpriteExtra.h"
 #include "ui/overlays/BlockLayer.h"
 #include "ui/overlays/SlideInLayer.h"
+#include "ui/overlays/ZVDropDownLayer.h"
 
 namespace uitest {
 namespace {
 
-class OverlayTest : public UiTest, public ui::SlideInLayerDelegate {
+class OverlayTest : public UiTest, public ui::SlideInLayerDelegate, public ui::ZVDropDownLayerDelegate {
   protected:
     void SetUp() override {
         UiTest::SetUp();
@@ -22,6 +23,7 @@ class OverlayTest : public UiTest, public ui::SlideInLayerDelegate {
         screenPoint = centreOf(button);
     }
     void slideInLayerWillClose(ui::SlideInLayer*) override { ++closing; }
+    void dropDownLayerWillClose(ui::ZVDropDownLayer*) override { ++closing; }
     int screenPresses = 0;
     int closing = 0;
     engine::Vec2 screenPoint;
@@ -69,6 +71,44 @@ TEST_F(OverlayTest, ASlideInLayerStartsHiddenSlidesUpAndExitsOnce) {
     frames(40);
     EXPECT_EQ(closing, 1);
     EXPECT_EQ(layer->getParent(), nullptr);
+}
+
+TEST_F(OverlayTest, ADropDownNeverShownStaysHiddenAndSilent) {
+    engine::Ref<ui::ZVDropDownLayer> layer = ui::ZVDropDownLayer::create("Achievements");
+    layer->setDelegate(this);
+    scene()->addChild(layer, 100);
+    frames(40);
+    EXPECT_FALSE(layer->isVisible());
+    EXPECT_EQ(layer->getInternalLayer()->getPosition(), engine::Vec2(0, 320));
+    EXPECT_EQ(closing, 0);
+    layer->removeFromParent();
+}
+
+TEST_F(OverlayTest, ADropDownSlidesInAndItsBackArrowOrKeyExitsItOnce) {
+    for (bool byArrow : {true, false}) {
+        closing = 0;
+        ui::ZVDropDownLayer* layer = ui::ZVDropDownLayer::create("Options", 200);
+        layer->setDelegate(this);
+        scene()->addChild(layer, 100);
+        layer->showLayer(false);
+        frames(40);
+        EXPECT_EQ(layer->getInternalLayer()->getPosition(), engine::Vec2(0, 0));
+        EXPECT_EQ(layer->getChainCount(), 2);
+        tap(screenPoint);
+        EXPECT_EQ(screenPresses, 0);
+
+        engine::Vec2 arrow = centreOf(layer->getBackButton());
+        if (byArrow)
+            tap(arrow);
+        else
+            director()->dispatchBackKey();
+        tap(arrow);  // the arrow no longer takes touches
+        director()->dispatchBackKey();
+        frames(40);
+        EXPECT_EQ(closing, 1);
+        EXPECT_EQ(layer->getParent(), nullptr);
+        engine::ReleasePool::get().drain();
+    }
 }
 
 }  // namespace
