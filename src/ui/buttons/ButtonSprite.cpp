@@ -58,11 +58,7 @@ bool ButtonSprite::init(std::string_view caption, int width, int minWidth, float
                         std::string_view font, std::string_view texture, float height) {
     if (!Sprite::init()) return false;
     textMode_ = 1;
-    width_ = static_cast<float>(width);
-    minWidth_ = static_cast<float>(minWidth);
-    scale_ = scale;
-    absoluteWidth_ = absoluteWidth;
-    height_ = height;
+    setLimits(width, minWidth, scale, absoluteWidth, height);
     labelOffset_ = font == "bigFont.fnt" ? Vec2(-1, 2) : Vec2(0, 2);
     label_ = engine::LabelBMFont::create("", font);
     addChild(label_, 1);
@@ -75,11 +71,7 @@ bool ButtonSprite::init(engine::Sprite* icon, int width, int minWidth, float hei
                         bool absoluteWidth, std::string_view texture, bool plainBackground) {
     if (!Sprite::init() || !icon) return false;
     textMode_ = 0;
-    width_ = static_cast<float>(width);
-    minWidth_ = static_cast<float>(minWidth);
-    scale_ = scale;
-    absoluteWidth_ = absoluteWidth;
-    height_ = height;
+    setLimits(width, minWidth, scale, absoluteWidth, height);
     icon_ = icon;
     addChild(icon_, 1);
     if (plainBackground) {
@@ -95,6 +87,14 @@ bool ButtonSprite::init(engine::Sprite* icon, int width, int minWidth, float hei
     icon_->setScale(std::min(icon_->getScale(), scale_));
     updateSpriteBGSize();
     return true;
+}
+
+void ButtonSprite::setLimits(int width, int minWidth, float scale, bool absoluteWidth, float height) {
+    width_ = static_cast<float>(width);
+    minWidth_ = static_cast<float>(minWidth);
+    scale_ = scale;
+    absoluteWidth_ = absoluteWidth;
+    height_ = height;
 }
 
 void ButtonSprite::setBackground(std::string_view texture) {

@@ -54,6 +54,7 @@ class ButtonSprite : public engine::Sprite {
     engine::Scale9Sprite* getBGImage() const { return bgImage_; }
 
   private:
+    void setLimits(int width, int minWidth, float scale, bool absoluteWidth, float height);
     void setBackground(std::string_view texture);
     void fitParentItem();
 
