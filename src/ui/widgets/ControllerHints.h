@@ -1,0 +1,12 @@
+#pragma once
+// The controller button pictures shown beside on-screen buttons while a
+// game controller is connected.
+
+#include "engine/nodes/Node.h"
+
+namespace ui {
+
+// The B picture by a back button, in `layer`'s space; nothing without a controller.
+void addBackButtonHint(engine::Node* layer, engine::Node* backButton);
+
+}  // namespace ui

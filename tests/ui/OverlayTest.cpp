@@ -1,0 +1,115 @@
+// Overlays: the block and slide-in layers swallow touches, exit once, and
+// hand the priority back as the modal rule says.
+
+#include "UiFixture.h"
+#include "engine/nodes/Menu.h"
+#include "ui/buttons/ButtonSprite.h"
+#include "ui/buttons/MenuItemSpriteExtra.h"
+#include "ui/overlays/BlockLayer.h"
+#include "ui/overlays/SlideInLayer.h"
+#include "ui/overlays/ZVDropDownLayer.h"
+
+namespace uitest {
+namespace {
+
+class OverlayTest : public UiTest, public ui::SlideInLayerDelegate, public ui::ZVDropDownLayerDelegate {
+  protected:
+    void SetUp() override {
+        UiTest::SetUp();
+        auto* button = ui::MenuItemSpriteExtra::create(ui::ButtonSprite::create("Under"), nullptr,
+                                                       [this](engine::Object*) { ++screenPresses; });
+        scene()->addChild(engine::Menu::createWithItems({button}));
+        frames(1);
+        screenPoint = centreOf(button);
+    }
+    void slideInLayerWillClose(ui::SlideInLayer*) override { ++closing; }
+    void dropDownLayerWillClose(ui::ZVDropDownLayer*) override { ++closing; }
+    int screenPresses = 0;
+    int closing = 0;
+    engine::Vec2 screenPoint;
+};
+
+TEST_F(OverlayTest, ABlockLayerSwallowsTouchesAndTheBackKeyRemovesIt) {
+    ui::BlockLayer* block = ui::BlockLayer::create();
+    EXPECT_EQ(dispatcher().getTargetPrio(), kBasePrio - 2);
+    scene()->addChild(block, ui::kOverlayMinZ);
+    block->enterLayer();
+    frames(1);
+    EXPECT_EQ(dispatcher().priorityOf(block), kBasePrio - 2);
+    tap(screenPoint);
+    EXPECT_EQ(screenPresses, 0);
+
+    director()->dispatchBackKey();
+    frames(1);
+    EXPECT_EQ(block->getParent(), nullptr);
+    engine::ReleasePool::get().drain();
+    EXPECT_FALSE(dispatcher().getForcePrio());
+    EXPECT_EQ(dispatcher().getTargetPrio(), kBasePrio - 2);  // cleared before it went: the steps stay
+    tap(screenPoint);
+    EXPECT_EQ(screenPresses, 1);
+}
+
+TEST_F(OverlayTest, ASlideInLayerStartsHiddenSlidesUpAndExitsOnce) {
+    ui::SlideInLayer* layer = ui::SlideInLayer::create();
+    layer->setDelegate(this);
+    layer->setRemoveOnExit(true);
+    scene()->addChild(layer, 100);
+    frames(1);
+    EXPECT_FALSE(layer->isVisible());
+    EXPECT_EQ(layer->getInternalLayer()->getPosition(), layer->getHiddenPosition());
+    EXPECT_EQ(closing, 0);
+
+    layer->enterLayer();
+    frames(40);
+    EXPECT_EQ(layer->getInternalLayer()->getPosition(), layer->getShownPosition());
+    EXPECT_EQ(layer->getOpacity(), ui::kOverlayDimOpacity);
+    tap(screenPoint);
+    EXPECT_EQ(screenPresses, 0);
+
+    tap(centreOf(layer->getStartButton()));
+    director()->dispatchBackKey();  // already on its way out
+    frames(40);
+    EXPECT_EQ(closing, 1);
+    EXPECT_EQ(layer->getParent(), nullptr);
+}
+
+TEST_F(OverlayTest, ADropDownNeverShownStaysHiddenAndSilent) {
+    engine::Ref<ui::ZVDropDownLayer> layer = ui::ZVDropDownLayer::create("Achievements");
+    layer->setDelegate(this);
+    scene()->addChild(layer, 100);
+    frames(40);
+    EXPECT_FALSE(layer->isVisible());
+    EXPECT_EQ(layer->getInternalLayer()->getPosition(), engine::Vec2(0, 320));
+    EXPECT_EQ(closing, 0);
+    layer->removeFromParent();
+}
+
+TEST_F(OverlayTest, ADropDownSlidesInAndItsBackArrowOrKeyExitsItOnce) {
+    for (bool byArrow : {true, false}) {
+        closing = 0;
+        ui::ZVDropDownLayer* layer = ui::ZVDropDownLayer::create("Options", 200);
+        layer->setDelegate(this);
+        scene()->addChild(layer, 100);
+        layer->showLayer(false);
+        frames(40);
+        EXPECT_EQ(layer->getInternalLayer()->getPosition(), engine::Vec2(0, 0));
+        EXPECT_EQ(layer->getChainCount(), 2);
+        tap(screenPoint);
+        EXPECT_EQ(screenPresses, 0);
+
+        engine::Vec2 arrow = centreOf(layer->getBackButton());
+        if (byArrow)
+            tap(arrow);
+        else
+            director()->dispatchBackKey();
+        tap(arrow);  // the arrow no longer takes touches
+        director()->dispatchBackKey();
+        frames(40);
+        EXPECT_EQ(closing, 1);
+        EXPECT_EQ(layer->getParent(), nullptr);
+        engine::ReleasePool::get().drain();
+    }
+}
+
+}  // namespace
+}  // namespace uitest
