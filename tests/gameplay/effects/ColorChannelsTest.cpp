@@ -94,7 +94,8 @@ TEST(ColorChannels, LightBackgroundLeansToThePlayerOnDarkBackgrounds) {
     Color3B shifted = platform::GameToolbox::transformColor({20, 20, 20}, 0, -0.2f, 0.2f);
     EXPECT_EQ(manager.activeColorForIndex(Channel::LightBackground), getMixedColor(shifted, kPlayer, 0.4f));
 
-    manager.setColorAction(ColorAction::make({100, 100, 100}, {100, 100, 100}, 0, false), Channel::Background);
+    manager.setColorAction(ColorAction::make({100, 100, 100}, {100, 100, 100}, 0, false),
+                           Channel::Background);
     frame(manager, 1 / 60.f);
     manager.calculateLightBGColor(kPlayer);
     EXPECT_EQ(manager.activeColorForIndex(Channel::LightBackground),
@@ -149,8 +150,10 @@ TEST(EffectIds, OutsideTheTablesStoreNothingStartNothingAndReadNeutral) {
         EXPECT_EQ(manager.activeColorForIndex(id), engine::colors::kWhite);
         EXPECT_FLOAT_EQ(manager.activeOpacityForIndex(id), 1.0f);
         EXPECT_FALSE(manager.shouldBlend(id));
-        EXPECT_FALSE(manager.runPulseEffect(id, false, 0, 1, 0, PulseEffectType::Color, kRed, {}, 0, false, false));
-        EXPECT_FALSE(manager.runPulseEffect(id, true, 0, 1, 0, PulseEffectType::Color, kRed, {}, 0, false, false));
+        EXPECT_FALSE(
+            manager.runPulseEffect(id, false, 0, 1, 0, PulseEffectType::Color, kRed, {}, 0, false, false));
+        EXPECT_FALSE(
+            manager.runPulseEffect(id, true, 0, 1, 0, PulseEffectType::Color, kRed, {}, 0, false, false));
         EXPECT_EQ(manager.runOpacityActionOnGroup(id, 0, 0.5f), nullptr);
         EXPECT_FLOAT_EQ(manager.opacityModForGroup(id), 1.0f);
         EXPECT_EQ(manager.colorForGroupID(id, kBlue, true), kBlue);
@@ -165,7 +168,8 @@ TEST(EffectIds, OutsideTheTablesStoreNothingStartNothingAndReadNeutral) {
     frame(manager, 1 / 60.f);
     EXPECT_EQ(manager.activeColorForIndex(8), engine::colors::kWhite);
     EXPECT_EQ(manager.getAllDisabledGroups().size(), 0u);
-    EXPECT_EQ(manager.getCurrentStateString(), "1_255_2_255_3_255_11_255_12_255_13_255_4_-1_6_8_7_1_15_1_9_4000_14_0.0166667_8_1|#########");
+    EXPECT_EQ(manager.getCurrentStateString(),
+              "1_255_2_255_3_255_11_255_12_255_13_255_4_-1_6_8_7_1_15_1_9_4000_14_0.0166667_8_1|#########");
 }
 
 }  // namespace

@@ -52,7 +52,8 @@ TEST(EffectState, RoundTripKeepsEverySection) {
     ZVEffectManager manager;
     manager.setColorAction(ColorAction::make({10, 20, 30}, {40, 50, 60}, 2, true), 12);
     manager.runPulseEffect(3, false, 0.5f, 1, 0.5f, PulseEffectType::Color, {255, 0, 0}, {}, 0, false, false);
-    manager.runPulseEffect(8, true, 0, 1, 0, PulseEffectType::Hsv, {}, {30, 1, 1, false, false}, 2, true, false);
+    manager.runPulseEffect(8, true, 0, 1, 0, PulseEffectType::Hsv, {}, {30, 1, 1, false, false}, 2, true,
+                           false);
     manager.runOpacityActionOnGroup(5, 1, 0.25f);
     manager.updateEffects(0.25f);
     manager.toggleGroup(14, false);
