@@ -140,6 +140,11 @@ GameLevelManager* GameLevelManager::sharedState() {
         instance() = manager;
         manager->release();
         manager->init();
+        // The game manager may have loaded its file before this manager
+        // existed; finish that load the way this manager's own load would.
+        manager->saved().limitSavedLevels();
+        manager->saved().purgeUnusedLevels();
+        manager->search().updateUsernames();
     }
     GameLevelManager* manager = instance().get();
     // The game manager saves this manager's keys; a new game manager (a

@@ -305,11 +305,13 @@ void FriendRelations::invalidateRequests(bool sent, bool notify) {
 }
 
 void FriendRelations::followUser(int accountID) {
+    if (!m_.store().getFollowedUsersDict()) m_.store().firstSetup();
     m_.store().getFollowedUsersDict()->setObject(engine::String::create("1"), fmt::format("{}", accountID));
 }
 
 void FriendRelations::unfollowUser(int accountID) {
-    m_.store().getFollowedUsersDict()->removeObjectForKey(fmt::format("{}", accountID));
+    if (engine::Dictionary* followed = m_.store().getFollowedUsersDict())
+        followed->removeObjectForKey(fmt::format("{}", accountID));
 }
 
 bool FriendRelations::isFollowingUser(int accountID) const {

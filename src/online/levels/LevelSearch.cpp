@@ -74,8 +74,9 @@ void LevelSearch::getOnlineLevels(state::ZVSearchObject* search) {
     if (uncompleted) body.add("completedLevels", completed);
     if (type == state::SearchType::Followed) {
         std::string followed;
-        for (const auto* entry : m_.store().getFollowedUsersDict()->entries())
-            followed += (followed.empty() ? "" : ",") + entry->strKey();
+        if (engine::Dictionary* users = m_.store().getFollowedUsersDict())
+            for (const auto* entry : users->entries())
+                followed += (followed.empty() ? "" : ",") + entry->strKey();
         body.add("followed", followed);
     }
     body.add("secret", m_.secretFor(ZVHttpType::GetOnlineLevels));
@@ -147,7 +148,9 @@ void LevelSearch::saveFetchedLevels(engine::Array* levels) {
 
 engine::Array* LevelSearch::getCompletedLevels() {
     engine::Array* completed = engine::Array::create();
-    const auto entries = m_.store().getSavedLevelsDict()->entries();
+    engine::Dictionary* saved = m_.store().getSavedLevelsDict();
+    if (!saved) return completed;
+    const auto entries = saved->entries();
     for (auto it = entries.rbegin(); it != entries.rend(); ++it) {
         auto* level = dynamic_cast<state::ZVGameLevel*>((*it)->value.get());
         if (level && level->getNormalPercent() > kCompletedPercent) completed->addObject(level);
@@ -164,7 +167,9 @@ void LevelSearch::storeUserNames(const std::string& section) {
 }
 
 void LevelSearch::updateUsernames() {
-    for (const auto* entry : m_.store().getSavedLevelsDict()->entries())
+    engine::Dictionary* saved = m_.store().getSavedLevelsDict();
+    if (!saved) return;
+    for (const auto* entry : saved->entries())
         if (auto* level = dynamic_cast<state::ZVGameLevel*>(entry->value.get()))
             m_.names().storeUserName(level->getUserID(), level->getAccountID(), level->getUserName());
 }

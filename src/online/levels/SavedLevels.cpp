@@ -31,6 +31,7 @@ void SavedLevels::saveLevel(state::ZVGameLevel* level) {
         if (level->getUserName() == kNoUser) level->setUserName(copy->getUserName());
         if (level->getAccountID() == 0) level->setAccountID(copy->getAccountID());
     }
+    if (!m_.store().getSavedLevelsDict()) m_.store().firstSetup();
     m_.store().getSavedLevelsDict()->setObject(level, key);
 }
 
