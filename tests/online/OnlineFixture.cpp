@@ -121,6 +121,8 @@ void OnlineFixture::registerAndLogin(const std::string& name, const std::string&
 }
 
 FakeService::FakeService(Answer answer) {
+    // One request per connection: a kept-alive one would hold up the stop.
+    server_.set_keep_alive_max_count(1);
     server_.Post(R"(/.*)", [this, answer](const httplib::Request& req, httplib::Response& res) {
         {
             std::lock_guard lock(mutex_);
