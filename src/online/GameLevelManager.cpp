@@ -253,14 +253,16 @@ std::string_view GameLevelManager::secretFor(ZVHttpType type) const {
     return platform::online::kGameSecret;
 }
 
-void GameLevelManager::send(ZVHttpType type, const FormBody& body, const std::string& tag, std::string_view path) {
+void GameLevelManager::send(ZVHttpType type, const FormBody& body, const std::string& tag,
+                            std::string_view path) {
     const RequestRoute* route = routeFor(type);
     if (path.empty() && route) path = route->path;
     engine::Weak<GameLevelManager> self(this);
     OnlineTransport::Post post{OnlineTransport::urlFor(path), body.str(), tag, static_cast<int>(type), 0};
-    engine::HttpRequest* sent = OnlineTransport::post(std::move(post), [self](const engine::HttpResponse& response) {
-        if (GameLevelManager* manager = self.get()) manager->onProcessHttpRequestCompleted(response);
-    });
+    engine::HttpRequest* sent =
+        OnlineTransport::post(std::move(post), [self](const engine::HttpResponse& response) {
+            if (GameLevelManager* manager = self.get()) manager->onProcessHttpRequestCompleted(response);
+        });
     // A request the client would not take fails the way a dead service does,
     // so its running key is released and it can be asked again.
     if (!sent) handleIt(false, std::string(kFailAnswer), tag, type);
@@ -271,7 +273,8 @@ void GameLevelManager::onProcessHttpRequestCompleted(const engine::HttpResponse&
              static_cast<ZVHttpType>(response.requestType));
 }
 
-void GameLevelManager::handleIt(bool success, const std::string& answer, const std::string& tag, ZVHttpType type) {
+void GameLevelManager::handleIt(bool success, const std::string& answer, const std::string& tag,
+                                ZVHttpType type) {
     const RequestRoute* route = routeFor(type);
     if (!route) return;
     // Copies: a handler may start a request that replaces what they came from.

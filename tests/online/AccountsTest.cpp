@@ -68,7 +68,8 @@ TEST_F(AccountsTest, ASyncThatDoesNotDecodeChangesNothing) {
     EXPECT_FALSE(online::CloudSave::parse(answer));
     EXPECT_FALSE(online::CloudSave::parse("a;b;0;0;x"));
 
-    FakeService fake([&](const httplib::Request&, httplib::Response& res) { res.set_content(answer, "text/plain"); });
+    FakeService fake(
+        [&](const httplib::Request&, httplib::Response& res) { res.set_content(answer, "text/plain"); });
     online::OnlineTransport::setServiceUrl(fake.url());
     becomePlayer("ivan");
     state::GameStatsManager::sharedState()->setStat(state::StatKey::Stars, 12);

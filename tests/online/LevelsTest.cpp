@@ -43,7 +43,8 @@ class LevelsTest : public OnlineFixture {
     }
 
     engine::Ref<state::ZVSearchObject> search(const std::string& text) {
-        return engine::Ref<state::ZVSearchObject>(state::ZVSearchObject::create(state::SearchType::Search, text));
+        return engine::Ref<state::ZVSearchObject>(
+            state::ZVSearchObject::create(state::SearchType::Search, text));
     }
 };
 
@@ -129,7 +130,8 @@ TEST_F(LevelsTest, AnotherPlayersLevelCannotBeDeletedOrOverwritten) {
 }
 
 TEST_F(LevelsTest, RequestBodiesKeepTheirFieldsInOrderAndEscapeWhatBreaksTheForm) {
-    FakeService fake([](const httplib::Request&, httplib::Response& res) { res.set_content("-1", "text/plain"); });
+    FakeService fake(
+        [](const httplib::Request&, httplib::Response& res) { res.set_content("-1", "text/plain"); });
     online::OnlineTransport::setServiceUrl(fake.url());
     becomePlayer("carol");
     state::GameManager::sharedState()->setPlayerName("Carol");
@@ -152,13 +154,13 @@ TEST_F(LevelsTest, RequestBodiesKeepTheirFieldsInOrderAndEscapeWhatBreaksTheForm
     // seed2 of "abc": SHA-1 of "abc" and the level salt, through the upload codec.
     const std::string seed2 = online::checksums::levelUploadSeed("abc");
     const std::string upload = bodies[1];
-    const std::string seedless = upload.substr(0, upload.find("&seed=")) +
-                                 upload.substr(upload.find("&seed2="));
+    const std::string seedless =
+        upload.substr(0, upload.find("&seed=")) + upload.substr(upload.find("&seed2="));
     EXPECT_EQ(seedless,
               "gameVersion=20&binaryVersion=29&udid=device-carol&userName=Carol&levelID=0&levelName=A%26B"
               "&levelDesc=&levelVersion=1&levelLength=0&audioTrack=0&auto=0&password=0&original=0&twoPlayer=0"
-              "&songID=0&objects=2&coins=0&requestedStars=0&seed2=" + seed2 +
-              "&levelString=abc&levelInfo=&secret=Zx4devGame1");
+              "&songID=0&objects=2&coins=0&requestedStars=0&seed2=" +
+                  seed2 + "&levelString=abc&levelInfo=&secret=Zx4devGame1");
     EXPECT_EQ(upload.substr(upload.find("&seed=") + 6, 10).size(), 10u);
     EXPECT_EQ(bodies[2], "gameVersion=20&binaryVersion=29&levelID=77&inc=1&extras=0&secret=Zx4devGame1");
 }
@@ -190,7 +192,8 @@ TEST_F(LevelsTest, BadAnswersFailWithNothingLostAndCanBeRepeated) {
     for (const BadAnswer& bad : answers) {
         SCOPED_TRACE(bad.name);
         std::string body = bad.body;
-        FakeService fake([&](const httplib::Request&, httplib::Response& res) { res.set_content(body, "text/plain"); });
+        FakeService fake(
+            [&](const httplib::Request&, httplib::Response& res) { res.set_content(body, "text/plain"); });
         online::OnlineTransport::setServiceUrl(fake.url());
         becomePlayer(std::string("dave-") + bad.name);
         auto recorder = makeRecorder();
@@ -211,7 +214,8 @@ TEST_F(LevelsTest, AnUploadAnsweredWithAnErrorPageIsAFailure) {
     for (const char* answer : {"<html>502</html>", "0", "-3", "12abc"}) {
         SCOPED_TRACE(answer);
         const std::string text = answer;
-        FakeService fake([&](const httplib::Request&, httplib::Response& res) { res.set_content(text, "text/plain"); });
+        FakeService fake(
+            [&](const httplib::Request&, httplib::Response& res) { res.set_content(text, "text/plain"); });
         online::OnlineTransport::setServiceUrl(fake.url());
         becomePlayer(std::string("erin") + answer);
         auto recorder = makeRecorder();

@@ -50,7 +50,8 @@ void OnlineFixture::SetUp() {
     ASSERT_GT(service_->bind("127.0.0.1", 0), 0);
     thread_ = std::thread([this] { service_->run(); });
     httplib::Client probe(service_->url());
-    for (int i = 0; i < 500 && !probe.Get("/accounts/"); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    for (int i = 0; i < 500 && !probe.Get("/accounts/"); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
     online::OnlineTransport::setServiceUrl(service_->url());
     online::OnlineTransport::setMusicUrl(service_->url());
     online::OnlineTransport::setDefaultTimeout(0);
@@ -123,13 +124,15 @@ void OnlineFixture::registerAndLogin(const std::string& name, const std::string&
 FakeService::FakeService(Answer answer) {
     // One request per connection: a kept-alive one would hold up the stop.
     server_.set_keep_alive_max_count(1);
-    server_.Post(R"(/.*)", [this, answer](const httplib::Request& req, httplib::Response& res) {
+    auto handler = [this, answer](const httplib::Request& req, httplib::Response& res) {
         {
             std::lock_guard lock(mutex_);
             bodies_.push_back(req.body);
         }
         answer(req, res);
-    });
+    };
+    server_.Post(R"(/.*)", handler);
+    server_.Get(R"(/.*)", handler);
     const int port = server_.bind_to_any_port("127.0.0.1");
     url_ = "http://127.0.0.1:" + std::to_string(port);
     thread_ = std::thread([this] { server_.listen_after_bind(); });

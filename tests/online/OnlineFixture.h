@@ -34,7 +34,8 @@ class OnlineFixture : public ::testing::Test {
     static void dropManagers();
     // Runs the frame loop's HTTP step until `done` or a generous limit;
     // false when the limit was reached.
-    static bool pump(const std::function<bool()>& done, std::chrono::milliseconds limit = std::chrono::seconds(15));
+    static bool pump(const std::function<bool()>& done,
+                     std::chrono::milliseconds limit = std::chrono::seconds(15));
     // Registers, logs in and links the current installation to a new account.
     void registerAndLogin(const std::string& name, const std::string& password);
 

@@ -76,14 +76,20 @@ struct Recorder : engine::Node,
     void levelUpdateFailed(int id) override { note(fmt::format("updateFailed {}", id)); }
     void levelDeleteFinished(int id) override { note(fmt::format("deleteFinished {}", id)); }
     void levelDeleteFailed(int id) override { note(fmt::format("deleteFailed {}", id)); }
-    void loadCommentsFinished(engine::Array* r, const std::string& k) override { list("commentsFinished", r, k); }
+    void loadCommentsFinished(engine::Array* r, const std::string& k) override {
+        list("commentsFinished", r, k);
+    }
     void loadCommentsFailed(const std::string& k) override { note("commentsFailed " + k); }
     void commentUploadFinished(int id) override { note(fmt::format("commentUploaded {}", id)); }
     void commentUploadFailed(int id) override { note(fmt::format("commentUploadFailed {}", id)); }
-    void commentDeleteFailed(int id, int c) override { note(fmt::format("commentDeleteFailed {} {}", id, c)); }
+    void commentDeleteFailed(int id, int c) override {
+        note(fmt::format("commentDeleteFailed {} {}", id, c));
+    }
     void updateUserScoreFinished() override { note("scoreFinished"); }
     void updateUserScoreFailed() override { note("scoreFailed"); }
-    void loadLeaderboardFinished(engine::Array* r, const std::string& k) override { list("boardFinished", r, k); }
+    void loadLeaderboardFinished(engine::Array* r, const std::string& k) override {
+        list("boardFinished", r, k);
+    }
     void loadLeaderboardFailed(const std::string& k) override { note("boardFailed " + k); }
     void getUserInfoFinished(online::ZVUserScore* s) override {
         lastRecord = s;
@@ -105,10 +111,18 @@ struct Recorder : engine::Node,
     void userListChanged(engine::Array* r, online::UserListType t) override {
         list("userListChanged", r, fmt::format("{}", static_cast<int>(t)));
     }
-    void loadFRequestsFinished(engine::Array* r, const std::string& k) override { list("requestsFinished", r, k); }
-    void loadFRequestsFailed(const std::string& k, int code) override { note(fmt::format("requestsFailed {} {}", k, code)); }
-    void loadMessagesFinished(engine::Array* r, const std::string& k) override { list("messagesFinished", r, k); }
-    void loadMessagesFailed(const std::string& k, int code) override { note(fmt::format("messagesFailed {} {}", k, code)); }
+    void loadFRequestsFinished(engine::Array* r, const std::string& k) override {
+        list("requestsFinished", r, k);
+    }
+    void loadFRequestsFailed(const std::string& k, int code) override {
+        note(fmt::format("requestsFailed {} {}", k, code));
+    }
+    void loadMessagesFinished(engine::Array* r, const std::string& k) override {
+        list("messagesFinished", r, k);
+    }
+    void loadMessagesFailed(const std::string& k, int code) override {
+        note(fmt::format("messagesFailed {} {}", k, code));
+    }
     void forceReloadMessages(bool sent) override { note(fmt::format("reloadMessages {}", sent)); }
     void downloadMessageFinished(online::ZVUserMessage*) override { note("messageFinished"); }
     void downloadMessageFailed(int id) override { note(fmt::format("messageFailed {}", id)); }
@@ -118,7 +132,9 @@ struct Recorder : engine::Node,
     void backupAccountFailed(int e) override { note(fmt::format("backupFailed {}", e)); }
     void syncAccountFinished() override { note("syncFinished"); }
     void syncAccountFailed(int e) override { note(fmt::format("syncFailed {}", e)); }
-    void loadSongInfoFinished(state::SongInfoObject* s) override { note(fmt::format("songInfo {}", s->getSongID())); }
+    void loadSongInfoFinished(state::SongInfoObject* s) override {
+        note(fmt::format("songInfo {}", s->getSongID()));
+    }
     void loadSongInfoFailed(int id, online::ZVSongError e) override {
         note(fmt::format("songInfoFailed {} {}", id, static_cast<int>(e)));
     }
@@ -130,7 +146,9 @@ struct Recorder : engine::Node,
     }
 
     // One override answers every interface that has it.
-    void setupPageInfo(const std::string& info, const std::string& key) override { note("page " + key + " " + info); }
+    void setupPageInfo(const std::string& info, const std::string& key) override {
+        note("page " + key + " " + info);
+    }
 };
 
 inline engine::Ref<Recorder> makeRecorder() {

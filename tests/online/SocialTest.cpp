@@ -6,16 +6,16 @@
 #include "online/accounts/ZVAccountManager.h"
 #include "online/comments/CommentRequests.h"
 #include "online/friends/FriendRelations.h"
+#include "online/levels/LevelTransfers.h"
 #include "online/levels/ProgressRestore.h"
 #include "online/levels/SavedLevels.h"
-#include "online/levels/LevelTransfers.h"
 #include "online/messages/MessageRequests.h"
 #include "online/records/ZVComment.h"
 #include "online/records/ZVUserMessage.h"
 #include "online/records/ZVUserScore.h"
 #include "online/scores/ScoreRequests.h"
-#include "online/votes/VoteRequests.h"
 #include "online/transport/OnlineTransport.h"
+#include "online/votes/VoteRequests.h"
 #include "state/levels/ZVGameLevel.h"
 #include "state/manager/GameManager.h"
 #include "state/online/OnlineLevelStore.h"
@@ -135,13 +135,15 @@ TEST_F(SocialTest, TwoPlayersCommentBefriendMessageAndBlock) {
 }
 
 TEST_F(SocialTest, AFailedProfileLikeTakesBackItsMarkAndCanBeRetried) {
-    FakeService fake([](const httplib::Request&, httplib::Response& res) { res.set_content("-1", "text/plain"); });
+    FakeService fake(
+        [](const httplib::Request&, httplib::Response& res) { res.set_content("-1", "text/plain"); });
     online::OnlineTransport::setServiceUrl(fake.url());
     becomePlayer("nora");
     online::VoteRequests& votes = glm()->votes();
     votes.likeItem(online::LikeItemType::ProfileComment, 31, true, 8);
     EXPECT_TRUE(votes.hasLikedItemFullCheck(online::LikeItemType::ProfileComment, 31, 8));
-    ASSERT_TRUE(pump([&] { return !votes.hasLikedItemFullCheck(online::LikeItemType::ProfileComment, 31, 8); }));
+    ASSERT_TRUE(
+        pump([&] { return !votes.hasLikedItemFullCheck(online::LikeItemType::ProfileComment, 31, 8); }));
     votes.likeItem(online::LikeItemType::ProfileComment, 31, true, 8);
     ASSERT_TRUE(pump([&] { return fake.bodies().size() == 2; }));
     EXPECT_EQ(fake.bodies()[0], "itemID=31&like=1&type=3&secret=Zx4devGame1&accountID=8");
@@ -149,7 +151,8 @@ TEST_F(SocialTest, AFailedProfileLikeTakesBackItsMarkAndCanBeRetried) {
 
 TEST_F(SocialTest, NegativeListAnswersAndScoreUploads) {
     std::string answer = "-2";
-    FakeService fake([&](const httplib::Request&, httplib::Response& res) { res.set_content(answer, "text/plain"); });
+    FakeService fake(
+        [&](const httplib::Request&, httplib::Response& res) { res.set_content(answer, "text/plain"); });
     online::OnlineTransport::setServiceUrl(fake.url());
     becomePlayer("omar");
     auto rec = makeRecorder();
@@ -177,11 +180,14 @@ TEST_F(SocialTest, NegativeListAnswersAndScoreUploads) {
     const auto bodies = fake.bodies();
     const std::string score = bodies[3];
     // Logged out: the device id, no account icons, and the checksum over account 0.
-    EXPECT_EQ(score.substr(0, score.find("&seed=")),
-              "gameVersion=20&binaryVersion=29&udid=device-omar&userName=Player&stars=0&demons=0&icon=1&color1=0"
-              "&color2=3&iconType=0&coins=0&userCoins=0&special=0&gameVersion=20&secret=Zx4devGame1");
+    EXPECT_EQ(
+        score.substr(0, score.find("&seed=")),
+        "gameVersion=20&binaryVersion=29&udid=device-omar&userName=Player&stars=0&demons=0&icon=1&color1=0"
+        "&color2=3&iconType=0&coins=0&userCoins=0&special=0&gameVersion=20&secret=Zx4devGame1");
     EXPECT_EQ(score.find("accIcon"), std::string::npos);
-    EXPECT_EQ(online::ScoreRequests::scoreChecksumText(0, 1, 2, 30, 4, 0, 5), "012304" "05");
+    EXPECT_EQ(online::ScoreRequests::scoreChecksumText(0, 1, 2, 30, 4, 0, 5),
+              "012304"
+              "05");
 }
 
 TEST_F(SocialTest, RestoreCreditsOnlyWhatWasEarned) {

@@ -132,7 +132,8 @@ bool ZVAccountManager::loginAccount(const std::string& userName, const std::stri
         .add("userName", userName)
         .add("password", password)
         .add("secret", secret());
-    post("accounts/loginZVAccount.php", body.str(), "LoginAccount", static_cast<int>(ZVHttpType::LoginAccount), 0);
+    post("accounts/loginZVAccount.php", body.str(), "LoginAccount",
+         static_cast<int>(ZVHttpType::LoginAccount), 0);
     return true;
 }
 
@@ -147,7 +148,8 @@ void ZVAccountManager::onLoginAccountCompleted(const std::string& answer) {
     const int accountID = answer::toInt(pieces[0]);
     const int userID = answer::toInt(pieces[1]);
     if (accountID <= 0) return delegate->loginAccountFailed(kFailed);
-    if (getAccountID() != 0 && getAccountID() != accountID) return delegate->loginAccountFailed(kLinkedElsewhere);
+    if (getAccountID() != 0 && getAccountID() != accountID)
+        return delegate->loginAccountFailed(kLinkedElsewhere);
     delegate->loginAccountFinished(accountID, userID);
 }
 
@@ -201,8 +203,8 @@ bool ZVAccountManager::backupAccount() {
         .add("binaryVersion", GameLevelManager::kBinaryVersion)
         .add("saveData", saveData)
         .add("secret", secret());
-    post("accounts/backupZVAccount.php", body.str(), "BackupAccount", static_cast<int>(ZVHttpType::BackupAccount),
-         kLongTransferSeconds);
+    post("accounts/backupZVAccount.php", body.str(), "BackupAccount",
+         static_cast<int>(ZVHttpType::BackupAccount), kLongTransferSeconds);
     return true;
 }
 
@@ -270,7 +272,8 @@ bool ZVAccountManager::updateAccountSettings(int messageSetting, int friendReque
         .add("frS", friendRequestSetting)
         .add("yt", channel)
         .add("secret", secret());
-    post("updateZVAccSettings20.php", body.str(), kSettingsKey, static_cast<int>(ZVHttpType::AccountSettings), 0);
+    post("updateZVAccSettings20.php", body.str(), kSettingsKey, static_cast<int>(ZVHttpType::AccountSettings),
+         0);
     return true;
 }
 

@@ -35,7 +35,8 @@ void CommentRequests::loadFailed(const std::string& key) {
 
 void CommentRequests::loaded(engine::Array* comments, const std::string& pageInfo, const std::string& key) {
     m_.cache().storeResult(comments, pageInfo, key);
-    if (LevelCommentDelegate* delegate = m_.slots().comments.get()) delegate->loadCommentsFinished(comments, key);
+    if (LevelCommentDelegate* delegate = m_.slots().comments.get())
+        delegate->loadCommentsFinished(comments, key);
 }
 
 void CommentRequests::onGetLevelCommentsCompleted(const std::string& answer, const std::string& key) {
@@ -90,11 +91,13 @@ engine::Array* CommentRequests::getStoredLevelComments(const std::string& key) {
 
 void CommentRequests::uploadComment(const std::string& text, CommentType type, int levelID) {
     const std::string encoded = state::LevelTools::base64EncodeString(text);
-    const std::string key = type == CommentType::Level ? keys::postComment(levelID) : std::string(keys::kAccountComment);
+    const std::string key =
+        type == CommentType::Level ? keys::postComment(levelID) : std::string(keys::kAccountComment);
     if (!m_.actions().start(key)) return;
     m_.cache().makeTimeStamp(key);
     FormBody body = m_.startBody(ZVHttpType::UploadComment);
-    body.add("userName", answer::removeDelimiterChars(state::GameManager::sharedState()->getPlayerName(), false))
+    body.add("userName",
+             answer::removeDelimiterChars(state::GameManager::sharedState()->getPlayerName(), false))
         .add("comment", answer::removeDelimiterChars(encoded, true))
         .add("secret", m_.secretFor(ZVHttpType::UploadComment));
     if (type != CommentType::Level) {
@@ -115,7 +118,8 @@ void CommentRequests::onUploadCommentCompleted(const std::string& answer, const 
     if (answer == kFailAnswer || banned_) {
         // A ban keeps its cool-down; any other failure may be tried again at once.
         if (!banned_) m_.cache().resetTimerForKey(tag);
-        if (CommentUploadDelegate* delegate = m_.slots().commentUpload.get()) delegate->commentUploadFailed(id);
+        if (CommentUploadDelegate* delegate = m_.slots().commentUpload.get())
+            delegate->commentUploadFailed(id);
         return;
     }
     m_.cache().resetTimerForKey(profile ? keys::accountComment(accountID, 0) : keys::comment(id, 0));

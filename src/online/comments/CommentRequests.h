@@ -25,7 +25,9 @@ class CommentRequests {
     engine::Array* getStoredLevelComments(const std::string& key);
 
     void uploadComment(const std::string& text, CommentType type, int levelID);
-    void uploadLevelComment(int levelID, const std::string& text) { uploadComment(text, CommentType::Level, levelID); }
+    void uploadLevelComment(int levelID, const std::string& text) {
+        uploadComment(text, CommentType::Level, levelID);
+    }
     void uploadAccountComment(const std::string& text) { uploadComment(text, CommentType::Profile, 0); }
     void onUploadCommentCompleted(const std::string& answer, const std::string& tag);
     void deleteComment(int commentID, CommentType type, int levelID);

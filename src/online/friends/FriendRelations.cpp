@@ -80,11 +80,13 @@ void FriendRelations::removeUserFromList(int accountID, UserListType type) {
 }
 
 void FriendRelations::actionFailed(int id, ZVHttpType type) {
-    if (UploadActionDelegate* delegate = m_.slots().uploadAction.get()) delegate->uploadActionFailed(id, type);
+    if (UploadActionDelegate* delegate = m_.slots().uploadAction.get())
+        delegate->uploadActionFailed(id, type);
 }
 
 void FriendRelations::actionFinished(int id, ZVHttpType type) {
-    if (UploadActionDelegate* delegate = m_.slots().uploadAction.get()) delegate->uploadActionFinished(id, type);
+    if (UploadActionDelegate* delegate = m_.slots().uploadAction.get())
+        delegate->uploadActionFinished(id, type);
 }
 
 void FriendRelations::setProfileStatus(int accountID, int status) {
@@ -185,7 +187,8 @@ void FriendRelations::onGetFriendRequestsCompleted(const std::string& answer, co
     if (answer::isNegativeNumber(answer)) return fail(ZVErrorCode::Refused);
     const auto sections = answer::splitWhole(answer, "#");
     if (sections.size() < kMinPageSections) return fail(ZVErrorCode::Failed);
-    if (FriendRequestDelegate* delegate = m_.slots().friendRequests.get()) delegate->setupPageInfo(sections[1], key);
+    if (FriendRequestDelegate* delegate = m_.slots().friendRequests.get())
+        delegate->setupPageInfo(sections[1], key);
     engine::Array* page = engine::Array::create();
     for (const std::string& record : answer::split(sections[0], '|')) {
         engine::Dictionary* fields = answer::responseToDict(record, false);
@@ -200,7 +203,8 @@ void FriendRelations::onGetFriendRequestsCompleted(const std::string& answer, co
         m_.names().storeUserName(score->getUserID(), score->getAccountID(), score->getUserName());
     }
     m_.cache().storeResult(page, sections[1], key);
-    if (FriendRequestDelegate* delegate = m_.slots().friendRequests.get()) delegate->loadFRequestsFinished(page, key);
+    if (FriendRequestDelegate* delegate = m_.slots().friendRequests.get())
+        delegate->loadFRequestsFinished(page, key);
 }
 
 void FriendRelations::readFriendRequest(int requestID) {
@@ -240,14 +244,18 @@ bool FriendRelations::deleteFriendRequests(int accountID, engine::Array* records
     }
     const bool several = records && !records->empty();
     if (accountID < 1 && !several) return false;
-    const std::string tag = fmt::format("delFriendReq_{}_{}", several ? kMultiple : accountID, sender ? 1 : 0);
+    const std::string tag =
+        fmt::format("delFriendReq_{}_{}", several ? kMultiple : accountID, sender ? 1 : 0);
     if (!m_.actions().start(tag)) return false;
     FormBody body = m_.startBody(ZVHttpType::DeleteFriendRequests);
-    body.add("targetAccountID", accountID).add("isSender", sender).add("secret", m_.secretFor(ZVHttpType::DeleteFriendRequests));
+    body.add("targetAccountID", accountID)
+        .add("isSender", sender)
+        .add("secret", m_.secretFor(ZVHttpType::DeleteFriendRequests));
     if (several) {
         std::string ids;
         for (engine::Object* item : *records)
-            ids += (ids.empty() ? "" : ",") + fmt::format("{}", static_cast<ZVUserScore*>(item)->getAccountID());
+            ids +=
+                (ids.empty() ? "" : ",") + fmt::format("{}", static_cast<ZVUserScore*>(item)->getAccountID());
         body.add("accounts", ids);
     }
     m_.send(ZVHttpType::DeleteFriendRequests, body, tag);
@@ -301,7 +309,8 @@ void FriendRelations::invalidateRequests(bool sent, bool notify) {
         m_.cache().removeStored(key);
     }
     if (notify)
-        if (FriendRequestDelegate* delegate = m_.slots().friendRequests.get()) delegate->forceReloadRequests(sent);
+        if (FriendRequestDelegate* delegate = m_.slots().friendRequests.get())
+            delegate->forceReloadRequests(sent);
 }
 
 void FriendRelations::followUser(int accountID) {

@@ -42,7 +42,8 @@ void LevelSearch::getOnlineLevels(state::ZVSearchObject* search) {
     if (uncompleted) {
         std::string ids;
         for (engine::Object* item : *getCompletedLevels())
-            ids += (ids.empty() ? "" : ",") + fmt::format("{}", static_cast<state::ZVGameLevel*>(item)->getLevelID());
+            ids += (ids.empty() ? "" : ",") +
+                   fmt::format("{}", static_cast<state::ZVGameLevel*>(item)->getLevelID());
         if (ids.empty()) {
             uncompleted = false;
         } else {
@@ -50,7 +51,8 @@ void LevelSearch::getOnlineLevels(state::ZVSearchObject* search) {
         }
     }
     const auto type = search->getType();
-    FormBody body = m_.startBody(type == state::SearchType::Friends ? RequestHead::Identity : RequestHead::Versions);
+    FormBody body =
+        m_.startBody(type == state::SearchType::Friends ? RequestHead::Identity : RequestHead::Versions);
     body.add("type", static_cast<int>(type))
         .add("str", search->getString())
         .add("diff", search->getDifficultyStr())
@@ -128,7 +130,8 @@ void LevelSearch::saveFetchedLevels(engine::Array* levels) {
         auto* fetched = static_cast<state::ZVGameLevel*>(item);
         state::ZVGameLevel* saved = m_.saved().getSavedLevel(fetched->getLevelID());
         if (!saved) {
-            if (stats->hasCompletedOnlineLevel(fetched->getLevelID())) fetched->setNormalPercent(kFullPercent);
+            if (stats->hasCompletedOnlineLevel(fetched->getLevelID()))
+                fetched->setNormalPercent(kFullPercent);
             continue;
         }
         saved->setLikes(fetched->getLikes());
@@ -222,8 +225,8 @@ state::ZVMapPack* LevelSearch::getSavedMapPack(int packID) const {
     return mapPacks_->get<state::ZVMapPack>(keys::mapPack(packID));
 }
 
-std::string LevelSearch::getDifficultyStr(bool notRated, bool d1, bool d2, bool d3, bool d4, bool d5, bool demon,
-                                          bool autoLevel) {
+std::string LevelSearch::getDifficultyStr(bool notRated, bool d1, bool d2, bool d3, bool d4, bool d5,
+                                          bool demon, bool autoLevel) {
     if (notRated) return "-1";
     if (demon) return "-2";
     if (autoLevel) return "-3";

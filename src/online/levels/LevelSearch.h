@@ -44,8 +44,8 @@ class LevelSearch {
 
     // "-1" not rated, "-2" demon, "-3" auto, else the chosen indexes 1 to 5
     // joined by "," ("-" for none).
-    static std::string getDifficultyStr(bool notRated, bool d1, bool d2, bool d3, bool d4, bool d5, bool demon,
-                                        bool autoLevel);
+    static std::string getDifficultyStr(bool notRated, bool d1, bool d2, bool d3, bool d4, bool d5,
+                                        bool demon, bool autoLevel);
     static std::string getLengthStr(bool l0, bool l1, bool l2, bool l3, bool l4);
 
   private:

@@ -41,7 +41,8 @@ void LevelTransfers::onDownloadLevelCompleted(const std::string& answer, const s
     const int levelID = answer::toInt(tag);
     m_.fetches().finish(keys::level(levelID));
     auto fail = [&] {
-        if (LevelDownloadDelegate* delegate = m_.slots().download.get()) delegate->levelDownloadFailed(levelID);
+        if (LevelDownloadDelegate* delegate = m_.slots().download.get())
+            delegate->levelDownloadFailed(levelID);
     };
     const auto sections = answer::splitWhole(answer, "#");
     if (answer == kFailAnswer || sections.size() < kMinDownloadSections) return fail();
@@ -69,8 +70,9 @@ void LevelTransfers::onUpdateLevelCompleted(const std::string& answer, const std
     const int levelID = answer::toInt(tag);
     m_.fetches().finish(keys::level(levelID));
     state::ZVGameLevel* copy = m_.saved().getSavedLevel(levelID);
-    state::ZVGameLevel* level =
-        answer == kFailAnswer ? nullptr : state::ZVGameLevel::create(answer::responseToDict(answer, false), true);
+    state::ZVGameLevel* level = answer == kFailAnswer
+                                    ? nullptr
+                                    : state::ZVGameLevel::create(answer::responseToDict(answer, false), true);
     if (!level || level->getLevelID() < 1 || !copy) {
         if (LevelUpdateDelegate* delegate = m_.slots().update.get()) delegate->levelUpdateFailed(levelID);
         return;
@@ -80,7 +82,8 @@ void LevelTransfers::onUpdateLevelCompleted(const std::string& answer, const std
     m_.saved().saveLevel(level);
     m_.cache().makeTimeStamp(keys::level(levelID));
     m_.saved().updateLevelRewards(level);
-    if (LevelUpdateDelegate* delegate = m_.slots().update.get()) delegate->levelUpdateFinished(level, response);
+    if (LevelUpdateDelegate* delegate = m_.slots().update.get())
+        delegate->levelUpdateFinished(level, response);
 }
 
 bool LevelTransfers::uploadLevel(state::ZVGameLevel* level) {

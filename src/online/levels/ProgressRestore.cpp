@@ -71,7 +71,8 @@ void ProgressRestore::parseRestoreData(const std::string& answer) {
     for (const std::string& id : online) {
         const int levelID = answer::toInt(id);
         stats->markLevelAsCompletedAndClaimed(levelID);
-        if (state::ZVGameLevel* saved = m_.saved().getSavedLevel(levelID)) saved->setNormalPercent(kFullPercent);
+        if (state::ZVGameLevel* saved = m_.saved().getSavedLevel(levelID))
+            saved->setNormalPercent(kFullPercent);
     }
     stats->setStatIfHigher(state::StatKey::OnlineLevels, static_cast<int>(online.size()));
     stats->setStatIfHigher(state::StatKey::Stars, answer::toInt(data->valueForKey("2")));

@@ -68,10 +68,12 @@ void SavedLevels::deleteLevel(state::ZVGameLevel* level) {
 }
 
 void SavedLevels::limitSavedLevels() {
-    const bool more = state::GameManager::sharedState()->getGameVariable(state::GameVariable::MoreSavedLevels);
+    const bool more =
+        state::GameManager::sharedState()->getGameVariable(state::GameVariable::MoreSavedLevels);
     const int limit = more ? kMoreSavedDataLimit : kSavedDataLimit;
     int index = 0;
-    for (engine::Object* item : *getSavedLevels()) static_cast<state::ZVGameLevel*>(item)->setDontSave(index++ > limit);
+    for (engine::Object* item : *getSavedLevels())
+        static_cast<state::ZVGameLevel*>(item)->setDontSave(index++ > limit);
 }
 
 void SavedLevels::purgeUnusedLevels() {
@@ -79,8 +81,8 @@ void SavedLevels::purgeUnusedLevels() {
     if (!saved) return;
     for (const std::string& key : saved->allKeys()) {
         auto* level = saved->get<state::ZVGameLevel>(key);
-        if (level && level->getIsHidden() && level->getNormalPercent() < 1 && level->getPracticePercent() < 1 &&
-            !level->getWasCheatReset())
+        if (level && level->getIsHidden() && level->getNormalPercent() < 1 &&
+            level->getPracticePercent() < 1 && !level->getWasCheatReset())
             saved->removeObjectForKey(key);
     }
 }
@@ -89,7 +91,8 @@ std::set<int> SavedLevels::getAllUsedSongIDs() const {
     std::set<int> ids;
     if (engine::Dictionary* saved = m_.store().getSavedLevelsDict())
         for (const auto* entry : saved->entries())
-            if (auto* level = dynamic_cast<state::ZVGameLevel*>(entry->value.get()); level && level->getSongID() > 0)
+            if (auto* level = dynamic_cast<state::ZVGameLevel*>(entry->value.get());
+                level && level->getSongID() > 0)
                 ids.insert(level->getSongID());
     for (engine::Object* item : *state::LocalLevelManager::sharedState()->getLocalLevels()) {
         auto* level = static_cast<state::ZVGameLevel*>(item);

@@ -29,13 +29,15 @@ void MessageRequests::getUserMessages(bool sent, int page, int total) {
 void MessageRequests::onGetUserMessagesCompleted(const std::string& answer, const std::string& key) {
     m_.fetches().finish(key);
     auto fail = [&](int code) {
-        if (MessageListDelegate* delegate = m_.slots().messageList.get()) delegate->loadMessagesFailed(key, code);
+        if (MessageListDelegate* delegate = m_.slots().messageList.get())
+            delegate->loadMessagesFailed(key, code);
     };
     if (answer == kFailAnswer) return fail(static_cast<int>(ZVErrorCode::Failed));
     if (answer::isNegativeNumber(answer)) return fail(answer::toInt(answer));
     const auto sections = answer::splitWhole(answer, "#");
     if (sections.size() < kMinPageSections) return fail(static_cast<int>(ZVErrorCode::Failed));
-    if (MessageListDelegate* delegate = m_.slots().messageList.get()) delegate->setupPageInfo(sections[1], key);
+    if (MessageListDelegate* delegate = m_.slots().messageList.get())
+        delegate->setupPageInfo(sections[1], key);
     engine::Array* page = engine::Array::create();
     for (const std::string& record : answer::split(sections[0], '|')) {
         ZVUserMessage* message = ZVUserMessage::create(answer::responseToDict(record, false));
@@ -45,7 +47,8 @@ void MessageRequests::onGetUserMessagesCompleted(const std::string& answer, cons
         m_.names().storeUserName(message->getUserID(), message->getAccountID(), message->getUserName());
     }
     m_.cache().storeResult(page, sections[1], key);
-    if (MessageListDelegate* delegate = m_.slots().messageList.get()) delegate->loadMessagesFinished(page, key);
+    if (MessageListDelegate* delegate = m_.slots().messageList.get())
+        delegate->loadMessagesFinished(page, key);
 }
 
 void MessageRequests::downloadUserMessage(int messageID, bool sent) {
@@ -68,7 +71,8 @@ void MessageRequests::onDownloadUserMessageCompleted(const std::string& answer, 
         return;
     }
     storeUserMessage(message);
-    if (DownloadMessageDelegate* delegate = m_.slots().downloadMessage.get()) delegate->downloadMessageFinished(message);
+    if (DownloadMessageDelegate* delegate = m_.slots().downloadMessage.get())
+        delegate->downloadMessageFinished(message);
 }
 
 bool MessageRequests::deleteUserMessages(ZVUserMessage* message, engine::Array* messages, bool sent) {
@@ -94,7 +98,8 @@ bool MessageRequests::deleteUserMessages(ZVUserMessage* message, engine::Array* 
     } else {
         std::string ids;
         for (engine::Object* item : *messages)
-            ids += (ids.empty() ? "" : ",") + fmt::format("{}", static_cast<ZVUserMessage*>(item)->getMessageID());
+            ids += (ids.empty() ? "" : ",") +
+                   fmt::format("{}", static_cast<ZVUserMessage*>(item)->getMessageID());
         body.add("messages", ids);
     }
     m_.send(ZVHttpType::DeleteUserMessages, body, tag);
@@ -169,7 +174,8 @@ void MessageRequests::messageWasRemoved(int messageID, bool sent) {
             if (records->at<ZVUserMessage>(i)->getMessageID() != messageID) continue;
             engine::Ref<engine::Array> keep(records);
             records->removeObjectAtIndex(i);
-            if (MessageListDelegate* delegate = m_.slots().messageList.get()) delegate->loadMessagesFinished(records, key);
+            if (MessageListDelegate* delegate = m_.slots().messageList.get())
+                delegate->loadMessagesFinished(records, key);
             if (records->empty()) m_.cache().removeStored(key);
             return;
         }

@@ -1,7 +1,7 @@
 #include "online/scores/ScoreRequests.h"
 
-#include <algorithm>
 #include <fmt/format.h>
+#include <algorithm>
 
 #include "online/GameLevelManager.h"
 #include "online/accounts/ZVAccountManager.h"
@@ -94,10 +94,11 @@ void ScoreRequests::updateUserScore() {
         .add("special", game->getPlayerGlow() ? kGlowSpecial : 0)
         .add("gameVersion", GameLevelManager::kGameVersion)
         .add("secret", m_.secretFor(ZVHttpType::UpdateUserScore));
-    const std::string checksum =
-        platform::sha1::hexDigest(scoreChecksumText(accountID, userCoins, demons, stars, coins, iconType, icon) +
-                                  std::string(platform::online::kScoreSalt));
-    body.add("seed", randomSeed()).add("seed2", platform::base64EncodeEnc(checksum, platform::online::kScoreKey));
+    const std::string checksum = platform::sha1::hexDigest(
+        scoreChecksumText(accountID, userCoins, demons, stars, coins, iconType, icon) +
+        std::string(platform::online::kScoreSalt));
+    body.add("seed", randomSeed())
+        .add("seed2", platform::base64EncodeEnc(checksum, platform::online::kScoreKey));
     if (accountID > 0) {
         body.add("accIcon", game->getPlayerFrame())
             .add("accShip", game->getPlayerShip())
@@ -116,7 +117,8 @@ void ScoreRequests::onUpdateUserScoreCompleted(const std::string& answer) {
     // an error page must not become the player's id.
     const bool submit = answer == kSubmitAnswer;
     if (!submit && !isUserID(answer)) {
-        if (LeaderboardManagerDelegate* delegate = m_.slots().leaderboard.get()) delegate->updateUserScoreFailed();
+        if (LeaderboardManagerDelegate* delegate = m_.slots().leaderboard.get())
+            delegate->updateUserScoreFailed();
         return;
     }
     state::GameManager* game = state::GameManager::sharedState();
@@ -126,7 +128,8 @@ void ScoreRequests::onUpdateUserScoreCompleted(const std::string& answer) {
         game->setPlayerUserID(answer::toInt(answer));
     }
     game->setPlayerScoreValid(true);
-    if (LeaderboardManagerDelegate* delegate = m_.slots().leaderboard.get()) delegate->updateUserScoreFinished();
+    if (LeaderboardManagerDelegate* delegate = m_.slots().leaderboard.get())
+        delegate->updateUserScoreFinished();
     if (LevelCommentDelegate* delegate = m_.slots().comments.get()) delegate->updateUserScoreFinished();
 }
 
@@ -134,9 +137,9 @@ void ScoreRequests::submitUserInfo() {
     std::string records;
     for (engine::Object* item : *m_.search().getCompletedLevels()) {
         auto* level = static_cast<state::ZVGameLevel*>(item);
-        records += (records.empty() ? "" : ";") +
-                   fmt::format("1,{},2,{},3,{},4,{}", level->getLevelID(), level->getAttempts(), level->getJumps(),
-                               level->getLevelString().size());
+        records += (records.empty() ? "" : ";") + fmt::format("1,{},2,{},3,{},4,{}", level->getLevelID(),
+                                                              level->getAttempts(), level->getJumps(),
+                                                              level->getLevelString().size());
     }
     FormBody body;
     body.add("udid", state::GameManager::sharedState()->getPlayerUDID())
@@ -149,7 +152,8 @@ void ScoreRequests::submitUserInfo() {
 void ScoreRequests::getLeaderboardScores(const std::string& key) {
     const bool friends = key == keys::kLeaderboardFriends;
     if (friends && ZVAccountManager::sharedState()->getAccountID() < 1) {
-        if (LeaderboardManagerDelegate* delegate = m_.slots().leaderboard.get()) delegate->loadLeaderboardFailed(key);
+        if (LeaderboardManagerDelegate* delegate = m_.slots().leaderboard.get())
+            delegate->loadLeaderboardFailed(key);
         return;
     }
     if (!m_.fetches().start(key)) return;
@@ -171,7 +175,8 @@ void ScoreRequests::getLeaderboardScores(const std::string& key) {
 void ScoreRequests::onGetLeaderboardScoresCompleted(const std::string& answer, const std::string& key) {
     m_.fetches().finish(key);
     if (answer == kFailAnswer) {
-        if (LeaderboardManagerDelegate* delegate = m_.slots().leaderboard.get()) delegate->loadLeaderboardFailed(key);
+        if (LeaderboardManagerDelegate* delegate = m_.slots().leaderboard.get())
+            delegate->loadLeaderboardFailed(key);
         return;
     }
     // The service answers "-2" for a board with nobody on it.

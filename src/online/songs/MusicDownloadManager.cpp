@@ -1,10 +1,10 @@
 #include "online/songs/MusicDownloadManager.h"
 
+#include <fmt/format.h>
 #include <algorithm>
 #include <cctype>
-#include <set>
 #include <cstdio>
-#include <fmt/format.h>
+#include <set>
 
 #include "engine/net/HttpResponse.h"
 #include "online/GameLevelManager.h"
@@ -234,11 +234,13 @@ engine::Array* MusicDownloadManager::getAllSongs() const {
 engine::Array* MusicDownloadManager::getDownloadedSongs() const {
     engine::Array* downloaded = engine::Array::create();
     for (engine::Object* item : *getAllSongs())
-        if (isSongDownloaded(static_cast<state::SongInfoObject*>(item)->getSongID())) downloaded->addObject(item);
-    std::stable_sort(downloaded->items().begin(), downloaded->items().end(), [](const auto& a, const auto& b) {
-        return static_cast<state::SongInfoObject*>(a.get())->getSongPriority() >
-               static_cast<state::SongInfoObject*>(b.get())->getSongPriority();
-    });
+        if (isSongDownloaded(static_cast<state::SongInfoObject*>(item)->getSongID()))
+            downloaded->addObject(item);
+    std::stable_sort(downloaded->items().begin(), downloaded->items().end(),
+                     [](const auto& a, const auto& b) {
+                         return static_cast<state::SongInfoObject*>(a.get())->getSongPriority() >
+                                static_cast<state::SongInfoObject*>(b.get())->getSongPriority();
+                     });
     return downloaded;
 }
 

@@ -18,7 +18,9 @@ class FormBody {
     FormBody& add(std::string_view name, int value);
     FormBody& add(std::string_view name, bool value) { return add(name, value ? 1 : 0); }
     FormBody& add(std::string_view name, const char* value) { return add(name, std::string_view(value)); }
-    FormBody& add(std::string_view name, const std::string& value) { return add(name, std::string_view(value)); }
+    FormBody& add(std::string_view name, const std::string& value) {
+        return add(name, std::string_view(value));
+    }
     // Appends already encoded fields (another body's text).
     FormBody& append(std::string_view encoded);
 

@@ -67,7 +67,8 @@ bool VoteRequests::hasLikedAccountItem(LikeItemType type, int itemID, bool like,
 
 bool VoteRequests::hasLikedItemFullCheck(LikeItemType type, int itemID, int accountID) const {
     if (type == LikeItemType::ProfileComment)
-        return hasLikedAccountItem(type, itemID, true, accountID) || hasLikedAccountItem(type, itemID, false, accountID);
+        return hasLikedAccountItem(type, itemID, true, accountID) ||
+               hasLikedAccountItem(type, itemID, false, accountID);
     return hasLikedItem(type, itemID, true) || hasLikedItem(type, itemID, false);
 }
 
@@ -78,7 +79,10 @@ void VoteRequests::likeItem(LikeItemType type, int itemID, bool like, int accoun
     mark(type == LikeItemType::ProfileComment ? keys::likeAccountItem(kind, itemID, like, accountID)
                                               : keys::likeItem(kind, itemID, like));
     FormBody body;
-    body.add("itemID", itemID).add("like", like).add("type", kind).add("secret", m_.secretFor(ZVHttpType::LikeItem));
+    body.add("itemID", itemID)
+        .add("like", like)
+        .add("type", kind)
+        .add("secret", m_.secretFor(ZVHttpType::LikeItem));
     if (type == LikeItemType::ProfileComment) body.add("accountID", accountID);
     // The author's account rides in the tag, so a refused profile like can
     // take back the very mark it wrote.
@@ -92,7 +96,8 @@ void VoteRequests::onLikeItemCompleted(const std::string& answer, const std::str
     const int itemID = keys::itemIDFromLikeKey(tag);
     const bool like = keys::likeFromLikeKey(tag) != 0;
     if (answer != kFailAnswer) {
-        if (type == LikeItemType::Level) state::GameStatsManager::sharedState()->incrementStat(state::StatKey::Likes);
+        if (type == LikeItemType::Level)
+            state::GameStatsManager::sharedState()->incrementStat(state::StatKey::Likes);
         return;
     }
     unmark(tag);
