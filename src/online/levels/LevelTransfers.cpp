@@ -5,7 +5,7 @@
 #include "online/levels/LevelChecksums.h"
 #include "online/levels/SavedLevels.h"
 #include "online/records/AnswerText.h"
-#include "platform/toolbox/Random.h"
+#include "online/transport/RandomText.h"
 #include "state/levels/ZVGameLevel.h"
 #include "state/manager/GameManager.h"
 
@@ -17,13 +17,6 @@ constexpr const char* kSubmitAchievement = "zarvix.ach.submit";
 constexpr int kAchieved = 100;
 constexpr std::size_t kMaxIdDigits = 9;
 
-// n characters drawn from the digits and letters.
-std::string randomSeed(std::size_t length) {
-    static constexpr char kAlphabet[] = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
-    std::string seed;
-    for (std::size_t i = 0; i < length; ++i) seed.push_back(kAlphabet[platform::randomBits() % 62]);
-    return seed;
-}
 }  // namespace
 
 void LevelTransfers::downloadLevel(int levelID) {
@@ -109,7 +102,7 @@ bool LevelTransfers::uploadLevel(state::ZVGameLevel* level) {
         .add("coins", level->getCoins())
         .add("requestedStars", level->getRequestedStars());
     if (!level->getCapacityString().empty()) body.add("extraString", level->getCapacityString());
-    body.add("seed", randomSeed(kSeedLength))
+    body.add("seed", randomText(kSeedLength))
         .add("seed2", checksums::levelUploadSeed(level->getLevelString()))
         .add("levelString", level->getLevelString())
         .add("levelInfo", level->getRecordString())

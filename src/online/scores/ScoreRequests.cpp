@@ -11,10 +11,10 @@
 #include "online/levels/LevelSearch.h"
 #include "online/records/AnswerText.h"
 #include "online/records/ZVFriendRequest.h"
+#include "online/transport/RandomText.h"
 #include "platform/OnlineSettings.h"
 #include "platform/codec/Scramble.h"
 #include "platform/codec/Sha1.h"
-#include "platform/toolbox/Random.h"
 #include "state/levels/ZVGameLevel.h"
 #include "state/manager/GameManager.h"
 #include "state/records/ZVSearchObject.h"
@@ -30,13 +30,6 @@ constexpr int kGlowSpecial = 2;
 constexpr std::size_t kSeedLength = 10;
 constexpr std::size_t kMinUserSections = 2;
 constexpr const char* kScoreTag = "Update user score";
-
-std::string randomSeed() {
-    static constexpr char kAlphabet[] = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
-    std::string seed;
-    for (std::size_t i = 0; i < kSeedLength; ++i) seed.push_back(kAlphabet[platform::randomBits() % 62]);
-    return seed;
-}
 
 int iconOfType(const state::GameManager& game) {
     switch (game.getPlayerIconType()) {
@@ -97,7 +90,7 @@ void ScoreRequests::updateUserScore() {
     const std::string checksum = platform::sha1::hexDigest(
         scoreChecksumText(accountID, userCoins, demons, stars, coins, iconType, icon) +
         std::string(platform::online::kScoreSalt));
-    body.add("seed", randomSeed())
+    body.add("seed", randomText(kSeedLength))
         .add("seed2", platform::base64EncodeEnc(checksum, platform::online::kScoreKey));
     if (accountID > 0) {
         body.add("accIcon", game->getPlayerFrame())
