@@ -357,8 +357,8 @@ std::vector<ParticleLook> makeLooks() {
         {
             .name = "glitterEffect",
             .texture = "particle_star.png",
-            .maxParticles = 40,
-            .emissionRate = 16,
+            .maxParticles = 50,
+            .emissionRate = 22,
             .life = {1.6f, 0.6f},
             .angle = {90, 180},
             .sourceVarianceX = 240,

@@ -45,6 +45,13 @@ PreviewScene portal(const char* title, const char* list, const char* front, cons
     return {title, list, 120, 120, {60, 60}, {{back, {5, 0}, -1}, {front, {5, 0}, 1}}, kRunning, -1, tweak};
 }
 
+// Speed lines start right of a full screen and are spread over its height.
+PreviewScene speedScene(const char* title, const char* list) {
+    return {title, list, 480, 320, {490, 160}, {}, {8, 20, 34, 50}, -1, [](ParticleSystem& p) {
+                p.setPosVar({10, 160});
+            }};
+}
+
 }  // namespace
 
 const std::vector<PreviewScene>& previewScenes() {
@@ -217,50 +224,10 @@ const std::vector<PreviewScene>& previewScenes() {
         {"level complete", "levelComplete01", 320, 240, {160, 135}, {}, {4, 12, 24, 45}, -1, both(kGlow)},
         {"firework", "firework", 200, 200, {100, 110}, {}, {4, 12, 28, 48}, -1, both(rgb(255, 0, 125))},
         {"star", "starEffect", 140, 140, {70, 70}, {{"ZV_bigStar_001.png", {0, 0}, 1}}, kBurst},
-        {"slow speed",
-         "speedEffect_slow",
-         480,
-         320,
-         {490, 160},
-         {},
-         {8, 20, 34, 50},
-         -1,
-         [](ParticleSystem& p) {
-             p.setPosVar({10, 160});
-         }},
-        {"normal speed",
-         "speedEffect_normal",
-         480,
-         320,
-         {490, 160},
-         {},
-         {8, 20, 34, 50},
-         -1,
-         [](ParticleSystem& p) {
-             p.setPosVar({10, 160});
-         }},
-        {"fast speed",
-         "speedEffect_fast",
-         480,
-         320,
-         {490, 160},
-         {},
-         {8, 20, 34, 50},
-         -1,
-         [](ParticleSystem& p) {
-             p.setPosVar({10, 160});
-         }},
-        {"very fast speed",
-         "speedEffect_vfast",
-         480,
-         320,
-         {490, 160},
-         {},
-         {8, 20, 34, 50},
-         -1,
-         [](ParticleSystem& p) {
-             p.setPosVar({10, 160});
-         }},
+        speedScene("slow speed", "speedEffect_slow"),
+        speedScene("normal speed", "speedEffect_normal"),
+        speedScene("fast speed", "speedEffect_fast"),
+        speedScene("very fast speed", "speedEffect_vfast"),
     };
     return scenes;
 }
