@@ -73,6 +73,7 @@ class ObjectTest : public ::testing::Test {
         engine::ReleasePool::get().drain();
     }
     static state::GameManager* gm() { return state::GameManager::sharedState(); }
+    static std::vector<std::string> missing() { return engine::MissingResources::names(); }
 
     // A held object read from a save string (null stays null).
     engine::Ref<objects::GameObject> load(std::string_view text) {

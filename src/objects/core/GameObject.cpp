@@ -3,6 +3,7 @@
 #include <cmath>
 #include <unordered_set>
 
+#include "art/objects/ObjectSizes.h"
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/render/TextureCache.h"
 #include "objects/catalogue/ObjectToolbox.h"
@@ -119,7 +120,18 @@ bool GameObject::init(std::string_view frame) {
     if (getContentSize() == engine::Size()) setContentSize({kMissingFrameCell, kMissingFrameCell});
     frame_ = internFrame(frame);
     commonSetup();
+    // The hit box is the frame's untrimmed size in level units, from the table
+    // the art is drawn to: a sheet rounds sizes to whole pixels, differently
+    // at each content scale, and a box must not change with the device.
+    engine::Size size = frameSize();
+    box_.width = size.width;
+    box_.height = size.height;
     return true;
+}
+
+engine::Size GameObject::frameSize() const {
+    art::objects::ObjectSize size = art::objects::objectSize(frame_);
+    return {static_cast<float>(size.width), static_cast<float>(size.height)};
 }
 
 bool GameObject::initWithTexture(engine::Texture2D* texture) {
@@ -170,7 +182,7 @@ void GameObject::applyTraits(const IdTraits& t) {
             box_.width = t.boxSize.width;
             break;
         case BoxRule::TwiceHeight:
-            box_.width = box_.height = 2 * getContentSize().height;
+            box_.width = box_.height = 2 * frameSize().height;
             break;
     }
     box_.rectOffset = t.rectOffset;

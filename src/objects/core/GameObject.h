@@ -123,6 +123,9 @@ class GameObject : public engine::Sprite {
     int getObjectZLayer() const { return look_.customZLayer ? look_.customZLayer : look_.zLayer; }
     int getObjectZOrder() const { return look_.customObjectZ ? look_.customObjectZ : look_.objectZ; }
     int getParentMode() const;
+    // The untrimmed size of the object's frame in level units, whatever the
+    // content scale; the hit box starts from it.
+    engine::Size frameSize() const;
 
     // --- hit boxes -----------------------------------------------------------
     virtual engine::Rect getObjectRect();

@@ -1,0 +1,19 @@
+#pragma once
+// Object tests with the real sheets: one hidden GL surface for the program,
+// the built resources folder, and the object sheets loaded at a content
+// scale (1 or 2), replacing whatever was loaded before.
+
+#include "ObjectFixture.h"
+
+namespace objecttest {
+
+class ObjectArtTest : public ObjectTest {
+  protected:
+    void SetUp() override;
+    void TearDown() override;
+    // Empties the frame and texture caches and loads the object sheets at
+    // `scale`; a failed assertion when the surface or a sheet is missing.
+    void loadArt(float scale);
+};
+
+}  // namespace objecttest
