@@ -77,10 +77,11 @@ GameObject* GameObject::createWithKey(int id) {
     std::string_view frame = ObjectToolbox::sharedState()->intKeyToFrame(id);
     if (id == 0 || frame.empty()) return nullptr;
     GameObject* object = nullptr;
-    if (isTriggerId(id))
-        object = EffectGameObject::create(frame);
-    else if (id == kStartPosId)
+    // The start position counts among the triggers but is a kind of its own.
+    if (id == kStartPosId)
         object = StartPosObject::create();
+    else if (isTriggerId(id))
+        object = EffectGameObject::create(frame);
     else if (inSet(kRingIds, id))
         object = RingObject::create(frame);
     else if (inSet(kTeleportIds, id))
