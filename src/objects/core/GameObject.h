@@ -23,6 +23,7 @@ namespace objects {
 
 class ObjectKeys;
 struct IdTraits;
+struct SpriteRecipe;
 
 class GameObject : public engine::Sprite {
   public:
@@ -253,6 +254,9 @@ class GameObject : public engine::Sprite {
 
   private:
     void applyTraits(const IdTraits& t);
+    void applySpriteRecipe(const SpriteRecipe& recipe, float darkness);
+    // The pieces that follow a rule rather than a recipe.
+    void setupRuledSprites();
     void setFrameName(std::string_view frame);
     bool traitsHaveEditorToggle() const;
     void markRectsDirty();
