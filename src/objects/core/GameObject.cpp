@@ -267,6 +267,7 @@ void GameObject::applyTraits(const IdTraits& t) {
             break;
     }
     isTriggerSaved_ = isTrigger();
+    if (!inEditor) setupPlayEffects(t);
 }
 
 void GameObject::setFrameName(std::string_view frame) {
@@ -354,6 +355,7 @@ void GameObject::quickUpdatePosition() {
 
 void GameObject::setPosition(const Vec2& p) {
     Sprite::setPosition(p);
+    if (effects_.particle) effects_.particle->setPosition(p + particlePlace());
     if (colors_.glowSprite) colors_.glowSprite->setPosition(p);
     if (colors_.colorSprite && !colors_.colorSpriteIsChild) colors_.colorSprite->setPosition(p);
 }
@@ -455,6 +457,11 @@ void GameObject::activateObject() {
         }
     }
     addColorSpriteToParent(false);
+    if (effects_.hasMyAction && effects_.myAction) {
+        engine::Node* target = actionTarget();
+        if (target && !target->getActionByTag(ObjectEffects::kMyActionTag))
+            target->runAction(effects_.myAction.get());
+    }
 }
 
 void GameObject::deactivateObject(bool hideNow) {
@@ -473,6 +480,7 @@ void GameObject::deactivateObject(bool hideNow) {
     if (colors_.glowSprite) colors_.glowSprite->removeFromParentAndCleanup(false);
     if (colors_.colorSprite && !colors_.lockColorAsChild)
         colors_.colorSprite->removeFromParentAndCleanup(false);
+    if (engine::Node* target = actionTarget()) target->stopActionByTag(ObjectEffects::kMyActionTag);
 }
 
 void GameObject::resetObject() {
@@ -489,6 +497,11 @@ void GameObject::resetObject() {
         box_.textureRectDirty = box_.objectRectDirty = true;
     }
     placement_.lastPosition = getRealPosition();
+    if (effects_.hasMyAction && effects_.actionOnChild)
+        if (engine::Node* child = getChildByTag(1)) {
+            engine::Size size = child->getContentSize();
+            child->setPosition({size.width / 2, size.height / 2});
+        }
 }
 
 namespace {
