@@ -88,3 +88,15 @@ TEST_F(ObjectArtTest, SyncedFramesFollowTheSharedClock) {
     EXPECT_EQ(frameOf(piece), "d_animWave_01_003.png");
     EXPECT_TRUE(piece->isFlipX());
 }
+
+TEST_F(ObjectArtTest, TheTextObjectDrawsOneSpritePerLetter) {
+    loadArt(1);
+    if (HasFatalFailure()) return;
+    auto text = load("1,914,2,0,3,0,31,SGk=");  // "Hi"
+    EXPECT_EQ(text->getTextBlockString(), "Hi");
+    EXPECT_EQ(text->getChildren().size(), 2u);
+    EXPECT_TRUE(text->getDontDraw());  // not the whole font texture
+    auto empty = load("1,914,2,0,3,0");
+    EXPECT_EQ(empty->getTextBlockString(), "A");
+    EXPECT_EQ(empty->getChildren().size(), 1u);
+}

@@ -13,10 +13,8 @@ namespace objecttest {
 
 namespace {
 
-constexpr int kSurface = 64;
-
 testsupport::OffscreenGL& surface() {
-    static testsupport::OffscreenGL gl(kSurface, kSurface);
+    static testsupport::OffscreenGL gl(kSurfaceWidth, kSurfaceHeight);
     return gl;
 }
 

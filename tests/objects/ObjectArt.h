@@ -7,6 +7,9 @@
 
 namespace objecttest {
 
+// Room for a page of the contact sheet, one point a pixel.
+inline constexpr int kSurfaceWidth = 1600, kSurfaceHeight = 1200;
+
 class ObjectArtTest : public ObjectTest {
   protected:
     void SetUp() override;

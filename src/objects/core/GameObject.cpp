@@ -4,6 +4,7 @@
 #include <unordered_set>
 
 #include "art/objects/ObjectSizes.h"
+#include "engine/render/LabelBMFont.h"
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/render/TextureCache.h"
 #include "objects/catalogue/ObjectToolbox.h"
@@ -69,6 +70,24 @@ void GameObject::updateTextObject(std::string_view text) {
     if (text.empty() || text == " ") text = kEmptyTextStandIn;
     textBlockString_ = std::string(text);
     removeAllChildren(true);
+    // One sprite a letter, laid out by a label in the loaded font and moved
+    // over to the object so that the letters draw in the object's batch.
+    state::GameManager* gm = state::GameManager::sharedState();
+    engine::Ref<engine::LabelBMFont> label =
+        engine::LabelBMFont::create(textBlockString_, gm->getFontFile(gm->getLoadedFontIdx()));
+    if (label) {
+        engine::Size size = label->getContentSize();
+        setContentSize(size);
+        std::vector<engine::Ref<engine::Node>> letters(label->getChildren().begin(),
+                                                       label->getChildren().end());
+        for (const engine::Ref<engine::Node>& letter : letters) {
+            Vec2 p = letter->getPosition();
+            label->removeChild(letter.get(), false);
+            addChild(letter.get(), 0);
+            letter->setPosition(p);
+        }
+    }
+    setDontDraw(true);
     look_.hasCustomChildren = true;
     markRectsDirty();
 }
