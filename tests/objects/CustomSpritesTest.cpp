@@ -3,15 +3,10 @@
 #include "engine/render/SpriteFrame.h"
 
 using engine::Sprite;
+using objecttest::frameOf;
 using objecttest::ObjectArtTest;
 
 namespace {
-
-std::string frameOf(const engine::Node* node) {
-    auto* sprite = dynamic_cast<const Sprite*>(node);
-    auto* frame = sprite ? dynamic_cast<engine::SpriteFrame*>(sprite->displayFrame()) : nullptr;
-    return frame ? frame->getName() : "?";
-}
 
 // The pieces under a sprite, in order: frame, mirrors, rotation, opacity and
 // tint where they are not plain.

@@ -2,19 +2,12 @@
 #include "engine/render/SpriteFrame.h"
 
 using objects::ObjectEffects;
+using objecttest::frameOf;
 using objecttest::ObjectArtTest;
 using objecttest::ObjectTest;
 using objecttest::RecordingPlayHost;
 
-namespace {
-
-std::string frameOf(const engine::Node* node) {
-    auto* sprite = dynamic_cast<const engine::Sprite*>(node);
-    auto* frame = sprite ? dynamic_cast<engine::SpriteFrame*>(sprite->displayFrame()) : nullptr;
-    return frame ? frame->getName() : "?";
-}
-
-}  // namespace
+namespace {}  // namespace
 
 TEST_F(ObjectTest, OwnActionsRunWhileActiveAndNeverInTheEditor) {
     auto saw = load("1,88,2,0,3,0");
