@@ -256,20 +256,14 @@ Event timelineEvent(const std::vector<std::string>& words, int line) {
     return e;
 }
 
-bool isColourWord(const std::string& w) {
-    if (w.size() != 7 || w[0] != '#') return false;
-    for (std::size_t i = 1; i < w.size(); ++i)
-        if (!std::isxdigit(static_cast<unsigned char>(w[i]))) return false;
-    return true;
-}
-
-// Words up to a comment: a "#" that does not start a #rrggbb colour.
+// Words up to a comment, which starts with a "#" standing alone; a "#" that
+// begins a word is a colour, and a malformed one is reported as such.
 std::vector<std::string> splitWords(const std::string& line) {
     std::vector<std::string> words;
     std::stringstream in(line);
     std::string w;
     while (in >> w) {
-        if (w[0] == '#' && !isColourWord(w)) break;
+        if (w == "#") break;
         words.push_back(w);
     }
     return words;
