@@ -190,6 +190,28 @@ PlacedObject pulseTrigger(int target, bool group, const Rgb& tint, double in, do
     return o;
 }
 
+// Move, toggle, spawn and alpha triggers act on a group; each writes only
+// the settings of its kind.
+PlacedObject groupTrigger(const Event& e, double x) {
+    constexpr std::pair<EventKind, int> kIds[] = {{EventKind::Move, TriggerId::Move},
+                                                  {EventKind::Toggle, TriggerId::Toggle},
+                                                  {EventKind::Spawn, TriggerId::Spawn},
+                                                  {EventKind::Alpha, TriggerId::Alpha}};
+    int id = 0;
+    for (auto [kind, trigger] : kIds)
+        if (kind == e.kind) id = trigger;
+    PlacedObject o = triggerAt(id, x, e.line);
+    o.fields.target = e.group;
+    o.fields.moveX = e.moveX * kCell;
+    o.fields.moveY = e.moveY * kCell;
+    o.fields.duration = e.duration;
+    o.fields.easing = e.easing;
+    o.fields.enable = e.enable;
+    o.fields.delay = e.delay;
+    o.fields.opacity = e.opacity;
+    return o;
+}
+
 class Builder {
   public:
     Builder(const LevelSource& src, const SongTiming& song, CompiledLevel& out)
@@ -242,38 +264,12 @@ class Builder {
             case EventKind::Pulse:
                 add(pulseTrigger(e.channel, e.groupPulse, e.colour, e.fadeIn, e.hold, e.fadeOut, x, e.line));
                 break;
-            case EventKind::Move: {
-                PlacedObject o = triggerAt(TriggerId::Move, x, e.line);
-                o.fields.target = e.group;
-                o.fields.moveX = e.moveX * kCell;
-                o.fields.moveY = e.moveY * kCell;
-                o.fields.duration = e.duration;
-                o.fields.easing = e.easing;
-                add(o);
+            case EventKind::Move:
+            case EventKind::Toggle:
+            case EventKind::Spawn:
+            case EventKind::Alpha:
+                add(groupTrigger(e, x));
                 break;
-            }
-            case EventKind::Toggle: {
-                PlacedObject o = triggerAt(TriggerId::Toggle, x, e.line);
-                o.fields.target = e.group;
-                o.fields.enable = e.enable;
-                add(o);
-                break;
-            }
-            case EventKind::Spawn: {
-                PlacedObject o = triggerAt(TriggerId::Spawn, x, e.line);
-                o.fields.target = e.group;
-                o.fields.delay = e.delay;
-                add(o);
-                break;
-            }
-            case EventKind::Alpha: {
-                PlacedObject o = triggerAt(TriggerId::Alpha, x, e.line);
-                o.fields.target = e.group;
-                o.fields.duration = e.duration;
-                o.fields.opacity = e.opacity;
-                add(o);
-                break;
-            }
             case EventKind::Speed: {
                 // A speed portal standing on the ground, three cells high.
                 PlacedObject o;
@@ -391,18 +387,14 @@ class Builder {
 
 }  // namespace
 
-std::string BuildError::text() const {
-    return file + ":" + std::to_string(line) + ": " + message;
-}
-
-std::optional<BuildError> LevelBuilder::build(const LevelSource& source, const SongTiming& song,
-                                              CompiledLevel& out) {
+std::optional<SourceError> LevelBuilder::build(const LevelSource& source, const SongTiming& song,
+                                               CompiledLevel& out) {
     out = CompiledLevel{};
     out.id = source.id;
     try {
         Builder(source, song, out).run();
     } catch (const Failure& f) {
-        return BuildError{source.file, f.line, f.message};
+        return SourceError{source.file, f.line, f.message};
     }
     return std::nullopt;
 }

@@ -31,21 +31,14 @@ struct CompiledLevel {
     std::vector<std::string> warnings;
 };
 
-struct BuildError {
-    std::string file;
-    int line = 0;
-    std::string message;
-    std::string text() const;
-};
-
 class LevelBuilder {
   public:
     // The frame after the end portal: the game puts its end portal this far
     // past the rightmost object.
     static constexpr double kEndPortalLead = 340;
 
-    static std::optional<BuildError> build(const LevelSource& source, const SongTiming& song,
-                                           CompiledLevel& out);
+    static std::optional<SourceError> build(const LevelSource& source, const SongTiming& song,
+                                            CompiledLevel& out);
 };
 
 }  // namespace zv::levels

@@ -113,7 +113,8 @@ struct LevelSource {
     std::vector<MarkerPulses> markerPulses;
 };
 
-struct ParseError {
+// A fault of a source, by file and line (0: the level as a whole).
+struct SourceError {
     std::string file;
     int line = 0;
     std::string message;
@@ -124,9 +125,9 @@ struct ParseError {
 // phrase or family of the library. Errors name the file and line.
 class LevelSourceParser {
   public:
-    static std::optional<ParseError> parseFile(const std::string& path, LevelSource& into);
-    static std::optional<ParseError> parseText(const std::string& text, const std::string& file,
-                                               LevelSource& into);
+    static std::optional<SourceError> parseFile(const std::string& path, LevelSource& into);
+    static std::optional<SourceError> parseText(const std::string& text, const std::string& file,
+                                                LevelSource& into);
 };
 
 }  // namespace zv::levels

@@ -36,20 +36,19 @@ int named(const NamedValue (&table)[N], const std::string& word, const char* wha
     throw Failure{std::string("unknown ") + what + " '" + word + "'"};
 }
 
-double number(const std::string& word) {
-    double value = 0;
+template <class T>
+T parsed(const std::string& word, const char* what) {
+    T value{};
     auto [end, ec] = std::from_chars(word.data(), word.data() + word.size(), value);
-    if (ec != std::errc() || end != word.data() + word.size())
-        throw Failure{"'" + word + "' is not a number"};
+    if (ec != std::errc() || end != word.data() + word.size()) throw Failure{"'" + word + "' is not " + what};
     return value;
 }
 
+double number(const std::string& word) {
+    return parsed<double>(word, "a number");
+}
 int integer(const std::string& word) {
-    int value = 0;
-    auto [end, ec] = std::from_chars(word.data(), word.data() + word.size(), value);
-    if (ec != std::errc() || end != word.data() + word.size())
-        throw Failure{"'" + word + "' is not an integer"};
-    return value;
+    return parsed<int>(word, "an integer");
 }
 
 Rgb colour(const std::string& word) {
@@ -271,20 +270,20 @@ std::vector<std::string> splitWords(const std::string& line) {
 
 }  // namespace
 
-std::string ParseError::text() const {
+std::string SourceError::text() const {
     return file + ":" + std::to_string(line) + ": " + message;
 }
 
-std::optional<ParseError> LevelSourceParser::parseFile(const std::string& path, LevelSource& into) {
+std::optional<SourceError> LevelSourceParser::parseFile(const std::string& path, LevelSource& into) {
     std::ifstream in(path);
-    if (!in) return ParseError{path, 0, "cannot be read"};
+    if (!in) return SourceError{path, 0, "cannot be read"};
     std::stringstream text;
     text << in.rdbuf();
     return parseText(text.str(), path, into);
 }
 
-std::optional<ParseError> LevelSourceParser::parseText(const std::string& text, const std::string& file,
-                                                       LevelSource& into) {
+std::optional<SourceError> LevelSourceParser::parseText(const std::string& text, const std::string& file,
+                                                        LevelSource& into) {
     if (into.file.empty()) into.file = file;
     std::stringstream in(text);
     std::string raw;
@@ -386,7 +385,7 @@ std::optional<ParseError> LevelSourceParser::parseText(const std::string& text, 
             }
         }
     } catch (const Failure& f) {
-        return ParseError{file, line, f.message};
+        return SourceError{file, line, f.message};
     }
     return std::nullopt;
 }

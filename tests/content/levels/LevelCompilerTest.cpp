@@ -35,14 +35,14 @@ blocks plain
 LevelSource parse(const std::string& level) {
     LevelSource src;
     EXPECT_FALSE(LevelSourceParser::parseText(kLibrary, "lib", src));
-    std::optional<ParseError> error = LevelSourceParser::parseText(level, "test.level", src);
+    std::optional<SourceError> error = LevelSourceParser::parseText(level, "test.level", src);
     EXPECT_FALSE(error) << error->text();
     return src;
 }
 
 CompiledLevel build(const std::string& level) {
     CompiledLevel out;
-    std::optional<BuildError> error = LevelBuilder::build(parse(level), kSong, out);
+    std::optional<SourceError> error = LevelBuilder::build(parse(level), kSong, out);
     EXPECT_FALSE(error) << error->text();
     return out;
 }
@@ -68,7 +68,7 @@ TEST(LevelSourceParser, ErrorsNameTheLine) {
     for (const Case& c : cases) {
         LevelSource src;
         ASSERT_FALSE(LevelSourceParser::parseText(kLibrary, "lib", src));
-        std::optional<ParseError> error = LevelSourceParser::parseText(c.text, "t.level", src);
+        std::optional<SourceError> error = LevelSourceParser::parseText(c.text, "t.level", src);
         ASSERT_TRUE(error) << c.text;
         EXPECT_EQ(error->line, c.line) << c.text;
         EXPECT_EQ(error->message, c.message) << c.text;
@@ -132,7 +132,7 @@ TEST(LevelBuilder, RefusesWhatCannotShip) {
     };
     for (const Case& c : cases) {
         CompiledLevel out;
-        std::optional<BuildError> error = LevelBuilder::build(parse(c.text), kSong, out);
+        std::optional<SourceError> error = LevelBuilder::build(parse(c.text), kSong, out);
         ASSERT_TRUE(error) << c.text;
         EXPECT_EQ(error->message.rfind(c.message, 0), 0u) << error->message;
     }
