@@ -10,6 +10,7 @@
 #include "platform/app/AppController.h"
 #include "platform/audio/FMODAudioEngine.h"
 #include "platform/files/FileOperation.h"
+#include "state/levels/LevelTools.h"
 #include "state/levels/LocalLevelManager.h"
 #include "state/manager/GameManager.h"
 #include "state/manager/GameServices.h"
@@ -45,6 +46,9 @@ TEST_F(GameWiringTest, SeamsReachTheirImplementations) {
     EXPECT_NE(services.platform, nullptr);
     EXPECT_NE(services.textures, nullptr);
     EXPECT_NE(services.banner, nullptr);
+    // The shipped levels' lengths hold the integrity check; a level that does not ship has none.
+    EXPECT_FALSE(state::LevelTools::verifyLevelIntegrity("too short", 1));
+    EXPECT_TRUE(state::LevelTools::verifyLevelIntegrity("anything", 20));
     services.audio->setMusicVolume(0.25f);
     EXPECT_FLOAT_EQ(platform::FMODAudioEngine::sharedEngine()->getBackgroundMusicVolume(), 0.25f);
 }

@@ -1,5 +1,6 @@
 #include "app/wiring/GameSeams.h"
 
+#include "content/OfficialLevels.h"
 #include "engine/render/AnimationCache.h"
 #include "engine/render/BMFontConfiguration.h"
 #include "engine/render/SpriteFrameCache.h"
@@ -10,6 +11,7 @@
 #include "platform/audio/FMODAudioEngine.h"
 #include "platform/audio/GameSoundManager.h"
 #include "platform/audio/GameVariables.h"
+#include "state/levels/LevelTools.h"
 #include "state/manager/GameManager.h"
 #include "state/manager/GameServices.h"
 #include "ui/popups/AchievementNotifier.h"
@@ -122,6 +124,8 @@ void installGameSeams(const SeamSettings& settings) {
     });
     ui::UiServices::setControllerProbe([] { return platform::PlatformToolbox::isControllerConnected(); });
 
+    state::LevelTools::setOfficialLevelLengths(zv::content::kOfficialLevelLengths.data(),
+                                               zv::content::kOfficialLevelLengths.size());
     if (!settings.serviceUrl.empty()) online::OnlineTransport::setServiceUrl(settings.serviceUrl);
 }
 
