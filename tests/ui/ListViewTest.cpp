@@ -188,7 +188,9 @@ TEST_F(ListViewTest, AListTooShortToFillItsHeightCannotBeDraggedWheeledOrStepped
         ui::TableView* table = list->getTableView();
         EXPECT_EQ(table->isTouchEnabled(), fills);
         EXPECT_EQ(table->isMouseEnabled(), fills);
-        if (!fills) EXPECT_FALSE(table->isKeyboardEnabled());
+        if (!fills) {
+            EXPECT_FALSE(table->isKeyboardEnabled());
+        }
     }
 }
 
