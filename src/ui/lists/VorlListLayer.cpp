@@ -1,7 +1,7 @@
 #include "ui/lists/VorlListLayer.h"
 
 #include "engine/render/LabelBMFont.h"
-#include "ui/widgets/Sprites.h"
+#include "ui/lists/ListFrame.h"
 
 namespace ui {
 
@@ -32,15 +32,8 @@ bool VorlListLayer::init(VorlListView* listView, std::string_view title) {
     top->setPosition(w * 0.5f, h);
     addChild(top, kFrameZ);
 
-    for (int side : {0, 1}) {
-        engine::Sprite* bar = spriteNamed("highscore_hr_side_001.png");
-        float barHeight = bar->getContentSize().height;
-        if (barHeight > 0) bar->setScaleY(h / barHeight);
-        bar->setAnchorPoint({static_cast<float>(side), 0});
-        bar->setPosition(side == 0 ? 0 : w, 0);
-        bar->setFlipX(side == 1);
-        addChild(bar, kSideZ);
-    }
+    for (int side : {0, 1})
+        addListSideBar(this, "highscore_hr_side_001.png", side, side == 0 ? 0 : w, h, kSideZ);
 
     tab_ = spriteNamed("fullTabBG_001.png");
     tab_->setPosition(top->getPositionX(), kTabY);

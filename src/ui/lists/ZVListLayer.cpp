@@ -1,7 +1,7 @@
 #include "ui/lists/ZVListLayer.h"
 
 #include "engine/render/LabelBMFont.h"
-#include "ui/widgets/Sprites.h"
+#include "ui/lists/ListFrame.h"
 
 namespace ui {
 
@@ -35,16 +35,9 @@ bool ZVListLayer::init(VorlListView* listView, std::string_view title, engine::C
     top_->setPosition(width * 0.5f, height + kTopRise);
     addChild(top_, kFrameZ);
 
-    for (int side : {0, 1}) {
-        engine::Sprite* bar = spriteNamed("ZV_table_side_001.png");
-        float h = bar->getContentSize().height;
-        if (h > 0) bar->setScaleY(height / h);
-        bar->setAnchorPoint({static_cast<float>(side), 0});
-        bar->setPosition(side == 0 ? -kSideOut : width + kSideOut, 0);
-        bar->setFlipX(side == 1);
-        addChild(bar, kSideZ);
-        sides_[side] = bar;
-    }
+    for (int side : {0, 1})
+        sides_[side] = addListSideBar(this, "ZV_table_side_001.png", side,
+                                      side == 0 ? -kSideOut : width + kSideOut, height, kSideZ);
 
     if (!title.empty()) {
         title_ = engine::LabelBMFont::create(title, "bigFont.fnt");
