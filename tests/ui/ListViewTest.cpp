@@ -259,6 +259,7 @@ TEST_F(ListViewTest, DraggingAListTakesTheTouchFromARowsButtonAndATapPressesIt) 
     tap(onFirstRow);
     EXPECT_EQ(log.presses, 1);
 
+    const float before = contentY(list);
     dispatcher().touchesBegan({{2, onFirstRow}});
     frames(1);
     for (float dy : {6.f, 12.f, 20.f, 30.f}) {
@@ -268,7 +269,7 @@ TEST_F(ListViewTest, DraggingAListTakesTheTouchFromARowsButtonAndATapPressesIt) 
     dispatcher().touchesEnded({{2, onFirstRow + Vec2(0, 30)}});
     frames(1);
     EXPECT_EQ(log.presses, 1);
-    EXPECT_NE(contentY(list), 0);  // the list itself followed the finger
+    EXPECT_GT(contentY(list), before);  // the list itself followed the finger
 }
 
 TEST_F(ListViewTest, TheListPanelFramesItsArea) {
