@@ -419,7 +419,7 @@ TEST_F(ScreenshotTest, BonusBannerAndButtonBar) {
     ui::ListButtonBar* bar = ui::ListButtonBar::create(icons, spec);
     scene()->addChild(bar);
     // The interface sheet has no coin picture yet.
-    shoot("bonus_banner_button_bar", 70, {"frame:spinItem_coin01_001.png"});
+    shoot("bonus_banner_button_bar", 70, {});
 }
 
 }  // namespace
