@@ -1,0 +1,116 @@
+#pragma once
+// The run-time state of everything triggers change while a level runs:
+// colour channels, pulses, group opacity fades, move commands, delayed
+// spawns, disabled groups and touched triggers. A thin front over those
+// parts; it needs no drawing, so the play layer, the editor and tests drive
+// it directly. The whole state goes to and from text for checkpoints.
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "gameplay/effects/ColorChannels.h"
+#include "gameplay/effects/MoveCommands.h"
+#include "gameplay/effects/OpacityFades.h"
+#include "gameplay/effects/OrderedMap.h"
+#include "gameplay/effects/PulseEffects.h"
+#include "gameplay/effects/SpawnTriggerAction.h"
+
+namespace gameplay {
+
+class ZVEffectManager {
+  public:
+    // Receives each due spawn's group; the owning layer sets it.
+    using SpawnCallback = std::function<void(int group)>;
+    void setSpawnCallback(SpawnCallback callback) { spawnCallback_ = std::move(callback); }
+
+    // --- Colour channels
+    ColorChannels& channels() { return channels_; }
+    ColorAction* getColorAction(int channel) { return channels_.getColorAction(channel); }
+    ColorAction* setColorAction(const ColorAction& action, int channel) {
+        return channels_.setColorAction(action, channel);
+    }
+    bool colorExists(int channel) const { return channels_.colorExists(channel); }
+    ColorActionSprite* getColorSprite(int channel) { return channels_.getColorSprite(channel); }
+    engine::Color3B activeColorForIndex(int channel) { return channels_.activeColorForIndex(channel); }
+    float activeOpacityForIndex(int channel) { return channels_.activeOpacityForIndex(channel); }
+    bool shouldBlend(int channel) const { return channels_.shouldBlend(channel); }
+    static engine::Color3B colorForEffect(engine::Color3B color, const platform::HSVValue& hsv);
+    void updateColors(engine::Color3B player1, engine::Color3B player2) {
+        channels_.updateColors(player1, player2);
+    }
+    void processColors() { channels_.processColors(pulses_.channelPulses()); }
+    void calculateLightBGColor(engine::Color3B color) { channels_.calculateLightBGColor(color); }
+    std::string getSaveString() const { return channels_.getSaveString(); }
+    void setupFromString(std::string_view text) { channels_.setupFromString(text); }
+
+    // --- Pulses and opacity
+    bool runPulseEffect(int target, bool onGroup, float fadeIn, float hold, float fadeOut,
+                        PulseEffectType type, engine::Color3B color, platform::HSVValue hsv,
+                        int copyColorIndex, bool mainOnly, bool secondaryOnly);
+    engine::Color3B colorForPulseEffect(engine::Color3B color, const PulseEffectAction& pulse) {
+        return channels_.colorForPulseEffect(color, pulse);
+    }
+    // The colour under every running pulse of the group that reaches this part.
+    engine::Color3B colorForGroupID(int group, engine::Color3B color, bool mainPart);
+    const PulseEffects& pulses() const { return pulses_; }
+    OpacityEffectAction* runOpacityActionOnGroup(int group, float duration, float toOpacity) {
+        return fades_.run(group, duration, toOpacity);
+    }
+    float opacityModForGroup(int group) const { return fades_.opacityModForGroup(group); }
+    void updateActiveOpacityEffects() { fades_.updateActive(); }
+
+    // --- Moves
+    GroupCommandObject* createMoveCommand(engine::Point offset, int group, float duration, int easing,
+                                          bool lockX, bool lockY) {
+        return moves_.createMoveCommand(offset, group, duration, easing, lockX, lockY);
+    }
+    void setPlayerXVelocity(float dx) { moves_.setPlayerXVelocity(dx); }
+    void setPlayerYVelocity(float dy) { moves_.setPlayerYVelocity(dy); }
+    void prepareMoveActions(float dt) { moves_.prepareMoveActions(dt); }
+    const OrderedMap<MoveCNode>& getDeltaMoveActionsDict() const { return moves_.getDeltaMoveActionsDict(); }
+    OrderedMap<engine::Point> getLoadedMoveOffset() { return moves_.getLoadedMoveOffset(); }
+    void resetMoveActions() { moves_.reset(); }
+    const MoveCommands& moves() const { return moves_; }
+
+    // --- Spawns, toggles and touched triggers
+    void spawnGroup(int group, float delay);
+    void updateSpawnTriggers(float dt);
+    const std::vector<SpawnTriggerAction>& pendingSpawns() const { return pendingSpawns_; }
+    void toggleGroup(int group, bool enable);
+    bool isGroupEnabled(int group) const { return !disabledGroups_.contains(group); }
+    std::vector<int> getAllDisabledGroups() const { return disabledGroups_.keys(); }
+    void resetToggledGroups() { disabledGroups_.clear(); }
+    void storeTriggeredID(int id) { touchedTriggers_.getOrCreate(id) = true; }
+    bool hasBeenTriggered(int id) const { return touchedTriggers_.contains(id); }
+    void resetTriggeredIDs() { touchedTriggers_.clear(); }
+
+    // --- Per frame and reset
+    // Colour fades, pulses, opacity fades, then due spawns.
+    void updateEffects(float dt);
+    // Drops pulses, fades, spawns and both sets; channels and moves stay.
+    void resetEffects();
+    // Everything back to the start state.
+    void reset();
+
+    float getClkTimer() const { return clkTimer_; }
+    void setClkTimer(float time) { clkTimer_ = time; }
+
+    // --- The effect state string
+    std::string getCurrentStateString() const;
+    void loadState(std::string_view text);
+
+  private:
+    ColorChannels channels_;
+    PulseEffects pulses_;
+    OpacityFades fades_;
+    MoveCommands moves_;
+    std::vector<SpawnTriggerAction> pendingSpawns_;
+    OrderedMap<bool> disabledGroups_;
+    OrderedMap<bool> touchedTriggers_;
+    SpawnCallback spawnCallback_;
+    float clkTimer_ = 0;
+};
+
+}  // namespace gameplay

@@ -1,0 +1,53 @@
+#pragma once
+// What the player's motion asks of the layer that steps it: the play layer,
+// the editor's playtest, the menu background and the level solver each
+// implement it. Every hook has a harmless default, so a bare host steps a
+// player on its own (gravity flips go to the player itself, deaths are only
+// flagged).
+
+namespace gameplay {
+
+struct PlayerMotion;
+class CollisionBody;
+
+// Moments the sprites, particles and sounds follow; the motion itself does
+// not depend on them.
+enum class PlayerEvent {
+    Jumped,
+    RotationStarted,
+    Landed,
+    UfoBurst,
+    PadLaunch,
+    RingJump,
+    RobotJumpStart,
+    RobotFall,
+    RobotRun,
+    GravityFlipped,
+    ModeChanged,
+    SizeChanged,
+    SpeedChanged,
+};
+
+class PlayerHost {
+  public:
+    virtual ~PlayerHost() = default;
+
+    // Deaths: a play layer carries them out, other hosts see `tookDamage`.
+    virtual bool isPlayLayer() const { return false; }
+    // Replays never kill on solids, slopes or hazards.
+    virtual bool isPlaybackMode() const { return false; }
+    virtual void destroyPlayer(PlayerMotion& player) {}
+    // A level restart that shows no effects (the flip streak stays off).
+    virtual bool isCleanReset() const { return false; }
+
+    // Gravity changes of rings go through the layer so that dual mode can
+    // link both players; the default flips this player only.
+    virtual void flipGravity(PlayerMotion& player, bool flipped, bool instant);
+    virtual void incrementJumps(PlayerMotion& player) {}
+    virtual void playerEvent(PlayerMotion& player, PlayerEvent event) {}
+};
+
+// A host with every default: the player on its own.
+class NullHost : public PlayerHost {};
+
+}  // namespace gameplay

@@ -1,0 +1,247 @@
+#include "gameplay/player/motion/PlayerMotion.h"
+
+#include <cmath>
+
+#include "gameplay/player/motion/CollisionBody.h"
+
+namespace gameplay {
+
+namespace {
+
+// The three physics values of each speed setting.
+struct SpeedRow {
+    float speed;
+    double jumpAccel;
+    double gravity;
+    double xVelocity;
+};
+constexpr SpeedRow kSpeedTable[] = {
+    {0.7f, 10.620032, 0.940199, 5.980002},
+    {0.9f, 11.180031776428223, 0.9581990242004395, 5.7700018882751465},
+    {1.1f, 11.420032, 0.957199, 5.870002},
+    {1.3f, 11.230032, 0.961199, 6.000002},
+};
+// Any other speed keeps jump and gravity and runs at the normal rate.
+constexpr double kFallbackXVelocity = 5.7700018882751465;
+
+constexpr float kWaveGroundHeight = 20;
+constexpr float kGroundHeight = 30;
+constexpr engine::Size kObjectBox{30, 30};
+constexpr engine::Size kWaveObjectBox{10, 10};
+constexpr float kRobotBoostLimit = 1.5f;
+
+}  // namespace
+
+void PlayerHost::flipGravity(PlayerMotion& player, bool flipped, bool instant) {
+    player.flipGravity(flipped, instant, *this);
+}
+
+PlayerMode PlayerMotion::mode() const {
+    if (flyMode) return PlayerMode::Ship;
+    if (birdMode) return PlayerMode::Ufo;
+    if (dartMode) return PlayerMode::Wave;
+    if (rollMode) return PlayerMode::Ball;
+    if (robotMode) return PlayerMode::Robot;
+    return PlayerMode::Cube;
+}
+
+bool PlayerMotion::playerIsFalling() const {
+    if (gravityFlipped) return yVelocity > 2 * gravity;
+    float g = static_cast<float>(gravity);
+    if (dualMode) g = -g;
+    return yVelocity < 2 * g;
+}
+
+engine::Rect PlayerMotion::getObjectRect() const {
+    float width = objectBox.width * playerScale;
+    float height = objectBox.height * playerScale;
+    return {position.x - width / 2, position.y - height / 2, width, height};
+}
+
+engine::Rect PlayerMotion::getObjectRect(float scaleX, float scaleY) const {
+    return scaledRect(getObjectRect(), scaleX, scaleY);
+}
+
+void PlayerMotion::pushButton(PlayerHost& host) {
+    if (isLocked) return;
+    upKeyDown = true;
+    upKeyPressed = true;
+    if (touchedRing) {
+        ringJump(host);
+        return;
+    }
+    if (isFlying()) return;  // the next step applies the press
+    if (canJump) updateJump(0, host);
+}
+
+void PlayerMotion::releaseButton() {
+    upKeyDown = false;
+    upKeyPressed = false;
+    releasedSinceJump = true;
+}
+
+void PlayerMotion::resetObject(engine::Point start) {
+    restoring = true;
+    PlayerMotion fresh;
+    // What survives a restart: identity, dual link and the clock.
+    fresh.isSecondPlayer = isSecondPlayer;
+    fresh.dualMode = dualMode;
+    fresh.clkTimer = clkTimer;
+    fresh.restoring = true;
+    *this = fresh;
+    position = start;
+    previousPosition = start;
+    restoring = false;
+}
+
+void PlayerMotion::lockPlayer() {
+    isLocked = true;
+    releaseButton();
+    onGround = false;
+}
+
+void PlayerMotion::playerTeleported() {
+    onGround = false;
+    lastGroundPos = {};
+}
+
+void PlayerMotion::copyAttributes(const PlayerMotion& other) {
+    restoring = true;
+    clkTimer = other.clkTimer;
+    position = other.position;
+    previousPosition = other.previousPosition;
+    NullHost host;
+    flipGravity(other.gravityFlipped, true, host);
+    flyMode = other.flyMode;
+    birdMode = other.birdMode;
+    rollMode = other.rollMode;
+    dartMode = other.dartMode;
+    robotMode = other.robotMode;
+    groundHeight = other.groundHeight;
+    objectBox = other.objectBox;
+    timeMod = other.timeMod;
+    playerXVelocity = other.playerXVelocity;
+    jumpAccel = other.jumpAccel;
+    gravity = other.gravity;
+    playerScale = other.playerScale;
+    yVelocity = other.yVelocity;
+    restoring = false;
+    upKeyDown = other.upKeyDown;
+    upKeyPressed = other.upKeyPressed;
+}
+
+void PlayerMotion::spawnFromPlayer(const PlayerMotion& other) {
+    copyAttributes(other);
+    NullHost host;
+    restoring = true;
+    flipGravity(!other.gravityFlipped, true, host);
+    restoring = false;
+    yVelocity = -other.yVelocity;
+    canJump = false;
+    onGround = false;
+}
+
+void PlayerMotion::setModeFlag(bool& flag, bool on, int portalType, PlayerHost& host) {
+    lastModeTime = static_cast<float>(clkTimer);
+    hasChangedMode = true;
+    flag = on;
+    if (on) switchedToMode(portalType, host);
+    host.playerEvent(*this, PlayerEvent::ModeChanged);
+}
+
+// Ship, UFO and wave share their first steps: no rotation, half the
+// vertical speed, off the ground, no jump pending.
+void PlayerMotion::switchFlyingMode(bool& flag, bool on, int portalType, PlayerHost& host) {
+    if (flag == on) return;
+    setModeFlag(flag, on, portalType, host);
+    rotationRunning = false;
+    yVelocity *= 0.5;
+    onGround = false;
+    canJump = false;
+    jumpFlag = false;
+}
+
+void PlayerMotion::toggleFlyMode(bool on, PlayerHost& host) {
+    switchFlyingMode(flyMode, on, PortalType::Ship, host);
+}
+
+void PlayerMotion::toggleBirdMode(bool on, PlayerHost& host) {
+    switchFlyingMode(birdMode, on, PortalType::Ufo, host);
+}
+
+void PlayerMotion::toggleRollMode(bool on, PlayerHost& host) {
+    if (rollMode == on) return;
+    setModeFlag(rollMode, on, PortalType::Ball, host);
+    rotationRunning = false;
+}
+
+void PlayerMotion::toggleDartMode(bool on, PlayerHost& host) {
+    if (dartMode == on) return;
+    if (on) {
+        switchFlyingMode(dartMode, true, PortalType::Wave, host);
+        groundHeight = kWaveGroundHeight;
+        objectBox = kWaveObjectBox;
+    } else {
+        setModeFlag(dartMode, false, PortalType::Wave, host);
+        groundHeight = kGroundHeight;
+        objectBox = kObjectBox;
+    }
+}
+
+void PlayerMotion::toggleRobotMode(bool on, PlayerHost& host) {
+    if (robotMode == on) return;
+    setModeFlag(robotMode, on, PortalType::Robot, host);
+    if (on) robotBoostTime = kRobotBoostLimit;
+    rotationRunning = false;
+}
+
+void PlayerMotion::switchedToMode(int portalType, PlayerHost& host) {
+    if (portalType != PortalType::Ship) toggleFlyMode(false, host);
+    if (portalType != PortalType::Ufo) toggleBirdMode(false, host);
+    if (portalType != PortalType::Ball) toggleRollMode(false, host);
+    if (portalType != PortalType::Wave) toggleDartMode(false, host);
+    if (portalType != PortalType::Robot) toggleRobotMode(false, host);
+}
+
+void PlayerMotion::togglePlayerScale(bool mini, PlayerHost& host) {
+    float scale = mini ? kMiniScale : kNormalScale;
+    if (playerScale == scale) return;
+    playerScale = scale;
+    host.playerEvent(*this, PlayerEvent::SizeChanged);
+}
+
+void PlayerMotion::updateTimeMod(float speed, PlayerHost& host) {
+    if (!restoring && speed != timeMod) host.playerEvent(*this, PlayerEvent::SpeedChanged);
+    timeMod = speed;
+    for (const SpeedRow& row : kSpeedTable) {
+        if (row.speed != speed) continue;
+        jumpAccel = row.jumpAccel;
+        gravity = row.gravity;
+        playerXVelocity = row.xVelocity;
+        return;
+    }
+    playerXVelocity = kFallbackXVelocity;
+}
+
+void PlayerMotion::flipGravity(bool flipped, bool instant, PlayerHost& host) {
+    if (gravityFlipped == flipped) return;
+    gravityFlipped = flipped;
+    lastFlipTime = clkTimer;
+    hasFlipped = true;
+    topContact = 0;
+    bottomContact = 0;
+    if (onSlope || wasOnSlope) slopeWith = !slopeWith;
+    resetCollisionLog();
+    if (!restoring) yVelocity *= 0.5;
+    if (!instant && !restoring) host.playerEvent(*this, PlayerEvent::GravityFlipped);
+    if (!rollMode && host.isPlayLayer() && !host.isCleanReset() && !dartMode && !restoring) jumpFlag = true;
+    lastGroundPos = portalP;
+    canJump = false;
+}
+
+void PlayerMotion::hardFlipGravity(PlayerHost& host) {
+    flipGravity(!gravityFlipped, true, host);
+    yVelocity = -2 * flipMod();
+}
+
+}  // namespace gameplay

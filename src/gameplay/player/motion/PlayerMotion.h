@@ -1,0 +1,210 @@
+#pragma once
+// The player vehicle's motion: every value its physics and collision
+// response read and write, as a plain copyable struct apart from its
+// sprites. The stepping layer calls `update` once per physics sub-step and
+// the collision answers right after, through a small host interface; the
+// solver copies it to look ahead.
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/base/Types.h"
+#include "gameplay/player/motion/PlayerHost.h"
+
+namespace gameplay {
+
+class CollisionBody;
+
+enum class PlayerMode : uint8_t { Cube, Ship, Ball, Ufo, Wave, Robot };
+
+// The portal object types that switch a mode.
+namespace PortalType {
+inline constexpr int Ship = 5;
+inline constexpr int Cube = 6;
+inline constexpr int Ball = 16;
+inline constexpr int Ufo = 19;
+inline constexpr int Wave = 26;
+inline constexpr int Robot = 27;
+}  // namespace PortalType
+
+// The ring object types.
+namespace RingType {
+inline constexpr int Jump = 11;
+inline constexpr int LowJump = 12;
+inline constexpr int Gravity = 13;
+inline constexpr int GravityJump = 29;
+}  // namespace RingType
+
+inline constexpr float kNormalScale = 1.0f;
+inline constexpr float kMiniScale = 0.6f;
+inline constexpr float kDefaultSpeed = 0.9f;
+
+struct PlayerMotion {
+    // --- Motion
+    engine::Point position;
+    engine::Point previousPosition;  // at the start of the current step
+    double yVelocity = 0;
+    double playerXVelocity = 5.7700018882751465;
+    double jumpAccel = 11.180031776428223;
+    double gravity = 0.9581990242004395;
+    float timeMod = kDefaultSpeed;
+    float playerScale = kNormalScale;
+    bool gravityFlipped = false;
+    bool onGround = false;
+    bool canJump = false;
+    bool isJumping = false;
+    bool upKeyDown = false;
+    bool upKeyPressed = false;
+    bool releasedSinceJump = false;
+    bool boosted = false;  // the flying caps do not apply while set
+    float robotBoostTime = 0;
+    bool jumpFlag = false;
+    bool landedFlag = false;
+    bool isLocked = false;
+    bool isDead = false;
+    bool tookDamage = false;
+    float lastYVel = 0;
+    engine::Point lastGroundPos;
+    engine::Point portalP;
+    CollisionBody* touchedRing = nullptr;
+    double clkTimer = 0;
+    float groundHeight = 30;
+    engine::Size objectBox{30, 30};
+    double lastFlipTime = 0;
+    float lastModeTime = 0;
+    bool hasFlipped = false;
+    bool hasChangedMode = false;
+    bool pushedFromEdge = false;
+    bool rotationRunning = false;
+    bool restoring = false;
+
+    // --- Mode
+    bool flyMode = false;
+    bool birdMode = false;
+    bool rollMode = false;
+    bool dartMode = false;
+    bool robotMode = false;
+    bool dualMode = false;
+    bool isSecondPlayer = false;
+
+    // --- Collision state
+    float topContact = 0;  // 0: none met this step
+    float bottomContact = 0;
+    std::vector<int> topLog;
+    std::vector<int> bottomLog;
+    int lastTopId = -1;
+    int lastBottomId = -1;
+    CollisionBody* lastGroundObject = nullptr;
+    CollisionBody* snapObject = nullptr;  // last landing, for the standard jump snap
+    double snapOffset = 0;
+    CollisionBody* movingCandidate = nullptr;
+    bool didStick = false;
+    float platformSpeed = 0;
+    float lastPlatformSpeed = 0;
+    bool hasJumped = false;
+    bool hasRingJumped = false;
+
+    // --- Slope state
+    bool onSlope = false;
+    bool wasOnSlope = false;
+    bool slopeSeen = false;
+    CollisionBody* currentSlope = nullptr;
+    CollisionBody* lastSlope = nullptr;
+    CollisionBody* groundSlope = nullptr;
+    int currentSlopeId = -1;
+    bool lastSlopeFloorTop = false;
+    bool slopeWith = false;  // moving along the surface in the climbing sense
+    bool farClamp = false;
+    bool nearClamp = false;
+    float lastTargetHeight = 0;
+    float lastClimbSpeed = 0;
+    float slopeAngle = 0;
+    float slopeExtraTolerance = 0;
+    double slopeEntryTime = 0;
+    float slopeYVel = 0;
+
+    // --- Queries
+    bool isFlying() const { return flyMode || birdMode || dartMode; }
+    bool isGroundMode() const { return !isFlying(); }
+    bool isCube() const { return !isFlying() && !rollMode && !robotMode; }
+    bool isMini() const { return playerScale != kNormalScale; }
+    int flipMod() const { return gravityFlipped ? -1 : 1; }
+    PlayerMode mode() const;
+    bool isSafeFlip(double t) const { return hasFlipped && clkTimer - lastFlipTime < t; }
+    bool isSafeMode(double t) const { return hasChangedMode && clkTimer - lastModeTime < t; }
+    bool playerIsFalling() const;
+    // The hit rect: the object box at the player's scale about its centre.
+    engine::Rect getObjectRect() const;
+    engine::Rect getObjectRect(float scaleX, float scaleY) const;
+    // How far the last step carried the player.
+    engine::Point lastMovement() const { return position - previousPosition; }
+
+    // --- Input and lifecycle
+    void pushButton(PlayerHost& host);
+    void releaseButton();
+    void resetObject(engine::Point start);
+    void lockPlayer();
+    void playerTeleported();
+    void copyAttributes(const PlayerMotion& other);
+    void spawnFromPlayer(const PlayerMotion& other);
+
+    // --- Modes, size, speed and gravity
+    void toggleFlyMode(bool on, PlayerHost& host);
+    void toggleBirdMode(bool on, PlayerHost& host);
+    void toggleRollMode(bool on, PlayerHost& host);
+    void toggleDartMode(bool on, PlayerHost& host);
+    void toggleRobotMode(bool on, PlayerHost& host);
+    void switchedToMode(int portalType, PlayerHost& host);
+    void togglePlayerScale(bool mini, PlayerHost& host);
+    void updateTimeMod(float speed, PlayerHost& host);
+    void flipGravity(bool flipped, bool instant, PlayerHost& host);
+    void hardFlipGravity(PlayerHost& host);
+
+    // --- Physics
+    void update(float step, PlayerHost& host);
+    void updateJump(float t, PlayerHost& host);
+    void propellPlayer(float factor, PlayerHost& host);
+    void ringJump(PlayerHost& host);
+    void boostPlayer(double v, PlayerHost& host);
+    void pushPlayer(double dv) { yVelocity += dv; }
+    void pushDown();
+    void specialGroundHit();
+    void hitGround(bool noEffects, PlayerHost& host);
+
+    // --- Collision response: solids and platforms
+    void preCollision();
+    void updateCollide(bool bottom, int id);
+    void updateCollideTop(float y, int id);
+    void updateCollideBottom(float y, int id);
+    void resetCollisionLog();
+    // True when the object was landed on, touched from the head side or killed.
+    bool collidedWithObject(float step, CollisionBody* object, PlayerHost& host);
+    bool collidedWithObject(float step, CollisionBody* object, const engine::Rect& rect, PlayerHost& host);
+    void checkSnapJumpToObject(CollisionBody* object);
+    bool testForMoving(float step, CollisionBody* object);
+    void postCollision(float step, PlayerHost& host);
+
+    // --- Collision response: slopes
+    void collidedWithSlope(float step, CollisionBody* slope, bool forced, PlayerHost& host);
+    bool preSlopeCollision(float step, CollisionBody* slope, PlayerHost& host);
+    float getModifiedSlopeYVel() const;
+    bool isBoostValid(double v) const;
+
+  private:
+    void switchFlyingMode(bool& flag, bool on, int portalType, PlayerHost& host);
+    void setModeFlag(bool& flag, bool on, int portalType, PlayerHost& host);
+    // A death met by the collision response; false when a replay ignores it.
+    bool killFromCollision(PlayerHost& host);
+    void crush(PlayerHost& host, bool restoreInPlayback);
+    void exitSlope(PlayerHost& host);
+    void storeCollision(bool top, int id);
+};
+
+// Player 1's movement in the current sub-step as the move triggers that
+// follow it see it: x at the player's speed, y measured from the player's
+// previous position (so every sub-step hands out one sub-step's movement).
+// A jump of position that was no motion (a teleport, a restart) gives 0;
+// both are 0 while a death waits for its reset.
+engine::Point followVelocity(const PlayerMotion& player, float step, bool resetPending);
+
+}  // namespace gameplay
