@@ -248,21 +248,25 @@ void PlayLayer::addObject(GameObject* o) {
             addObject(exit);
         }
     }
-    if (id == kStartPosId) {
-        auto* start = dynamic_cast<objects::StartPosObject*>(o);
-        if (start && o->getStartPos().x > startPos_.x) {
-            startPos_ = o->getStartPos();
-            startPosObject_ = o;
-            state::LevelSettingsObject* settings =
-                state::LevelSettingsObject::objectFromString(start->getSettingsString());
-            o->setUserObject(settings);
-            testMode_ = true;
-        }
+    if (id == kStartPosId && o->getStartPos().x > startPos_.x) {
+        startPos_ = o->getStartPos();
+        startPosObject_ = o;
+        // The start's own settings; without them play starts with the level's.
+        if (auto* start = dynamic_cast<objects::StartPosObject*>(o))
+            o->setUserObject(state::LevelSettingsObject::objectFromString(start->getSettingsString()));
+        testMode_ = true;
     }
     if (id >= 200 && id <= 203 && o->editor().editorSelected) {
         engine::Rect r = o->getObjectRect();
         levelSpeedChanges_.push_back({o->getRealPosition().x - r.size.width / 2, speedKindForPortal(id)});
     }
+}
+
+state::LevelSettingsObject* PlayLayer::startSettings() const {
+    if (startPosObject_)
+        if (auto* own = dynamic_cast<state::LevelSettingsObject*>(startPosObject_->getUserObject()))
+            return own;
+    return levelSettings_.get();
 }
 
 void PlayLayer::sortGroups() {

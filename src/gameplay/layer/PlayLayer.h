@@ -197,6 +197,8 @@ class PlayLayer : public ZVBaseGameLayer,
     void addObject(objects::GameObject* object);
     LevelObject* fileObject(objects::GameObject* object, bool intoSection);
     void setupLevelStart(state::LevelSettingsObject* settings);
+    // The start position's settings when it has them, else the level's.
+    state::LevelSettingsObject* startSettings() const;
     void loadDefaultColors();
     void sortGroups();
 

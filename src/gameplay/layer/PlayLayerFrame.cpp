@@ -21,9 +21,9 @@ std::vector<PlayerObject*> PlayLayer::activePlayers() const {
 
 void PlayLayer::update(float dt) {
     clkTimer_ += dt;
-    runTimers(dt);
     if (!started_ || paused_) {
         updateVisibility();
+        if (!paused_) runTimers(dt);
         return;
     }
     effects_.updateEffects(dt);
@@ -47,6 +47,9 @@ void PlayLayer::update(float dt) {
     updateCamera(dt * 60);
     updateVisibility();
     for (PlayerObject* p : {player1_.get(), player2_.get()}) p->motion().clkTimer = clkTimer_;
+    // Delays (a restart, the end sequence) run after the frame, so a restart
+    // leaves the players at their start until the next frame.
+    runTimers(dt);
 }
 
 void PlayLayer::stepPhysics(const SubSteps& step) {
