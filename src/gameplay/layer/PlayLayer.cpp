@@ -32,6 +32,9 @@ constexpr int kMaxUserCoins = 3;
 constexpr int kEndPortalId = 0;  // the end portal is no catalogue object: a plain marker
 constexpr int kStartPosId = 31;
 constexpr int kTeleportEntryId = 747;
+constexpr float kStartDelay = 1;
+constexpr float kTwoPlayerStartDelay = 2;
+constexpr int kStartTimerTag = 20;
 
 // Truncating comparators: objects whose x differ by less than a unit compare
 // equal, and stable sorts keep their load order.
@@ -138,6 +141,10 @@ bool PlayLayer::init(state::ZVGameLevel* level) {
     cleanReset_ = true;
     resetLevel();
     started_ = false;
+    // The first attempt starts after a short delay (the two-player guide needs longer).
+    bool guide = isTwoPlayer() && !testMode_ && !isEditorLevel();
+    after(guide ? kTwoPlayerStartDelay : kStartDelay, kStartTimerTag, [this] { startGame(); });
+    scheduleUpdate();
     return true;
 }
 
@@ -150,7 +157,7 @@ bool PlayLayer::isTwoPlayer() const {
 }
 
 void PlayLayer::startGame() {
-    if (integrityFailed_) return;
+    if (integrityFailed_ || started_) return;
     started_ = true;
     startMusic();
 }
