@@ -56,6 +56,11 @@ int speedKindForPortal(int id) {
 
 }  // namespace
 
+state::SpeedChange speedChangeFor(objects::GameObject* portal) {
+    return {portal->getRealPosition().x - portal->getObjectRect().size.width / 2,
+            speedKindForPortal(portal->getObjectKey())};
+}
+
 SubSteps SubSteps::forFrame(float dt) {
     SubSteps s;
     auto n = static_cast<int>(std::lround(dt * 60 * 4));
@@ -263,10 +268,7 @@ void PlayLayer::addObject(GameObject* o) {
             o->setUserObject(state::LevelSettingsObject::objectFromString(start->getSettingsString()));
         testMode_ = true;
     }
-    if (id >= 200 && id <= 203 && o->editor().editorSelected) {
-        engine::Rect r = o->getObjectRect();
-        levelSpeedChanges_.push_back({o->getRealPosition().x - r.size.width / 2, speedKindForPortal(id)});
-    }
+    if (id >= 200 && id <= 203 && o->editor().editorSelected) levelSpeedChanges_.push_back(speedChangeFor(o));
 }
 
 state::LevelSettingsObject* PlayLayer::startSettings() const {

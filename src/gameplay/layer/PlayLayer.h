@@ -45,6 +45,9 @@ struct SubSteps {
     static SubSteps forFrame(float dt);
 };
 
+// A speed portal's change: its kind, at its left edge.
+state::SpeedChange speedChangeFor(objects::GameObject* portal);
+
 class PlayLayer : public ZVBaseGameLayer,
                   public objects::ObjectPlayHost,
                   public objects::ObjectEffectHost,
@@ -229,6 +232,7 @@ class PlayLayer : public ZVBaseGameLayer,
     // --- dual mode
     void spawnPlayer2();
     void removePlayer2();
+    void takeCorridorPortal(PlayerObject* player, objects::GameObject* portal);
     void animateInDualGround(objects::GameObject* portal, float h, bool instant);
     void animateOutGround(bool instant);
     bool isDualBallMode() const;

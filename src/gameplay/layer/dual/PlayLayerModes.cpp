@@ -34,15 +34,19 @@ void PlayLayer::playerWillSwitchMode(PlayerObject* player, objects::GameObject* 
     if (link) player->motion().flipGravity(!other.gravityFlipped, true, *this);
 }
 
+void PlayLayer::takeCorridorPortal(PlayerObject* player, objects::GameObject* portal) {
+    // In dual mode the dual portal keeps defining the corridor.
+    objects::GameObject* corridorPortal = (dualMode_ && dualModeCamera_) ? dualModeCamera_ : portal;
+    if (!corridorPortal) return;
+    player->motion().portalP = corridorPortal->getRealPosition();
+    cameraPortal_ = corridorPortal;
+}
+
 void PlayLayer::switchToFlyMode(PlayerObject* player, objects::GameObject* portal, bool instant, int type) {
     PlayerMotion& m = player->motion();
     m.toggleRollMode(false, *this);
     m.toggleRobotMode(false, *this);
-    objects::GameObject* corridorPortal = (dualMode_ && dualModeCamera_) ? dualModeCamera_ : portal;
-    if (corridorPortal) {
-        m.portalP = corridorPortal->getRealPosition();
-        cameraPortal_ = corridorPortal;
-    }
+    takeCorridorPortal(player, portal);
     if (type == PortalType::Ship)
         m.toggleFlyMode(true, *this);
     else if (type == PortalType::Ufo)
@@ -53,21 +57,13 @@ void PlayLayer::switchToFlyMode(PlayerObject* player, objects::GameObject* porta
 
 void PlayLayer::switchToRollMode(PlayerObject* player, objects::GameObject* portal, bool instant) {
     willSwitchToMode(PortalType::Ball, player);
-    objects::GameObject* corridorPortal = (dualMode_ && dualModeCamera_) ? dualModeCamera_ : portal;
-    if (corridorPortal) {
-        player->motion().portalP = corridorPortal->getRealPosition();
-        cameraPortal_ = corridorPortal;
-    }
+    takeCorridorPortal(player, portal);
     player->motion().toggleRollMode(true, *this);
 }
 
 void PlayLayer::switchToRobotMode(PlayerObject* player, objects::GameObject* portal, bool instant) {
     willSwitchToMode(PortalType::Robot, player);
-    objects::GameObject* corridorPortal = (dualMode_ && dualModeCamera_) ? dualModeCamera_ : portal;
-    if (corridorPortal) {
-        player->motion().portalP = corridorPortal->getRealPosition();
-        cameraPortal_ = corridorPortal;
-    }
+    takeCorridorPortal(player, portal);
     player->motion().toggleRobotMode(true, *this);
 }
 
