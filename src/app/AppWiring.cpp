@@ -1,5 +1,6 @@
 #include "app/AppWiring.h"
 
+#include "app/PlayCommands.h"
 #include "app/StandInApplication.h"
 #include "platform/files/FileOperation.h"
 
@@ -11,8 +12,9 @@ std::unique_ptr<engine::Application> createApplication(const host::LaunchSetting
     return std::make_unique<StandInApplication>();
 }
 
-void addDriveCommands(host::DriveSession&) {
+void addDriveCommands(host::DriveSession& session) {
     // The game's own commands (playing, replaying and editing levels) join here.
+    addPlayCommands(session);
 }
 
 }  // namespace app
