@@ -15,7 +15,7 @@ struct KeyRow {
 };
 
 constexpr KeyRow kGameplayRows[] = {
-    {"Gameplay Keys", nullptr}, {"Jump", "Space / Up"}, {"Pause", "Escape"},
+    {"Gameplay Keys", nullptr}, {"Jump", "Space / Up"},     {"Pause", "Escape"},
     {"Place Checkpoint", "Z"},  {"Delete Checkpoint", "X"},
 };
 constexpr KeyRow kEditorRows[] = {
@@ -66,7 +66,9 @@ constexpr float kRowStep = 30;
 constexpr float kSubtitleDrop = 20;
 }  // namespace
 
-KeybindingsLayer* KeybindingsLayer::create() { return engine::create<KeybindingsLayer>(); }
+KeybindingsLayer* KeybindingsLayer::create() {
+    return engine::create<KeybindingsLayer>();
+}
 
 bool KeybindingsLayer::init() {
     ui::OptionsLayout layout = defaultLayout();

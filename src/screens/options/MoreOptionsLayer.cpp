@@ -42,7 +42,8 @@ constexpr Option kOptions[] = {
     {"Flip pause button", GV::PauseButtonLeft, nullptr},
     {"Show Percentage", GV::ShowPercentage, "Show the current percentage next to the progress bar."},
     {"Increase max levels", GV::MoreSavedLevels, "Increases the maximum saved levels from 20 to 100"},
-    {"Increased Max Undo/Redo", GV::LongUndoHistory, "Increases undo limit in the level editor from 200 to 1000."},
+    {"Increased Max Undo/Redo", GV::LongUndoHistory,
+     "Increases undo limit in the level editor from 200 to 1000."},
     {"Flip 2-Player Controls", GV::SwapTwoPlayerSides,
      "Flip which side controls which player during 2-player dual mode."},
     {"Always Limit Controls", GV::FixedPlayerOneSide,
@@ -69,7 +70,9 @@ int readInt(const std::string& text) {
 
 }  // namespace
 
-MoreOptionsLayer* MoreOptionsLayer::create() { return engine::create<MoreOptionsLayer>(); }
+MoreOptionsLayer* MoreOptionsLayer::create() {
+    return engine::create<MoreOptionsLayer>();
+}
 
 MoreOptionsLayer::~MoreOptionsLayer() {
     platform::GooglePlayManager* gp = platform::GooglePlayManager::sharedState();
@@ -113,7 +116,8 @@ void MoreOptionsLayer::addLastPageExtras() {
     title->setScale(0.4f);
     title->setPosition(p + Vec2(0, kOffsetTitleRise));
     labels->addChild(title);
-    engine::Scale9Sprite* box = engine::Scale9Sprite::create("square02_small.png", engine::Rect(0, 0, 40, 40));
+    engine::Scale9Sprite* box =
+        engine::Scale9Sprite::create("square02_small.png", engine::Rect(0, 0, 40, 40));
     box->setContentSize(kOffsetBox);
     box->setOpacity(100);
     box->setPosition(p);

@@ -7,7 +7,9 @@ namespace screens {
 
 namespace GV = state::GameVariable;
 
-MoreVideoOptionsLayer* MoreVideoOptionsLayer::create() { return engine::create<MoreVideoOptionsLayer>(); }
+MoreVideoOptionsLayer* MoreVideoOptionsLayer::create() {
+    return engine::create<MoreVideoOptionsLayer>();
+}
 
 bool MoreVideoOptionsLayer::init() {
     ui::OptionsLayout layout = defaultLayout();

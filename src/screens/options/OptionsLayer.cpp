@@ -45,8 +45,16 @@ const TextButton kButtons[] = {
     {"Help", 78, {105, -40}, &OptionsLayer::onSupport},
 };
 constexpr std::array<const char*, 11> kGuardLines{
-    "Go away!",       "No!",          "It's a secret...", "Stop it!",    "Not allowed!",
-    "Why u click?",   "Nothing to see here...", "Don't touch!", "Just, stop.", "No one seems to be home.",
+    "Go away!",
+    "No!",
+    "It's a secret...",
+    "Stop it!",
+    "Not allowed!",
+    "Why u click?",
+    "Nothing to see here...",
+    "Don't touch!",
+    "Just, stop.",
+    "No one seems to be home.",
     "zzzZZZ...",
 };
 constexpr Vec2 kRecordToggle{9, 0};
@@ -59,16 +67,23 @@ constexpr int kPendingZ = 100;
 constexpr const char* kMenuMusic = "menuLoop.mp3";
 
 // A volume under the cut is silence.
-float cutVolume(float v) { return v < OptionsLayer::kSilentBelow ? 0 : v; }
+float cutVolume(float v) {
+    return v < OptionsLayer::kSilentBelow ? 0 : v;
+}
 
 bool vaultOpen() {
-    return state::GameStatsManager::sharedState()->getStat(state::StatKey::UserCoins) >= OptionsLayer::kVaultCoins;
+    return state::GameStatsManager::sharedState()->getStat(state::StatKey::UserCoins) >=
+           OptionsLayer::kVaultCoins;
 }
 }  // namespace
 
-OptionsLayer* OptionsLayer::create() { return engine::create<OptionsLayer>(); }
+OptionsLayer* OptionsLayer::create() {
+    return engine::create<OptionsLayer>();
+}
 
-const char* OptionsLayer::guardLine(int n) { return kGuardLines.at(static_cast<size_t>(n)); }
+const char* OptionsLayer::guardLine(int n) {
+    return kGuardLines.at(static_cast<size_t>(n));
+}
 
 void OptionsLayer::customSetup() {
     engine::Size win = engine::Director::get()->getWinSize();
@@ -110,7 +125,8 @@ void OptionsLayer::customSetup() {
         price->setPosition(s.width / 2 - 7.5f, s.height / 2 - 21);
         lock->addChild(price);
     }
-    vaultDoor_ = ui::MenuItemSpriteExtra::create(lock, nullptr, [this](engine::Object* s) { onSecretVault(s); });
+    vaultDoor_ =
+        ui::MenuItemSpriteExtra::create(lock, nullptr, [this](engine::Object* s) { onSecretVault(s); });
     vaultDoor_->setSizeMult(1.5f);
     vaultDoor_->setPosition(win.width - kDoorInset.x, win.height - kDoorInset.y);
     second->addChild(vaultDoor_);
@@ -157,10 +173,17 @@ void OptionsLayer::layerHidden() {
     const OptionsLinks& links = OptionsLinks::get();
     const std::function<ui::OverlayLayer*()>* make = nullptr;
     switch (pending_) {
-        case Pending::Songs: make = &links.songs; break;
-        case Pending::Support: make = &links.support; break;
-        case Pending::Account: make = &links.account; break;
-        case Pending::None: break;
+        case Pending::Songs:
+            make = &links.songs;
+            break;
+        case Pending::Support:
+            make = &links.support;
+            break;
+        case Pending::Account:
+            make = &links.account;
+            break;
+        case Pending::None:
+            break;
     }
     if (make && *make && getParent()) {
         if (ui::OverlayLayer* layer = (*make)()) {
@@ -176,9 +199,13 @@ void OptionsLayer::onHelp(engine::Object*) {
         if (ui::FLAlertLayer* tutorial = OptionsLinks::get().tutorial()) tutorial->show();
 }
 
-void OptionsLayer::onOptions(engine::Object*) { MoreOptionsLayer::create()->show(); }
+void OptionsLayer::onOptions(engine::Object*) {
+    MoreOptionsLayer::create()->show();
+}
 
-void OptionsLayer::onRate(engine::Object*) { state::GameManager::sharedState()->rateGame(); }
+void OptionsLayer::onRate(engine::Object*) {
+    state::GameManager::sharedState()->rateGame();
+}
 
 void OptionsLayer::onRecordReplays(engine::Object*) {
     if (busy_) return;
@@ -196,8 +223,8 @@ void OptionsLayer::onRecordReplays(engine::Object*) {
 void OptionsLayer::tryEnableRecord() {
     busy_ = false;
     if (!platform::askActivity(false, [](platform::Activity& a) { return a.isRecordingSupported(); })) {
-        ui::FLAlertLayer::create(this, "Unavailable", "Gameplay recording is not supported on this device.", "OK",
-                                 nullptr, 300)
+        ui::FLAlertLayer::create(this, "Unavailable", "Gameplay recording is not supported on this device.",
+                                 "OK", nullptr, 300)
             ->show();
         return;
     }

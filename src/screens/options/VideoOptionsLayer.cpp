@@ -42,7 +42,9 @@ engine::Size displaySize() {
 }
 }  // namespace
 
-VideoOptionsLayer* VideoOptionsLayer::create() { return engine::create<VideoOptionsLayer>(); }
+VideoOptionsLayer* VideoOptionsLayer::create() {
+    return engine::create<VideoOptionsLayer>();
+}
 
 std::vector<int> VideoOptionsLayer::resolutionKeys(engine::Size display) {
     std::vector<int> keys;
@@ -105,8 +107,8 @@ bool VideoOptionsLayer::init() {
     engine::LabelBMFont* qualityTitle = nullptr;
     resolutionLabel_ = valueRow(
         kResolutionLabel, "9999x9999", "Windowed Resolution", resolutionTitle_,
-        [this](engine::Object* s) { onResolutionPrev(s); }, [this](engine::Object* s) { onResolutionNext(s); },
-        resArrows);
+        [this](engine::Object* s) { onResolutionPrev(s); },
+        [this](engine::Object* s) { onResolutionNext(s); }, resArrows);
     qualityLabel_ = valueRow(
         kQualityLabel, "Quality", "Texture Quality", qualityTitle,
         [this](engine::Object* s) { onTextureQualityPrev(s); },
@@ -116,8 +118,8 @@ bool VideoOptionsLayer::init() {
 
     float buttonY = -kPanel.height / 2 + 23;
     auto textButton = [&](const char* caption, float x, engine::MenuItem::Callback cb) {
-        ui::MenuItemSpriteExtra* b = ui::MenuItemSpriteExtra::create(ui::ButtonSprite::create(caption, 80, 0, 1, false),
-                                                                     nullptr, std::move(cb));
+        ui::MenuItemSpriteExtra* b = ui::MenuItemSpriteExtra::create(
+            ui::ButtonSprite::create(caption, 80, 0, 1, false), nullptr, std::move(cb));
         b->setPosition(menuPoint({x, buttonY}));
         buttonMenu_->addChild(b);
     };
@@ -125,8 +127,8 @@ bool VideoOptionsLayer::init() {
     textButton("Apply", 55, [this](engine::Object* s) { onApply(s); });
 
     ui::MenuItemSpriteExtra* advanced = ui::MenuItemSpriteExtra::create(
-        ui::ButtonSprite::create("Advanced", 60, 0, 0.6f, false, "goldFont.fnt", "ZV_button_04.png", 25), nullptr,
-        [this](engine::Object* s) { onAdvanced(s); });
+        ui::ButtonSprite::create("Advanced", 60, 0, 0.6f, false, "goldFont.fnt", "ZV_button_04.png", 25),
+        nullptr, [this](engine::Object* s) { onAdvanced(s); });
     advanced->setPosition(menuPoint({kPanel.width / 2 - 48, kPanel.height / 2 - 20}));
     buttonMenu_->addChild(advanced);
 
@@ -148,7 +150,8 @@ void VideoOptionsLayer::updateResolution(int index) {
     if (index >= count) index = 0;
     if (index < 0) index = count - 1;
     resolutionIndex_ = index;
-    engine::Size s = state::GameManager::sharedState()->resolutionForKey(resolutions_[static_cast<size_t>(index)]);
+    engine::Size s =
+        state::GameManager::sharedState()->resolutionForKey(resolutions_[static_cast<size_t>(index)]);
     resolutionLabel_->setString(std::to_string(static_cast<int>(s.width)) + "x" +
                                 std::to_string(static_cast<int>(s.height)));
     resolutionLabel_->limitLabelWidth(kValueWidth, kValueScale, 0);
@@ -197,6 +200,8 @@ void VideoOptionsLayer::onApply(engine::Object*) {
     }
 }
 
-void VideoOptionsLayer::onAdvanced(engine::Object*) { MoreVideoOptionsLayer::create()->show(); }
+void VideoOptionsLayer::onAdvanced(engine::Object*) {
+    MoreVideoOptionsLayer::create()->show();
+}
 
 }  // namespace screens

@@ -37,7 +37,9 @@ int tagForKey(std::string_view key) {
     return value;
 }
 
-OptionsLayout defaultLayout() {
+}  // namespace
+
+OptionsLayout ZVOptionsLayer::defaultLayout() {
     OptionsLayout layout;
     layout.frame.size = {400, 280};
     layout.frame.title = "Options";
@@ -48,7 +50,6 @@ OptionsLayout defaultLayout() {
     layout.frame.closeSizeMult = 1.5f;
     return layout;
 }
-}  // namespace
 
 void ZVOptionsLayer::setVariableAccess(VariableReader reader, VariableToggler toggler) {
     access() = {std::move(reader), std::move(toggler)};

@@ -45,6 +45,8 @@ class ZVOptionsLayer : public FramedPopup {
     static void setVariableAccess(VariableReader reader, VariableToggler toggler);
     static bool readVariable(std::string_view key);
 
+    // The frame and rows of the plain options popup.
+    static OptionsLayout defaultLayout();
     static ZVOptionsLayer* create();
     using FramedPopup::init;
     bool init();
