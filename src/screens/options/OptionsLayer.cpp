@@ -111,6 +111,9 @@ void OptionsLayer::customSetup() {
     spec.buttonScale = 0.8f;
     spec.labelWidth = 120;
     recordToggle_ = ui::createToggleButton(spec, second, internalLayer_).toggle;
+    // The panel starts above the screen, so the menu's world point is not
+    // where it will show: the toggle takes its place in the panel's space.
+    recordToggle_->setPosition(spec.position);
     recordToggle_->setDontToggle(true);
 
     engine::Sprite* lock = ui::spriteNamed(vaultOpen() ? "ZV_lock_001.png" : "ZV_lockGray_001.png");
