@@ -1,0 +1,234 @@
+#pragma once
+// The editor's input and tool layer, over the editor layer: touches,
+// selection, the transform tools, copy and paste, keys and view, the build
+// palette and the hand-over to the pause screen. It keeps the editor's
+// buttons and modes and asks its parts for the rest: the selection, the
+// transformer, the clipboard, the palette and the key table.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "editor/ui/EditorLayerHost.h"
+#include "editor/ui/clipboard/EditorClipboard.h"
+#include "editor/ui/knob/ZVRotationControl.h"
+#include "editor/ui/knob/ZVScaleControl.h"
+#include "editor/ui/palette/BuildPalette.h"
+#include "editor/ui/selection/EditorSelection.h"
+#include "editor/ui/selection/TouchState.h"
+#include "editor/ui/transform/ObjectTransformer.h"
+#include "engine/input/Touch.h"
+#include "engine/nodes/Layer.h"
+#include "ui/popups/FLAlertLayerProtocol.h"
+
+namespace engine {
+class Menu;
+class Sprite;
+}  // namespace engine
+namespace ui {
+class MenuItemSpriteExtra;
+class MenuItemToggler;
+class Slider;
+}  // namespace ui
+
+namespace editor {
+
+enum class EditMode { None = 0, Delete = 1, Build = 2, Edit = 3 };
+
+class EditorUI : public engine::Layer,
+                 public ui::FLAlertLayerProtocol,
+                 public ZVRotationControlDelegate,
+                 public ZVScaleControlDelegate {
+  public:
+    static constexpr int kMaxObjects = 30000;
+    static constexpr int kMaxCoins = 3;
+    static constexpr int kLimitAlertTag = 122;
+
+    static EditorUI* create(EditorLayerHost* layer);
+    ~EditorUI() override;
+    using engine::Layer::init;
+    bool init(EditorLayerHost* layer);
+
+    // --- modes and buttons --------------------------------------------------
+    EditMode getEditMode() const { return mode_; }
+    void setEditMode(EditMode m) { mode_ = m; }
+    void toggleMode(EditMode mode);
+    void updateButtons();
+    void showUI(bool show);
+    void updateGridNodeSize();
+    void updateGridNodeSize(int key);
+    void tryUpdateTimeMarkers();
+    float getGridStep() const { return gridStep_; }
+    float getLimitY() const { return viewFloor_; }
+    float getToolbarHeight() const { return toolbarHeight_; }
+    void onPlaytest();
+    void onStopPlaytest();
+    void playtestStopped();
+    void onPause();
+    void keyBackClicked() override { onPause(); }
+    void showMaxError();
+    void showMaxCoinError();
+    void FLAlert_Clicked(ui::FLAlertLayer* alert, bool second) override;
+    // Held keys and touches let go: focus was lost or a playtest starts.
+    void releaseHeldInput();
+
+    // --- touches and selection ----------------------------------------------
+    void registerWithTouchDispatcher() override;
+    bool touchBegan(engine::Touch* touch) override;
+    void touchMoved(engine::Touch* touch) override;
+    void touchEnded(engine::Touch* touch) override;
+    void touchCancelled(engine::Touch* touch) override { touchEnded(touch); }
+    void clickOnPosition(engine::Vec2 screenPoint);
+    void selectObject(objects::GameObject* obj);
+    void selectObjects(const ObjectList& objs);
+    void selectObjectsInRect(engine::Rect rect);
+    void changeSelectedObjects(const ObjectList& objs);
+    void deselectObject();
+    void deselectObject(objects::GameObject* obj);
+    void deselectAll();
+    void onDeselectAll();
+    void deselectTargetPortals();
+    void createUndoSelectObject(bool linked);
+    const EditorSelection& selection() const { return selection_; }
+    engine::Vec2 getGridSnappedPos(engine::Vec2 p) const;
+    bool positionIsInSnapped(engine::Vec2 p) const;
+    void addSnapPosition(engine::Vec2 p) { snapPositions_.push_back(p); }
+    engine::Vec2 levelPoint(engine::Vec2 screenPoint) const;
+    engine::Vec2 screenPoint(engine::Vec2 levelPoint) const;
+
+    // --- transform ----------------------------------------------------------
+    void moveObjectCall(EditCommand cmd);
+    void transformObjectCall(EditCommand cmd);
+    void moveObject(objects::GameObject* obj, engine::Vec2 delta) { transformer_.moveObject(obj, delta); }
+    ObjectTransformer& transformer() { return transformer_; }
+    void activateRotationControl();
+    void deactivateRotationControl();
+    void activateScaleControl();
+    void deactivateScaleControl();
+    void updateScaleControl();
+    void toggleSpecialEditButtons();
+    void angleChangeBegin() override;
+    void angleChanged(float delta) override;
+    void angleChangeEnded() override { tryUpdateTimeMarkers(); }
+    void scaleChangeBegin() override;
+    void scaleChanged(float scale) override;
+    void scaleChangeEnded() override { tryUpdateTimeMarkers(); }
+    void toggleSnap();
+    void toggleFreeMove();
+    void toggleSwipe();
+    void toggleEnableRotate();
+    ZVRotationControl* rotationControl() const { return knob_.get(); }
+    ZVScaleControl* scaleControl() const { return scaleControl_.get(); }
+
+    // --- copy, paste, delete -------------------------------------------------
+    void onCopy();
+    void onPaste();
+    void onDuplicate();
+    ObjectList pasteObjects(const std::string& copyString);
+    void deleteObject(objects::GameObject* obj, bool noUndo);
+    bool tryDeleteObject(objects::GameObject* obj, bool noUndo);
+    void onDeleteSelected();
+    void onDelete();
+    void onDeleteStartPos();
+    void onDeleteSelectedType();
+    const EditorClipboard& clipboard() const { return clipboard_; }
+
+    // --- keys and view -------------------------------------------------------
+    void keyDown(int key) override;
+    void keyUp(int key) override;
+    void scrollWheel(float first, float second) override;
+    void moveGamelayer(engine::Vec2 delta);
+    void constrainGameLayerPosition() { constrainGameLayerPosition(kViewA, kViewB); }
+    void constrainGameLayerPosition(float a, float b);
+    void zoomIn() { zoomGameLayer(true); }
+    void zoomOut() { zoomGameLayer(false); }
+    void zoomGameLayer(bool in);
+    void updateZoom(float zoom);
+    void updateSlider();
+    float valueFromXPos(float x) const;
+    float xPosFromValue(float v) const;
+    void undoLastAction();
+    void redoLastAction();
+    void onGroupUp();
+    void onGroupDown();
+    bool spaceHeld() const { return spaceHeld_; }
+
+    // --- palette and creation ------------------------------------------------
+    BuildPalette& palette() { return *palette_; }
+    bool onCreate();
+    objects::GameObject* onCreateObject(int key);
+    void recreateButtonTabs() { palette_->recreateButtonTabs(); }
+
+    EditorLayerHost* editorLayer() const { return layer_; }
+    // The editor interface of the open editor, or null.
+    static EditorUI* live();
+
+  private:
+    static constexpr float kViewA = -3, kViewB = -6;
+    struct Placement {
+        engine::Vec2 cell, snap;
+    };
+    Placement placementFor(int key) const;
+    bool placementRefused(int key) const;
+    void layoutControls();
+    engine::Vec2 getTouchPoint(engine::Touch* touch) const { return touch->getLocation(); }
+    void setButtonEnabled(ui::MenuItemSpriteExtra* button, bool enabled);
+    void updateToggleFace(ui::MenuItemSpriteExtra* button, bool on);
+    void playerTouchBegan(engine::Touch* touch);
+    void playerTouchEnded(engine::Touch* touch);
+    void beginDrag(engine::Vec2 p);
+    void finishDrag(engine::Vec2 screen);
+    objects::GameObject* findSnapObject(engine::Vec2 levelPoint);
+    void moveSelectionBy(engine::Vec2 delta);
+    void moveWidgetsBy(engine::Vec2 delta);
+    bool playtestRunning() const { return layer_->getPlaytestState() == PlaytestState::Running; }
+    bool gameVariable(std::string_view key) const;
+    void dispatchAction(int action);
+
+    EditorLayerHost* layer_ = nullptr;  // owns this layer
+    EditMode mode_ = EditMode::None;
+    EditorSelection selection_;
+    ObjectTransformer transformer_;
+    EditorClipboard clipboard_;
+    std::unique_ptr<BuildPalette> palette_;
+    TouchState touch_;
+    std::vector<engine::Vec2> snapPositions_;
+    engine::Ref<engine::Object> storedUndo_;
+    engine::Ref<ZVRotationControl> knob_;
+    engine::Ref<ZVScaleControl> scaleControl_;
+    engine::Vec2 transformCentre_;
+    bool centreOutdated_ = true;
+    float gridStep_ = 30;
+    float viewFloor_ = 0;
+    float toolbarHeight_ = 0;
+    bool swipe_ = false, freeMove_ = false, spaceHeld_ = false;
+    bool limitAlertShown_ = false;
+    int touchCounter_ = 1;
+    int player1Touch_ = -1, player2Touch_ = -1;
+    std::vector<engine::Node*> uiNodes_;  // children, hidden by showUI
+
+  public:
+    // The controls, for the tests and the pause screen's hand-over.
+    struct Controls {
+        ui::MenuItemSpriteExtra *build = nullptr, *edit = nullptr, *remove = nullptr;
+        ui::MenuItemSpriteExtra *rotate = nullptr, *snap = nullptr, *swipe = nullptr, *freeMove = nullptr;
+        ui::MenuItemSpriteExtra *undo = nullptr, *redo = nullptr, *trash = nullptr, *playback = nullptr;
+        ui::MenuItemSpriteExtra *playtest = nullptr, *stop = nullptr, *zoomIn = nullptr, *zoomOut = nullptr;
+        ui::MenuItemSpriteExtra *pause = nullptr, *settings = nullptr, *duplicate = nullptr, *copy = nullptr;
+        ui::MenuItemSpriteExtra *paste = nullptr, *editObject = nullptr, *deselect = nullptr,
+                                *editGroup = nullptr;
+        ui::MenuItemSpriteExtra *groupUp = nullptr, *groupDown = nullptr;
+        engine::Menu* modeMenu = nullptr;
+        engine::Menu* topMenu = nullptr;
+        engine::Sprite* bar = nullptr;
+        ui::Slider* slider = nullptr;
+        class EditButtonBar* editBar = nullptr;
+        std::vector<ui::MenuItemSpriteExtra*> editButtons;
+    };
+    const Controls& controls() const { return c_; }
+
+  private:
+    Controls c_;
+};
+
+}  // namespace editor
