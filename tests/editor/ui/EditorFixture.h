@@ -40,6 +40,7 @@ class FakeRecord : public engine::Object {
   public:
     std::function<void()> undo, redo;
     int command = 0;
+    bool init() { return true; }
 };
 
 class FakeEditorLayer : public editor::EditorLayerHost {

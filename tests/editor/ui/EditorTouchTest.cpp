@@ -1,0 +1,356 @@
+// The editor interface through real touches and keys over the stand-in
+// editor layer: building from the palette, picking among overlapping
+// objects, swipe selection, dragging with the grid snap, turning, copying,
+// deleting, undoing, the pause screen and the mended faults.
+
+#include "EditorFixture.h"
+#include "editor/ui/palette/CreateMenuItem.h"
+#include "editor/ui/palette/EditButtonBar.h"
+#include "editor/ui/palette/PaletteTabs.h"
+#include "editor/ui/pause/EditorPauseLayer.h"
+#include "editor/ui/shortcuts/EditorShortcuts.h"
+#include "editor/ui/snapping/PlacementOffsets.h"
+#include "state/manager/GameVariable.h"
+#include "ui/buttons/ButtonSprite.h"
+#include "ui/buttons/MenuItemSpriteExtra.h"
+#include "ui/buttons/MenuItemToggler.h"
+#include "ui/widgets/Slider.h"
+
+namespace editortest {
+namespace {
+
+using editor::EditMode;
+using engine::Vec2;
+namespace gv = state::GameVariable;
+
+class EditorTouchTest : public EditorTest {
+  protected:
+    void SetUp() override {
+        EditorTest::SetUp();
+        openEditor();
+    }
+    // Picks an id on the palette by touching its button.
+    void pickFromPalette(int id) {
+        for (int tab = 0; tab < editor::kTabCount; ++tab)
+            for (auto& b : ui_->palette().objectButtons())
+                if (b->getObjectKey() == id && b->getTab() == tab) {
+                    tapNode(ui_->palette().tabToggle(tab));
+                    ui_->palette().bar(tab)->goToPage(b->getPage());
+                    frames(1);
+                    tapNode(b.get());
+                    return;
+                }
+        FAIL() << "no button for " << id;
+    }
+    GameObject* place(int id, Vec2 level) {
+        std::size_t before = layer_->objects_.size();
+        tap(onScreen(level));
+        return layer_->objects_.size() > before ? layer_->objects_.back().get() : nullptr;
+    }
+    // A level point above the bar, clear of the buttons.
+    Vec2 cell(int col, int row) const { return {45.0f + 30 * col, 105.0f + 30 * row}; }
+};
+
+TEST_F(EditorTouchTest, StartsInBuildModeWithTheToggleVariables) {
+    EXPECT_EQ(ui_->getEditMode(), EditMode::Build);
+    EXPECT_FALSE(game()->getGameVariable(gv::SwipeSelection));
+    EXPECT_FALSE(game()->getGameVariable(gv::GridSnap));
+    EXPECT_EQ(editor::BuildPalette::buttonsPerRow(), 6);
+    EXPECT_EQ(editor::BuildPalette::rows(), 2);
+    EXPECT_EQ(game()->getIntGameVariable(gv::PaletteButtonsPerRow), 6);
+}
+
+TEST_F(EditorTouchTest, EveryTabPlacesItsObjectsAtTheCellPlusTheirOffset) {
+    // One id from each fixed tab, offsets included.
+    const int ids[editor::kFixedTabCount] = {1, 40, 467, 291, 39, 506, 35, 18, 41, 15, 88, 29};
+    int col = 0;
+    for (int id : ids) {
+        pickFromPalette(id);
+        ASSERT_EQ(ui_->palette().selectedKey(), id);
+        Vec2 at = cell(col, 2);
+        GameObject* obj = place(id, at + Vec2(3, -4));
+        ASSERT_NE(obj, nullptr) << id;
+        EXPECT_EQ(obj->getObjectKey(), id);
+        Vec2 snapped = ui_->getGridSnappedPos(at);
+        EXPECT_EQ(obj->getPosition(), snapped + editor::PlacementOffsets::offsetForKey(id)) << id;
+        col += 2;
+    }
+}
+
+TEST_F(EditorTouchTest, ARefusedPlacementRecordsNoUndoStep) {
+    pickFromPalette(1);
+    place(1, cell(3, 3));
+    ASSERT_EQ(layer_->objects_.size(), 1u);
+    // The new block is selected; undoing it leaves a redo step.
+    key('Z', false, true);
+    ASSERT_EQ(layer_->objects_.size(), 0u);
+    ASSERT_EQ(layer_->redo_.size(), 1u);
+    key('Z', true, true);
+    ASSERT_EQ(layer_->objects_.size(), 1u);
+    const std::size_t steps = layer_->undo_.size();
+    // Tapping the same cell again creates nothing and must not record anything.
+    tap(onScreen(cell(3, 3)));
+    EXPECT_EQ(layer_->objects_.size(), 1u);
+    EXPECT_EQ(layer_->undo_.size(), steps);
+    key('Z', false, true);
+    EXPECT_EQ(layer_->objects_.size(), 0u) << "the creation must still be the last step";
+}
+
+TEST_F(EditorTouchTest, TapsCycleThroughOverlappingObjects) {
+    GameObject* a = layer_->createObject(1, cell(4, 3), true);
+    GameObject* b = layer_->createObject(2, cell(4, 3), true);
+    key('2');
+    ASSERT_EQ(ui_->getEditMode(), EditMode::Edit);
+    std::vector<GameObject*> picked;
+    for (int i = 0; i < 3; ++i) {
+        tap(onScreen(cell(4, 3)));
+        picked.push_back(ui_->selection().single());
+    }
+    ASSERT_NE(picked[0], nullptr);
+    EXPECT_NE(picked[0], picked[1]);
+    EXPECT_EQ(picked[0], picked[2]);
+    EXPECT_TRUE((picked[0] == a && picked[1] == b) || (picked[0] == b && picked[1] == a));
+    // A tap on empty level keeps the selection.
+    tap(onScreen(cell(9, 4)));
+    EXPECT_EQ(ui_->selection().single(), picked[2]);
+}
+
+TEST_F(EditorTouchTest, SwipeSelectsARectangleAndAShortSwipeIsATap) {
+    for (int i = 0; i < 3; ++i) layer_->createObject(1, cell(i, 3), true);
+    layer_->createObject(1, cell(8, 5), true);
+    key('2');
+    key('T');
+    ASSERT_TRUE(game()->getGameVariable(gv::SwipeSelection));
+    drag(onScreen(cell(0, 3) + Vec2(-20, -20)), onScreen(cell(2, 3) + Vec2(20, 20)));
+    EXPECT_EQ(ui_->selection().list().size(), 3u);
+    EXPECT_EQ(ui_->selection().single(), nullptr);
+    key('D', false, false, true);  // alt+D deselects
+    EXPECT_TRUE(ui_->selection().empty());
+    drag(onScreen(cell(8, 5)), onScreen(cell(8, 5)) + Vec2(3, 3), 2);
+    EXPECT_NE(ui_->selection().single(), nullptr);
+}
+
+TEST_F(EditorTouchTest, DragMovesTheSelectionAndSnapsOnRelease) {
+    GameObject* block = layer_->createObject(1, cell(2, 3), true);
+    key('2');
+    key('F');  // free move
+    key('G');  // snap on release
+    ASSERT_TRUE(game()->getGameVariable(gv::GridSnap));
+    tap(onScreen(cell(2, 3)));
+    ASSERT_EQ(ui_->selection().single(), block);
+    const std::size_t steps = layer_->undo_.size();
+    drag(onScreen(cell(2, 3)), onScreen(cell(5, 4) + Vec2(7, -6)));
+    EXPECT_EQ(block->getPosition(), cell(5, 4));
+    EXPECT_EQ(layer_->undo_.size(), steps + 1);
+    // Through the undo button it goes back.
+    tapNode(ui_->controls().undo);
+    EXPECT_EQ(block->getPosition(), cell(2, 3));
+    // A drag that ends where it began records nothing.
+    drag(onScreen(cell(2, 3)), onScreen(cell(2, 3)), 2);
+    EXPECT_EQ(layer_->undo_.size(), steps);
+}
+
+TEST_F(EditorTouchTest, KeysMoveTurnAndFlipTheSelection) {
+    GameObject* spike = layer_->createObject(8, cell(3, 3), true);
+    key('2');
+    tap(onScreen(cell(3, 3)));
+    ASSERT_EQ(ui_->selection().single(), spike);
+    key('D');
+    EXPECT_EQ(spike->getPosition(), cell(4, 3));
+    key('W', true);
+    EXPECT_EQ(spike->getPosition(), cell(4, 3) + Vec2(0, 2));
+    for (int i = 0; i < 4; ++i) key('E');
+    EXPECT_EQ(spike->getRotation(), 0);
+    key('Q');
+    EXPECT_EQ(spike->getRotation(), -90);
+    key('Q', false, false, true);  // alt+Q flips; turned 90 degrees it flips in its own frame
+    EXPECT_TRUE(spike->isFlipY());
+    EXPECT_FALSE(spike->isFlipX());
+}
+
+TEST_F(EditorTouchTest, GroupFlipSwapsPositionsAndTheKnobTurnsInWholeDegrees) {
+    GameObject* a = layer_->createObject(1, {15, 105}, true);
+    GameObject* b = layer_->createObject(1, {75, 105}, true);
+    ui_->toggleMode(EditMode::Edit);
+    ui_->selectObjects({a, b});
+    ui_->transformObjectCall(editor::EditCommand::FlipX);
+    EXPECT_EQ(a->getPositionX(), 75);
+    EXPECT_EQ(b->getPositionX(), 15);
+
+    GameObject* saw = layer_->createObject(88, cell(6, 4), true);
+    ui_->selectObject(saw);
+    ui_->activateRotationControl();
+    editor::ZVRotationControl* knob = ui_->rotationControl();
+    ASSERT_TRUE(knob->isVisible());
+    Vec2 grip = knob->convertToWorldSpace(knob->knobPosition());
+    Vec2 centre = knob->convertToWorldSpace({0, 0});
+    // A quarter turn clockwise: from the right of the centre to below it.
+    dispatcher().touchesBegan({{3, grip}});
+    for (int i = 1; i <= 9; ++i) {
+        float a2 = -static_cast<float>(i) * 10 * 0.017453292f;
+        dispatcher().touchesMoved(
+            {{3, centre + Vec2(std::cos(a2), std::sin(a2)) * (grip - centre).length()}});
+    }
+    dispatcher().touchesEnded({{3, centre + Vec2(0, -(grip - centre).length())}});
+    frames(1);
+    EXPECT_NEAR(saw->getRotation(), 90, 1);
+    EXPECT_FALSE(layer_->undo_.empty());
+}
+
+TEST_F(EditorTouchTest, ScaleControlSnapsToOneAndLimitsTheGroup) {
+    EXPECT_FLOAT_EQ(editor::ZVScaleControl::scaleFromValue(0), 0.5f);
+    EXPECT_FLOAT_EQ(editor::ZVScaleControl::scaleFromValue(1), 2);
+    GameObject* a = layer_->createObject(1, {105, 105}, true);
+    GameObject* b = layer_->createObject(1, {165, 105}, true);
+    a->updateCustomScale(1.5f);
+    ui_->toggleMode(EditMode::Edit);
+    ui_->selectObjects({a, b});
+    ui_->activateScaleControl();
+    ASSERT_TRUE(ui_->scaleControl()->isVisible());
+    EXPECT_NEAR(ui_->scaleControl()->getSlider()->getValue(), 2.0f / 3, 1e-5);
+    // Shares of the largest: 1 and 2/3; a slider value of 2 gives 2 and 4/3.
+    EXPECT_TRUE(ui_->transformer().scaleObjects({a, b}, 2, {135, 105}));
+    EXPECT_FLOAT_EQ(a->getCustomScale(), 2);
+    EXPECT_FLOAT_EQ(b->getCustomScale(), 1.33f);  // kept to two decimals
+    EXPECT_FALSE(ui_->transformer().scaleObjects({a, b}, 2.1f, {135, 105}));
+    EXPECT_FLOAT_EQ(a->getCustomScale(), 2);
+}
+
+TEST_F(EditorTouchTest, CopyPasteDuplicateAndDeleteThroughButtonsAndKeys) {
+    GameObject* a = layer_->createObject(1, {105, 135}, true);
+    GameObject* b = layer_->createObject(1, {165, 135}, true);
+    ui_->toggleMode(EditMode::Edit);
+    ui_->selectObjects({a, b});
+    ui_->updateButtons();
+    tapNode(ui_->controls().copy);
+    EXPECT_EQ(std::count(ui_->clipboard().contents().begin(), ui_->clipboard().contents().end(), ';'), 2);
+    key('V', false, true);
+    ASSERT_EQ(layer_->objects_.size(), 4u);
+    ASSERT_EQ(ui_->selection().list().size(), 2u);
+    // The pasted pair is centred on the cell in the middle of the view above the bar.
+    GameObject* p1 = ui_->selection().list()[0].get();
+    GameObject* p2 = ui_->selection().list()[1].get();
+    EXPECT_EQ(p2->getPositionX() - p1->getPositionX(), 60);
+    key('D', false, true);  // duplicate in place
+    ASSERT_EQ(layer_->objects_.size(), 6u);
+    EXPECT_EQ(ui_->selection().list()[0]->getPosition(), p1->getPosition());
+    key(editor::keys::kDelete);
+    EXPECT_EQ(layer_->objects_.size(), 4u);
+    EXPECT_TRUE(ui_->selection().empty());
+    tapNode(ui_->controls().undo);
+    EXPECT_EQ(layer_->objects_.size(), 6u);
+}
+
+TEST_F(EditorTouchTest, StaticDeleteFilterSparesHazards) {
+    game()->setIntGameVariable(gv::DeleteFilter, static_cast<int>(editor::DeleteFilter::Static));
+    GameObject* block = layer_->createObject(1, {105, 135}, true);
+    GameObject* spike = layer_->createObject(8, {165, 135}, true);
+    ui_->toggleMode(EditMode::Edit);
+    ui_->selectObjects({block, spike});
+    ui_->onDeleteSelected();
+    ASSERT_EQ(layer_->objects_.size(), 1u);
+    EXPECT_EQ(layer_->objects_.front().get(), spike);
+}
+
+TEST_F(EditorTouchTest, EscapePausesAndEscapeResumes) {
+    layer_->createObject(1, {105, 135}, true);
+    key(editor::keys::kEscape);
+    editor::EditorPauseLayer* pause = nullptr;
+    for (auto& child : scene_->getChildren())
+        if (auto* p = dynamic_cast<editor::EditorPauseLayer*>(child.get())) pause = p;
+    ASSERT_NE(pause, nullptr);
+    // The pause screen raises the forced touch priority once.
+    EXPECT_EQ(dispatcher().getTargetPrio(), -502);
+    key(editor::keys::kEscape);
+    frames(2);
+    bool open = false;
+    for (auto& child : scene_->getChildren())
+        open |= dynamic_cast<editor::EditorPauseLayer*>(child.get()) != nullptr;
+    EXPECT_FALSE(open);
+    EXPECT_EQ(ui_->getEditMode(), EditMode::Build);
+}
+
+TEST_F(EditorTouchTest, PlaytestTakesTouchesAndReleasesThemWhenStopped) {
+    key(editor::keys::kEnter);
+    ASSERT_EQ(layer_->playtest, editor::PlaytestState::Running);
+    EXPECT_EQ(ui_->getEditMode(), EditMode::Edit);
+    dispatcher().touchesBegan({{5, {240, 200}}});
+    EXPECT_EQ(layer_->pushes, 1);
+    // Stopping while the finger is down lets the player's button go.
+    key(editor::keys::kEnter);
+    EXPECT_EQ(layer_->playtest, editor::PlaytestState::Off);
+    EXPECT_EQ(layer_->releases, 1);
+    dispatcher().touchesEnded({{5, {240, 200}}});
+    EXPECT_EQ(layer_->releases, 1);
+}
+
+TEST_F(EditorTouchTest, CustomObjectPreviewLeavesTheLevelAlone) {
+    GameObject* a = layer_->createObject(1, {105, 135}, true);
+    const std::size_t steps = layer_->undo_.size();
+    std::string copy = editor::EditorClipboard::copyObjects({a});
+    editor::CreateMenuItem* button = ui_->palette().menuItemFromObjectString(copy, -1);
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(layer_->objects_.size(), 1u);
+    EXPECT_EQ(layer_->undo_.size(), steps);
+    // An empty one keeps scale 1.
+    editor::CreateMenuItem* empty = ui_->palette().menuItemFromObjectString("", -2);
+    auto* face = dynamic_cast<ui::ButtonSprite*>(empty->getNormalImage());
+    ASSERT_NE(face, nullptr);
+    EXPECT_EQ(face->getBtnSprite()->getScale(), 1);
+}
+
+TEST_F(EditorTouchTest, CustomObjectsAreSavedAndPlacedFromTheirTab) {
+    GameObject* a = layer_->createObject(1, {105, 135}, true);
+    GameObject* b = layer_->createObject(2, {135, 135}, true);
+    ui_->toggleMode(EditMode::Edit);
+    ui_->selectObjects({a, b});
+    ui_->palette().onNewCustomItem();
+    ASSERT_EQ(ui_->palette().customButtons().size(), 1u);
+    ui_->deselectAll();
+    ui_->toggleMode(EditMode::Build);
+    ui_->palette().selectBuildTab(editor::kCustomTab);
+    frames(1);
+    tapNode(ui_->palette().customButtons().front().get());
+    EXPECT_LT(ui_->palette().selectedKey(), 0);
+    tap(onScreen(cell(8, 4)));
+    EXPECT_EQ(layer_->objects_.size(), 4u);
+}
+
+TEST_F(EditorTouchTest, PageBreakStartsOnePageAndBarsRecordTheirPages) {
+    std::vector<engine::Node*> items;
+    for (int i = 0; i < 12; ++i) {
+        auto* b = editor::CreateMenuItem::create(engine::Sprite::create(), nullptr, nullptr);
+        b->setTag(i + 1);
+        items.push_back(b);
+    }
+    engine::Node* pageBreak = engine::Node::create();
+    items.push_back(pageBreak);
+    auto* last = editor::CreateMenuItem::create(engine::Sprite::create(), nullptr, nullptr);
+    last->setTag(99);
+    items.push_back(last);
+    editor::EditButtonBar* bar = editor::EditButtonBar::create(items, {240, 70}, 3, true, 6, 2);
+    EXPECT_EQ(bar->getPageCount(), 2);
+    EXPECT_EQ(last->getPage(), 1);
+    EXPECT_EQ(last->getTab(), 3);
+    EXPECT_TRUE(bar->hasArrows());
+    items.pop_back();
+    items.pop_back();
+    editor::EditButtonBar* exact = editor::EditButtonBar::create(items, {240, 70}, 0, true, 6, 2);
+    EXPECT_EQ(exact->getPageCount(), 1);
+    EXPECT_FALSE(exact->hasArrows());
+}
+
+TEST_F(EditorTouchTest, ZoomStaysInItsRangeAndTheViewInItsBounds) {
+    for (int i = 0; i < 20; ++i) ui_->zoomIn();
+    EXPECT_FLOAT_EQ(layer_->getObjectLayer()->getScale(), 1.5f);
+    for (int i = 0; i < 20; ++i) key(editor::keys::kMinus, true);
+    EXPECT_FLOAT_EQ(layer_->getObjectLayer()->getScale(), 0.3f);
+    ui_->updateZoom(1);
+    ui_->moveGamelayer({5000, 5000});
+    Vec2 leftBottom = ui_->levelPoint({0, ui_->getLimitY()});
+    EXPECT_GE(leftBottom.x, -120.5f);
+    EXPECT_GE(leftBottom.y, -90.5f);
+}
+
+}  // namespace
+}  // namespace editortest
