@@ -285,12 +285,15 @@ class EditorTest : public ::testing::Test {
         platform::ContentManager::sharedManager()->clearCache();
         platform::seedRandom(7);
         state::GameServices::get() = {};
-        for (const char* sheet : {"ZV_GameSheet.plist", "ZV_GameSheet02.plist", "ZV_GameSheet03.plist"})
+        for (const char* sheet :
+             {"ZV_GameSheet.plist", "ZV_GameSheet02.plist", "ZV_GameSheet03.plist", "FireSheet_01.plist"})
             engine::SpriteFrameCache::get()->addSpriteFramesWithFile(sheet);
         director()->reset();
         director()->setFixedDeltaTime(1.0f / 60);
         director()->setFrameSize(window);
         director()->setDesignResolution({480, 320}, engine::ResolutionPolicy::FixedHeight);
+        // The visible edges follow the window, as the game's start sets them.
+        director()->updateScreenScale(window);
         dispatcher().setForcePrio(false);
         dispatcher().setTargetPrio(-500);
         engine::MissingResources::clear();

@@ -47,8 +47,8 @@ class EditorTouchTest : public EditorTest {
         tap(onScreen(level));
         return layer_->objects_.size() > before ? layer_->objects_.back().get() : nullptr;
     }
-    // A level point above the bar, clear of the buttons.
-    Vec2 cell(int col, int row) const { return {45.0f + 30 * col, 105.0f + 30 * row}; }
+    // A level point above the bar, right of the buttons down the left side.
+    Vec2 cell(int col, int row) const { return {105.0f + 30 * col, 105.0f + 30 * row}; }
 };
 
 TEST_F(EditorTouchTest, StartsInBuildModeWithTheToggleVariables) {
@@ -63,17 +63,17 @@ TEST_F(EditorTouchTest, StartsInBuildModeWithTheToggleVariables) {
 TEST_F(EditorTouchTest, EveryTabPlacesItsObjectsAtTheCellPlusTheirOffset) {
     // One id from each fixed tab, offsets included.
     const int ids[editor::kFixedTabCount] = {1, 40, 467, 291, 39, 506, 35, 18, 41, 15, 88, 29};
-    int col = 0;
+    int n = 0;
     for (int id : ids) {
         pickFromPalette(id);
         ASSERT_EQ(ui_->palette().selectedKey(), id);
-        Vec2 at = cell(col, 2);
+        Vec2 at = cell(n % 6, 2 + 2 * (n / 6));
         GameObject* obj = place(id, at + Vec2(3, -4));
         ASSERT_NE(obj, nullptr) << id;
         EXPECT_EQ(obj->getObjectKey(), id);
         Vec2 snapped = ui_->getGridSnappedPos(at);
         EXPECT_EQ(obj->getPosition(), snapped + editor::PlacementOffsets::offsetForKey(id)) << id;
-        col += 2;
+        ++n;
     }
 }
 
@@ -116,12 +116,12 @@ TEST_F(EditorTouchTest, TapsCycleThroughOverlappingObjects) {
 }
 
 TEST_F(EditorTouchTest, SwipeSelectsARectangleAndAShortSwipeIsATap) {
-    for (int i = 0; i < 3; ++i) layer_->createObject(1, cell(i, 3), true);
+    for (int i = 0; i < 3; ++i) layer_->createObject(1, cell(5 + i, 3), true);
     layer_->createObject(1, cell(8, 5), true);
     key('2');
     key('T');
     ASSERT_TRUE(game()->getGameVariable(gv::SwipeSelection));
-    drag(onScreen(cell(0, 3) + Vec2(-20, -20)), onScreen(cell(2, 3) + Vec2(20, 20)));
+    drag(onScreen(cell(5, 3) + Vec2(-20, -20)), onScreen(cell(7, 3) + Vec2(20, 20)));
     EXPECT_EQ(ui_->selection().list().size(), 3u);
     EXPECT_EQ(ui_->selection().single(), nullptr);
     key('D', false, false, true);  // alt+D deselects

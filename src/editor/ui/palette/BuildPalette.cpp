@@ -9,6 +9,7 @@
 #include "editor/ui/palette/EditButtonBar.h"
 #include "editor/ui/palette/PaletteTabs.h"
 #include "engine/base/Containers.h"
+#include "engine/core/Director.h"
 #include "engine/nodes/Menu.h"
 #include "engine/render/LabelBMFont.h"
 #include "engine/render/Scale9Sprite.h"
@@ -26,6 +27,7 @@ namespace editor {
 namespace {
 constexpr float kButtonScale = 0.9f;
 constexpr int kBarZ = 10, kTabMenuZ = 100;
+constexpr float kTabMargin = 8;
 constexpr float kTabPadding = 2, kTabSizeMult = 1.2f, kTabRise = 14;
 constexpr uint8_t kOffTabOpacity = 150;
 constexpr float kPreviewSide = 40;
@@ -134,6 +136,12 @@ void BuildPalette::setup(engine::Vec2 anchor) {
         tabMenu_->addChild(toggle);
         toggles_.push_back(toggle);
     }
+    // On narrow windows the row of thirteen tabs is shrunk to fit rather than cut off.
+    float rowWidth = 0;
+    for (ui::MenuItemToggler* toggle : toggles_) rowWidth += toggle->getContentSize().width + kTabPadding;
+    const float room = engine::Director::get()->getWinSize().width - kTabMargin;
+    if (rowWidth > room)
+        for (ui::MenuItemToggler* toggle : toggles_) toggle->setScale(room / rowWidth);
     tabMenu_->alignItemsHorizontallyWithPadding(kTabPadding);
     tabMenu_->setPosition(anchor + engine::Vec2(0, kTabRise));
 
