@@ -171,6 +171,11 @@ class EditorUI : public engine::Layer,
     Placement placementFor(int key) const;
     bool placementRefused(int key) const;
     void layoutControls();
+    void afterUndoStep();
+    struct SliderSpan {
+        float length, xMin;
+    };
+    SliderSpan sliderSpan() const;
     engine::Vec2 getTouchPoint(engine::Touch* touch) const { return touch->getLocation(); }
     void setButtonEnabled(ui::MenuItemSpriteExtra* button, bool enabled);
     void updateToggleFace(ui::MenuItemSpriteExtra* button, bool on);

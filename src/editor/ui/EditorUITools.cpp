@@ -27,6 +27,7 @@ constexpr float kMinZoom = 0.3f, kMaxZoom = 1.5f, kZoomStep = 0.1f;
 constexpr float kLevelRight = 90030, kLevelTop = 1920;
 constexpr float kMinSliderSections = 100, kSectionWidth = 100;
 constexpr float kKeyScroll = 10;
+constexpr float kSliderStartX = 30;  // the layer x that puts level x -30 at the left edge, at zoom 1
 constexpr float kScaleRise = 40;
 constexpr int kStartPosId = 31;
 state::GameManager* gm() {
@@ -533,20 +534,22 @@ void EditorUI::updateZoom(float zoom) {
     knob_->setScale(1 / zoom);
 }
 
+// The slider spans at least 10,000 level units from x -30, more in long levels, scaled by the zoom.
+EditorUI::SliderSpan EditorUI::sliderSpan() const {
+    const float zoom = layer_->getObjectLayer()->getScale();
+    return {
+        std::max(static_cast<float>(layer_->getSectionCount()), kMinSliderSections) * kSectionWidth * zoom,
+        kSliderStartX * zoom};
+}
+
 float EditorUI::valueFromXPos(float x) const {
-    engine::Node* objectLayer = layer_->getObjectLayer();
-    const float length = std::max(static_cast<float>(layer_->getSectionCount()), kMinSliderSections) *
-                         kSectionWidth * objectLayer->getScale();
-    const float m = -(30 * 0 - 30) * objectLayer->getScale();
-    return std::clamp(-(x - m) / length, 0.0f, 1.0f);
+    SliderSpan s = sliderSpan();
+    return std::clamp(-(x - s.xMin) / s.length, 0.0f, 1.0f);
 }
 
 float EditorUI::xPosFromValue(float v) const {
-    engine::Node* objectLayer = layer_->getObjectLayer();
-    const float length = std::max(static_cast<float>(layer_->getSectionCount()), kMinSliderSections) *
-                         kSectionWidth * objectLayer->getScale();
-    const float m = -(30 * 0 - 30) * objectLayer->getScale();
-    return length * v - m;
+    SliderSpan s = sliderSpan();
+    return s.length * v - s.xMin;
 }
 
 void EditorUI::updateSlider() {
@@ -555,17 +558,15 @@ void EditorUI::updateSlider() {
 
 void EditorUI::undoLastAction() {
     layer_->undoLastAction();
-    updateButtons();
-    if (knob_->isVisible()) {
-        centreOutdated_ = true;
-        activateRotationControl();
-    }
-    tryUpdateTimeMarkers();
-    updateScaleControl();
+    afterUndoStep();
 }
 
 void EditorUI::redoLastAction() {
     layer_->redoLastAction();
+    afterUndoStep();
+}
+
+void EditorUI::afterUndoStep() {
     updateButtons();
     if (knob_->isVisible()) {
         centreOutdated_ = true;
