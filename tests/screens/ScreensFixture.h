@@ -66,11 +66,11 @@ class ScreensTest : public ::testing::Test {
     }
 
     // A fresh director whose window has the given pixel size.
-    void setWindow(engine::Size pixels) {
+    void setWindow(engine::Size pixels, engine::TextureQuality quality = engine::TextureQuality::Low) {
         director()->reset();
         director()->setFixedDeltaTime(1.0f / 60);
         director()->setFrameSize(pixels);
-        director()->setupScreenScale({480, 320}, pixels, engine::TextureQuality::Low);
+        director()->setupScreenScale({480, 320}, pixels, quality);
         dispatcher().setForcePrio(false);
         dispatcher().setTargetPrio(-500);
     }

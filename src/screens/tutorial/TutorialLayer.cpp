@@ -110,7 +110,9 @@ void TutorialLayer::loadPage(int page) {
     picture->setPosition(centre + kPictureAt);
     platform::AppController* app = platform::AppController::get();
     bool doubled = app ? app->getEnableFPSTricks() : engine::Director::get()->getContentScaleFactor() == 2;
-    if (doubled) picture->setScale(2);
+    // Pictures made for half-size textures are doubled on a doubled screen;
+    // ours keep their size, so a doubled picture must still fit the frame.
+    if (doubled && 2 * picture->getContentSize().width <= kTextWidth) picture->setScale(2);
     pageLayer_->addChild(picture);
 
     TutorialPageText text = pageText(page);
