@@ -18,6 +18,7 @@
 #include "platform/audio/GameSoundManager.h"
 #include "platform/toolbox/Random.h"
 #include "screens/levels/LevelSelectLayer.h"
+#include "screens/navigation/SceneChange.h"
 #include "screens/navigation/ScreenLinks.h"
 #include "state/levels/LocalLevelManager.h"
 #include "state/levels/ZVGameLevel.h"
@@ -33,7 +34,6 @@
 namespace screens {
 
 namespace {
-constexpr float kFadeSeconds = 0.5f;
 constexpr float kPlayMenuRise = 60;
 constexpr float kNormalBarDrop = 30, kBarGap = 50, kCaptionRise = 20, kSmallScale = 0.5f;
 constexpr float kBoxPressScale = 1.1f;
@@ -280,9 +280,7 @@ void LevelPage::playStep3() {
     level_->setLevelString(state::LocalLevelManager::sharedState()->getMainLevelString(level_->getLevelID()));
     const auto& make = ScreenLinks::get().playScene;
     engine::Scene* play = make ? make(level_.get()) : nullptr;
-    if (!play) return;
-    engine::Director* director = engine::Director::get();
-    director->replaceScene(director->makeFadeTransition(kFadeSeconds, play));
+    replaceWithFade(play);
 }
 
 void LevelPage::onInfo() {

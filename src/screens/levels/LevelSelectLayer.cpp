@@ -14,6 +14,7 @@
 #include "screens/levels/LevelPage.h"
 #include "screens/levels/PageColors.h"
 #include "screens/menu/MenuLayer.h"
+#include "screens/navigation/SceneChange.h"
 #include "screens/navigation/ScreenLinks.h"
 #include "state/achievements/AchievementManager.h"
 #include "state/levels/ZVGameLevel.h"
@@ -26,7 +27,6 @@
 namespace screens {
 
 namespace {
-constexpr float kFadeSeconds = 0.5f;
 constexpr int kRecycledPages = 3;
 constexpr int kOverlayZ = 100;
 constexpr engine::Color3B kFirstTint{40, 125, 255};
@@ -37,10 +37,6 @@ constexpr float kArrowInset = 25, kTouchDouble = 2;
 constexpr engine::Vec2 kBackAt{25, -22}, kInfoAt{-20, -20};
 constexpr const char* kSecretCoinAchievement = "zarvix.ach.secret04";
 
-void replaceWithFade(engine::Scene* scene) {
-    engine::Director* director = engine::Director::get();
-    director->replaceScene(director->makeFadeTransition(kFadeSeconds, scene));
-}
 }  // namespace
 
 engine::Scene* LevelSelectLayer::scene(int page) {

@@ -24,6 +24,7 @@
 #include "platform/toolbox/Random.h"
 #include "screens/loading/LoadingTips.h"
 #include "screens/menu/MenuLayer.h"
+#include "screens/navigation/SceneChange.h"
 #include "state/achievements/AchievementManager.h"
 #include "state/manager/GameManager.h"
 #include "state/manager/GameVariable.h"
@@ -64,10 +65,6 @@ void loadSheet(const std::string& name) {
     engine::SpriteFrameCache::get()->addSpriteFramesWithFile(name + ".plist");
 }
 
-float backgroundScale() {
-    if (platform::AppController* app = platform::AppController::get()) return app->bgScale();
-    return engine::Director::get()->getScreenScaleFactorMax();
-}
 }  // namespace
 
 engine::Scene* LoadingLayer::scene(bool reloading) {

@@ -3,8 +3,8 @@
 #include "engine/core/Director.h"
 #include "engine/nodes/Scene.h"
 #include "engine/render/Sprite.h"
-#include "platform/app/AppController.h"
 #include "screens/levels/GroundStrip.h"
+#include "screens/navigation/SceneChange.h"
 #include "state/manager/GameManager.h"
 
 namespace screens {
@@ -28,8 +28,7 @@ bool MenuBackdrop::init() {
 
     engine::Sprite* background = engine::Sprite::create(manager->getBGTexture(1));
     background->setPosition(win.width / 2, win.height / 2);
-    platform::AppController* app = platform::AppController::get();
-    background->setScale(app ? app->bgScale() : director->getScreenScaleFactorMax());
+    background->setScale(backgroundScale());
     background->setColor(kBackground);
     addChild(background, -2);
 

@@ -19,6 +19,7 @@
 #include "screens/menu/MenuBackdrop.h"
 #include "screens/moregames/ZVMoreGamesLayer.h"
 #include "screens/navigation/LinkSettings.h"
+#include "screens/navigation/SceneChange.h"
 #include "screens/navigation/ScreenLinks.h"
 #include "state/manager/GameManager.h"
 #include "state/manager/GameVariable.h"
@@ -32,7 +33,6 @@ namespace screens {
 namespace {
 constexpr int kMenuPrio = -500;
 constexpr int kOverlayZ = 100;
-constexpr float kFadeSeconds = 0.5f;
 constexpr float kQuitDelay = 0.5f;
 constexpr const char* kMenuMusic = "menuLoop.mp3";
 constexpr float kLogoBelowTop = 50;
@@ -267,12 +267,6 @@ void MenuLayer::updateUserProfileButton() {
     if (!loggedIn) return;
     profileName_->setString(online::ZVAccountManager::sharedState()->getAccountUserName());
     fitLabel(profileName_, kProfileNameWidth, kProfileNameMaxScale);
-}
-
-void MenuLayer::replaceWithFade(engine::Scene* scene) {
-    if (!scene) return;
-    engine::Director* director = engine::Director::get();
-    director->replaceScene(director->makeFadeTransition(kFadeSeconds, scene));
 }
 
 void MenuLayer::addOverlay(engine::Node* layer) {

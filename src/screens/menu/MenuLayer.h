@@ -83,7 +83,6 @@ class MenuLayer : public engine::Layer,
     void addMoreGames();
     void addControllerHints();
     void addProfileButton();
-    void replaceWithFade(engine::Scene* scene);
     void addOverlay(engine::Node* layer);
 
     engine::Sprite* gameServicesButton_ = nullptr;  // nodes below are descendants of the layer
