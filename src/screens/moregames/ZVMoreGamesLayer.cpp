@@ -9,6 +9,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/TextureCache.h"
 #include "platform/activity/PlatformToolbox.h"
+#include "ui/lists/ZVListLayer.h"
 
 namespace screens {
 
