@@ -12,13 +12,26 @@ TEST_F(EditorTest, SavingKeepsEveryKindOfObject) {
     // triggers, a start position, a coin, a slope, a text, with flips,
     // rotation, groups, colours and editor layers.
     const std::vector<std::string> objects = {
-        "1,1,2,15,3,15",          "1,8,2,45,3,15,6,90",         "1,18,2,75,3,45,4,1",
-        "1,12,2,105,3,45",        "1,13,2,135,3,75,13,1",       "1,35,2,165,3,15,5,1",
-        "1,36,2,195,3,75",        "1,201,2,225,3,45",           "1,899,2,255,3,15",
-        "1,901,2,285,3,15",       "1,1006,2,315,3,15",          "1,1007,2,345,3,15",
-        "1,1049,2,375,3,15",      "1,1268,2,405,3,15",          "1,31,2,435,3,15",
-        "1,1329,2,465,3,45",      "1,289,2,495,3,15",           "1,1,2,525,3,15,57,3.7,21,5,22,8",
-        "1,1,2,555,3,15,20,2,61,4", "1,1,2,12015,3,15,6,45,32,1.5",
+        "1,1,2,15,3,15",
+        "1,8,2,45,3,15,6,90",
+        "1,18,2,75,3,45,4,1",
+        "1,12,2,105,3,45",
+        "1,13,2,135,3,75,13,1",
+        "1,35,2,165,3,15,5,1",
+        "1,36,2,195,3,75",
+        "1,201,2,225,3,45",
+        "1,899,2,255,3,15",
+        "1,901,2,285,3,15",
+        "1,1006,2,315,3,15",
+        "1,1007,2,345,3,15",
+        "1,1049,2,375,3,15",
+        "1,1268,2,405,3,15",
+        "1,31,2,435,3,15",
+        "1,1329,2,465,3,45",
+        "1,289,2,495,3,15",
+        "1,1,2,525,3,15,57,3.7,21,5,22,8",
+        "1,1,2,555,3,15,20,2,61,4",
+        "1,1,2,12015,3,15,6,45,32,1.5",
     };
     std::string text = level(objects);
     LevelEditorLayer* l = open(text);
@@ -40,13 +53,13 @@ TEST_F(EditorTest, FramingOfTheLevelString) {
         const char* text;
         std::size_t objects;
     } cases[] = {
-        {"", 0},                                  // empty: default settings
-        {" ", 0},                                 // one blank likewise
-        {"kA2,0;", 0},                            // header only
-        {"1,1,2,15,3,15;", 0},                    // the first piece is always the header
-        {"kA2,0;1,1,2,15,3,15", 1},               // no final separator
-        {"kA2,0;1,1,2,15,3,15;;1,1,2,45,3,15;", 2}, // an empty piece is skipped
-        {"kA2,0;1,99999,2,15,3,15;1,1,2,45,3,15;", 1}, // an id without an object
+        {"", 0},                                        // empty: default settings
+        {" ", 0},                                       // one blank likewise
+        {"kA2,0;", 0},                                  // header only
+        {"1,1,2,15,3,15;", 0},                          // the first piece is always the header
+        {"kA2,0;1,1,2,15,3,15", 1},                     // no final separator
+        {"kA2,0;1,1,2,15,3,15;;1,1,2,45,3,15;", 2},     // an empty piece is skipped
+        {"kA2,0;1,99999,2,15,3,15;1,1,2,45,3,15;", 1},  // an id without an object
     };
     for (const Case& c : cases) {
         LevelEditorLayer* l = open(c.text);
@@ -71,7 +84,7 @@ TEST_F(EditorTest, TeleportExitsAreNotSavedAndComeBackFromTheirEntry) {
         if (o->getObjectKey() == 749) exit = o.get();
     ASSERT_NE(exit, nullptr);
     objects::GameObject* entry = l->getAllObjects()[0]->getObjectKey() == 747 ? l->getAllObjects()[0].get()
-                                                                             : l->getAllObjects()[1].get();
+                                                                              : l->getAllObjects()[1].get();
     EXPECT_FLOAT_EQ(exit->getStartPos().x, entry->getStartPos().x - 10);
     EXPECT_FLOAT_EQ(exit->getStartPos().y, entry->getStartPos().y + 100);
     EXPECT_EQ(objectsOf(l->getLevelString()).size(), 1u);
@@ -89,7 +102,8 @@ TEST_F(EditorTest, SavingMarksTheLevelAlteredOnlyWhenTheTextChanged) {
 
 TEST_F(EditorTest, SectionsCapAnyX) {
     // A cloned level can carry any x; the section list must not grow with it.
-    LevelEditorLayer* l = open(level({"1,1,2,-50,3,15", "1,1,2,99.9,3,15", "1,1,2,100,3,15", "1,1,2,5000000,3,15"}));
+    LevelEditorLayer* l =
+        open(level({"1,1,2,-50,3,15", "1,1,2,99.9,3,15", "1,1,2,100,3,15", "1,1,2,5000000,3,15"}));
     EXPECT_LE(l->getSectionCount(), 20001);
     const auto& all = l->getAllObjects();
     ASSERT_EQ(all.size(), 4u);
@@ -113,7 +127,8 @@ TEST_F(EditorTest, GroupIdsOutsideTheTableStoreNothing) {
 TEST_F(EditorTest, PastingStopsAtTheObjectLimit) {
     LevelEditorLayer* l = open("");
     l->setObjectCount(editor::kMaxObjects - 1);
-    editor::ObjectList pasted = l->createObjectsFromString("1,1,2,15,3,15;1,31,2,45,3,15;1,1,2,75,3,15;", true);
+    editor::ObjectList pasted =
+        l->createObjectsFromString("1,1,2,15,3,15;1,31,2,45,3,15;1,1,2,75,3,15;", true);
     // One more object fits; then the limit refuses the rest.
     EXPECT_EQ(pasted.size(), 1u);
 }

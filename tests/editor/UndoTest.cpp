@@ -29,7 +29,8 @@ void randomEdit(LevelEditorLayer* l, std::mt19937& rng) {
     if (kind == 0) {
         // A new object with groups and colours of its own.
         static const int keys[] = {1, 8, 18, 747, 901, 1329, 36};
-        objects::GameObject* o = l->createObject(keys[pick(7)], {15.0f + 30 * pick(200), 15.0f + 30 * pick(10)}, false);
+        objects::GameObject* o =
+            l->createObject(keys[pick(7)], {15.0f + 30 * pick(200), 15.0f + 30 * pick(10)}, false);
         if (!o) return;
         int group = 1 + pick(20);
         o->addToGroup(group);
@@ -52,7 +53,8 @@ void randomEdit(LevelEditorLayer* l, std::mt19937& rng) {
     }
     l->addToUndoList(UndoObject::createWithTransformObjects(some, UndoCommand::Transform), false);
     for (const auto& o : some) {
-        if (kind == 2) o->setPosition(o->getPosition() + engine::Vec2{30.0f * (pick(200) - 100), 30.0f * pick(3)});
+        if (kind == 2)
+            o->setPosition(o->getPosition() + engine::Vec2{30.0f * (pick(200) - 100), 30.0f * pick(3)});
         if (kind == 3) o->setRotation(o->getRotation() + 90.0f * (1 + pick(3)));
         if (kind == 4) o->setFlipX(!o->isFlipX());
         o->updateStartValues();
@@ -89,7 +91,8 @@ TEST_F(EditorTest, UndoListsDropTheOldestAtTheirLimit) {
         gm()->setGameVariable(state::GameVariable::LongUndoHistory, longHistory);
         LevelEditorLayer* l = open("");
         std::size_t limit = longHistory ? 1000 : 200;
-        for (std::size_t i = 0; i <= limit; ++i) l->createObject(1, {15.0f + 30 * static_cast<float>(i), 15}, false);
+        for (std::size_t i = 0; i <= limit; ++i)
+            l->createObject(1, {15.0f + 30 * static_cast<float>(i), 15}, false);
         EXPECT_EQ(l->undoHistory().undoList().size(), limit);
         // The first object's record went; undoing all leaves it in place.
         while (l->hasAction(true)) l->undoLastAction();
@@ -149,7 +152,8 @@ TEST_F(EditorTest, RemovingATeleportEntryDeselectsItsExit) {
     l->setUIHost(&ui);
     objects::GameObject* entry = nullptr;
     for (const auto& o : l->getAllObjects())
-        if (o->getObjectKey() == 747) entry = o.get();
+        if (o->getObjectKey() == 747)
+            entry = o.get();
         else
             ui.selectObjects({o});
     ASSERT_EQ(ui.selection.size(), 1u);
