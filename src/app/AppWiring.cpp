@@ -1,5 +1,6 @@
 #include "app/AppWiring.h"
 
+#include "app/EditCommands.h"
 #include "app/PlayCommands.h"
 #include "app/StandInApplication.h"
 #include "platform/files/FileOperation.h"
@@ -15,6 +16,7 @@ std::unique_ptr<engine::Application> createApplication(const host::LaunchSetting
 void addDriveCommands(host::DriveSession& session) {
     // The game's own commands (playing, replaying and editing levels) join here.
     addPlayCommands(session);
+    addEditCommands(session);
 }
 
 }  // namespace app
