@@ -1,10 +1,10 @@
 #include "app/EditCommands.h"
 
+#include "app/PlayCommands.h"
+
 #include <string>
 
 #include "editor/layer/LevelEditorLayer.h"
-#include "engine/core/Director.h"
-#include "engine/nodes/Scene.h"
 #include "host/drive/Json.h"
 #include "platform/codec/Compression.h"
 #include "platform/files/FileOperation.h"
