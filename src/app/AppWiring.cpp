@@ -1,5 +1,6 @@
 #include "app/AppWiring.h"
 
+#include "app/EditCommands.h"
 #include "app/PlayCommands.h"
 #include "app/wiring/GameAppServices.h"
 #include "app/wiring/GameSeams.h"
@@ -65,6 +66,7 @@ std::unique_ptr<engine::Application> createApplication(const host::LaunchSetting
 
 void addDriveCommands(host::DriveSession& session) {
     addPlayCommands(session);
+    addEditCommands(session);
 }
 
 }  // namespace app
