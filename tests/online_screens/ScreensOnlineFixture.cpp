@@ -118,14 +118,20 @@ int OnlineScreenTest::uploadLevel(const std::string& name) {
     engine::Ref<UploadWaiter> waiter(engine::createPlain<UploadWaiter>());
     glm->slots().upload.set(waiter.get());
     if (!glm->transfers().uploadLevel(level)) return 0;
-    if (!runUntil([&] { return waiter->result != 0; })) return 0;
+    if (!runUntil([&] { return waiter->result != 0; })) {
+        ADD_FAILURE() << "no upload answer";
+        return 0;
+    }
     return waiter->result == 1 ? level->getLevelID() : 0;
 }
 
 void OnlineScreenTest::serviceDown() {
     httplib::Server closed;
     const int port = closed.bind_to_any_port("127.0.0.1");
+    closed.stop();
     online::OnlineTransport::setServiceUrl("http://127.0.0.1:" + std::to_string(port));
+    // A port that nothing serves may still take the connection and wait.
+    online::OnlineTransport::setDefaultTimeout(1);
 }
 
 void OnlineScreenTest::becomeAnotherPlayer(const std::string& udid) {
