@@ -19,8 +19,8 @@
 #include "state/levels/ZVGameLevel.h"
 #include "ui/buttons/MenuItemSpriteExtra.h"
 #include "ui/buttons/MenuItemToggler.h"
-#include "ui/lists/ZVListLayer.h"
 #include "ui/input/TextInputNode.h"
+#include "ui/lists/ZVListLayer.h"
 #include "ui/popups/LoadingCircle.h"
 #include "ui/text/TextArea.h"
 
@@ -83,12 +83,12 @@ TEST_F(BrowserTest, TheHubOpensTheSearchWhoseFiltersReachTheService) {
     browser = waitForBrowser();
     ASSERT_TRUE(browser);
     EXPECT_TRUE(!browser->getLevels() || browser->getLevels()->count() == 0u);
-
 }
 
 TEST_F(BrowserTest, OwnLevelsArePagedTenAtATime) {
     for (int i = 0; i < 25; ++i) glm()->saved().createNewLevel()->setLevelName(fmt::format("Level {}", i));
-    director()->replaceScene(LevelBrowserLayer::scene(state::ZVSearchObject::create(state::SearchType::MyLevels)));
+    director()->replaceScene(
+        LevelBrowserLayer::scene(state::ZVSearchObject::create(state::SearchType::MyLevels)));
     LevelBrowserLayer* browser = waitForBrowser();
     ASSERT_TRUE(browser);
     EXPECT_EQ(browser->getCountLabel()->getString(), "1 to 10 of 25");
@@ -104,7 +104,8 @@ TEST_F(BrowserTest, OwnLevelsArePagedTenAtATime) {
 }
 
 TEST_F(BrowserTest, AnEmptySavedListSaysSo) {
-    director()->replaceScene(LevelBrowserLayer::scene(state::ZVSearchObject::create(state::SearchType::SavedLevels)));
+    director()->replaceScene(
+        LevelBrowserLayer::scene(state::ZVSearchObject::create(state::SearchType::SavedLevels)));
     LevelBrowserLayer* browser = waitForBrowser();
     ASSERT_TRUE(browser);
     ASSERT_TRUE(browser->getEmptyText());
@@ -114,7 +115,8 @@ TEST_F(BrowserTest, AnEmptySavedListSaysSo) {
 
 TEST_F(BrowserTest, LeavingABrowserWhileItsRequestRunsIsClean) {
     ASSERT_GT(uploadLevel("Left Behind"), 0);
-    engine::Ref<state::ZVSearchObject> query(state::ZVSearchObject::create(state::SearchType::Search, "Left Behind"));
+    engine::Ref<state::ZVSearchObject> query(
+        state::ZVSearchObject::create(state::SearchType::Search, "Left Behind"));
     director()->replaceScene(LevelBrowserLayer::scene(query.get()));
     frames(1);
     ASSERT_TRUE(glm()->isDLActive(query->getKey())) << "the request runs";
@@ -136,7 +138,8 @@ TEST_F(BrowserTest, LeavingABrowserWhileItsRequestRunsIsClean) {
 
 TEST_F(BrowserTest, WithTheServiceDownTheBrowserOffersARetryAndStaysUsable) {
     serviceDown();
-    director()->replaceScene(LevelBrowserLayer::scene(state::ZVSearchObject::create(state::SearchType::Trending)));
+    director()->replaceScene(
+        LevelBrowserLayer::scene(state::ZVSearchObject::create(state::SearchType::Trending)));
     LevelBrowserLayer* browser = waitForBrowser();
     ASSERT_TRUE(browser);
     EXPECT_FALSE(browser->getLoadingCircle()->isVisible());

@@ -31,14 +31,14 @@ TEST(SearchRules, DifficultyTogglesCombineRatedOnesWhileNaDemonAndAutoStandAlone
         DifficultyToggles after;
     };
     const Case cases[] = {
-        {on({1}), 3, on({1, 3})},        // rated ones combine
-        {on({1, 3}), 6, on({6})},        // demon alone
-        {on({6}), 1, on({1})},           // a rated one clears demon
-        {on({1, 2, 6}), 0, on({0})},     // N/A alone
-        {on({0, 3}), 7, on({7})},        // auto alone
-        {on({7}), 7, on({})},            // off again
-        {on({2, 3}), 3, on({2})},        // turning one off keeps the rest
-        {on({4}), 9, on({4})},           // an index outside the row changes nothing
+        {on({1}), 3, on({1, 3})},     // rated ones combine
+        {on({1, 3}), 6, on({6})},     // demon alone
+        {on({6}), 1, on({1})},        // a rated one clears demon
+        {on({1, 2, 6}), 0, on({0})},  // N/A alone
+        {on({0, 3}), 7, on({7})},     // auto alone
+        {on({7}), 7, on({})},         // off again
+        {on({2, 3}), 3, on({2})},     // turning one off keeps the rest
+        {on({4}), 9, on({4})},        // an index outside the row changes nothing
     };
     for (const Case& c : cases) EXPECT_EQ(toggleDifficulty(c.before, c.tap), c.after) << "tap " << c.tap;
 }

@@ -12,8 +12,8 @@
 #include <string>
 #include <thread>
 
-#include "http/Service.h"
 #include "ScreenFixture.h"
+#include "http/Service.h"
 #include "state/seams/Navigator.h"
 #include "support/TempDir.h"
 
@@ -52,7 +52,8 @@ class OnlineScreenTest : public ScreenTest {
     void TearDown() override;
 
     // Frames until `done` or a generous limit; false at the limit.
-    bool runUntil(const std::function<bool()>& done, std::chrono::milliseconds limit = std::chrono::seconds(15));
+    bool runUntil(const std::function<bool()>& done,
+                  std::chrono::milliseconds limit = std::chrono::seconds(15));
     // A few frames for answers already arrived.
     void settle();
     // A new own level with data, uploaded; its id (0 on failure).

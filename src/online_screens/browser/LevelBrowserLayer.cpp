@@ -90,7 +90,8 @@ std::string browserTitleFor(const state::ZVSearchObject* search) {
             return pack ? pack->getPackName() : kOnlineTitle;
         }
         case SearchType::UsersLevels: {
-            if (search->getString() == fmt::format("{}", state::GameManager::sharedState()->getPlayerUserID()))
+            if (search->getString() ==
+                fmt::format("{}", state::GameManager::sharedState()->getPlayerUserID()))
                 return "My Online Levels";
             int userID = 0;
             std::sscanf(search->getString().c_str(), "%d", &userID);
@@ -163,24 +164,30 @@ bool LevelBrowserLayer::init(state::ZVSearchObject* search) {
     bool info = true;
     if (search && type == SearchType::MyLevels) {
         info = false;
-        new_ = corner("ZV_newBtn_001.png", [this](engine::Object* s) { onNew(s); }, true);
+        new_ = corner(
+            "ZV_newBtn_001.png", [this](engine::Object* s) { onNew(s); }, true);
         state::GameManager* game = state::GameManager::sharedState();
         if (game->getPlayerUserID() > 0 || online::ZVAccountManager::sharedState()->getAccountID() > 0)
-            corner("ZV_myServerBtn_001.png", [this](engine::Object* s) { onMyOnlineLevels(s); }, false);
+            corner(
+                "ZV_myServerBtn_001.png", [this](engine::Object* s) { onMyOnlineLevels(s); }, false);
     } else if (search && type == SearchType::SavedLevels) {
-        deleteAll_ = corner("ZV_deleteBtn_001.png", [this](engine::Object* s) { onDeleteAll(s); }, true);
+        deleteAll_ = corner(
+            "ZV_deleteBtn_001.png", [this](engine::Object* s) { onDeleteAll(s); }, true);
     } else if (search && browserKindFor(type).refresh) {
-        refresh_ = corner("ZV_updateBtn_001.png", [this](engine::Object* s) { onRefresh(s); }, true);
+        refresh_ = corner(
+            "ZV_updateBtn_001.png", [this](engine::Object* s) { onRefresh(s); }, true);
         refresh_->setVisible(false);
     }
     if (info) {
-        ui::MenuItemSpriteExtra* button =
-            ui::makeSpriteButton("ZV_infoIcon_001.png", [this](engine::Object* s) { onInfo(s); }, 1, 2);
+        ui::MenuItemSpriteExtra* button = ui::makeSpriteButton(
+            "ZV_infoIcon_001.png", [this](engine::Object* s) { onInfo(s); }, 1, 2);
         button->setPosition(kInfoInset, kInfoInset);
         menu_->addChild(button);
     }
-    if (search) loadPage(search);
-    else setupLevelBrowser(nullptr);
+    if (search)
+        loadPage(search);
+    else
+        setupLevelBrowser(nullptr);
     return true;
 }
 
@@ -330,14 +337,14 @@ void LevelBrowserLayer::onNew(engine::Object*) {
 void LevelBrowserLayer::onMyOnlineLevels(engine::Object*) {
     state::GameManager* game = state::GameManager::sharedState();
     game->setLastScene2(state::LastGameScene::OwnLevels);
-    replaceWithFade(scene(state::ZVSearchObject::create(SearchType::UsersLevels,
-                                                        fmt::format("{}", game->getPlayerUserID()))));
+    replaceWithFade(scene(
+        state::ZVSearchObject::create(SearchType::UsersLevels, fmt::format("{}", game->getPlayerUserID()))));
 }
 
 void LevelBrowserLayer::onDeleteAll(engine::Object*) {
     ui::FLAlertLayer* alert = ui::FLAlertLayer::create(
-        this, "Delete All", "Delete all saved online levels?\n<cy>Stats and progress will be saved</c>", "Cancel",
-        "Delete", kAlertWidth);
+        this, "Delete All", "Delete all saved online levels?\n<cy>Stats and progress will be saved</c>",
+        "Cancel", "Delete", kAlertWidth);
     alert->setTag(kDeleteAllTag);
     alert->show();
 }

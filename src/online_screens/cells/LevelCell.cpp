@@ -95,7 +95,8 @@ void LevelCell::loadFromLevel(state::ZVGameLevel* level) {
 
 void LevelCell::addViewButton(const char* caption, const char* texture) {
     caption_ = caption;
-    ui::ButtonSprite* face = ui::ButtonSprite::create(caption, 50, 0, 0.6f, false, "bigFont.fnt", texture, 30);
+    ui::ButtonSprite* face =
+        ui::ButtonSprite::create(caption, 50, 0, 0.6f, false, "bigFont.fnt", texture, 30);
     viewButton_ = ui::MenuItemSpriteExtra::create(face, nullptr, [this](engine::Object* s) { onClick(s); });
     viewButton_->setSizeMult(1.5f);
     viewButton_->setPosition(getWidth() - face->getContentSize().width / 2 - kButtonInset, getHeight() / 2);
@@ -112,7 +113,8 @@ void LevelCell::loadCustomLevelCell() {
     face_->setPosition(kFaceX, h / 2 + faceRise(level->getStars(), level->getCoins()));
     mainLayer_->addChild(face_, 2);
 
-    nameLabel_ = addLabel(mainLayer_, level->getLevelName(), "bigFont.fnt", {0, 0.5f}, {kNameX, h / 2 + kNameRise});
+    nameLabel_ =
+        addLabel(mainLayer_, level->getLevelName(), "bigFont.fnt", {0, 0.5f}, {kNameX, h / 2 + kNameRise});
     nameLabel_->limitLabelWidth(kNameWidth, kNameScale, 0);
 
     state::ZVGameLevel* saved = glm->saved().getSavedLevel(level->getLevelID());
@@ -122,7 +124,8 @@ void LevelCell::loadCustomLevelCell() {
     engine::LabelBMFont* creator =
         engine::LabelBMFont::create(fmt::format("By {}", level->getUserName()), "goldFont.fnt");
     creator->limitLabelWidth(kCreatorWidth, kCreatorScale, 0);
-    creatorButton_ = ui::MenuItemSpriteExtra::create(creator, nullptr, [this](engine::Object* s) { onViewProfile(s); });
+    creatorButton_ =
+        ui::MenuItemSpriteExtra::create(creator, nullptr, [this](engine::Object* s) { onViewProfile(s); });
     const float creatorWidth = creator->getContentSize().width * creator->getScale();
     creatorButton_->setPosition(nameLabel_->getPosition() + Vec2(2 + creatorWidth / 2, -kCreatorDrop));
     int accountID = level->getAccountID();
@@ -144,8 +147,9 @@ void LevelCell::loadCustomLevelCell() {
     const int likes = level->getLikes() - level->getDislikes();
     addIcon(mainLayer_, likes < 0 ? "ZV_dislikesIcon_001.png" : "ZV_likesIcon_001.png",
             {x + 2 * kStatsStep, kStatsY + 1}, kStatIconScale);
-    engine::LabelBMFont* length = addLabel(mainLayer_, state::ZVGameLevel::lengthKeyToString(level->getLevelLength()),
-                                           "bigFont.fnt", {0, 0.5f}, {x + 9, kStatsY});
+    engine::LabelBMFont* length =
+        addLabel(mainLayer_, state::ZVGameLevel::lengthKeyToString(level->getLevelLength()), "bigFont.fnt",
+                 {0, 0.5f}, {x + 9, kStatsY});
     length->limitLabelWidth(60, kStatTextScale, 0);
     addLabel(mainLayer_, fmt::format("{}", level->getDownloads()), "bigFont.fnt", {0, 0.5f},
              {x + kStatsStep + 8, kStatsY})
@@ -159,7 +163,8 @@ void LevelCell::loadCustomLevelCell() {
         engine::Sprite* done = addIcon(mainLayer_, "ZV_completesIcon_001.png", progressAt, 0.8f);
         done->setAnchorPoint({0, 0.5f});
     } else if (saved && saved->getNormalPercent() != 0) {
-        addLabel(mainLayer_, fmt::format("{}%", saved->getNormalPercent()), "goldFont.fnt", {0, 0.5f}, progressAt, 10)
+        addLabel(mainLayer_, fmt::format("{}%", saved->getNormalPercent()), "goldFont.fnt", {0, 0.5f},
+                 progressAt, 10)
             ->setScale(0.6f);
     }
     if (level->getOriginalLevel() != 0) {
@@ -187,22 +192,26 @@ void LevelCell::loadLocalLevelCell() {
     float x = kLocalNameX + kTextGap;
     auto addStat = [&](const char* icon, const std::string& text, float width) {
         addIcon(mainLayer_, icon, {x, kLocalStatsY}, kLocalIconScale);
-        engine::LabelBMFont* label = addLabel(mainLayer_, text, "bigFont.fnt", {0, 0.5f}, {x + kTextGap, kLocalStatsY});
+        engine::LabelBMFont* label =
+            addLabel(mainLayer_, text, "bigFont.fnt", {0, 0.5f}, {x + kTextGap, kLocalStatsY});
         label->limitLabelWidth(width, kStatTextScale, 0);
         x = rightEdge(label) + kLocalGap;
     };
     addStat("ZV_timeIcon_001.png", state::ZVGameLevel::lengthKeyToString(level->getLevelLength()), 100);
     addStat("ZV_noteIcon_001.png", level->getSongName(), 100);
     addStat("ZV_infoIcon_001.png",
-            level->getIsUploaded() ? "Uploaded" : level->getIsVerified() ? "Verified" : "Unverified", 60);
+            level->getIsUploaded()   ? "Uploaded"
+            : level->getIsVerified() ? "Verified"
+                                     : "Unverified",
+            60);
 }
 
 void LevelCell::onClick(engine::Object*) {
     state::ZVGameLevel* level = level_.get();
     if (!level) return;
     if (level->getGameVersion() > kNewestReadableGameVersion) {
-        ui::FLAlertLayer::create(nullptr, "Unavailable", "Please update your application to download this level.",
-                                 "Close", nullptr)
+        ui::FLAlertLayer::create(nullptr, "Unavailable",
+                                 "Please update your application to download this level.", "Close", nullptr)
             ->show();
         return;
     }

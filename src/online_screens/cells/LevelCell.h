@@ -10,7 +10,7 @@
 namespace engine {
 class LabelBMFont;
 class Menu;
-}
+}  // namespace engine
 namespace state {
 class ZVGameLevel;
 }

@@ -79,8 +79,8 @@ void MapPackCell::loadFromMapPack(state::ZVMapPack* pack) {
     const int total = pack->totalMaps();
     const int completed = total > 0 ? pack->completedMaps() : 0;
 
-    engine::Sprite* face = ui::spriteNamed(pack->getPackDifficulty() == 0 ? autoFaceFrame()
-                                                                           : faceFrameForIndex(pack->getPackDifficulty()));
+    engine::Sprite* face = ui::spriteNamed(
+        pack->getPackDifficulty() == 0 ? autoFaceFrame() : faceFrameForIndex(pack->getPackDifficulty()));
     face->setScale(kFaceScale);
     face->setPosition(kFaceX, h / 2);
     mainLayer_->addChild(face, 2);
@@ -94,8 +94,10 @@ void MapPackCell::loadFromMapPack(state::ZVMapPack* pack) {
     engine::Menu* menu = engine::Menu::create();
     menu->setPosition(0, 0);
     mainLayer_->addChild(menu, 3);
-    ui::ButtonSprite* viewFace = ui::ButtonSprite::create("View", 50, 0, 0.6f, false, "bigFont.fnt", "ZV_button_01.png", 50);
-    viewButton_ = ui::MenuItemSpriteExtra::create(viewFace, nullptr, [this](engine::Object* s) { onClick(s); });
+    ui::ButtonSprite* viewFace =
+        ui::ButtonSprite::create("View", 50, 0, 0.6f, false, "bigFont.fnt", "ZV_button_01.png", 50);
+    viewButton_ =
+        ui::MenuItemSpriteExtra::create(viewFace, nullptr, [this](engine::Object* s) { onClick(s); });
     viewButton_->setSizeMult(1.5f);
     const Vec2 buttonAt{w - viewFace->getContentSize().width / 2 - kButtonInset, h / 2};
     viewButton_->setPosition(buttonAt);
@@ -103,7 +105,8 @@ void MapPackCell::loadFromMapPack(state::ZVMapPack* pack) {
     if (packCanClaim(completed, total, claimed)) {
         viewButton_->setVisible(false);
         viewButton_->setEnabled(false);
-        claimButton_ = ui::makeSpriteButton("ZV_rewardBtn_001.png", [this](engine::Object* s) { onClaimReward(s); }, 1, 1.5f);
+        claimButton_ = ui::makeSpriteButton(
+            "ZV_rewardBtn_001.png", [this](engine::Object* s) { onClaimReward(s); }, 1, 1.5f);
         claimButton_->setPosition(buttonAt);
         menu->addChild(claimButton_);
     }
@@ -127,7 +130,8 @@ void MapPackCell::loadFromMapPack(state::ZVMapPack* pack) {
     rect.size.width *= packProgress(completed, total);
     fill_->setTextureRect(rect, fill_->isTextureRectRotated(), rect.size);
     bar->addChild(fill_);
-    engine::LabelBMFont* count = engine::LabelBMFont::create(fmt::format("{}/{}", completed, total), "bigFont.fnt");
+    engine::LabelBMFont* count =
+        engine::LabelBMFont::create(fmt::format("{}/{}", completed, total), "bigFont.fnt");
     count->setScale(0.5f);
     count->setPosition(barAt);
     mainLayer_->addChild(count, 4);
@@ -148,8 +152,10 @@ void MapPackCell::loadFromMapPack(state::ZVMapPack* pack) {
         rewardLabels_->addObject(label);
     };
     const float centre = w / 2 + kRewardCentreShift;
-    if (stars) addReward("ZV_starsIcon_001.png", pack->getPackStars(), coins ? centre - kRewardSpread : centre, 17);
-    if (coins) addReward("ZV_coinsIcon_001.png", pack->getPackCoins(), stars ? centre + kRewardSpread : centre, 19);
+    if (stars)
+        addReward("ZV_starsIcon_001.png", pack->getPackStars(), coins ? centre - kRewardSpread : centre, 17);
+    if (coins)
+        addReward("ZV_coinsIcon_001.png", pack->getPackCoins(), stars ? centre + kRewardSpread : centre, 19);
     if (claimed) {
         engine::Sprite* done = ui::spriteNamed("ZV_completesIcon_001.png");
         done->setPosition(barAt + kClaimedMark);
@@ -195,7 +201,8 @@ void MapPackCell::playCompleteEffect() {
             engine::create<engine::ScaleTo>(0.1f, 1.8f),
             engine::create<engine::EaseBounceOut>(engine::create<engine::ScaleTo>(0.3f, 1.0f))));
     }
-    for (engine::Object* item : *rewardLabels_) static_cast<engine::LabelBMFont*>(item)->setColor(kClaimedColor);
+    for (engine::Object* item : *rewardLabels_)
+        static_cast<engine::LabelBMFont*>(item)->setColor(kClaimedColor);
 }
 
 }  // namespace online_screens

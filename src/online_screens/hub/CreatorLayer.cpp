@@ -71,7 +71,8 @@ bool CreatorLayer::init() {
     game->setLastLevelID(-1);
     setKeypadEnabled(true);
     setKeyboardEnabled(true);
-    addListBackdrop(this, [this](engine::Object* s) { onBack(s); }, "ZV_arrow_03_001.png");
+    addListBackdrop(
+        this, [this](engine::Object* s) { onBack(s); }, "ZV_arrow_03_001.png");
     addTopArt(this);
     engine::Size win = engine::Director::get()->getWinSize();
     menu_ = engine::Menu::create();
@@ -96,7 +97,8 @@ void CreatorLayer::onSavedLevels(engine::Object*) {
 }
 void CreatorLayer::onLeaderboards(engine::Object*) {
     if (ScreenLinks::get().leaderboardsScene)
-        pushWithFade(ScreenLinks::get().leaderboardsScene(online::GameLevelManager::sharedState()->store().getLastLeaderboard()));
+        pushWithFade(ScreenLinks::get().leaderboardsScene(
+            online::GameLevelManager::sharedState()->store().getLastLeaderboard()));
 }
 void CreatorLayer::onFeaturedLevels(engine::Object*) {
     pushBrowser(SearchType::Featured);
@@ -136,7 +138,8 @@ bool MyLevelsLayer::init() {
     engine::Menu* menu = engine::Menu::create();
     menu->setPosition(0, 0);
     addChild(menu, 10);
-    ui::MenuItemSpriteExtra* add = ui::makeSpriteButton("ZV_newBtn_001.png", [this](engine::Object* s) { onNew(s); });
+    ui::MenuItemSpriteExtra* add =
+        ui::makeSpriteButton("ZV_newBtn_001.png", [this](engine::Object* s) { onNew(s); });
     add->setPosition(cornerPoint(add, true, true));
     menu->addChild(add);
     return true;

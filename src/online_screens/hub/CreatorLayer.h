@@ -8,7 +8,7 @@
 namespace engine {
 class Scene;
 class Menu;
-}
+}  // namespace engine
 
 namespace online_screens {
 

@@ -39,7 +39,12 @@ struct QuickSearch {
     Vec2 offset;  // from the quick search panel's centre
 };
 constexpr QuickSearch kQuick[] = {
-    {"Most Downloaded", "ZV_longBtn03_001.png", 0.45f, "ZV_sDownloadIcon_001.png", SearchType::MostDownloaded, {-90.5f, 36}},
+    {"Most Downloaded",
+     "ZV_longBtn03_001.png",
+     0.45f,
+     "ZV_sDownloadIcon_001.png",
+     SearchType::MostDownloaded,
+     {-90.5f, 36}},
     {"Most Liked", "ZV_longBtn03_001.png", 0.6f, "ZV_sLikeIcon_001.png", SearchType::MostLiked, {90.5f, 36}},
     {"Trending", "ZV_longBtn04_001.png", 0.5f, "ZV_sTrendingIcon_001.png", SearchType::Trending, {-119, 0}},
     {"Recent", "ZV_longBtn04_001.png", 0.5f, "ZV_sRecentIcon_001.png", SearchType::Recent, {0, 0}},
@@ -51,7 +56,7 @@ constexpr QuickSearch kQuick[] = {
 
 engine::Scale9Sprite* addBox(engine::Node* parent, const char* frame, engine::Size size, Vec2 at,
                              engine::Color3B tint, int z = -1) {
-    engine::Scale9Sprite* box = engine::Scale9Sprite::create(frame, engine::Rect(0, 0, 80, 80));
+    engine::Scale9Sprite* box = engine::Scale9Sprite::create(frame);
     box->setContentSize(size);
     box->setPosition(at);
     box->setColor(tint);
@@ -67,13 +72,19 @@ engine::LabelBMFont* addTitle(engine::Node* parent, const char* text, Vec2 at) {
     return label;
 }
 
-// Lays out a row of items centred on x with a gap between their scaled widths.
-void layOutRow(const std::vector<engine::Node*>& items, Vec2 centre, float gap) {
+// The drawn width of a button: its picture's, not its enlarged touch area's.
+float imageWidth(const ui::MenuItemSpriteExtra* item) {
+    const engine::Node* image = item->getNormalImage();
+    return image->getContentSize().width * image->getScaleX();
+}
+
+// Lays out a row of buttons centred on x with a gap between their pictures.
+void layOutRow(const std::vector<ui::MenuItemSpriteExtra*>& items, Vec2 centre, float gap) {
     float total = -gap;
-    for (engine::Node* n : items) total += n->getContentSize().width * n->getScaleX() + gap;
+    for (ui::MenuItemSpriteExtra* n : items) total += imageWidth(n) + gap;
     float x = centre.x - total / 2;
-    for (engine::Node* n : items) {
-        const float w = n->getContentSize().width * n->getScaleX();
+    for (ui::MenuItemSpriteExtra* n : items) {
+        const float w = imageWidth(n);
         n->setPosition(x + w / 2, centre.y);
         x += w + gap;
     }
@@ -103,9 +114,11 @@ bool LevelSearchLayer::init() {
     menu_->setPosition(0, 0);
     addChild(menu_, 10);
 
-    clearButton_ = ui::makeSpriteButton("ZV_closeBtn_001.png", [this](engine::Object* s) { confirmClearFilters(s); }, 0.8f);
+    clearButton_ = ui::makeSpriteButton(
+        "ZV_closeBtn_001.png", [this](engine::Object* s) { confirmClearFilters(s); }, 0.8f);
     clearButton_->setPosition(win.width - 25, win.height - 25);
-    moreButton_ = ui::makeSpriteButton("ZV_plusBtn_001.png", [this](engine::Object* s) { onMoreOptions(s); }, 0.8f, 1.5f);
+    moreButton_ = ui::makeSpriteButton(
+        "ZV_plusBtn_001.png", [this](engine::Object* s) { onMoreOptions(s); }, 0.8f, 1.5f);
     moreButton_->setPosition(win.width - 25, win.height - 75);
     menu_->addChild(clearButton_);
     menu_->addChild(moreButton_);
@@ -125,7 +138,7 @@ void LevelSearchLayer::buildSearchBar(Vec2 bar) {
     addBox(this, "square02b_001.png", {365, 40}, bar, {0, 56, 141});
     addBox(this, "square02b_small.png", {210, 30}, bar + Vec2(-73, 0), {0, 39, 98});
     field_ = ui::TextInputNode::create(194, 50, kPlaceholder, "Thonburi", 24, "bigFont.fnt");
-    field_->setPosition(bar + Vec2(-174 + 97, 0));
+    field_->setPosition(bar + Vec2(-174, 0));
     field_->getLabel()->setAnchorPoint({0, 0.5f});
     field_->setMaxLabelScale(0.7f);
     field_->setMaxLabelWidth(194);
@@ -135,10 +148,12 @@ void LevelSearchLayer::buildSearchBar(Vec2 bar) {
     addChild(field_, 20);
     updateSearchLabel(kPlaceholder);
 
-    searchButton_ = ui::MenuItemSpriteExtra::create(SearchButton::create("ZV_longBtn02_001.png", "Search", 0.6f, ""),
-                                                    nullptr, [this](engine::Object* s) { onSearch(s); });
+    searchButton_ =
+        ui::MenuItemSpriteExtra::create(SearchButton::create("ZV_longBtn02_001.png", "Search", 0.6f, ""),
+                                        nullptr, [this](engine::Object* s) { onSearch(s); });
     searchButton_->setPosition(bar + Vec2(84, 0));
-    userButton_ = ui::makeSpriteButton("ZV_longBtn05_001.png", [this](engine::Object* s) { onSearchUser(s); });
+    userButton_ =
+        ui::makeSpriteButton("ZV_longBtn05_001.png", [this](engine::Object* s) { onSearchUser(s); });
     userButton_->setPosition(bar + Vec2(156, 0));
     menu_->addChild(searchButton_);
     menu_->addChild(userButton_);
@@ -150,8 +165,9 @@ void LevelSearchLayer::buildQuickSearch(Vec2 panel) {
     for (std::size_t i = 0; i < std::size(kQuick); ++i) {
         const QuickSearch& q = kQuick[i];
         const SearchType type = q.type;
-        quick_[i] = ui::MenuItemSpriteExtra::create(SearchButton::create(q.frame, q.caption, q.scale, q.icon), nullptr,
-                                                    [this, type](engine::Object*) { onQuickSearch(type); });
+        quick_[i] =
+            ui::MenuItemSpriteExtra::create(SearchButton::create(q.frame, q.caption, q.scale, q.icon),
+                                            nullptr, [this, type](engine::Object*) { onQuickSearch(type); });
         quick_[i]->setPosition(panel + q.offset);
         menu_->addChild(quick_[i]);
     }
@@ -160,12 +176,13 @@ void LevelSearchLayer::buildQuickSearch(Vec2 panel) {
 void LevelSearchLayer::buildFilters(Vec2 centre) {
     addTitle(this, "Filters", centre + Vec2(0, -40));
     addBox(this, "square02b_001.png", {365, 50}, centre + Vec2(0, -77), {0, 36, 91});
-    std::vector<engine::Node*> row;
+    std::vector<ui::MenuItemSpriteExtra*> row;
     for (int i = 0; i < kDifficultyToggles; ++i) {
         faces_[i] = ui::spriteNamed(i == kAutoToggle ? autoFaceFrame() : faceFrameForIndex(i));
         faces_[i]->setScale(0.8f);
         faces_[i]->setColor(kOff);
-        faceButtons_[i] = ui::MenuItemSpriteExtra::create(faces_[i], nullptr, [this](engine::Object* s) { toggleDifficulty(s); });
+        faceButtons_[i] = ui::MenuItemSpriteExtra::create(faces_[i], nullptr,
+                                                          [this](engine::Object* s) { toggleDifficulty(s); });
         faceButtons_[i]->setTag(i);
         faceButtons_[i]->setSizeMult(1.5f);
         menu_->addChild(faceButtons_[i]);
@@ -183,14 +200,16 @@ void LevelSearchLayer::buildFilters(Vec2 centre) {
         lengths_[i] = engine::LabelBMFont::create(state::ZVGameLevel::lengthKeyToString(i), "bigFont.fnt");
         lengths_[i]->setScale(0.5f);
         lengths_[i]->setColor(kOff);
-        lengthButtons_[i] = ui::MenuItemSpriteExtra::create(lengths_[i], nullptr, [this](engine::Object* s) { toggleTime(s); });
+        lengthButtons_[i] = ui::MenuItemSpriteExtra::create(lengths_[i], nullptr,
+                                                            [this](engine::Object* s) { toggleTime(s); });
         lengthButtons_[i]->setTag(i);
         lengthButtons_[i]->setSizeMult(1.5f);
         menu_->addChild(lengthButtons_[i]);
         row.push_back(lengthButtons_[i]);
     }
     star_ = ui::spriteNamed("ZV_starsIcon_001.png");
-    starButton_ = ui::MenuItemSpriteExtra::create(star_, nullptr, [this](engine::Object* s) { toggleStar(s); });
+    starButton_ =
+        ui::MenuItemSpriteExtra::create(star_, nullptr, [this](engine::Object* s) { toggleStar(s); });
     starButton_->setSizeMult(1.5f);
     menu_->addChild(starButton_);
     row.push_back(starButton_);

@@ -28,9 +28,12 @@ struct FilterBox {
     Vec2 offset;
 };
 constexpr FilterBox kBoxes[] = {
-    {"Uncompleted", fk::kUncompleted, {-140, 75}}, {"Featured", fk::kFeatured, {60, 75}},
-    {"Original", fk::kOriginal, {-140, 30}},       {"2-Player", fk::kTwoPlayer, {60, 30}},
-    {"Song", fk::kSongFilter, {-140, -15}},        {"No Star", fk::kNoStar, {60, -15}},
+    {"Uncompleted", fk::kUncompleted, {-140, 75}},
+    {"Featured", fk::kFeatured, {60, 75}},
+    {"Original", fk::kOriginal, {-140, 30}},
+    {"2-Player", fk::kTwoPlayer, {60, 30}},
+    {"Song", fk::kSongFilter, {-140, -15}},
+    {"No Star", fk::kNoStar, {60, -15}},
     {"Coins", fk::kCoins, {-140, -60}},
 };
 constexpr float kSectionY = -90;
@@ -41,7 +44,8 @@ constexpr float kArrowX = 120;
 constexpr int kSongChars = 7;
 constexpr float kSlideSeconds = 0.2f;
 constexpr const char* kInfoText =
-    "<cl>Custom Songs:</c> To only show levels using custom songs. Select <cy>Song</c> and <cy>Custom</c> but "
+    "<cl>Custom Songs:</c> To only show levels using custom songs. Select <cy>Song</c> and <cy>Custom</c> "
+    "but "
     "leave the textfield blank.";
 }  // namespace
 
@@ -71,8 +75,9 @@ bool MoreSearchLayer::init() {
         spec.buttonScale = 0.8f;
         spec.labelWidth = 120;
         spec.labelScale = 0.5f;
-        spec.callback = key == fk::kSongFilter ? engine::MenuItem::Callback([this](engine::Object* s) { onSongFilter(s); })
-                                               : [key](engine::Object*) { SearchFilters::shared().toggle(key); };
+        spec.callback = key == fk::kSongFilter
+                            ? engine::MenuItem::Callback([this](engine::Object* s) { onSongFilter(s); })
+                            : [key](engine::Object*) { SearchFilters::shared().toggle(key); };
         ui::LabelledToggle made = ui::createToggleButton(spec, buttonMenu_, internalLayer_);
         toggles_.emplace_back(key, made.toggle);
     }
@@ -102,15 +107,18 @@ bool MoreSearchLayer::init() {
     songLabel_->setScale(0.6f);
     songLabel_->setPosition(c + Vec2(0, songY));
     internalLayer_->addChild(songLabel_);
-    prev_ = ui::makeSpriteButton("edit_leftBtn_001.png", [this](engine::Object* s) { audioPrevious(s); }, 1.2f, 2);
-    next_ = ui::makeSpriteButton("edit_rightBtn_001.png", [this](engine::Object* s) { audioNext(s); }, 1.2f, 2);
+    prev_ = ui::makeSpriteButton(
+        "edit_leftBtn_001.png", [this](engine::Object* s) { audioPrevious(s); }, 1.2f, 2);
+    next_ = ui::makeSpriteButton(
+        "edit_rightBtn_001.png", [this](engine::Object* s) { audioNext(s); }, 1.2f, 2);
     prev_->setPosition(menuPoint({-kArrowX, songY}));
     next_->setPosition(menuPoint({kArrowX, songY}));
     buttonMenu_->addChild(prev_);
     buttonMenu_->addChild(next_);
     normalNodes_ = {songLabel_, prev_, next_};
 
-    engine::Scale9Sprite* box = engine::Scale9Sprite::create("square02_small.png", engine::Rect(0, 0, 40, 40));
+    engine::Scale9Sprite* box =
+        engine::Scale9Sprite::create("square02_small.png", engine::Rect(0, 0, 40, 40));
     box->setContentSize({180, 30});
     box->setOpacity(100);
     box->setPosition(c + Vec2(0, songY));
@@ -133,7 +141,8 @@ bool MoreSearchLayer::init() {
     if (filters.flag(fk::kSongFilter) && filters.flag(fk::kCustomSong) && filters.song() != 0)
         field_->setString(fmt::format("{}", filters.song()));
 
-    ui::MenuItemSpriteExtra* info = ui::makeSpriteButton("ZV_infoIcon_001.png", [this](engine::Object* s) { onInfo(s); }, 1, 2);
+    ui::MenuItemSpriteExtra* info = ui::makeSpriteButton(
+        "ZV_infoIcon_001.png", [this](engine::Object* s) { onInfo(s); }, 1, 2);
     info->setPosition(menuPoint({203, 128}));
     buttonMenu_->addChild(info);
     return true;
@@ -209,7 +218,8 @@ void MoreSearchLayer::onInfo(engine::Object*) {
 void MoreSearchLayer::onClose(engine::Object*) {
     field_->getTextField()->detachWithIME();
     SearchFilters filters = SearchFilters::shared();
-    if (filters.flag(fk::kSongFilter) && filters.flag(fk::kCustomSong)) filters.setCustomSongText(field_->getString());
+    if (filters.flag(fk::kSongFilter) && filters.flag(fk::kCustomSong))
+        filters.setCustomSongText(field_->getString());
     closePopup();
 }
 

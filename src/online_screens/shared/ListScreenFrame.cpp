@@ -27,7 +27,8 @@ ui::ZVListLayer* addListPanel(engine::Node* screen, engine::Array* entries, ui::
                               std::string_view title) {
     ui::CustomListView* list =
         entries ? ui::CustomListView::create(entries, kListHeight, kListWidth, 0, type) : nullptr;
-    ui::ZVListLayer* panel = ui::ZVListLayer::create(list, title, ui::ZVListLayer::kBrown, kListWidth, kListHeight);
+    ui::ZVListLayer* panel =
+        ui::ZVListLayer::create(list, title, ui::ZVListLayer::kBrown, kListWidth, kListHeight);
     engine::Size win = engine::Director::get()->getWinSize();
     panel->setPosition((win.width - kListWidth) / 2, (win.height - kListHeight) / 2 - kListDrop);
     if (screen) screen->addChild(panel);
@@ -35,7 +36,8 @@ ui::ZVListLayer* addListPanel(engine::Node* screen, engine::Array* entries, ui::
 }
 
 ui::TextArea* addEmptyListMessage(engine::Node* screen, std::string_view text, float lineHeight) {
-    ui::TextArea* message = ui::TextArea::create(text, "bigFont.fnt", 1, kMessageWidth, {0.5f, 1}, lineHeight, false);
+    ui::TextArea* message =
+        ui::TextArea::create(text, "bigFont.fnt", 1, kMessageWidth, {0.5f, 1}, lineHeight, false);
     message->setScale(kMessageScale);
     engine::Size win = engine::Director::get()->getWinSize();
     message->setPosition(win.width / 2, win.height / 2 + kMessageRise);

@@ -21,7 +21,8 @@ void launchLevel(engine::Node* page, state::ZVGameLevel* level) {
     engine::Ref<state::ZVGameLevel> kept(level);
     page->scheduleOnce(
         [page, kept](float) {
-            platform::GameSoundManager::sharedManager()->playBackgroundMusic(kept->getAudioFileName(), false, true);
+            platform::GameSoundManager::sharedManager()->playBackgroundMusic(kept->getAudioFileName(), false,
+                                                                             true);
             page->scheduleOnce([kept](float) { openPlayScene(kept.get()); }, "playStep3", 0);
         },
         "playStep2", 0);
