@@ -6,6 +6,8 @@
 #include "app/wiring/GameSeams.h"
 #include "engine/nodes/Scene.h"
 #include "gameplay/layer/PlayLayer.h"
+#include "online_screens/shared/ListRows.h"
+#include "online_screens/shared/OnlineScreens.h"
 #include "platform/activity/Activity.h"
 #include "platform/activity/DesktopActivity.h"
 #include "platform/app/AppController.h"
@@ -22,6 +24,16 @@ namespace app {
 
 namespace {
 
+// The screens' navigator, with the targets that the online screens own.
+class GameNavigator : public screens::ScreenNavigator {
+  public:
+    engine::Scene* ownLevelsScene() override { return online_screens::ownLevelsScene(); }
+    engine::Scene* savedLevelsScene() override { return online_screens::savedLevelsScene(); }
+    engine::Scene* searchScene(const std::string& key) override {
+        return online_screens::searchSceneForKey(key);
+    }
+};
+
 gameplay::PlayLayer* livePlayLayer() {
     return dynamic_cast<gameplay::PlayLayer*>(state::GameManager::sharedState()->getPlayLayer());
 }
@@ -30,6 +42,7 @@ gameplay::PlayLayer* livePlayLayer() {
 void connectScreenLinks() {
     screens::ScreenLinks& links = screens::ScreenLinks::get();
     links.playScene = [](state::ZVGameLevel* level) { return gameplay::PlayLayer::scene(level); };
+    links.creatorScene = [] { return online_screens::creatorScene(); };
     links.openOptions = [](engine::Node* parent, int z, bool instant) {
         screens::OptionsLayer* options = screens::OptionsLayer::create();
         if (!options || !parent) return;
@@ -37,6 +50,7 @@ void connectScreenLinks() {
         options->showLayer(instant);
     };
     screens::connectGameVariables();
+    online_screens::registerListRows();
 }
 
 }  // namespace
@@ -47,7 +61,7 @@ std::unique_ptr<engine::Application> createApplication(const host::LaunchSetting
     platform::Activity::setCurrent(std::make_unique<platform::DesktopActivity>());
 
     installGameSeams({settings.serviceUrl});
-    static screens::ScreenNavigator navigator;
+    static GameNavigator navigator;
     state::GameServices::get().navigator = &navigator;
     connectScreenLinks();
 
