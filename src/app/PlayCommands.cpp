@@ -22,13 +22,7 @@ namespace {
 constexpr float kLevelFloor = 90;  // level y 0 of the save string
 
 host::DriveReply runLevel(state::ZVGameLevel* level) {
-    engine::Scene* scene = gameplay::PlayLayer::scene(level);
-    engine::Director* director = engine::Director::get();
-    if (director->getRunningScene())
-        director->replaceScene(scene);
-    else
-        director->runWithScene(scene);
-    return host::DriveReply::success();
+    return showScene(gameplay::PlayLayer::scene(level));
 }
 
 gameplay::PlayLayer* currentPlayLayer() {
@@ -53,6 +47,15 @@ const char* modeName(const gameplay::PlayerMotion& m) {
 }
 
 }  // namespace
+
+host::DriveReply showScene(engine::Scene* scene) {
+    engine::Director* director = engine::Director::get();
+    if (director->getRunningScene())
+        director->replaceScene(scene);
+    else
+        director->runWithScene(scene);
+    return host::DriveReply::success();
+}
 
 void addPlayCommands(host::DriveSession& session) {
     session.addCommand("play", "play FILE: plays the plain level string in FILE as an own level",

@@ -4,8 +4,14 @@
 
 #include "host/drive/DriveSession.h"
 
+namespace engine {
+class Scene;
+}
+
 namespace app {
 
 void addPlayCommands(host::DriveSession& session);
+// Makes the scene the running one, replacing what runs.
+host::DriveReply showScene(engine::Scene* scene);
 
 }  // namespace app

@@ -1,9 +1,11 @@
 #pragma once
 // Keys the game shares with the online service or with its shipped data.
-// They are settings, not constants: the application sets the values its
-// service and its resources use; the defaults are the development values.
+// They are settings, not constants: the level-password key is the one the
+// service's build settings give; the application may set others.
 
 #include <string>
+
+#include "platform/OnlineSettings.h"
 
 namespace state {
 
@@ -18,7 +20,7 @@ class SharedKeys {
 
   private:
     static std::string& levelPassword() {
-        static std::string key = "26364";
+        static std::string key{platform::online::kLevelPasswordKey};
         return key;
     }
     static std::string& starTable() {

@@ -3,7 +3,7 @@
 // objects, swipe selection, dragging with the grid snap, turning, copying,
 // deleting, undoing, the pause screen and the mended faults.
 
-#include "EditorFixture.h"
+#include "EditorUIFixture.h"
 #include "editor/ui/palette/CreateMenuItem.h"
 #include "editor/ui/palette/EditButtonBar.h"
 #include "editor/ui/palette/PaletteTabs.h"
@@ -16,17 +16,17 @@
 #include "ui/buttons/MenuItemToggler.h"
 #include "ui/widgets/Slider.h"
 
-namespace editortest {
+namespace editoruitest {
 namespace {
 
 using editor::EditMode;
 using engine::Vec2;
 namespace gv = state::GameVariable;
 
-class EditorTouchTest : public EditorTest {
+class EditorTouchTest : public EditorUITest {
   protected:
     void SetUp() override {
-        EditorTest::SetUp();
+        EditorUITest::SetUp();
         openEditor();
     }
     // Picks an id on the palette by touching its button.
@@ -353,4 +353,4 @@ TEST_F(EditorTouchTest, ZoomStaysInItsRangeAndTheViewInItsBounds) {
 }
 
 }  // namespace
-}  // namespace editortest
+}  // namespace editoruitest

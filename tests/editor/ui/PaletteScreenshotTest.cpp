@@ -7,14 +7,14 @@
 #include <filesystem>
 #include <memory>
 
-#include "EditorFixture.h"
+#include "EditorUIFixture.h"
 #include "editor/ui/palette/PaletteTabs.h"
 #include "engine/render/BMFontConfiguration.h"
 #include "engine/render/GLRenderer.h"
 #include "engine/render/TextureCache.h"
 #include "support/OffscreenGL.h"
 
-namespace editortest {
+namespace editoruitest {
 namespace {
 
 struct Wide {
@@ -27,7 +27,7 @@ struct Square {
 };
 
 template <class W>
-class PaletteShot : public EditorTest {
+class PaletteShot : public EditorUITest {
   protected:
     static void SetUpTestSuite() { gl_ = new testsupport::OffscreenGL(W::kWidth, W::kHeight); }
     static void TearDownTestSuite() {
@@ -45,7 +45,7 @@ class PaletteShot : public EditorTest {
     }
     void TearDown() override {
         renderer_.reset();
-        EditorTest::TearDown();
+        EditorUITest::TearDown();
     }
     void shootEveryTab() {
         // A few placed objects so the level shows behind the palette.
@@ -86,4 +86,4 @@ TEST_F(SquarePaletteShot, EveryTab) {
 }
 
 }  // namespace
-}  // namespace editortest
+}  // namespace editoruitest

@@ -30,7 +30,7 @@
 #include "support/TempDir.h"
 #include "ui/popups/ZVOptionsLayer.h"
 
-namespace editortest {
+namespace editoruitest {
 
 using editor::ObjectList;
 using objects::GameObject;
@@ -274,7 +274,7 @@ inline std::string resourceFolder() {
     return env && *env ? std::string(env) : std::string("resources");
 }
 
-class EditorTest : public ::testing::Test {
+class EditorUITest : public ::testing::Test {
   protected:
     void SetUp() override { setUpEditor({480, 320}); }
     void setUpEditor(engine::Size window) {
@@ -368,4 +368,4 @@ class EditorTest : public ::testing::Test {
     editor::EditorUI* ui_ = nullptr;
 };
 
-}  // namespace editortest
+}  // namespace editoruitest

@@ -1,0 +1,375 @@
+// The editor layer's set-up, its objects and their kind-specific parts, and
+// the level string it is opened from and saved to.
+
+#include "editor/layer/LevelEditorLayer.h"
+
+#include <algorithm>
+
+#include <fmt/format.h>
+
+#include "engine/core/Director.h"
+#include "engine/nodes/Scene.h"
+#include "gameplay/layer/sections/SectionIndex.h"
+#include "objects/kinds/TeleportPortalObject.h"
+#include "platform/codec/Compression.h"
+#include "state/levels/LevelTools.h"
+#include "state/levels/LocalLevelManager.h"
+#include "state/manager/GameManager.h"
+#include "state/manager/GameVariable.h"
+
+namespace editor {
+
+namespace {
+
+using objects::GameObject;
+
+constexpr float kDefaultExitOffset = 100;
+constexpr float kExitXOffset = -10;
+constexpr float kLevelEndPadding = 340;
+constexpr int kTriggerLabelTag = 999;
+
+bool isGuidePortal(int key) {
+    return key == 13 || key == 47 || key == 111 || key == 660;
+}
+
+bool isSpeedPortal(int key) {
+    return key >= 200 && key <= 203;
+}
+
+// Objects whose move changes the order of the effect lines.
+bool movesEffectLines(int key) {
+    return (key >= 22 && key <= 28) || (key >= 31 && key <= 33) || (key >= 56 && key <= 59) ||
+           key == ObjectId::MoveTrigger;
+}
+
+}  // namespace
+
+engine::Scene* LevelEditorLayer::scene(state::ZVGameLevel* level) {
+    engine::Scene* scene = engine::Scene::create();
+    if (LevelEditorLayer* layer = create(level)) scene->addChild(layer);
+    scene->setObjType(kEditorSceneType);
+    return scene;
+}
+
+LevelEditorLayer* LevelEditorLayer::create(state::ZVGameLevel* level) {
+    return engine::create<LevelEditorLayer>(level);
+}
+
+LevelEditorLayer::~LevelEditorLayer() {
+    state::GameManager* gm = state::GameManager::sharedState();
+    if (gm->getEditorLayer() == this) {
+        gm->setEditorLayer(nullptr);
+        gm->setEditMode(false);
+    }
+}
+
+bool LevelEditorLayer::init(state::ZVGameLevel* level) {
+    if (!level || !engine::Layer::init()) return false;
+    state::GameManager* gm = state::GameManager::sharedState();
+    loading_ = true;
+    previewMode_ = gm->getGameVariable(state::GameVariable::EditorColors);
+    objectCount_ = 0;
+    level_ = level;
+    gm->setEditMode(true);
+    gm->setEditorLayer(this);
+
+    setupLayers();
+    grid_ = DrawGridLayer::create(getGameLayer(), this);
+    getGameLayer()->addChild(grid_.get(), gm->getGameVariable(state::GameVariable::GridOnTop) ? 9 : -100);
+
+    player1_ = gameplay::PlayerObject::create(1);
+    player2_ = gameplay::PlayerObject::create(2);
+    player2_->motion().isSecondPlayer = true;
+    batch(gameplay::Batch::Player)->addChild(player1_.get(), 10);
+    player1_->setVisible(false);
+    player2_->setOpacity(0);
+
+    oldLevelString_ = platform::decompressString(level->getLevelString(), false, 0);
+    createObjectsFromSetup(std::string(oldLevelString_));
+    createTextLayers();
+    if (!levelSettings_) {
+        levelSettings_ = state::LevelSettingsObject::create();
+        levelSettings_->setLevel(level);
+    }
+    grid_->timeLine().setSettings(levelSettings_.get());
+    grid_->updateTimeMarkers();
+    if (!(level->getLastCameraPos() == engine::Vec2{}))
+        getGameLayer()->setPosition(level->getLastCameraPos());
+    if (level->getLastEditorZoom() != 0) getGameLayer()->setScale(level->getLastEditorZoom());
+    levelSettingsUpdated();
+    schedule([this](float dt) { updateVisibility(dt); }, "visibility", 0.05f);
+    scheduleUpdate();
+    updateEditorMode();
+    loading_ = false;
+    return true;
+}
+
+// --- sections
+
+void LevelEditorLayer::addToSection(GameObject* o) {
+    sections_.add(o);
+    if (!o->dontCountTowardsLimit()) ++objectCount_;
+    levelDistance_ = std::max(levelDistance_, static_cast<int>(o->getPositionX()));
+}
+
+void LevelEditorLayer::removeObjectFromSection(GameObject* o) {
+    if (sections_.remove(o) && !o->dontCountTowardsLimit()) --objectCount_;
+}
+
+void LevelEditorLayer::reorderObjectSection(GameObject* o) {
+    sections_.reorder(o);
+}
+
+float LevelEditorLayer::getLastObjectX() const {
+    float x = 0;
+    for (const auto& o : registry_.all()) x = std::max(x, o->getPositionX());
+    return x;
+}
+
+void LevelEditorLayer::dirtifyTriggers() {
+    registry_.dirtifyAll();
+    setToggleDataDirty(true);
+}
+
+// --- creating and removing
+
+GameObject* LevelEditorLayer::createObject(int key, engine::Vec2 position, bool noUndo) {
+    GameObject* o = GameObject::createWithKey(key);
+    if (!o) return nullptr;
+    if (key == 9) o->look().objectZ = 2;
+    o->customSetup();
+    o->addColorSprite();
+    o->setupCustomSprites();
+    if (layerFilter_ != -1) o->editor().editorLayerID = layerFilter_;
+    o->setStartPos(position);
+    addToSection(o);
+    addSpecial(o);
+    if (!noUndo) undo_.addToUndoList(UndoObject::create(o, UndoCommand::New), false);
+    return o;
+}
+
+GameObject* LevelEditorLayer::addObjectFromString(std::string_view text) {
+    GameObject* o = GameObject::objectFromString(text);
+    if (!o) return nullptr;
+    if (o->getObjectKey() == ObjectId::SecretCoin) return nullptr;
+    if (o->getObjectKey() == ObjectId::UserCoin && registry_.getCoinCount() >= kMaxUserCoins) return nullptr;
+    addToSection(o);
+    addSpecial(o);
+    return o;
+}
+
+void LevelEditorLayer::removeObject(GameObject* o, bool noUndo) {
+    if (!o) return;
+    engine::Ref<GameObject> keep(o);
+    if (!noUndo) undo_.addToUndoList(UndoObject::create(o, UndoCommand::Delete), false);
+    removeObjectFromSection(o);
+    removeSpecial(o);
+    o->deactivateObject(true);
+}
+
+void LevelEditorLayer::removeAllObjectsOfType(int key) {
+    if (key == ObjectId::TeleportExit) return;
+    ObjectList found;
+    sections_.forEach([&](GameObject* o) {
+        if (o->getObjectKey() == key) found.emplace_back(o);
+    });
+    undo_.addToUndoList(UndoObject::createWithArray(found, UndoCommand::DeleteMulti), false);
+    for (const auto& o : found) removeObject(o.get(), true);
+}
+
+void LevelEditorLayer::removeAllObjects() {
+    // Removing changes the list; walk a copy.
+    ObjectList all = registry_.all();
+    for (const auto& o : all) removeObject(o.get(), true);
+    sections_.clear();
+    undo_.clear();
+    objectCount_ = 0;
+}
+
+// --- kind-specific parts
+
+void LevelEditorLayer::setupTeleportExit(GameObject* entryObject) {
+    auto* entry = dynamic_cast<objects::TeleportPortalObject*>(entryObject);
+    if (!entry || entry->getTargetPortal()) return;
+    float offset = entry->getPortalTargetY() != 0 ? entry->getPortalTargetY() : kDefaultExitOffset;
+    engine::Vec2 at = entry->getStartPos() + engine::Vec2{kExitXOffset, offset};
+    auto* exit = dynamic_cast<objects::TeleportPortalObject*>(createObject(ObjectId::TeleportExit, at, true));
+    if (!exit) return;
+    exit->setFlipX(!entry->isFlipX());
+    exit->setRotation(entry->getRotation());
+    for (int i = 0; i < entry->getGroupCount(); ++i) {
+        exit->GameObject::addToGroup(entry->getGroupID(i));
+        registry_.addToGroup(exit, entry->getGroupID(i));
+    }
+    entry->setTargetPortal(exit);
+}
+
+void LevelEditorLayer::addTriggerLabel(GameObject* o) {
+    o->editor().showsTriggerLabel = true;
+}
+
+void LevelEditorLayer::addSpecial(GameObject* o) {
+    int key = o->getObjectKey();
+    if (key == ObjectId::TeleportEntry) setupTeleportExit(o);
+    if (key == ObjectId::ColorTrigger || key == ObjectId::MoveTrigger || key == ObjectId::PulseTrigger ||
+        key == ObjectId::AlphaTrigger || key == ObjectId::ToggleTrigger || key == ObjectId::SpawnTrigger)
+        addTriggerLabel(o);
+    if (key == ObjectId::UserCoin) registry_.changeCoins(1);
+    if (key == ObjectId::ToggleTrigger) static_cast<objects::EffectGameObject*>(o)->updateSpecialColor();
+    if (o->getIsTriggerSaved())
+        grid_->addToEffects(o);
+    else if (o->getType() == objects::GameObjectType::Slope)
+        o->determineSlopeDirection();
+    else if (o->editor().editorSelected && isGuidePortal(key))
+        grid_->addToGuides(o);
+    else if (o->editor().editorSelected && isSpeedPortal(key))
+        grid_->addToSpeedObjects(o);
+    if (key == ObjectId::ToggleTrigger) setToggleDataDirty(true);
+    registry_.add(o);
+}
+
+void LevelEditorLayer::removeSpecial(GameObject* o) {
+    int key = o->getObjectKey();
+    if (auto* entry = dynamic_cast<objects::TeleportPortalObject*>(o);
+        entry && key == ObjectId::TeleportEntry && entry->getTargetPortal()) {
+        objects::TeleportPortalObject* exit = entry->getTargetPortal();
+        entry->setPortalTargetY(exit->getStartPos().y - entry->getStartPos().y);
+        // A selected exit would stay selected and point at an object out of the level.
+        if (exit->editor().isSelected) ui().deselectObject(exit);
+        removeObject(exit, true);
+        entry->setTargetPortal(nullptr);
+    }
+    if (key == ObjectId::UserCoin) registry_.changeCoins(-1);
+    if (o->getIsTriggerSaved()) {
+        grid_->removeFromEffects(o);
+    } else {
+        grid_->removeFromGuides(o);
+        grid_->removeFromSpeedObjects(o);
+    }
+    if (key == ObjectId::ToggleTrigger) setToggleDataDirty(true);
+    registry_.remove(o);
+}
+
+void LevelEditorLayer::objectMoved(GameObject* o) {
+    int key = o->getObjectKey();
+    if (movesEffectLines(key)) grid_->setEffectSortDirty(true);
+    TriggerList kind;
+    if (triggerListFor(o, kind)) {
+        registry_.setDirty(kind, true);
+        grid_->setEffectSortDirty(true);
+        if (kind == TriggerList::Toggle) setToggleDataDirty(true);
+    }
+    // The time line follows a checked speed portal that moved.
+    if (grid_->timeLine().hasSpeedPortal(o)) grid_->timeLine().setTimeNeedsUpdate(true);
+}
+
+// --- undo
+
+void LevelEditorLayer::restoreObject(GameObject* o) {
+    addToSection(o);
+    addSpecial(o);
+}
+
+void LevelEditorLayer::takeOutObject(GameObject* o) {
+    removeObjectFromSection(o);
+    removeSpecial(o);
+    o->deactivateObject(true);
+}
+
+void LevelEditorLayer::restoredTransform(GameObject* o) {
+    o->updateStartValues();
+    reorderObjectSection(o);
+    // Restored objects count as moved: time markers and trigger orders follow.
+    objectMoved(o);
+    if (grid_->getTimeNeedsUpdate()) grid_->updateTimeMarkers();
+}
+
+// --- level string
+
+std::string LevelEditorLayer::getLevelString() {
+    fmt::memory_buffer out;
+    std::string header = levelSettings_ ? levelSettings_->getSaveString() : std::string();
+    out.append(header);
+    out.push_back(';');
+    levelDistance_ = 0;
+    for (const auto& section : sections_.all())
+        for (GameObject* o : section) {
+            if (o->shouldNotSave()) continue;
+            o->writeSaveString(out);
+            out.push_back(';');
+            levelDistance_ = std::max(levelDistance_, static_cast<int>(o->getPositionX()));
+        }
+    return fmt::to_string(out);
+}
+
+void LevelEditorLayer::createObjectsFromSetup(std::string_view text) {
+    if (text.empty() || text == " ") return;
+    std::vector<std::string> pieces = splitStringToVector(text, ';');
+    if (pieces.empty()) return;
+    levelSettings_ = state::LevelSettingsObject::objectFromString(pieces.front());
+    levelSettings_->setLevel(level_.get());
+    for (std::size_t i = 1; i < pieces.size(); ++i) addObjectFromString(pieces[i]);
+}
+
+ObjectList LevelEditorLayer::createObjectsFromString(std::string_view text, bool noUndo) {
+    ObjectList result;
+    if (text.empty() || text == " ") return result;
+    undo_.clearRedo();
+    for (const std::string& piece : splitStringToVector(text, ';')) {
+        if (!loading_ && objectCount_ >= kMaxObjects) {
+            ui().showMaxError();
+            break;
+        }
+        GameObject* o = addObjectFromString(piece);
+        if (!o) continue;
+        if (layerFilter_ != -1 && !dontApplyLayerFilter_ && o->editor().editorLayerID != layerFilter_ &&
+            o->editor().editorLayerID2 != layerFilter_)
+            o->editor().editorLayerID = layerFilter_;
+        result.emplace_back(o);
+        if (!noUndo) undo_.addToUndoList(UndoObject::create(o, UndoCommand::New), false);
+    }
+    return result;
+}
+
+void LevelEditorLayer::saveLevel() {
+    std::string text = getLevelString();
+    if (text != oldLevelString_) level_->levelWasAltered();
+    level_->setLevelString(platform::compressString(text, false, 0));
+    if (levelSettings_) level_->setTwoPlayerMode(levelSettings_->getTwoPlayerMode());
+    int seconds = static_cast<int>(grid_->timeForXPos(getLastObjectX() + kLevelEndPadding));
+    level_->setLevelLength(state::ZVGameLevel::getLengthKey(seconds));
+    level_->setObjectCount(objectCount_);
+    level_->setCoins(registry_.getCoinCount());
+    state::LocalLevelManager::sharedState()->save();
+}
+
+// --- views
+
+void LevelEditorLayer::updateEditorMode() {
+    previewMode_ = state::GameManager::sharedState()->getGameVariable(state::GameVariable::EditorColors);
+    sections_.forEach([this](GameObject* o) {
+        o->updateStartValues();
+        o->resetObject();
+        if (!previewMode_) o->editor().needsUpdateColor = true;
+    });
+}
+
+bool LevelEditorLayer::shouldBlend(int channel) {
+    if (!previewMode_ || channel == 0) return false;
+    if (channel == 1005 || channel == 1006 || channel == 1007) return true;
+    return effects_.shouldBlend(channel);
+}
+
+void LevelEditorLayer::toggleGrid(bool on) {
+    grid_->setVisible(on);
+}
+
+void LevelEditorLayer::levelSettingsUpdated() {
+    if (!levelSettings_) return;
+    if (level_->getSongID() > 0)
+        grid_->loadTimeMarkers(levelSettings_->getSongString());
+    else
+        grid_->loadTimeMarkers(state::LevelTools::getAudioString(level_->getAudioTrack()));
+}
+
+}  // namespace editor

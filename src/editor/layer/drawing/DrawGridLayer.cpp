@@ -1,0 +1,181 @@
+#include "editor/layer/drawing/DrawGridLayer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "editor/layer/LevelEditorLayer.h"
+#include "engine/core/Director.h"
+#include "engine/render/Primitives.h"
+#include "state/manager/GameManager.h"
+#include "state/manager/GameVariable.h"
+
+namespace editor {
+
+namespace {
+
+void vertical(std::vector<engine::Vec2>& out, float x, const GridView& v) {
+    out.push_back({x, std::max(v.bottom, kGridBottom)});
+    out.push_back({x, std::min(v.top, kGridTop)});
+}
+
+void horizontal(std::vector<engine::Vec2>& out, float y, const GridView& v) {
+    out.push_back({std::max(v.left, 0.0f), y});
+    out.push_back({std::min(v.right, kLevelEndX), y});
+}
+
+template <class T>
+void addOnce(std::vector<T*>& list, T* o) {
+    if (std::find(list.begin(), list.end(), o) == list.end()) list.push_back(o);
+}
+
+template <class T>
+void removeOne(std::vector<T*>& list, T* o) {
+    auto it = std::find(list.begin(), list.end(), o);
+    if (it != list.end()) list.erase(it);
+}
+
+}  // namespace
+
+Band getPortalMinMax(objects::GameObject* portal) {
+    float h = portal->getType() == objects::GameObjectType::RollPortal ? 260 : 320;
+    Band b;
+    b.min = std::max(kFloorLine, std::floor((portal->getPositionY() - h / 2 + 10) / 30) * 30);
+    b.max = b.min + h - 20;
+    return b;
+}
+
+DrawGridLayer* DrawGridLayer::create(engine::Node* objectLayer, LevelEditorLayer* editor) {
+    return engine::create<DrawGridLayer>(objectLayer, editor);
+}
+
+bool DrawGridLayer::init(engine::Node* objectLayer, LevelEditorLayer* editor) {
+    if (!engine::Layer::init()) return false;
+    objectLayer_ = objectLayer;
+    editor_ = editor;
+    return true;
+}
+
+void DrawGridLayer::addToEffects(objects::GameObject* t) {
+    addOnce(effects_, t);
+    effectSortDirty_ = true;
+}
+void DrawGridLayer::removeFromEffects(objects::GameObject* t) {
+    removeOne(effects_, t);
+    effectSortDirty_ = true;
+}
+void DrawGridLayer::addToGuides(objects::GameObject* p) {
+    addOnce(guides_, p);
+}
+void DrawGridLayer::removeFromGuides(objects::GameObject* p) {
+    removeOne(guides_, p);
+}
+
+void DrawGridLayer::addPlayer2Point(engine::Vec2 p, bool newRun) {
+    if (newRun || trail2_.empty()) trail2_.emplace_back();
+    trail2_.back().push_back(p);
+}
+
+void DrawGridLayer::clearPlayerPoints() {
+    trail1_.clear();
+    trail2_.clear();
+}
+
+GridPicture DrawGridLayer::picture(const GridView& v, bool showGrid, bool groundShown, bool effectLines) {
+    GridPicture pic;
+    float g = gridSize_ > 0 ? gridSize_ : 30;
+    int lines = 0;
+    for (float x = std::floor(v.left / g) * g; x < v.right; x += g) {
+        if (x == 0 || x == kLevelEndX)
+            vertical(pic.edges, x, v);
+        else if (showGrid && x > 0 && x < kLevelEndX && lines < kMaxGridLines && ++lines)
+            vertical(pic.grid, x, v);
+    }
+    for (float y = std::floor(v.bottom / g) * g; y < v.top; y += g) {
+        if (y == kGridTop || (y == kFloorLine && !groundShown))
+            horizontal(pic.floorLines, y, v);
+        else if (showGrid && y > kGridBottom && y < kGridTop && y != kFloorLine && lines < kMaxGridLines &&
+                 ++lines)
+            horizontal(pic.grid, y, v);
+    }
+    int orange = 0, yellow = 0, green = 0;
+    for (const TimeMarker& m : timeLine_.markers()) {
+        if (m.x < 0 || m.x < v.left) continue;
+        if (m.x > v.right) break;
+        if (m.kind == 0.9f) {
+            if (yellow++ < kMaxStrongMarkers) vertical(pic.yellow, m.x, v);
+        } else if (m.kind == 1.0f) {
+            if (green++ < kMaxStrongMarkers) vertical(pic.green, m.x, v);
+        } else if (orange++ < kMaxGridLines) {
+            vertical(pic.orange, m.x, v);
+        }
+    }
+    if (effectLines) {
+        if (effectSortDirty_) {
+            effectSortDirty_ = false;
+            std::stable_sort(
+                effects_.begin(), effects_.end(), [](objects::GameObject* a, objects::GameObject* b) {
+                    return static_cast<int>(a->spawnXPosition()) < static_cast<int>(b->spawnXPosition());
+                });
+        }
+        float lastX = -1;
+        int count = 0;
+        for (objects::GameObject* t : effects_) {
+            float x = t->spawnXPosition();
+            if (x < v.left) continue;
+            if (x > v.right) break;
+            if (t->activation().touchTriggered || t->activation().spawnedByTrigger || x <= lastX) continue;
+            lastX = x;
+            if (count++ < kMaxGridLines) vertical(pic.effects, x, v);
+        }
+    }
+    for (objects::GameObject* p : guides_) {
+        Band b = getPortalMinMax(p);
+        for (float y : {b.min, b.max})
+            if (y >= kGridBottom && y <= kGridTop) horizontal(pic.guides, y, v);
+    }
+    return pic;
+}
+
+void DrawGridLayer::draw(engine::RenderContext& ctx, const engine::AffineTransform& nodeToWorld) {
+    if (!objectLayer_ || !editor_) return;
+    state::GameManager* gm = state::GameManager::sharedState();
+    engine::Size win = engine::Director::get()->getWinSize();
+    float scale = objectLayer_->getScale();
+    GridView v;
+    v.left = -objectLayer_->getPositionX() / scale;
+    v.right = v.left + win.width / scale;
+    v.bottom = -objectLayer_->getPositionY() / scale;
+    v.top = v.bottom + win.height / scale;
+    bool playing = editor_->getPlayerState() == PlayerState::Playtesting;
+    GridPicture pic = picture(v, gm->getGameVariable(state::GameVariable::EditorGrid),
+                              gm->getGameVariable(state::GameVariable::EditorGround),
+                              gm->getGameVariable(state::GameVariable::TriggerLines) && !playing);
+    engine::Primitives draw(ctx, nodeToWorld);
+    auto lines = [&](const std::vector<engine::Vec2>& points, engine::Color4B colour, float width) {
+        if (points.empty()) return;
+        draw.setColor(colour);
+        draw.setLineWidth(width);
+        draw.drawLines(points.data(), points.size());
+    };
+    lines(pic.edges, {255, 255, 255, 150}, 1);
+    lines(pic.floorLines, {255, 255, 255, 150}, 2);
+    lines(pic.grid, {0, 0, 0, 150}, 1);
+    lines(pic.orange, {255, 127, 0, 255}, 1);
+    lines(pic.yellow, {255, 255, 0, 255}, 1);
+    lines(pic.green, {127, 255, 0, 255}, 1);
+    lines(pic.effects, {0, 255, 255, 150}, 1);
+    if (!playing) lines(pic.guides, {0, 255, 255, 255}, 2);
+    if (!trail1_.empty()) {
+        draw.setColor(engine::Color4B{50, 255, 50, 255});
+        draw.setLineWidth(2);
+        draw.drawPoly(trail1_.data(), trail1_.size(), false);
+    }
+    for (const auto& run : trail2_) {
+        if (run.empty()) continue;
+        draw.setColor(engine::Color4B{50, 255, 255, 255});
+        draw.drawPoly(run.data(), run.size(), false);
+    }
+    draw.setLineWidth(1);
+}
+
+}  // namespace editor

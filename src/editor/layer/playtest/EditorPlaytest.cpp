@@ -1,0 +1,655 @@
+#include "editor/layer/playtest/EditorPlaytest.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "editor/layer/LevelEditorLayer.h"
+#include "editor/layer/timeline/ObjectComparators.h"
+#include "gameplay/layer/PlayLayer.h"
+#include "gameplay/layer/collision/CollisionPass.h"
+#include "gameplay/layer/corridor/Corridor.h"
+#include "gameplay/layer/music/PlayMusic.h"
+#include "objects/kinds/StartPosObject.h"
+#include "state/manager/GameManager.h"
+#include "state/manager/GameVariable.h"
+
+namespace editor {
+
+namespace {
+
+using gameplay::PlayerObject;
+using objects::GameObject;
+using objects::GameObjectType;
+
+constexpr float kFloorY = gameplay::CollisionPass::kFloorY;
+constexpr float kCeilingKillY = gameplay::CollisionPass::kCeilingKillY;
+constexpr double kSafeFlip = gameplay::CollisionPass::kSafeFlipTime;
+constexpr float kBandFloor = 90;
+
+struct StartSpeed {
+    int index;
+    float speed;
+};
+constexpr StartSpeed kStartSpeeds[] = {{1, 0.7f}, {2, 1.1f}, {3, 1.3f}};
+struct PortalSpeed {
+    int key;
+    float speed;
+};
+constexpr PortalSpeed kPortalSpeeds[] = {{200, 0.7f}, {201, 0.9f}, {202, 1.1f}, {203, 1.3f}};
+// Start modes 1 to 5 by the portal type they act as.
+constexpr int kStartModeType[] = {gameplay::PortalType::Cube, gameplay::PortalType::Ship,
+                                  gameplay::PortalType::Ball, gameplay::PortalType::Ufo,
+                                  gameplay::PortalType::Wave, gameplay::PortalType::Robot};
+
+bool gv(std::string_view key) {
+    return state::GameManager::sharedState()->getGameVariable(key);
+}
+
+bool moveWaitsForX(const objects::EffectGameObject* t) {
+    return !t->activation().touchTriggered && !t->activation().spawnedByTrigger;
+}
+
+}  // namespace
+
+gameplay::LevelObject* EditorPlaytest::body(GameObject* o) {
+    auto& slot = bodies_[o];
+    if (!slot) slot = std::make_unique<gameplay::LevelObject>(o);
+    return slot.get();
+}
+
+PlayerObject* EditorPlaytest::playerFor(const gameplay::PlayerMotion& motion) const {
+    return &motion == &layer_.getPlayer2()->motion() ? layer_.getPlayer2() : layer_.getPlayer();
+}
+
+PlayerObject* EditorPlaytest::other(PlayerObject* p) const {
+    return p == layer_.getPlayer() ? layer_.getPlayer2() : layer_.getPlayer();
+}
+
+void EditorPlaytest::onPlaytest() {
+    PlayerObject* p1 = layer_.getPlayer();
+    PlayerObject* p2 = layer_.getPlayer2();
+    trailTimer_ = 0;
+    clkTimer_ = 0;
+    lastPortal_ = dualPortal_ = nullptr;
+    dualMode_ = false;
+    pendingSpeed_ = 0;
+    deathShown_ = false;
+    layer_.getGridLayer()->clearPlayerPoints();
+    bodies_.clear();
+
+    engine::Vec2 start = kPlaytestStart;
+    startPos_ = nullptr;
+    layer_.sections().forEach([&](GameObject* o) {
+        o->updateStartValues();
+        o->resetObject();
+        o->setObjectRectDirty(true);
+        if (o->getType() == GameObjectType::Slope) o->determineSlopeDirection();
+        // The last start position in section order wins; one left of the level does not count.
+        if (o->getObjectKey() == ObjectId::StartPos && o->getPositionX() >= 0) {
+            startPos_ = o;
+            start = o->getPosition();
+        }
+    });
+    layer_.effects().resetEffects();
+    layer_.effects().resetMoveActions();
+    layer_.recreateGroups();
+    layer_.dirtifyTriggers();
+
+    waitingMoves_.clear();
+    nextMove_ = 0;
+    for (objects::EffectGameObject* t : layer_.registry().list(TriggerList::Move))
+        if (moveWaitsForX(t)) {
+            t->calculateSpawnXPos();
+            waitingMoves_.push_back(t);
+        }
+    sortBySpawnX(waitingMoves_);
+
+    p1->motion().resetObject(start);
+    p2->motion().resetObject(start);
+    p1->syncPosition();
+    p1->setVisible(true);
+    p2->setOpacity(0);
+    auto* startObject = dynamic_cast<objects::StartPosObject*>(startPos_.get());
+    setupLevelStart(startObject && startObject->getSettings() ? startObject->getSettings()
+                                                              : layer_.getLevelSettings());
+    if (startPos_) preloadMoveActions();
+    state_ = PlayerState::Playtesting;
+    playMusic();
+}
+
+void EditorPlaytest::setupLevelStart(state::LevelSettingsObject* s) {
+    if (!s) return;
+    PlayerObject* p1 = layer_.getPlayer();
+    PlayerObject* p2 = layer_.getPlayer2();
+    if (s->getGravityFlipped()) p1->motion().flipGravity(true, true, *this);
+    if (s->getStartDualMode()) toggleDualMode(nullptr, true, p1);
+    p1->motion().togglePlayerScale(s->getStartMiniMode(), *this);
+    p2->motion().togglePlayerScale(s->getStartMiniMode(), *this);
+    if (dualMode_) p2->motion().flipGravity(!p1->motion().gravityFlipped, true, *this);
+    int mode = s->getStartMode();
+    int type = (mode >= 1 && mode <= 5) ? kStartModeType[mode] : gameplay::PortalType::Cube;
+    if (type != gameplay::PortalType::Cube) {
+        switchMode(*p1, nullptr, type);
+        if (dualMode_) switchMode(*p2, nullptr, type);
+    }
+    updateBand(*p1, type, nullptr);
+    for (const StartSpeed& k : kStartSpeeds)
+        if (k.index == s->getStartSpeed()) updateTimeMod(k.speed, true);
+}
+
+void EditorPlaytest::updateTimeMod(float speed, bool now) {
+    if (!now) {
+        pendingSpeed_ = speed;
+        return;
+    }
+    pendingSpeed_ = 0;
+    layer_.getPlayer()->motion().updateTimeMod(speed, *this);
+    if (dualMode_) layer_.getPlayer2()->motion().updateTimeMod(speed, *this);
+}
+
+void EditorPlaytest::onPausePlaytest() {
+    if (state_ != PlayerState::Playtesting) return;
+    state_ = PlayerState::Paused;
+    stopMusic();
+}
+
+void EditorPlaytest::onResumePlaytest() {
+    if (state_ != PlayerState::Paused) return;
+    state_ = PlayerState::Playtesting;
+    layer_.sections().forEach([](GameObject* o) {
+        o->updateStartValues();
+        o->setObjectRectDirty(true);
+        if (o->getType() == GameObjectType::Slope) o->determineSlopeDirection();
+    });
+    layer_.recreateGroups();
+    layer_.dirtifyTriggers();
+    playMusic();
+}
+
+void EditorPlaytest::onStopPlaytest() {
+    if (state_ == PlayerState::Editing) return;
+    PlayerObject* p1 = layer_.getPlayer();
+    startPos_ = nullptr;
+    state_ = PlayerState::Editing;
+    p1->motion().releaseButton();
+    toggleDualMode(nullptr, false, p1);
+    if (p1->isDead()) {
+        deathAt_ = p1->motion().position;
+        deathShown_ = true;
+    }
+    p1->setVisible(false);
+    layer_.getPlayer2()->setVisible(false);
+    layer_.sections().forEach([](GameObject* o) {
+        o->updateStartValues();
+        o->resetObject();
+    });
+    resetMovingObjects();
+    layer_.effects().resetMoveActions();
+    bodies_.clear();
+    stopMusic();
+}
+
+void EditorPlaytest::pushButton(int button, bool side) {
+    if (state_ != PlayerState::Playtesting) return;
+    bool s = gv(state::GameVariable::SwapTwoPlayerSides) ? !side : side;
+    state::LevelSettingsObject* settings = layer_.getLevelSettings();
+    PlayerObject* p1 = layer_.getPlayer();
+    PlayerObject* p2 = layer_.getPlayer2();
+    if (settings && settings->getTwoPlayerMode()) {
+        if (s)
+            p1->motion().pushButton(*this);
+        else if (dualMode_)
+            p2->motion().pushButton(*this);
+        return;
+    }
+    p1->motion().pushButton(*this);
+    if (dualMode_) p2->motion().pushButton(*this);
+}
+
+void EditorPlaytest::releaseButton(int button, bool side) {
+    bool s = gv(state::GameVariable::SwapTwoPlayerSides) ? !side : side;
+    state::LevelSettingsObject* settings = layer_.getLevelSettings();
+    PlayerObject* p1 = layer_.getPlayer();
+    PlayerObject* p2 = layer_.getPlayer2();
+    if (settings && settings->getTwoPlayerMode()) {
+        if (s)
+            p1->motion().releaseButton();
+        else if (dualMode_)
+            p2->motion().releaseButton();
+        return;
+    }
+    p1->motion().releaseButton();
+    if (dualMode_) p2->motion().releaseButton();
+}
+
+void EditorPlaytest::stepPlayer(PlayerObject& player, float step) {
+    player.motion().update(step, *this);
+    if (checkCollisions(player, step)) {
+        player.motion().tookDamage = true;
+        if (!ignoreDamage_) player.motion().isDead = true;
+    }
+}
+
+void EditorPlaytest::update(float dt) {
+    if (state_ != PlayerState::Playtesting) return;
+    PlayerObject* p1 = layer_.getPlayer();
+    PlayerObject* p2 = layer_.getPlayer2();
+    layer_.updateGameObjects();
+    ignoreDamage_ = gv(state::GameVariable::PlaytestIgnoresDamage);
+    for (PlayerObject* p : {p1, p2}) {
+        p->motion().resetCollisionLog();
+        p->motion().tookDamage = false;
+        p->motion().touchedRing = nullptr;
+        p->setLastP(p->motion().position);
+    }
+    gameplay::SubSteps steps = gameplay::SubSteps::forFrame(dt);
+    for (int i = 0; i < steps.count; ++i) {
+        if (pendingSpeed_ != 0) updateTimeMod(pendingSpeed_, true);
+        engine::Point v = gameplay::followVelocity(p1->motion(), steps.frames, false);
+        layer_.effects().setPlayerXVelocity(v.x);
+        layer_.effects().setPlayerYVelocity(v.y);
+        layer_.effects().prepareMoveActions(steps.seconds);
+        processMoveActionsStep();
+        checkSpawnObjects();
+        bool dualBefore = dualMode_;
+        stepPlayer(*p1, steps.frames);
+        if (dualBefore && dualMode_) stepPlayer(*p2, steps.frames);
+        trailTimer_ += steps.seconds;
+        if (trailTimer_ >= kTrailInterval) {
+            trailTimer_ = 0;
+            layer_.getGridLayer()->addPlayerPoint(p1->motion().position);
+            if (dualMode_) {
+                layer_.getGridLayer()->addPlayer2Point(p2->motion().position, newP2Run_);
+                newP2Run_ = false;
+            }
+        }
+        if (p1->isDead() || (dualMode_ && p2->isDead())) break;
+    }
+    p1->syncPosition();
+    p2->syncPosition();
+    if (!ignoreDamage_ && (p1->motion().tookDamage || (dualMode_ && p2->motion().tookDamage))) {
+        PlayerObject* dead = p1->motion().tookDamage ? p1 : p2;
+        dead->motion().isDead = true;
+        deathAt_ = dead->motion().position;
+        onStopPlaytest();
+        deathShown_ = true;
+        layer_.ui().playtestStopped();
+        return;
+    }
+    clkTimer_ += dt;
+    p1->motion().clkTimer = clkTimer_;
+    p2->motion().clkTimer = clkTimer_;
+}
+
+// --- modes, bands and gravity
+
+void EditorPlaytest::updateBand(PlayerObject& player, int type, GameObject* portal) {
+    float h = gameplay::getGroundHeightForMode(type);
+    if (dualMode_) {
+        const gameplay::PlayerMotion& o = other(&player)->motion();
+        int otherType = o.isFlying() ? gameplay::PortalType::Ship
+                        : o.rollMode ? gameplay::PortalType::Ball
+                                     : gameplay::PortalType::Cube;
+        float h2 = gameplay::getGroundHeightForMode(otherType);
+        auto cmp = [](float v) { return v == gameplay::kRollCorridor ? gameplay::kNoCorridor : v; };
+        h = cmp(h2) > cmp(h) ? h2 : (h == gameplay::kRollCorridor ? gameplay::kNoCorridor : h);
+    } else if (h == gameplay::kNoCorridor) {
+        return;
+    }
+    GameObject* ref = dualMode_ && dualPortal_ ? dualPortal_ : (portal ? portal : lastPortal_);
+    float y = ref ? ref->getStartPos().y : layer_.getPlayer()->motion().position.y;
+    if (dualMode_ && startPos_ && !dualPortal_) y = startPos_->getStartPos().y;
+    band_.min = std::max(kBandFloor, std::floor((y - h / 2 + 10) / 30) * 30);
+    band_.max = band_.min + h - 20;
+}
+
+void EditorPlaytest::switchMode(PlayerObject& player, GameObject* portal, int type) {
+    gameplay::PlayerMotion& m = player.motion();
+    GameObject* bandPortal = dualMode_ && dualPortal_ ? dualPortal_ : portal;
+    if (bandPortal) {
+        m.portalP = bandPortal->getPosition();
+        lastPortal_ = bandPortal;
+    }
+    m.switchedToMode(type, *this);
+}
+
+void EditorPlaytest::flipGravity(PlayerObject* player, bool flipped, bool instant) {
+    if (!player || player->motion().gravityFlipped == flipped) return;
+    player->motion().flipGravity(flipped, instant, *this);
+    if (!dualMode_) return;
+    gameplay::PlayerMotion& a = player->motion();
+    gameplay::PlayerMotion& b = other(player)->motion();
+    if (a.flyMode == b.flyMode && a.birdMode == b.birdMode && a.rollMode == b.rollMode &&
+        a.dartMode == b.dartMode && a.robotMode == b.robotMode)
+        b.flipGravity(!flipped, instant, *this);
+}
+
+void EditorPlaytest::flipGravity(gameplay::PlayerMotion& motion, bool flipped, bool instant) {
+    flipGravity(playerFor(motion), flipped, instant);
+}
+
+void EditorPlaytest::toggleDualMode(GameObject* portal, bool on, PlayerObject* player) {
+    if (dualMode_ == on) return;
+    PlayerObject* p1 = layer_.getPlayer();
+    PlayerObject* p2 = layer_.getPlayer2();
+    dualMode_ = on;
+    p1->motion().dualMode = on;
+    p2->motion().dualMode = on;
+    if (on) {
+        newP2Run_ = true;
+        p2->motion().spawnFromPlayer(p1->motion());
+        p2->setOpacity(255);
+        dualPortal_ = portal;
+    } else {
+        if (player == p2) p1->motion().copyAttributes(p2->motion());
+        p2->motion().releaseButton();
+        p2->setOpacity(0);
+        dualPortal_ = nullptr;
+    }
+    if (portal) {
+        lastPortal_ = portal;
+        updateBand(*(player ? player : p1), static_cast<int>(portal->getType()), portal);
+    }
+}
+
+// --- collisions
+
+bool EditorPlaytest::checkCollisions(PlayerObject& player, float step) {
+    gameplay::PlayerMotion& m = player.motion();
+    m.preCollision();
+    float o = m.playerScale == gameplay::kNormalScale ? 0 : (1 - m.playerScale) * m.groundHeight / 2;
+    float floor = kFloorY - o;
+    if (m.position.y < floor && !m.isFlying() && !dualMode_) {
+        if (m.gravityFlipped) {
+            if (!m.isSafeFlip(kSafeFlip)) return true;
+            m.position.y = floor;
+            m.hitGround(true, *this);
+            m.onGround = false;
+            m.onSlope = false;
+            return false;
+        }
+        if (!m.isJumping) {
+            m.position.y = floor;
+            m.hitGround(false, *this);
+            m.onSlope = false;
+        }
+    }
+    if (m.position.y > kCeilingKillY + o) return true;
+    if (m.isFlying() || m.rollMode || dualMode_) {
+        float half = m.groundHeight / 2;
+        if (m.position.y > band_.max - half + o) {
+            m.position.y = band_.max - half + o;
+            if (m.yVelocity > 0 && !m.gravityFlipped) m.hitGround(true, *this);
+            m.onSlope = false;
+        } else if (m.position.y < band_.min + half - o) {
+            m.position.y = band_.min + half - o;
+            if (m.gravityFlipped) m.hitGround(true, *this);
+            m.onSlope = false;
+        }
+    }
+
+    std::vector<gameplay::LevelObject*> solids, hazards;
+    engine::Rect pr = m.getObjectRect();
+    int section = gameplay::sectionForPos(m.position.x);
+    layer_.sections().forRange(section - 1, section + 1, [&](GameObject* obj) {
+        GameObjectType t = obj->getType();
+        if (t == GameObjectType::Decoration || obj->getGroupDisabled() || obj->activation().isDestroyed)
+            return;
+        if (t == GameObjectType::Solid || t == GameObjectType::Breakable) {
+            solids.push_back(body(obj));
+            return;
+        }
+        if (t == GameObjectType::Hazard) {
+            hazards.push_back(body(obj));
+            return;
+        }
+        if (gameplay::activatedByPlayer(obj, player.getID())) return;
+        bool hit = obj->getObjectRadius() > 0
+                       ? gameplay::circleIntersectsRect(obj->getRealPosition(), obj->getObjectRadius(), pr)
+                       : (t == GameObjectType::Slope
+                              ? static_cast<gameplay::CollisionBody*>(body(obj))->getObjectRect(2, 2)
+                              : obj->getObjectRect())
+                             .intersectsRect(pr);
+        if (hit) touch(player, obj, step);
+    });
+    for (auto it = solids.rbegin(); it != solids.rend(); ++it) {
+        if ((*it)->object()->getGroupDisabled()) continue;
+        if ((*it)->getObjectRect().intersectsRect(m.getObjectRect())) m.collidedWithObject(step, *it, *this);
+    }
+    for (gameplay::LevelObject* h : hazards) {
+        GameObject* obj = h->object();
+        bool hit = obj->getObjectRadius() > 0
+                       ? gameplay::circleIntersectsRect(obj->getRealPosition(), obj->getObjectRadius(),
+                                                        m.getObjectRect())
+                       : obj->getObjectRect().intersectsRect(m.getObjectRect());
+        if (hit) return true;
+    }
+    m.postCollision(step, *this);
+    return m.isDead;
+}
+
+void EditorPlaytest::touch(PlayerObject& player, GameObject* o, float step) {
+    gameplay::PlayerMotion& m = player.motion();
+    using T = GameObjectType;
+    T t = o->getType();
+    auto markPortal = [&] {
+        m.portalP = o->getPosition();
+        gameplay::markActivatedByPlayer(o, player.getID());
+    };
+    switch (t) {
+        case T::FlipGravityPortal:
+        case T::NormalGravityPortal:
+            markPortal();
+            flipGravity(&player, t == T::FlipGravityPortal, false);
+            return;
+        case T::FlyPortal:
+        case T::BirdPortal:
+        case T::DartPortal:
+        case T::RollPortal:
+        case T::RobotPortal:
+        case T::NormalModePortal:
+            lastPortal_ = o;
+            updateBand(player, static_cast<int>(t), o);
+            switchMode(player, o, static_cast<int>(t));
+            gameplay::markActivatedByPlayer(o, player.getID());
+            return;
+        case T::NormalSizePortal:
+        case T::SmallSizePortal:
+            markPortal();
+            m.togglePlayerScale(t == T::SmallSizePortal, *this);
+            return;
+        case T::JumpPad:
+        case T::LowJumpPad: {
+            m.portalP = o->getPosition() - engine::Vec2{0, 10};
+            gameplay::markActivatedByPlayer(o, player.getID());
+            float f = t == T::JumpPad ? 1.0f
+                      : m.flyMode     ? 0.35f
+                      : m.birdMode    ? 0.4f
+                      : m.rollMode    ? 0.7f
+                                      : 0.65f;
+            m.propellPlayer(f, *this);
+            return;
+        }
+        case T::GravityPad:
+            if (m.gravityFlipped == o->isFacingDown()) return;
+            m.portalP = o->getPosition() - engine::Vec2{0, 10};
+            gameplay::markActivatedByPlayer(o, player.getID());
+            m.propellPlayer(0.8f, *this);
+            flipGravity(&player, o->isFacingDown(), true);
+            return;
+        case T::JumpRing:
+        case T::LowJumpRing:
+        case T::GravityRing:
+        case T::GravityJumpRing:
+            m.touchedRing = body(o);
+            o->powerOnObject();
+            if (!m.isFlying()) m.ringJump(*this);
+            return;
+        case T::Modifier: {
+            if (!o->activation().touchTriggered) {
+                for (const PortalSpeed& s : kPortalSpeeds)
+                    if (s.key == o->getObjectKey()) {
+                        updateTimeMod(s.speed, false);
+                        o->triggerActivated();
+                    }
+                return;
+            }
+            if (o->getObjectKey() == ObjectId::MoveTrigger || o->getObjectKey() == ObjectId::SpawnTrigger ||
+                o->getObjectKey() == ObjectId::ToggleTrigger) {
+                auto* e = static_cast<objects::EffectGameObject*>(o);
+                if (o->getObjectKey() == ObjectId::MoveTrigger) {
+                    const objects::TriggerSettings& s = e->settings();
+                    layer_.effects().createMoveCommand(s.moveCommandPos, s.targetID, s.effectDuration,
+                                                       s.moveCommandEasing, s.moveLockX, s.moveLockY);
+                } else if (o->getObjectKey() == ObjectId::SpawnTrigger) {
+                    spawnGroup(e->getTargetID(), m.position.x);
+                } else {
+                    layer_.setToggleDataDirty(true);
+                }
+            }
+            o->triggerActivated();
+            return;
+        }
+        case T::DualOnPortal:
+        case T::DualOffPortal:
+            m.portalP = o->getPosition();
+            toggleDualMode(o, t == T::DualOnPortal, &player);
+            o->triggerActivated();
+            return;
+        case T::Slope:
+            m.collidedWithSlope(step, body(o), false, *this);
+            return;
+        default:
+            // Coins, keys and mirror portals do nothing in a playtest.
+            return;
+    }
+}
+
+// --- move and spawn triggers
+
+void EditorPlaytest::spawnGroup(int group, float x) {
+    if (group < 1) return;
+    std::vector<GameObject*> list = layer_.getGroup(group);
+    if (list.size() > 1) insertionSort(list, xCompReal);
+    int order = 0;
+    for (GameObject* o : list) {
+        if (!o->activation().spawnedByTrigger || !o->getIsTriggerSaved() || o->hasBeenActivated()) continue;
+        auto* e = dynamic_cast<objects::EffectGameObject*>(o);
+        if (!e) continue;
+        o->triggerActivated();
+        e->work().effectOrder = order++;
+        if (o->getObjectKey() == ObjectId::MoveTrigger) {
+            const objects::TriggerSettings& s = e->settings();
+            layer_.effects().createMoveCommand(s.moveCommandPos, s.targetID, s.effectDuration,
+                                               s.moveCommandEasing, s.moveLockX, s.moveLockY);
+        }
+        if (o->placement().spawnXPos != x) {
+            o->placement().spawnXPos = x;
+            TriggerList kind;
+            if (triggerListFor(o, kind)) layer_.registry().setDirty(kind, true);
+            if (kind == TriggerList::Toggle) layer_.setToggleDataDirty(true);
+        }
+    }
+}
+
+void EditorPlaytest::checkSpawnObjects() {
+    float x = layer_.getPlayer()->motion().position.x;
+    while (nextMove_ < waitingMoves_.size() && waitingMoves_[nextMove_]->spawnXPosition() < x) {
+        objects::EffectGameObject* t = waitingMoves_[nextMove_++];
+        if (t->getGroupDisabled()) continue;
+        const objects::TriggerSettings& s = t->settings();
+        layer_.effects().createMoveCommand(s.moveCommandPos, s.targetID, s.effectDuration,
+                                           s.moveCommandEasing, s.moveLockX, s.moveLockY);
+    }
+}
+
+void EditorPlaytest::processMoveActionsStep() {
+    std::vector<GameObject*> touched;
+    const auto& moves = layer_.effects().getDeltaMoveActionsDict();
+    for (int group : moves.keys()) {
+        const gameplay::MoveCNode& node = *moves.find(group);
+        for (GameObject* o : layer_.getGroup(group)) {
+            objects::ObjectPlacement& p = o->placement();
+            if (!p.didUpdateLastPosition) {
+                if (o->getType() != GameObjectType::Decoration) p.lastPosition = p.startPos + p.tempOffset;
+                p.didUpdateLastPosition = true;
+                touched.push_back(o);
+                if (std::find(moved_.begin(), moved_.end(), o) == moved_.end()) moved_.push_back(o);
+            }
+            float dx = p.lockTempOffsetX ? 0 : node.dx;
+            o->addToTempOffset(dx, node.dy);
+            o->setObjectRectDirty(true);
+            o->setOrientedRectDirty(true);
+            layer_.visibility().objectMovedTo(o,
+                                              layer_.sections().section(p.sectionIdx) != nullptr &&
+                                                  const_cast<EditorSections&>(layer_.sections()).reorder(o));
+        }
+    }
+    for (GameObject* o : touched) {
+        o->quickUpdatePosition();
+        o->placement().didUpdateLastPosition = false;
+    }
+}
+
+void EditorPlaytest::preloadMoveActions() {
+    float px = layer_.getPlayer()->motion().position.x;
+    float t = layer_.timeForXPos(px);
+    gameplay::ZVEffectManager& fx = layer_.effects();
+    while (nextMove_ < waitingMoves_.size() && waitingMoves_[nextMove_]->spawnXPosition() < px) {
+        objects::EffectGameObject* trigger = waitingMoves_[nextMove_++];
+        float ts = layer_.timeForXPos(trigger->spawnXPosition());
+        const objects::TriggerSettings& s = trigger->settings();
+        gameplay::GroupCommandObject* command = fx.createMoveCommand(
+            s.moveCommandPos, s.targetID, s.effectDuration, s.moveCommandEasing, s.moveLockX, s.moveLockY);
+        if (!command) continue;
+        float run = std::min(t - ts, s.effectDuration);
+        command->step(0);
+        command->step(run);
+        if (s.moveLockX) {
+            // The player covers this much in that time; the group went along.
+            float dx = layer_.getGridLayer()->xPosForTime(ts + run) - trigger->spawnXPosition();
+            command->setTotalValue({dx, command->getTotalValue().y});
+            command->setDeltaValue({dx, command->getDeltaValue().y});
+        }
+    }
+    gameplay::OrderedMap<engine::Point> loaded = fx.getLoadedMoveOffset();
+    for (int group : loaded.keys()) {
+        engine::Point offset = *loaded.find(group);
+        for (GameObject* o : layer_.getGroup(group)) {
+            o->addToTempOffset(offset.x, offset.y);
+            o->setObjectRectDirty(true);
+            o->setOrientedRectDirty(true);
+            const_cast<EditorSections&>(layer_.sections()).reorder(o);
+            o->quickUpdatePosition();
+            o->placement().lastPosition = o->getRealPosition();
+            if (std::find(moved_.begin(), moved_.end(), o) == moved_.end()) moved_.push_back(o);
+        }
+    }
+}
+
+void EditorPlaytest::resetMovingObjects() {
+    for (GameObject* o : moved_) {
+        o->setTempOffset(0, 0);
+        o->placement().tempOffset = {0, 0};
+        o->quickUpdatePosition();
+        o->setObjectRectDirty(true);
+        layer_.visibility().objectMovedTo(o, const_cast<EditorSections&>(layer_.sections()).reorder(o));
+    }
+    moved_.clear();
+}
+
+void EditorPlaytest::playMusic() {
+    if (!gv(state::GameVariable::PlaytestMusic)) return;
+    state::ZVGameLevel* level = layer_.getLevel();
+    if (!level) return;
+    gameplay::MusicControl& music = gameplay::MusicControl::get();
+    music.play(level->getAudioFileName(), false, false);
+    float offset = layer_.getLevelSettings() ? layer_.getLevelSettings()->getSongOffset() : 0;
+    music.setTime(layer_.timeForXPos(layer_.getPlayer()->motion().position.x) + offset);
+}
+
+void EditorPlaytest::stopMusic() {
+    if (gv(state::GameVariable::PlaytestMusic)) gameplay::MusicControl::get().stop();
+}
+
+}  // namespace editor

@@ -1,0 +1,94 @@
+#pragma once
+// The level run inside the editor: the play layer's player motion and
+// effect runtime through a reduced frame and collision pass. What differs
+// from play: no checkpoints, coin or key pick-ups, mirror portals, progress
+// or end of level; a death is reported, marks its spot and ends the test
+// (unless damage is ignored); move triggers move the editor's own objects,
+// which go back to their places when the test stops; a start position
+// pre-runs the moves left of it.
+
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "editor/layer/drawing/DrawGridLayer.h"
+#include "gameplay/layer/sections/LevelObject.h"
+#include "gameplay/player/PlayerObject.h"
+#include "objects/kinds/EffectGameObject.h"
+
+namespace editor {
+
+class LevelEditorLayer;
+enum class PlayerState : int;
+
+inline constexpr engine::Vec2 kPlaytestStart{0, 105};
+inline constexpr float kTrailInterval = 1.0f / 30;
+
+class EditorPlaytest : public gameplay::PlayerHost {
+  public:
+    explicit EditorPlaytest(LevelEditorLayer& layer) : layer_(layer) {}
+
+    void onPlaytest();
+    void onPausePlaytest();
+    void onResumePlaytest();
+    void onStopPlaytest();
+    void update(float dt);
+    void pushButton(int button, bool side);
+    void releaseButton(int button, bool side);
+    void updateTimeMod(float speed, bool now);
+
+    // Answers true when the player must die.
+    bool checkCollisions(gameplay::PlayerObject& player, float step);
+    void flipGravity(gameplay::PlayerObject* player, bool flipped, bool instant);
+    void toggleDualMode(objects::GameObject* portal, bool on, gameplay::PlayerObject* player);
+    void spawnGroup(int group, float x);
+
+    PlayerState state() const { return state_; }
+    bool getDualMode() const { return dualMode_; }
+    const Band& band() const { return band_; }
+    double getClkTimer() const { return clkTimer_; }
+    objects::GameObject* startPosObject() const { return startPos_.get(); }
+    bool deathShown() const { return deathShown_; }
+    engine::Vec2 deathPosition() const { return deathAt_; }
+    std::size_t waitingMoveTriggers() const { return waitingMoves_.size() - nextMove_; }
+
+    // gameplay::PlayerHost
+    void flipGravity(gameplay::PlayerMotion& motion, bool flipped, bool instant) override;
+
+  private:
+    void setupLevelStart(state::LevelSettingsObject* settings);
+    void switchMode(gameplay::PlayerObject& player, objects::GameObject* portal, int type);
+    void updateBand(gameplay::PlayerObject& player, int type, objects::GameObject* portal);
+    void touch(gameplay::PlayerObject& player, objects::GameObject* o, float step);
+    void processMoveActionsStep();
+    void checkSpawnObjects();
+    void preloadMoveActions();
+    void resetMovingObjects();
+    void stepPlayer(gameplay::PlayerObject& player, float step);
+    gameplay::PlayerObject* playerFor(const gameplay::PlayerMotion& motion) const;
+    gameplay::PlayerObject* other(gameplay::PlayerObject* p) const;
+    gameplay::LevelObject* body(objects::GameObject* o);
+    void playMusic();
+    void stopMusic();
+
+    LevelEditorLayer& layer_;
+    PlayerState state_{};
+    engine::Ref<objects::GameObject> startPos_;
+    std::map<objects::GameObject*, std::unique_ptr<gameplay::LevelObject>> bodies_;
+    std::vector<objects::EffectGameObject*> waitingMoves_;
+    std::size_t nextMove_ = 0;
+    std::vector<objects::GameObject*> moved_;
+    Band band_{90, 0};
+    objects::GameObject* lastPortal_ = nullptr;
+    objects::GameObject* dualPortal_ = nullptr;
+    float pendingSpeed_ = 0;
+    float trailTimer_ = 0;
+    double clkTimer_ = 0;
+    engine::Vec2 deathAt_;
+    bool deathShown_ = false;
+    bool dualMode_ = false;
+    bool newP2Run_ = false;
+    bool ignoreDamage_ = false;
+};
+
+}  // namespace editor

@@ -1,0 +1,48 @@
+#pragma once
+// Which objects the editor shows: every 0.05 s the sections around the view
+// are put into their batches and those that left are taken out, at full
+// opacity or dimmed when the editor layer filter hides them. The toggle
+// preview disables the groups that the toggle triggers left of the
+// reference x turn off, as they would be in play there.
+
+#include <vector>
+
+#include "objects/core/GameObject.h"
+
+namespace editor {
+
+class LevelEditorLayer;
+
+inline constexpr float kViewMargin = 15;
+inline constexpr uint8_t kFilteredOpacity = 50;
+// A trigger this far right of the reference x is skipped without ending the walk.
+inline constexpr float kTriggerLookAhead = 30;
+
+// How far a colour fade has come: 1 when it has no duration.
+float colorProgress(float elapsed, float duration);
+
+class EditorVisibility {
+  public:
+    explicit EditorVisibility(LevelEditorLayer& layer) : layer_(layer) {}
+
+    void updateVisibility();
+    void updateGameObjects();
+    // After a move trigger or a reset refiled (or not) an object.
+    void objectMovedTo(objects::GameObject* object, bool changedSection);
+    // The x the preview shows the level at.
+    float referenceX() const;
+
+    int firstSection() const { return first_; }
+    int lastSection() const { return last_; }
+    std::size_t visibleCount() const { return visibleCount_; }
+    bool isTriggerActive(objects::GameObject* trigger, float x) const;
+
+  private:
+    LevelEditorLayer& layer_;
+    std::vector<objects::GameObject*> visible_, movedOut_;
+    std::size_t visibleCount_ = 0;
+    int first_ = 0, last_ = 0;
+    bool firstPass_ = true;
+};
+
+}  // namespace editor

@@ -1,0 +1,47 @@
+#include "online_screens/shared/ListRows.h"
+
+#include "online_screens/cells/LevelCell.h"
+#include "online_screens/cells/MapPackCell.h"
+#include "state/levels/ZVGameLevel.h"
+#include "state/manager/GameManager.h"
+#include "state/records/ZVMapPack.h"
+#include "ui/lists/ListRowFactory.h"
+
+namespace online_screens {
+
+namespace {
+// The level list starts at the level the player last opened.
+bool isLastLevel(engine::Object* entry) {
+    auto* level = dynamic_cast<state::ZVGameLevel*>(entry);
+    return level && level->getLevelID() != 0 &&
+           level->getLevelID() == state::GameManager::sharedState()->getLastLevelID();
+}
+
+ui::ListRowFactory levelRows() {
+    ui::ListRowFactory f;
+    f.make = [](std::string_view id, float w, float h) -> ui::TableViewCell* {
+        return LevelCell::create(id, w, h);
+    };
+    f.load = [](ui::TableViewCell* cell, engine::Object* entry, int) {
+        static_cast<LevelCell*>(cell)->loadFromLevel(dynamic_cast<state::ZVGameLevel*>(entry));
+    };
+    f.isScrollTarget = isLastLevel;
+    return f;
+}
+}  // namespace
+
+void registerListRows() {
+    ui::ListRowFactories::add(ui::VorlListType::Levels, levelRows());
+    ui::ListRowFactories::add(ui::VorlListType::OwnLevels, levelRows());
+    ui::ListRowFactory packs;
+    packs.make = [](std::string_view id, float w, float h) -> ui::TableViewCell* {
+        return MapPackCell::create(id, w, h);
+    };
+    packs.load = [](ui::TableViewCell* cell, engine::Object* entry, int) {
+        static_cast<MapPackCell*>(cell)->loadFromMapPack(dynamic_cast<state::ZVMapPack*>(entry));
+    };
+    packs.reload = [](ui::TableViewCell* cell) { static_cast<MapPackCell*>(cell)->reloadCell(); };
+    ui::ListRowFactories::add(ui::VorlListType::MapPacks, packs);
+}
+
+}  // namespace online_screens

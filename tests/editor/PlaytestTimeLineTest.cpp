@@ -1,0 +1,125 @@
+// The time line after a speed portal moves, and how the editor's playtest
+// differs from play.
+
+#include "EditorFixture.h"
+#include "editor/layer/preview/EditorVisibility.h"
+
+namespace editortest {
+namespace {
+
+using editor::LevelEditorLayer;
+using editor::PlayerState;
+
+TEST_F(EditorTest, TimeAndXStayInversesAfterAPortalMoves) {
+    // A checked fast portal (13: its guide mark).
+    LevelEditorLayer* l = open(level({"1,202,2,600,3,15,13,1"}));
+    editor::DrawGridLayer* grid = l->getGridLayer();
+    EXPECT_NEAR(grid->timeForXPos(grid->xPosForTime(2)), 2, 1e-5f);
+    objects::GameObject* portal = l->getAllObjects()[0].get();
+    portal->setPosition(portal->getPosition() + engine::Vec2{900, 0});
+    portal->updateStartValues();
+    l->objectMoved(portal);
+    ASSERT_TRUE(grid->getTimeNeedsUpdate());
+    grid->updateTimeMarkers();
+    for (float x : {100.0f, 700.0f, 1400.0f, 2500.0f, 6000.0f})
+        EXPECT_NEAR(grid->xPosForTime(grid->timeForXPos(x)), x, 0.05f) << x;
+    // Before the portal's new place the normal speed holds.
+    EXPECT_NEAR(grid->timeForXPos(1400), 1400 / 311.58011f, 1e-4f);
+}
+
+TEST_F(EditorTest, UndoingAMoveRefreshesTheTimeLine) {
+    LevelEditorLayer* l = open(level({"1,202,2,600,3,15,13,1"}));
+    editor::DrawGridLayer* grid = l->getGridLayer();
+    float before = grid->timeForXPos(3000);
+    objects::GameObject* portal = l->getAllObjects()[0].get();
+    l->addToUndoList(editor::UndoObject::create(portal, editor::UndoCommand::Transform), false);
+    portal->setPosition(portal->getPosition() + engine::Vec2{1500, 0});
+    portal->updateStartValues();
+    l->objectMoved(portal);
+    grid->updateTimeMarkers();
+    EXPECT_NE(grid->timeForXPos(3000), before);
+    l->undoLastAction();
+    EXPECT_FLOAT_EQ(grid->timeForXPos(3000), before);
+}
+
+TEST_F(EditorTest, GuidelineMarkers) {
+    LevelEditorLayer* l = open("");
+    l->getGridLayer()->loadTimeMarkers("1~0~2~0.5~3~0.9~4~1~5");
+    const auto& m = l->getGridLayer()->timeLine().markers();
+    // Kind 0 shows as 0.8, 0.5 not at all, a trailing time without a kind is ignored.
+    ASSERT_EQ(m.size(), 3u);
+    EXPECT_FLOAT_EQ(m[0].kind, 0.8f);
+    EXPECT_NEAR(m[0].x, 311.58f, 0.01f);
+    EXPECT_FLOAT_EQ(m[1].kind, 0.9f);
+}
+
+TEST_F(EditorTest, ColourFadeWithoutDurationIsComplete) {
+    EXPECT_EQ(editor::colorProgress(0, 0), 1);
+    EXPECT_EQ(editor::colorProgress(3, 0), 1);
+    EXPECT_FLOAT_EQ(editor::colorProgress(0.5f, 2), 0.25f);
+    EXPECT_EQ(editor::colorProgress(5, 2), 1);
+}
+
+void run(LevelEditorLayer* l, int frames) {
+    for (int i = 0; i < frames && l->getPlayerState() == PlayerState::Playtesting; ++i) l->update(kFrame);
+}
+
+TEST_F(EditorTest, PlaytestDifferences) {
+    struct Case {
+        const char* what;
+        std::vector<std::string> objects;
+        bool ignoreDamage;
+        bool stillRunning;  // after two seconds
+    } cases[] = {
+        {"a spike ends the test", {"1,8,2,300,3,15"}, false, false},
+        {"ignoring damage goes on", {"1,8,2,300,3,15"}, true, true},
+        {"coins are not picked up and do not stop it", {"1,1329,2,300,3,45"}, false, true},
+        {"no end of level in the editor", {"1,1,2,15,3,-15"}, false, true},
+    };
+    for (const Case& c : cases) {
+        gm()->setGameVariable(state::GameVariable::PlaytestIgnoresDamage, c.ignoreDamage);
+        LevelEditorLayer* l = open(level(c.objects));
+        l->onPlaytest();
+        ASSERT_EQ(l->getPlayerState(), PlayerState::Playtesting) << c.what;
+        run(l, 120);
+        EXPECT_EQ(l->getPlayerState() == PlayerState::Playtesting, c.stillRunning) << c.what;
+        EXPECT_EQ(l->playtest().deathShown(), !c.stillRunning) << c.what;
+        for (const auto& o : l->getAllObjects()) {
+            if (o->getObjectKey() == 1329) {
+                EXPECT_FALSE(o->hasBeenActivated()) << c.what;
+            }
+        }
+        l->onStopPlaytest();
+    }
+    gm()->setGameVariable(state::GameVariable::PlaytestIgnoresDamage, false);
+}
+
+TEST_F(EditorTest, PlaytestStartsFromTheLastStartPositionRightOfZero) {
+    LevelEditorLayer* l = open(level({"1,31,2,-60,3,15", "1,31,2,300,3,15", "1,31,2,900,3,15"}));
+    l->onPlaytest();
+    ASSERT_NE(l->getStartPosObject(), nullptr);
+    EXPECT_FLOAT_EQ(l->getStartPosObject()->getPositionX(), 900);
+    EXPECT_FLOAT_EQ(l->getPlayer()->motion().position.x, 900);
+    l->onStopPlaytest();
+    EXPECT_EQ(l->getStartPosObject(), nullptr);
+    EXPECT_EQ(l->getPlayerState(), PlayerState::Editing);
+}
+
+TEST_F(EditorTest, MovedGroupsReturnWhenTheTestStops) {
+    // A move trigger at x 45 moves group 2 up by 90 over no time.
+    LevelEditorLayer* l = open(level({"1,1,2,600,3,255,57,2", "1,901,2,45,3,15,51,2,28,0,29,90,10,0"}));
+    objects::GameObject* block = nullptr;
+    for (const auto& o : l->getAllObjects())
+        if (o->getObjectKey() == 1) block = o.get();
+    ASSERT_NE(block, nullptr);
+    engine::Vec2 home = block->getRealPosition();
+    l->onPlaytest();
+    run(l, 40);
+    EXPECT_GT(block->getRealPosition().y, home.y);
+    l->onStopPlaytest();
+    EXPECT_EQ(block->getRealPosition(), home);
+    EXPECT_EQ(block->getPosition(), home);
+}
+
+}  // namespace
+}  // namespace editortest

@@ -1,0 +1,174 @@
+// The hub, the search screen and the level browser against the local
+// service, through real taps: a search with filters, paging the own levels,
+// leaving a browser while its request runs, and a service that is down.
+
+#include <fmt/format.h>
+
+#include "ScreensOnlineFixture.h"
+#include "engine/render/LabelBMFont.h"
+#include "online/GameLevelManager.h"
+#include "online/levels/LevelSearch.h"
+#include "online/levels/SavedLevels.h"
+#include "online_screens/browser/LevelBrowserLayer.h"
+#include "online_screens/cells/LevelCell.h"
+#include "online_screens/hub/CreatorLayer.h"
+#include "online_screens/search/LevelSearchLayer.h"
+#include "online_screens/search/MoreSearchLayer.h"
+#include "online_screens/search/SearchFilters.h"
+#include "state/levels/LocalLevelManager.h"
+#include "state/levels/ZVGameLevel.h"
+#include "ui/buttons/MenuItemSpriteExtra.h"
+#include "ui/buttons/MenuItemToggler.h"
+#include "ui/input/TextInputNode.h"
+#include "ui/lists/ZVListLayer.h"
+#include "ui/popups/LoadingCircle.h"
+#include "ui/text/TextArea.h"
+
+namespace onlinescreentest {
+namespace {
+
+using online_screens::LevelBrowserLayer;
+using online_screens::LevelSearchLayer;
+
+class BrowserTest : public OnlineScreenTest {
+  protected:
+    online::GameLevelManager* glm() { return online::GameLevelManager::sharedState(); }
+    // Waits until the browser on screen has its answer (or failure).
+    LevelBrowserLayer* waitForBrowser() {
+        finishTransition();
+        LevelBrowserLayer* browser = find<LevelBrowserLayer>();
+        if (!browser) return nullptr;
+        runUntil([&] { return !browser->getLoadingCircle()->isVisible(); });
+        return browser;
+    }
+};
+
+TEST_F(BrowserTest, TheHubOpensTheSearchWhoseFiltersReachTheService) {
+    const int plain = uploadLevel("Canyon Run Long Name");
+    ASSERT_GT(plain, 0);
+    becomeAnotherPlayer("device-two");
+
+    director()->replaceScene(online_screens::CreatorLayer::scene());
+    finishTransition();
+    auto* hub = find<online_screens::CreatorLayer>();
+    ASSERT_TRUE(hub);
+    // The search button is the last of the six.
+    tapNode(hub->getButtonMenu()->getChildren().back().get());
+    finishTransition();
+    auto* search = find<LevelSearchLayer>();
+    ASSERT_TRUE(search);
+
+    // The service holds levels of its own, so search for this one by name.
+    search->getField()->setString("Canyon Run Long Name");
+    tapNode(search->getSearchButton());
+    LevelBrowserLayer* browser = waitForBrowser();
+    ASSERT_TRUE(browser);
+    ASSERT_TRUE(browser->getLevels());
+    ASSERT_EQ(browser->getLevels()->count(), 1u);
+    EXPECT_EQ(browser->getCountLabel()->getString(), "1 to 1 of 1");
+    auto* cell = findIn<online_screens::LevelCell>(browser->getListLayer());
+    ASSERT_TRUE(cell);
+    EXPECT_EQ(cell->getLevel()->getLevelID(), plain);
+    EXPECT_EQ(cell->getButtonCaption(), "Get It");
+    EXPECT_TRUE(browser->getRefreshButton()->isVisible());
+
+    // Back to the search; a demon filter leaves nothing to find.
+    browser->onBack(nullptr);
+    finishTransition();
+    search = find<LevelSearchLayer>();
+    ASSERT_TRUE(search);
+    tapNode(search->getDifficultyButton(online_screens::kDemonToggle));
+    EXPECT_TRUE(online_screens::SearchFilters::shared().difficulty(online_screens::kDemonToggle));
+    tapNode(search->getSearchButton());
+    browser = waitForBrowser();
+    ASSERT_TRUE(browser);
+    EXPECT_TRUE(!browser->getLevels() || browser->getLevels()->count() == 0u);
+}
+
+TEST_F(BrowserTest, OwnLevelsArePagedTenAtATime) {
+    for (int i = 0; i < 25; ++i) glm()->saved().createNewLevel()->setLevelName(fmt::format("Level {}", i));
+    director()->replaceScene(
+        LevelBrowserLayer::scene(state::ZVSearchObject::create(state::SearchType::MyLevels)));
+    LevelBrowserLayer* browser = waitForBrowser();
+    ASSERT_TRUE(browser);
+    EXPECT_EQ(browser->getCountLabel()->getString(), "1 to 10 of 25");
+    EXPECT_FALSE(browser->getPrevButton()->isVisible());
+    EXPECT_TRUE(browser->getNextButton()->isVisible());
+    tapNode(browser->getNextButton());
+    EXPECT_EQ(browser->getCountLabel()->getString(), "11 to 20 of 25");
+    EXPECT_TRUE(browser->getPrevButton()->isVisible());
+    tapNode(browser->getNextButton());
+    EXPECT_EQ(browser->getCountLabel()->getString(), "21 to 25 of 25");
+    EXPECT_EQ(browser->getLevels()->count(), 5u);
+    EXPECT_FALSE(browser->getNextButton()->isVisible());
+}
+
+TEST_F(BrowserTest, AnEmptySavedListSaysSo) {
+    director()->replaceScene(
+        LevelBrowserLayer::scene(state::ZVSearchObject::create(state::SearchType::SavedLevels)));
+    LevelBrowserLayer* browser = waitForBrowser();
+    ASSERT_TRUE(browser);
+    ASSERT_TRUE(browser->getEmptyText());
+    EXPECT_NE(browser->getEmptyText()->getString().find("downloaded"), std::string::npos);
+    EXPECT_FALSE(browser->getCountLabel()->isVisible());
+}
+
+TEST_F(BrowserTest, LeavingABrowserWhileItsRequestRunsIsClean) {
+    ASSERT_GT(uploadLevel("Left Behind"), 0);
+    engine::Ref<state::ZVSearchObject> query(
+        state::ZVSearchObject::create(state::SearchType::Search, "Left Behind"));
+    director()->replaceScene(LevelBrowserLayer::scene(query.get()));
+    frames(1);
+    ASSERT_TRUE(glm()->isDLActive(query->getKey())) << "the request runs";
+    // The browser goes before the answer comes.
+    director()->replaceScene(engine::Scene::create());
+    frames(2);
+    engine::ReleasePool::get().drain();
+    EXPECT_FALSE(find<LevelBrowserLayer>());
+    ASSERT_TRUE(runUntil([&] { return !glm()->isDLActive(query->getKey()); }));
+    // The answer was cached for the next visit, which shows it at once.
+    EXPECT_TRUE(glm()->search().getStoredOnlineLevels(query->getKey()));
+    director()->replaceScene(LevelBrowserLayer::scene(query.get()));
+    frames(1);
+    auto* browser = find<LevelBrowserLayer>();
+    ASSERT_TRUE(browser);
+    EXPECT_FALSE(browser->getLoadingCircle()->isVisible());
+    EXPECT_EQ(browser->getLevels()->count(), 1u);
+}
+
+TEST_F(BrowserTest, WithTheServiceDownTheBrowserOffersARetryAndStaysUsable) {
+    serviceDown();
+    director()->replaceScene(
+        LevelBrowserLayer::scene(state::ZVSearchObject::create(state::SearchType::Trending)));
+    LevelBrowserLayer* browser = waitForBrowser();
+    ASSERT_TRUE(browser);
+    EXPECT_FALSE(browser->getLoadingCircle()->isVisible());
+    EXPECT_TRUE(browser->getRefreshButton()->isVisible());
+    tapNode(browser->getRefreshButton());
+    EXPECT_TRUE(browser->getLoadingCircle()->isVisible());
+    ASSERT_TRUE(runUntil([&] { return !browser->getLoadingCircle()->isVisible(); }));
+    EXPECT_TRUE(browser->getRefreshButton()->isVisible());
+}
+
+TEST_F(BrowserTest, TheFiltersPopupKeepsTheSongFilterRules) {
+    director()->replaceScene(LevelSearchLayer::scene());
+    finishTransition();
+    online_screens::MoreSearchLayer* popup = online_screens::MoreSearchLayer::create();
+    popup->show();
+    frames(30);
+    EXPECT_FALSE(popup->songSectionVisible());
+    tapNode(popup->getToggle(online_screens::filter_keys::kSongFilter));
+    EXPECT_TRUE(popup->songSectionVisible());
+    EXPECT_TRUE(popup->getSongLabel()->isVisible());
+    tapNode(popup->getModeButton(online_screens::MoreSearchLayer::kCustomTag));
+    EXPECT_FALSE(popup->getSongLabel()->isVisible());
+    EXPECT_EQ(online_screens::SearchFilters::shared().song(), 0);
+    tapNode(popup->getModeButton(online_screens::MoreSearchLayer::kNormalTag));
+    EXPECT_EQ(online_screens::SearchFilters::shared().song(), 1);
+    EXPECT_EQ(popup->getSongLabel()->getString().substr(0, 4), "01: ");
+    tapNode(popup->getPrevSong());
+    EXPECT_EQ(online_screens::SearchFilters::shared().song(), 1) << "no song before the first";
+}
+
+}  // namespace
+}  // namespace onlinescreentest

@@ -1,0 +1,121 @@
+// The screens of this folder drawn on a hidden surface at 16:9 (1280 x 720)
+// or 4:3 (1024 x 768), one size per test program run (pick it with
+// --gtest_filter), with long level names. Each picture must use only
+// resources that exist and show something; with ZV_SCREEN_SHOTS set to a
+// folder they are written there as PNG files for a look.
+
+#include <cstdlib>
+#include <filesystem>
+
+#include <fmt/format.h>
+
+#include "ScreensOnlineFixture.h"
+#include "engine/render/BMFontConfiguration.h"
+#include "engine/render/GLRenderer.h"
+#include "engine/render/TextureCache.h"
+#include "online/GameLevelManager.h"
+#include "online/levels/SavedLevels.h"
+#include "online_screens/browser/LevelBrowserLayer.h"
+#include "online_screens/hub/CreatorLayer.h"
+#include "online_screens/search/LevelSearchLayer.h"
+#include "online_screens/search/MoreSearchLayer.h"
+#include "state/levels/ZVGameLevel.h"
+#include "support/OffscreenGL.h"
+
+namespace onlinescreentest {
+namespace {
+
+struct Wide {
+    static constexpr const char* kName = "16x9";
+    static constexpr int kWidth = 1280, kHeight = 720;
+};
+struct Square {
+    static constexpr const char* kName = "4x3";
+    static constexpr int kWidth = 1024, kHeight = 768;
+};
+
+template <class W>
+class OnlineShots : public OnlineScreenTest {
+  protected:
+    static void SetUpTestSuite() { gl_ = new testsupport::OffscreenGL(W::kWidth, W::kHeight); }
+    static void TearDownTestSuite() {
+        delete gl_;
+        gl_ = nullptr;
+    }
+    void SetUp() override {
+        ASSERT_TRUE(gl_->ok()) << gl_->error();
+        engine::SpriteFrameCache::get()->removeSpriteFrames();
+        engine::TextureCache::get()->removeAllTextures();
+        engine::BMFontConfiguration::purgeCache();
+        setUpOnline({static_cast<float>(W::kWidth), static_cast<float>(W::kHeight)});
+        renderer_ = std::make_unique<engine::GLRenderer>();
+    }
+    void TearDown() override {
+        renderer_.reset();
+        OnlineScreenTest::TearDown();
+    }
+    void shoot(const std::string& screen) {
+        const std::string name = screen + "_" + W::kName;
+        frames(60);
+        renderer_->renderScene(director()->getRunningScene());
+        engine::Image picture = renderer_->readPixels();
+        EXPECT_EQ(engine::MissingResources::names(), std::vector<std::string>{}) << name;
+        int lit = 0;
+        for (int y = 0; y < picture.height(); y += 4)
+            for (int x = 0; x < picture.width(); x += 4) {
+                engine::Color4B c = picture.pixel(x, y);
+                if (c.r + c.g + c.b > 30) ++lit;
+            }
+        EXPECT_GT(lit, 500) << name << " shows almost nothing";
+        if (const char* folder = std::getenv("ZV_SCREEN_SHOTS"); folder && *folder) {
+            std::filesystem::create_directories(folder);
+            EXPECT_TRUE(picture.savePng(std::string(folder) + "/" + name + ".png"));
+        }
+    }
+    static testsupport::OffscreenGL* gl_;
+    std::unique_ptr<engine::GLRenderer> renderer_;
+};
+template <class W>
+testsupport::OffscreenGL* OnlineShots<W>::gl_ = nullptr;
+
+using Windows = ::testing::Types<Wide, Square>;
+TYPED_TEST_SUITE(OnlineShots, Windows);
+
+TYPED_TEST(OnlineShots, CreatorHub) {
+    this->director()->replaceScene(online_screens::CreatorLayer::scene());
+    this->shoot("creator_hub");
+}
+
+TYPED_TEST(OnlineShots, OwnLevelsWithLongNames) {
+    online::GameLevelManager* glm = online::GameLevelManager::sharedState();
+    for (int i = 0; i < 4; ++i) {
+        state::ZVGameLevel* level = glm->saved().createNewLevel();
+        level->setLevelName(fmt::format("A Really Quite Long Level Name {}", i));
+        level->setLevelRev(i);
+        level->setIsVerified(i % 2 == 0);
+    }
+    this->director()->replaceScene(
+        online_screens::LevelBrowserLayer::scene(state::ZVSearchObject::create(state::SearchType::MyLevels)));
+    this->shoot("own_levels");
+}
+
+TYPED_TEST(OnlineShots, OnlineLevelsWithLongNames) {
+    ASSERT_GT(this->uploadLevel("Twenty Letters Names"), 0);
+    this->director()->replaceScene(online_screens::LevelBrowserLayer::scene(
+        state::ZVSearchObject::create(state::SearchType::Search, "Twenty Letters Names")));
+    this->finishTransition();
+    auto* browser = this->template find<online_screens::LevelBrowserLayer>();
+    ASSERT_TRUE(browser);
+    this->runUntil([&] { return browser->getLevels() && browser->getLevels()->count() > 0; });
+    this->shoot("online_levels");
+}
+
+TYPED_TEST(OnlineShots, SearchAndFilters) {
+    this->director()->replaceScene(online_screens::LevelSearchLayer::scene());
+    this->shoot("level_search");
+    online_screens::MoreSearchLayer::create()->show();
+    this->shoot("search_filters");
+}
+
+}  // namespace
+}  // namespace onlinescreentest
