@@ -11,10 +11,12 @@ GravitySweeps::GravitySweeps(engine::Node* layer, int count) : layer_(layer) {
     for (int i = 0; i < count; ++i) sprites_.emplace_back(GravityEffectSprite::create());
 }
 
+GravitySweeps::~GravitySweeps() = default;
+
 bool GravitySweeps::playGravityEffect(bool toFlipped) {
     if (state::GameManager::sharedState()->getPerformanceMode()) return false;
-    if (active_ == static_cast<int>(sprites_.size()) || !layer_) return false;
-    ++active_;
+    if (*active_ == static_cast<int>(sprites_.size()) || !layer_) return false;
+    ++*active_;
     GravityEffectSprite* band = sprites_[static_cast<std::size_t>(next_)].get();
     next_ = (next_ + 1) % static_cast<int>(sprites_.size());
     band->stopAllActions();
@@ -37,7 +39,7 @@ bool GravitySweeps::playGravityEffect(bool toFlipped) {
 }
 
 void GravitySweeps::gravityEffectFinished() {
-    if (active_ > 0) --active_;
+    if (*active_ > 0) --*active_;
 }
 
 }  // namespace gameplay
