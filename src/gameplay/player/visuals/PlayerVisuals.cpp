@@ -320,8 +320,8 @@ void PlayerVisuals::updateRobotAnimationSpeed(const PlayerMotion& m) {
 
 void PlayerVisuals::animationFinished(const std::string& name) {
     if (!robot_) return;
-    if (name == "jump_start") robot_->runAnimation("jump_loop");
-    if (name == "fall_start") robot_->runAnimation("fall_loop");
+    if (name == "jump_start") robot_->runAnimationForced("jump_loop");
+    if (name == "fall_start") robot_->runAnimationForced("fall_loop");
 }
 
 // --- modes -----------------------------------------------------------------------
@@ -401,7 +401,7 @@ void PlayerVisuals::modeOn(const PlayerMotion& m, PlayerMode mode) {
             icon_->setVisible(false);
             if (robot_) {
                 robot_->setVisible(true);
-                robot_->runAnimation("run");
+                robot_->runAnimationForced("run");
             }
             spawnPortalCircle(m, {255, 50, 50}, 50);
             withParticle(particle(PlayerParticle::GroundDrag), [](engine::ParticleSystem& p) {
@@ -501,13 +501,13 @@ void PlayerVisuals::onEvent(const PlayerMotion& m, PlayerEvent event) {
             playBurstEffect();
             break;
         case PlayerEvent::RobotJumpStart:
-            if (robot_) robot_->runAnimation("jump_start");
+            if (robot_) robot_->runAnimationForced("jump_start");
             break;
         case PlayerEvent::RobotFall:
-            if (robot_) robot_->runAnimation("fall_start");
+            if (robot_) robot_->runAnimationForced("fall_start");
             break;
         case PlayerEvent::RobotRun:
-            if (robot_) robot_->runAnimation("run");
+            if (robot_) robot_->runAnimationForced("run");
             break;
         case PlayerEvent::SpeedChanged:
             updateRobotAnimationSpeed(m);
