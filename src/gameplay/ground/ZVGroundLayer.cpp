@@ -91,8 +91,8 @@ bool ZVGroundLayer::init(int groundStyle, int lineStyle) {
     if (groundStyle >= kFirstTwoColourStyle && groundStyle <= kLastTwoColourStyle) {
         char name[40];
         std::snprintf(name, sizeof name, "groundSquare_%02d_2_001.png", groundStyle);
+        // The second colour's picture is a partial overlay: it blends over the first.
         engine::SpriteBatchNode* batch2 = engine::SpriteBatchNode::create(name, kBatchCapacity);
-        batch2->setBlendFunc(kOpaque);
         addChild(batch2, kGround2Z);
         ground2_ = makeHolder(batch2, kGroundTop - groundOffset_);
         loadGroundSprites(count, false);

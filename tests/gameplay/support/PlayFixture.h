@@ -62,6 +62,7 @@ class PlayFixture : public ::testing::Test {
         director()->setFixedDeltaTime(1.0f / 60);
         director()->setFrameSize({w, h});
         director()->setDesignResolution({480, 320}, engine::ResolutionPolicy::FixedHeight);
+        director()->updateScreenScale({w, h});  // the screen edges follow the window
         dispatcher().setForcePrio(false);
         dispatcher().setTargetPrio(-500);
     }
