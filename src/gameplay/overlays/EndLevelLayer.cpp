@@ -298,17 +298,7 @@ void EndLevelLayer::onMenu() {
 void EndLevelLayer::onEdit() {
     if (exiting_) return;
     exiting_ = true;
-    PlayLayerHost* host = currentPlayLayer();
-    if (!host) return;
-    host->stopAllPlay();
-    platform::FMODAudioEngine::sharedEngine()->stopBackgroundMusic();
-    host->removeAllObjects();
-    engine::Ref<state::ZVGameLevel> level(host->getLevel());
-    runAction(engine::create<engine::Sequence>(engine::create<engine::DelayTime>(0),
-                                               engine::create<engine::CallFunc>([this, level] {
-                                                   exitLayer(nullptr);
-                                                   goToEditor(level.get());
-                                               })));
+    leavePlayForEditor(currentPlayLayer(), this, [this] { exitLayer(nullptr); });
 }
 
 }  // namespace gameplay

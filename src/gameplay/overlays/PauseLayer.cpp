@@ -75,11 +75,8 @@ void PauseLayer::customSetup() {
     ui::MenuItemSpriteExtra* leave =
         ui::makeSpriteButton("ZV_menuBtn_001.png", [this](engine::Object*) { onQuit(); });
     if (own) {
-        ui::MenuItemSpriteExtra* edit =
-            ui::makeSpriteButton("ZV_editBtn_001.png", [this](engine::Object*) { onEdit(); });
-        float width = edit->getContentSize().width;
-        if (width > 0) edit->getNormalImage()->setScale(leave->getContentSize().width / width);
-        actionMenu_->addChild(edit);
+        actionMenu_->addChild(
+            makeEditButton(leave->getContentSize().width, [this](engine::Object*) { onEdit(); }));
     }
     ui::MenuItemSpriteExtra* modeButton =
         practice
@@ -244,16 +241,7 @@ void PauseLayer::onQuit() {
 }
 
 void PauseLayer::onEdit() {
-    PlayLayerHost* h = currentPlayLayer();
-    if (!h) return;
-    h->stopRecording();
-    h->stopAllPlay();
-    platform::FMODAudioEngine::sharedEngine()->stopBackgroundMusic();
-    h->removeAllObjects();
-    engine::Ref<state::ZVGameLevel> level(h->getLevel());
-    runAction(engine::create<engine::Sequence>(
-        engine::create<engine::DelayTime>(0),
-        engine::create<engine::CallFunc>([level] { goToEditor(level.get()); })));
+    leavePlayForEditor(currentPlayLayer(), this);
 }
 
 void PauseLayer::onAutoRetry() {

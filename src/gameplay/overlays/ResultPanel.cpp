@@ -6,6 +6,7 @@
 #include "engine/render/LabelBMFont.h"
 #include "gameplay/hud/PlayLayerHost.h"
 #include "gameplay/hud/UILayer.h"
+#include "gameplay/overlays/EditorScene.h"
 #include "platform/activity/EveryplayToolbox.h"
 #include "platform/activity/PlatformToolbox.h"
 #include "state/manager/GameManager.h"
@@ -47,11 +48,8 @@ void ResultPanel::addButtonMenu(bool withEdit) {
     leave->setPosition(kButtonSpread, 0);
     buttonMenu_->addChild(leave);
     if (withEdit) {
-        ui::MenuItemSpriteExtra* edit =
-            ui::makeSpriteButton("ZV_editBtn_001.png", [this](engine::Object*) { onEdit(); });
-        float width = edit->getContentSize().width;
-        if (width > 0) edit->getNormalImage()->setScale(leave->getContentSize().width / width);
-        buttonMenu_->addChild(edit);
+        buttonMenu_->addChild(
+            makeEditButton(leave->getContentSize().width, [this](engine::Object*) { onEdit(); }));
     }
     getInternalLayer()->addChild(buttonMenu_, 1);
 }

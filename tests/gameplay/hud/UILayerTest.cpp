@@ -18,16 +18,9 @@ using gameplay::UILayer;
 namespace key = gameplay::hudkey;
 using V = std::vector<int>;
 
-class UILayerTest : public PlayFixture {
+class UILayerTest : public PlayHostFixture {
   protected:
-    void SetUp() override {
-        PlayFixture::SetUp();
-        play_ = engine::create<FakePlayLayer>();
-        scene()->addChild(play_);
-        frames(1);
-    }
     UILayer* hud() const { return play_->getUILayer(); }
-    FakePlayLayer* play_ = nullptr;
     const engine::Vec2 left_{100, 160}, right_{400, 160};
 };
 

@@ -24,14 +24,8 @@ using gameplay::EndLevelLayer;
 using gameplay::PauseLayer;
 using gameplay::RetryLevelLayer;
 
-class OverlaysTest : public PlayFixture {
+class OverlaysTest : public PlayHostFixture {
   protected:
-    void SetUp() override {
-        PlayFixture::SetUp();
-        play_ = engine::create<FakePlayLayer>();
-        scene()->addChild(play_);
-        frames(1);
-    }
     PauseLayer* openPause() {
         PauseLayer* pause = PauseLayer::create(false);
         scene()->addChild(pause, 10);
@@ -47,7 +41,6 @@ class OverlaysTest : public PlayFixture {
         return panel;
     }
     static engine::Node* item(engine::Menu* menu, std::size_t i) { return menu->getChildren()[i].get(); }
-    FakePlayLayer* play_ = nullptr;
 };
 
 TEST_F(OverlaysTest, PauseShowsThreeButtonsForOfficialAndFiveForOwnLevels) {

@@ -12,6 +12,7 @@
 #include "gameplay/hud/PlayLayerHost.h"
 #include "gameplay/hud/UILayer.h"
 #include "gameplay/overlays/PauseLayer.h"
+#include "gameplay/support/PlayFixture.h"
 #include "state/levels/ZVGameLevel.h"
 #include "state/manager/GameManager.h"
 
@@ -91,6 +92,18 @@ class FakePlayLayer : public engine::Layer, public gameplay::PlayLayerHost {
   private:
     engine::Ref<state::ZVGameLevel> level_;
     gameplay::UILayer* ui_ = nullptr;
+};
+
+// A running scene with the stand-in as the current play layer.
+class PlayHostFixture : public PlayFixture {
+  protected:
+    void SetUp() override {
+        PlayFixture::SetUp();
+        play_ = engine::create<FakePlayLayer>();
+        scene()->addChild(play_);
+        frames(1);
+    }
+    FakePlayLayer* play_ = nullptr;
 };
 
 }  // namespace playtest
