@@ -5,13 +5,18 @@
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 
+#include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include <fmt/format.h>
 
+#include "engine/base/FileUtils.h"
 #include "engine/base/Object.h"
+#include "objects/catalogue/ObjectSheets.h"
 #include "objects/core/GameObject.h"
+#include "support/OffscreenGL.h"
 
 namespace {
 
@@ -54,7 +59,24 @@ std::vector<engine::Ref<objects::GameObject>> loadLevel(std::string_view level) 
     return out;
 }
 
+// The objects are built from the real sheets, as in play: the resources
+// folder named by ZV_RESOURCES, else the build's beside the program.
+bool loadArt() {
+    static testsupport::OffscreenGL gl(64, 64);
+    if (!gl.ok()) return false;
+    const char* env = std::getenv("ZV_RESOURCES");
+    std::string folder =
+        env && *env ? env
+                    : (std::filesystem::canonical("/proc/self/exe").parent_path() / "resources").string();
+    engine::FileUtils::get()->setSearchPaths({folder});
+    return objects::loadObjectSheets();
+}
+
 void BM_CreateLevelObjects(benchmark::State& state) {
+    if (!loadArt()) {
+        state.SkipWithError("the object sheets did not load");
+        return;
+    }
     const std::string level = mixedLevel();
     double bytesPerObject = 0;
     for (auto _ : state) {

@@ -9,7 +9,7 @@ const std::vector<SheetSpec>& allSheets() {
     // Trigger tiles sit in the second batch with the portals and coins.
     static const std::vector<SheetSpec> sheets{
         {"ZV_LaunchSheet", {families::launchArt}},
-        {"ZV_GameSheet", {families::playEffects, families::objectFrames}},
+        {"ZV_GameSheet", {families::playEffects, families::objectFrames, families::practiceMarkers}},
         {"ZV_GameSheet02",
          {families::secondBatchObjects, families::triggerIcons,
           // Player icons.
@@ -18,6 +18,7 @@ const std::vector<SheetSpec>& allSheets() {
         {"ZV_GameSheet03",
          {families::interfacePanels, families::interfaceButtons, families::interfaceIcons,
           families::interfaceLettering, families::editorTools, families::interfaceMarks, families::navigation,
+          families::smallMarks,
           // Thumbnails of the level backdrops.
           icons::levelArtThumbnails}},
         {"ZV_GameSheetGlow", {families::objectGlows}},
@@ -33,6 +34,7 @@ const std::vector<TextureSetSpec>& allTextureSets() {
         {"backgrounds", {icons::backgrounds}},
         {"grounds", {icons::grounds, icons::streakTextures}},
         {"tutorial", {icons::tutorialPictures}},
+        {"particles", {families::particleTextures}},
     };
     return sets;
 }

@@ -1,18 +1,70 @@
 #include "app/AppWiring.h"
 
-#include "app/StandInApplication.h"
+#include "app/PlayCommands.h"
+#include "app/wiring/GameAppServices.h"
+#include "app/wiring/GameSeams.h"
+#include "engine/nodes/Scene.h"
+#include "gameplay/layer/PlayLayer.h"
+#include "platform/activity/Activity.h"
+#include "platform/activity/DesktopActivity.h"
+#include "platform/app/AppController.h"
 #include "platform/files/FileOperation.h"
+#include "screens/loading/LoadingLayer.h"
+#include "screens/navigation/ScreenLinks.h"
+#include "screens/navigation/ScreenNavigator.h"
+#include "screens/options/OptionsLayer.h"
+#include "screens/options/OptionsLinks.h"
+#include "state/manager/GameManager.h"
+#include "state/manager/GameServices.h"
 
 namespace app {
+
+namespace {
+
+gameplay::PlayLayer* livePlayLayer() {
+    return dynamic_cast<gameplay::PlayLayer*>(state::GameManager::sharedState()->getPlayLayer());
+}
+
+// The screens that open screens of other folders.
+void connectScreenLinks() {
+    screens::ScreenLinks& links = screens::ScreenLinks::get();
+    links.playScene = [](state::ZVGameLevel* level) { return gameplay::PlayLayer::scene(level); };
+    links.openOptions = [](engine::Node* parent, int z, bool instant) {
+        screens::OptionsLayer* options = screens::OptionsLayer::create();
+        if (!options || !parent) return;
+        parent->addChild(options, z);
+        options->showLayer(instant);
+    };
+    screens::connectGameVariables();
+}
+
+}  // namespace
 
 std::unique_ptr<engine::Application> createApplication(const host::LaunchSettings& settings) {
     platform::FileOperation::setFilePath(settings.dataDir.string());
     platform::FileOperation::setResourcePath(settings.resourcesDir.string());
-    return std::make_unique<StandInApplication>();
+    platform::Activity::setCurrent(std::make_unique<platform::DesktopActivity>());
+
+    installGameSeams({settings.serviceUrl});
+    static screens::ScreenNavigator navigator;
+    state::GameServices::get().navigator = &navigator;
+    connectScreenLinks();
+
+    PlayLayerHooks play;
+    play.showsEndOverlay = [] {
+        gameplay::PlayLayer* layer = livePlayLayer();
+        return layer && layer->getShowingEndLayer();
+    };
+    play.pauseWithOverlay = [] {
+        if (gameplay::PlayLayer* layer = livePlayLayer()) layer->pauseGame(true);
+    };
+    auto services = std::make_unique<GameAppServices>([] { return screens::LoadingLayer::scene(false); },
+                                                      std::move(play));
+    return std::make_unique<platform::AppController>(std::move(services));
 }
 
-void addDriveCommands(host::DriveSession&) {
-    // The game's own commands (playing, replaying and editing levels) join here.
+void addDriveCommands(host::DriveSession& session) {
+    addPlayCommands(session);
 }
 
 }  // namespace app

@@ -7,7 +7,6 @@
 #include <sstream>
 
 #include "ChildProcess.h"
-#include "app/StandInApplication.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -25,23 +24,16 @@ std::vector<std::string> lines(const std::string& text) {
     return out;
 }
 
-std::string readFile(const fs::path& path) {
-    std::ifstream in(path);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-TEST(ProgramsTest, TheDriverAnswersEachCommandWithOneLineAndSavesOnQuit) {
+TEST(ProgramsTest, TheDriverRunsTheGameFromLoadingToALevelPageAndSavesOnQuit) {
     testsupport::TempDir temp;
     fs::path data = temp.path() / "data";
     const std::string script =
-        "frames 2\n"
-        "buttons\n"
-        "press Press\n"
+        "frames 1\n"  // the loading screen
+        "frames 120\n"
+        "press ZV_playBtn_001.png\n"
+        "wait Normal Mode\n"
         "key Escape\n"
-        "wait Presses 1  Backs 1\n"
-        "texts\n"
+        "frames 60\n"
         "shot " +
         temp.file("shot.png") +
         "\n"
@@ -53,29 +45,25 @@ TEST(ProgramsTest, TheDriverAnswersEachCommandWithOneLineAndSavesOnQuit) {
         runChild(ZV_DRIVE_PROGRAM, {"--data-dir", data.string(), "--size", "480x320", "--seed", "7"}, script,
                  kOffscreen, temp.path().string());
     EXPECT_EQ(result.exitCode, 0) << result.err;
-    EXPECT_EQ(lines(result.out), (std::vector<std::string>{
-                                     "ok",
-                                     R"(ok [{"name":"Press","x":240,"y":160}])",
-                                     "ok",
-                                     "ok",
-                                     R"(ok {"frames":0})",
-                                     R"(ok ["Zarvix","Presses 1  Backs 1","Press"])",
-                                     R"(ok {"width":480,"height":320})",
-                                     R"(ok {"draw_calls":1,"quads":29,"missing":[]})",
-                                     "error unknown command \"fly\"",
-                                     "ok",
-                                 }));
+    std::vector<std::string> out = lines(result.out);
+    ASSERT_EQ(out.size(), 10u) << result.out;
+    for (std::size_t i = 0; i < 6; ++i) EXPECT_EQ(out[i].substr(0, 2), "ok") << out[i];
+    EXPECT_EQ(out[6], R"(ok {"width":480,"height":320})");
+    EXPECT_NE(out[7].find(R"("missing":[])"), std::string::npos) << out[7];
+    EXPECT_EQ(out[8], "error unknown command \"fly\"");
+    EXPECT_EQ(out[9], "ok");
     EXPECT_TRUE(fs::exists(temp.path() / "shot.png"));
-    EXPECT_EQ(readFile(data / app::StandInApplication::kStateFile), "presses 1\nbacks 1\n");
+    EXPECT_TRUE(fs::exists(data / "QXGameManager.dat"));
+    EXPECT_TRUE(fs::exists(data / "QXLocalLevels.dat"));
 }
 
 TEST(ProgramsTest, TheEndOfTheDriversInputSavesAsQuitDoes) {
     testsupport::TempDir temp;
-    auto result = runChild(ZV_DRIVE_PROGRAM, {"--data-dir", temp.path().string()}, "press Press\n",
-                           kOffscreen, temp.path().string());
+    auto result = runChild(ZV_DRIVE_PROGRAM, {"--data-dir", temp.path().string()}, "frames 120\n", kOffscreen,
+                           temp.path().string());
     EXPECT_EQ(result.exitCode, 0) << result.err;
     EXPECT_EQ(result.out, "ok\n");
-    EXPECT_EQ(readFile(temp.path() / app::StandInApplication::kStateFile), "presses 1\nbacks 0\n");
+    EXPECT_TRUE(fs::exists(temp.path() / "QXGameManager.dat"));
 }
 
 TEST(ProgramsTest, StartUpFailuresGiveOneLineOnStandardErrorAndAFailingExit) {

@@ -22,12 +22,16 @@ class RecordingPlayHost : public engine::Node,
                           public objects::ObjectEffectHost {
   public:
     std::vector<std::string> calls;
+    bool coinCollected = false;
 
     engine::Node* parentForZLayer(int, bool, int) override { return nullptr; }
     bool shouldBlend(int) override { return false; }
     objects::ObjectEffectHost* effects() override { return this; }
-    bool hasUniqueCoin(objects::GameObject*) override { return false; }
-    engine::ParticleSystem* createParticle(int, std::string_view, int, int) override { return nullptr; }
+    bool hasUniqueCoin(objects::GameObject*) override { return coinCollected; }
+    engine::ParticleSystem* createParticle(int kind, std::string_view plist, int tag, int) override {
+        calls.push_back(fmt::format("particle {} {} {}", kind, plist, tag));
+        return nullptr;
+    }
     std::string getParticleKey(int, std::string_view, int, int) override { return {}; }
     void registerStateObject(objects::GameObject*) override {}
     void unregisterStateObject(objects::GameObject*) override {}
@@ -73,6 +77,7 @@ class ObjectTest : public ::testing::Test {
         engine::ReleasePool::get().drain();
     }
     static state::GameManager* gm() { return state::GameManager::sharedState(); }
+    static std::vector<std::string> missing() { return engine::MissingResources::names(); }
 
     // A held object read from a save string (null stays null).
     engine::Ref<objects::GameObject> load(std::string_view text) {

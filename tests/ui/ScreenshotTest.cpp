@@ -14,9 +14,11 @@
 #include "engine/nodes/Menu.h"
 #include "engine/render/BMFontConfiguration.h"
 #include "engine/render/GLRenderer.h"
+#include "engine/render/LabelBMFont.h"
 #include "engine/render/LayerColor.h"
 #include "engine/render/TextureCache.h"
 #include "support/OffscreenGL.h"
+#include "ui/bars/ListButtonBar.h"
 #include "ui/buttons/ButtonSprite.h"
 #include "ui/buttons/MenuItemSpriteExtra.h"
 #include "ui/buttons/MenuItemToggler.h"
@@ -24,7 +26,12 @@
 #include "ui/effects/Countdown.h"
 #include "ui/effects/LightFlash.h"
 #include "ui/effects/Lightning.h"
+#include "ui/input/TextInputNode.h"
+#include "ui/lists/CustomListView.h"
+#include "ui/lists/ListRowFactory.h"
+#include "ui/lists/ZVListLayer.h"
 #include "ui/overlays/BlockLayer.h"
+#include "ui/overlays/BonusDropdown.h"
 #include "ui/overlays/SlideInLayer.h"
 #include "ui/overlays/ZVDropDownLayer.h"
 #include "ui/popups/FLAlertLayer.h"
@@ -65,6 +72,7 @@ class ScreenshotTest : public UiTest {
         scene()->addChild(engine::LayerColor::create(kScreenColor), -10);
     }
     void TearDown() override {
+        ui::ListRowFactories::clear();
         renderer_.reset();
         UiTest::TearDown();
     }
@@ -314,6 +322,104 @@ TEST_F(ScreenshotTest, BlockLayer) {
     scene()->addChild(block, 105);
     block->enterLayer();
     shoot("block_layer");
+}
+
+// A striped row with a name on the left and a number on the right.
+class SampleRow : public ui::TableViewCell {
+  public:
+    void updateBGColor(int index) override { ui::applyStripe(getBackgroundLayer(), index); }
+    void load(engine::Object* entry, int index) {
+        auto* name = dynamic_cast<engine::String*>(entry);
+        engine::LabelBMFont* label =
+            engine::LabelBMFont::create(name ? name->getString() : "", "bigFont.fnt");
+        label->setAnchorPoint({0, 0.5f});
+        label->limitLabelWidth(220, 0.6f, 0);
+        label->setPosition(12, getHeight() / 2);
+        getMainLayer()->addChild(label);
+        engine::LabelBMFont* value =
+            engine::LabelBMFont::create(std::to_string((index + 1) * 125), "goldFont.fnt");
+        value->setAnchorPoint({1, 0.5f});
+        value->setScale(0.6f);
+        value->setPosition(getWidth() - 12, getHeight() / 2);
+        getMainLayer()->addChild(value);
+    }
+};
+
+void registerSampleRows(ui::VorlListType type) {
+    ui::ListRowFactory factory;
+    factory.make = [](std::string_view id, float w, float h) -> ui::TableViewCell* {
+        return engine::create<SampleRow>(id, w, h);
+    };
+    factory.load = [](ui::TableViewCell* cell, engine::Object* entry, int index) {
+        static_cast<SampleRow*>(cell)->load(entry, index);
+    };
+    ui::ListRowFactories::add(type, std::move(factory));
+}
+
+engine::Array* sampleNames(int count) {
+    const char* names[] = {"Crystal Stairs", "Night Tram",     "Paper Rocket", "Volt Parade",
+                           "Glass Orchard",  "Ember Steps",    "Tidebreaker",  "Static Bloom",
+                           "Iron Lullaby",   "Saffron Circuit"};
+    engine::Array* list = engine::Array::create();
+    for (int i = 0; i < count; ++i) list->addObject(engine::String::create(names[i % 10]));
+    return list;
+}
+
+TEST_F(ScreenshotTest, ListLayerWithRows) {
+    registerSampleRows(ui::VorlListType::Songs);
+    ui::CustomListView* list =
+        ui::CustomListView::create(sampleNames(8), 220, 356, 0, ui::VorlListType::Songs);
+    ui::ZVListLayer* panel = ui::ZVListLayer::create(list, "Saved Levels", ui::ZVListLayer::kBrown, 356, 220);
+    panel->setPosition((480 - 356) / 2.f, (320 - 220) / 2.f - 5);
+    scene()->addChild(panel);
+    shoot("list_layer_rows");
+}
+
+TEST_F(ScreenshotTest, DropDownWithItsList) {
+    registerSampleRows(ui::VorlListType::Statistics);
+    ui::ZVDropDownLayer* layer = ui::ZVDropDownLayer::create("Stats");
+    ui::CustomListView* list =
+        ui::CustomListView::create(sampleNames(7), 220, 356, 0, ui::VorlListType::Statistics);
+    layer->getListLayer()->addChild(list, ui::ZVListLayer::kListViewZ, ui::ZVListLayer::kListViewTag);
+    scene()->addChild(layer, 100);
+    layer->showLayer(false);
+    shoot("drop_down_list", 60, {"texture:chain_01_001.png"});
+}
+
+TEST_F(ScreenshotTest, TextFields) {
+    const char* texts[] = {"", "Crystal Stairs"};
+    for (int i = 0; i < 2; ++i) {
+        engine::LayerColor* box = engine::LayerColor::create({0, 0, 0, 90}, 260, 40);
+        box->setPosition(110, 190 - 80 * i);
+        scene()->addChild(box);
+        ui::TextInputNode* field =
+            ui::TextInputNode::create(240, 30, "Level name", "Thonburi", 24, "bigFont.fnt");
+        field->setMaxLabelWidth(230);
+        field->setMaxLabelScale(0.7f);
+        field->setLabelPlaceholderColor({120, 170, 255});
+        field->setPosition(240, 210 - 80 * i);
+        if (*texts[i]) field->setString(texts[i]);
+        scene()->addChild(field);
+    }
+    shoot("text_fields");
+}
+
+TEST_F(ScreenshotTest, BonusBannerAndButtonBar) {
+    ui::BonusDropdown* banner = ui::BonusDropdown::create("Daily Bonus", 250);
+    banner->show();
+    std::vector<engine::MenuItem*> icons;
+    for (int i = 0; i < 20; ++i) {
+        auto* item = ui::makeSpriteButton("ZV_starsIcon_001.png", nullptr);
+        item->setTag(i + 1);
+        icons.push_back(item);
+    }
+    ui::ListButtonBarSpec spec;
+    spec.grid = {{240, 130}, 6, 2, 14, 14, 36};
+    spec.arrowDistance = 190;
+    ui::ListButtonBar* bar = ui::ListButtonBar::create(icons, spec);
+    scene()->addChild(bar);
+    // The interface sheet has no coin picture yet.
+    shoot("bonus_banner_button_bar", 70, {});
 }
 
 }  // namespace

@@ -18,6 +18,8 @@ void interfaceMarks(std::vector<FrameRecipe>& out);
 void playEffects(std::vector<FrameRecipe>& out);
 void navigation(std::vector<FrameRecipe>& out);
 void triggerIcons(std::vector<FrameRecipe>& out);
+void smallMarks(std::vector<FrameRecipe>& out);
+void practiceMarkers(std::vector<FrameRecipe>& out);
 
 // Level objects, by the sheet their batch draws from.
 void objectFrames(std::vector<FrameRecipe>& out);
@@ -28,5 +30,7 @@ void objectGlows(std::vector<FrameRecipe>& out);
 // Stand-alone textures: the interface pictures loaded by file name, and the
 // repeating and stretched ones.
 void interfaceTextures(std::vector<TextureRecipe>& out);
+// The particle lists' textures, loaded by file name.
+void particleTextures(std::vector<TextureRecipe>& out);
 
 }  // namespace art::families

@@ -12,6 +12,8 @@ int runDrive(int argc, char** argv, const ApplicationFactory& factory,
              const std::function<void(DriveSession&)>& addCommands) {
     // Off screen unless SDL_VIDEODRIVER asks for another driver.
     SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+    // Silent unless SDL_AUDIODRIVER asks for a device: songs still advance and end.
+    SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
     // The driver blocks on its input, where SDL's handlers would only queue a
     // quit event nobody reads: let SIGINT and SIGTERM end it as usual.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");

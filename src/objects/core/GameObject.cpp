@@ -3,6 +3,8 @@
 #include <cmath>
 #include <unordered_set>
 
+#include "art/objects/ObjectSizes.h"
+#include "engine/render/LabelBMFont.h"
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/render/TextureCache.h"
 #include "objects/catalogue/ObjectToolbox.h"
@@ -68,6 +70,24 @@ void GameObject::updateTextObject(std::string_view text) {
     if (text.empty() || text == " ") text = kEmptyTextStandIn;
     textBlockString_ = std::string(text);
     removeAllChildren(true);
+    // One sprite a letter, laid out by a label in the loaded font and moved
+    // over to the object so that the letters draw in the object's batch.
+    state::GameManager* gm = state::GameManager::sharedState();
+    engine::Ref<engine::LabelBMFont> label =
+        engine::LabelBMFont::create(textBlockString_, gm->getFontFile(gm->getLoadedFontIdx()));
+    if (label) {
+        engine::Size size = label->getContentSize();
+        setContentSize(size);
+        std::vector<engine::Ref<engine::Node>> letters(label->getChildren().begin(),
+                                                       label->getChildren().end());
+        for (const engine::Ref<engine::Node>& letter : letters) {
+            Vec2 p = letter->getPosition();
+            label->removeChild(letter.get(), false);
+            addChild(letter.get(), 0);
+            letter->setPosition(p);
+        }
+    }
+    setDontDraw(true);
     look_.hasCustomChildren = true;
     markRectsDirty();
 }
@@ -76,10 +96,11 @@ GameObject* GameObject::createWithKey(int id) {
     std::string_view frame = ObjectToolbox::sharedState()->intKeyToFrame(id);
     if (id == 0 || frame.empty()) return nullptr;
     GameObject* object = nullptr;
-    if (isTriggerId(id))
-        object = EffectGameObject::create(frame);
-    else if (id == kStartPosId)
+    // The start position counts among the triggers but is a kind of its own.
+    if (id == kStartPosId)
         object = StartPosObject::create();
+    else if (isTriggerId(id))
+        object = EffectGameObject::create(frame);
     else if (inSet(kRingIds, id))
         object = RingObject::create(frame);
     else if (inSet(kTeleportIds, id))
@@ -119,7 +140,18 @@ bool GameObject::init(std::string_view frame) {
     if (getContentSize() == engine::Size()) setContentSize({kMissingFrameCell, kMissingFrameCell});
     frame_ = internFrame(frame);
     commonSetup();
+    // The hit box is the frame's untrimmed size in level units, from the table
+    // the art is drawn to: a sheet rounds sizes to whole pixels, differently
+    // at each content scale, and a box must not change with the device.
+    engine::Size size = frameSize();
+    box_.width = size.width;
+    box_.height = size.height;
     return true;
+}
+
+engine::Size GameObject::frameSize() const {
+    art::objects::ObjectSize size = art::objects::objectSize(frame_);
+    return {static_cast<float>(size.width), static_cast<float>(size.height)};
 }
 
 bool GameObject::initWithTexture(engine::Texture2D* texture) {
@@ -170,7 +202,7 @@ void GameObject::applyTraits(const IdTraits& t) {
             box_.width = t.boxSize.width;
             break;
         case BoxRule::TwiceHeight:
-            box_.width = box_.height = 2 * getContentSize().height;
+            box_.width = box_.height = 2 * frameSize().height;
             break;
     }
     box_.rectOffset = t.rectOffset;
@@ -254,6 +286,7 @@ void GameObject::applyTraits(const IdTraits& t) {
             break;
     }
     isTriggerSaved_ = isTrigger();
+    if (!inEditor) setupPlayEffects(t);
 }
 
 void GameObject::setFrameName(std::string_view frame) {
@@ -341,6 +374,7 @@ void GameObject::quickUpdatePosition() {
 
 void GameObject::setPosition(const Vec2& p) {
     Sprite::setPosition(p);
+    if (effects_.particle) effects_.particle->setPosition(p + particlePlace());
     if (colors_.glowSprite) colors_.glowSprite->setPosition(p);
     if (colors_.colorSprite && !colors_.colorSpriteIsChild) colors_.colorSprite->setPosition(p);
 }
@@ -442,6 +476,11 @@ void GameObject::activateObject() {
         }
     }
     addColorSpriteToParent(false);
+    if (effects_.hasMyAction && effects_.myAction) {
+        engine::Node* target = actionTarget();
+        if (target && !target->getActionByTag(ObjectEffects::kMyActionTag))
+            target->runAction(effects_.myAction.get());
+    }
 }
 
 void GameObject::deactivateObject(bool hideNow) {
@@ -460,6 +499,7 @@ void GameObject::deactivateObject(bool hideNow) {
     if (colors_.glowSprite) colors_.glowSprite->removeFromParentAndCleanup(false);
     if (colors_.colorSprite && !colors_.lockColorAsChild)
         colors_.colorSprite->removeFromParentAndCleanup(false);
+    if (engine::Node* target = actionTarget()) target->stopActionByTag(ObjectEffects::kMyActionTag);
 }
 
 void GameObject::resetObject() {
@@ -476,6 +516,11 @@ void GameObject::resetObject() {
         box_.textureRectDirty = box_.objectRectDirty = true;
     }
     placement_.lastPosition = getRealPosition();
+    if (effects_.hasMyAction && effects_.actionOnChild)
+        if (engine::Node* child = getChildByTag(1)) {
+            engine::Size size = child->getContentSize();
+            child->setPosition({size.width / 2, size.height / 2});
+        }
 }
 
 namespace {

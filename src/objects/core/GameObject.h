@@ -23,6 +23,7 @@ namespace objects {
 
 class ObjectKeys;
 struct IdTraits;
+struct SpriteRecipe;
 
 class GameObject : public engine::Sprite {
   public:
@@ -92,6 +93,8 @@ class GameObject : public engine::Sprite {
     EditorState& editor() { return editor_; }
     const EditorState& editor() const { return editor_; }
     AnimationState& animation() { return animation_; }
+    ObjectEffects& effects() { return effects_; }
+    const ObjectEffects& effects() const { return effects_; }
     ObjectLook& look() { return look_; }
     const ObjectLook& look() const { return look_; }
 
@@ -123,6 +126,9 @@ class GameObject : public engine::Sprite {
     int getObjectZLayer() const { return look_.customZLayer ? look_.customZLayer : look_.zLayer; }
     int getObjectZOrder() const { return look_.customObjectZ ? look_.customObjectZ : look_.objectZ; }
     int getParentMode() const;
+    // The untrimmed size of the object's frame in level units, whatever the
+    // content scale; the hit box starts from it.
+    engine::Size frameSize() const;
 
     // --- hit boxes -----------------------------------------------------------
     virtual engine::Rect getObjectRect();
@@ -225,6 +231,18 @@ class GameObject : public engine::Sprite {
     void selectObject(engine::Color3B color);
     void deselectObject();
 
+    // --- effects -------------------------------------------------------------
+    // The particle the play layer gives for this object, or null (no play
+    // layer, performance mode, a full pool, a particle list not made yet).
+    engine::ParticleSystem* createAndAddParticle(int kind, std::string_view plist, int tag, int positionType);
+    void setMyAction(engine::Action* action);
+    engine::Action* getMyAction() const { return effects_.myAction.get(); }
+    // An endless turn; a direction of 0 picks one at random.
+    static engine::Action* createRotateAction(float degreesPerSecond, int direction);
+    void setupCoinAnimation();
+    // Shows the frame of the shared clock for the fires, waves and loaders.
+    void updateSyncedAnimation(float time);
+
     // --- custom children -----------------------------------------------------
     engine::Sprite* addCustomChild(std::string_view frame, engine::Vec2 offset, int z);
     engine::Sprite* addInternalChild(engine::Sprite* parent, std::string_view frame, engine::Vec2 offset);
@@ -250,6 +268,14 @@ class GameObject : public engine::Sprite {
 
   private:
     void applyTraits(const IdTraits& t);
+    // The particle, own action and coin spin of the per-id set-up (not in the editor).
+    void setupPlayEffects(const IdTraits& t);
+    engine::Node* actionTarget();
+    // The particle's place relative to the object, through its scale and turn.
+    engine::Vec2 particlePlace() const;
+    void applySpriteRecipe(const SpriteRecipe& recipe, float darkness);
+    // The pieces that follow a rule rather than a recipe.
+    void setupRuledSprites();
     void setFrameName(std::string_view frame);
     bool traitsHaveEditorToggle() const;
     void markRectsDirty();
@@ -266,6 +292,7 @@ class GameObject : public engine::Sprite {
     ObjectActivation activation_;
     EditorState editor_;
     AnimationState animation_;
+    ObjectEffects effects_;
     ObjectLook look_;
 };
 

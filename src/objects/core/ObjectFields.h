@@ -4,9 +4,12 @@
 
 #include <array>
 #include <optional>
+#include <string>
 
+#include "engine/actions/Action.h"
 #include "engine/base/Object.h"
 #include "engine/base/Types.h"
+#include "engine/render/ParticleSystem.h"
 #include "objects/hitbox/OBB2D.h"
 
 namespace engine {
@@ -112,6 +115,20 @@ struct AnimationState {
     float timeShift = 0;
     bool startsPaused = false;
     float speed = 1;
+};
+
+// What the object runs and shows of its own while in play: its endless
+// action (a turn, a bob, a coin's spin) and its particle.
+struct ObjectEffects {
+    static constexpr int kMyActionTag = 11;
+    engine::Ref<engine::Action> myAction;
+    bool hasMyAction = false;
+    bool actionOnChild = false;  // the action runs on the child with tag 1
+    engine::Ref<engine::ParticleSystem> particle;
+    std::string particleKey;
+    bool hasParticle = false;
+    bool tintParticle = false;
+    engine::Vec2 particleOffset;
 };
 
 // Draw order, fade exclusions and the look flags of the per-id set-up.

@@ -1,44 +1,37 @@
 #include "objects/kinds/StartPosObject.h"
 
+#include "engine/base/Containers.h"
 #include "objects/savestring/ObjectKeys.h"
+#include "platform/toolbox/GameToolbox.h"
 
 namespace objects {
 
 namespace {
 constexpr std::string_view kFrame = "edit_eStartPosBtn_001.png";
-constexpr char kHeaderKeyMark = 'k';
+constexpr std::string_view kSeparator = ",";
 }  // namespace
 
 bool StartPosObject::init() {
-    return EffectGameObject::init(kFrame);
+    if (!EffectGameObject::init(kFrame)) return false;
+    settings_ = state::LevelSettingsObject::create();
+    if (settings_) settings_->setIsLimited(true);
+    return true;
 }
 
 void StartPosObject::customObjectSetup(const ObjectKeys& keys) {
     readActivationKeys(keys);
-    // Header keys begin with "k", object keys are numbers, so the pairs whose
-    // key begins with "k" are the settings.
-    std::string_view text = keys.text();
-    settings_.clear();
-    std::size_t pos = 0;
-    while (pos < text.size()) {
-        std::size_t keyEnd = text.find(',', pos);
-        if (keyEnd == std::string_view::npos) break;
-        std::size_t valueEnd = text.find(',', keyEnd + 1);
-        if (valueEnd == std::string_view::npos) valueEnd = text.size();
-        if (text[pos] == kHeaderKeyMark) {
-            if (!settings_.empty()) settings_ += ',';
-            settings_.append(text.substr(pos, valueEnd - pos));
-        }
-        pos = valueEnd + 1;
-    }
+    // Object keys are numbers and header keys begin with "k", so the whole
+    // string read as one dictionary holds the settings without a clash.
+    engine::Dictionary* dict = platform::GameToolbox::stringSetupToDict(keys.text(), kSeparator);
+    settings_ = state::LevelSettingsObject::objectFromDict(dict);
 }
 
 void StartPosObject::writeSaveString(fmt::memory_buffer& out) {
     GameObject::writeSaveString(out);
-    if (!settings_.empty()) {
-        out.push_back(',');
-        out.append(settings_.data(), settings_.data() + settings_.size());
-    }
+    if (!settings_) return;
+    std::string header = settings_->getSaveString();
+    out.push_back(',');
+    out.append(header.data(), header.data() + header.size());
 }
 
 }  // namespace objects

@@ -1,10 +1,11 @@
 #pragma once
-// A start position: play may begin here with its own level settings, which
-// its save string carries after the object keys.
+// A start position: play may begin here with its own level settings (the
+// vehicle, speed, size, dual mode and gravity to start with), which its save
+// string carries after the object keys in the level header's limited form.
 
-#include <string>
-
+#include "engine/base/Object.h"
 #include "objects/kinds/EffectGameObject.h"
+#include "state/levels/LevelSettingsObject.h"
 
 namespace objects {
 
@@ -16,13 +17,12 @@ class StartPosObject : public EffectGameObject {
     void customObjectSetup(const ObjectKeys& keys) override;
     void writeSaveString(fmt::memory_buffer& out) override;
 
-    // The level header pairs of the start settings ("kA2,1,kA3,0,..."), kept
-    // as written until the level settings record reads them.
-    const std::string& getSettingsString() const { return settings_; }
-    void setSettingsString(std::string text) { settings_ = std::move(text); }
+    state::LevelSettingsObject* getSettings() const { return settings_.get(); }
+    // Null drops the settings; the save string then carries none.
+    void setSettings(state::LevelSettingsObject* settings) { settings_ = settings; }
 
   private:
-    std::string settings_;
+    engine::Ref<state::LevelSettingsObject> settings_;
 };
 
 }  // namespace objects

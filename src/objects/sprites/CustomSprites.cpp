@@ -2,6 +2,7 @@
 // the families whose pieces follow a rule (mirrored quarters, fires,
 // perspective blocks).
 
+#include "engine/core/Director.h"
 #include "objects/catalogue/ObjectToolbox.h"
 #include "objects/core/GameObject.h"
 #include "objects/setup/IdSet.h"
@@ -36,6 +37,29 @@ constexpr FireOf kFires[] = {
 };
 constexpr float kFireColourScale = 2;
 
+constexpr IdRange kPickupCircleIds[] = {{1055, 1057}};
+constexpr int kPickupCircleOne = 1056, kPickupCircleAll = 1057;
+constexpr std::string_view kPickupCircle1 = "d_pickupCircle_01_001.png";
+constexpr std::string_view kPickupCircle2 = "d_pickupCircle_02_001.png";
+
+constexpr int kFlowerId = 939;
+constexpr std::string_view kFlowerShine = "d_flower01_01_shine_001.png";
+constexpr int kFlowerShineZ = 10;
+
+constexpr int kToggleTriggerId = 1049;
+constexpr std::string_view kToggleMarker = "edit_eToggleBtn2_001.png";
+constexpr int kToggleMarkerTag = 998;
+
+struct WaveOf {
+    int id;
+    std::string_view frame;
+};
+constexpr WaveOf kWaves[] = {
+    {1050, "d_animWave_01_001.png"}, {1051, "d_animWave_02_001.png"}, {1052, "d_animWave_03_001.png"}};
+constexpr float kSharpContentScale = 4;
+constexpr Vec2 kWaveNudge{0, -0.22f};
+constexpr int kAnimatedChildTag = 1;
+
 constexpr int kPerspectiveOutlineFirst = 506, kPerspectiveOutlineLast = 514;
 constexpr IdRange kLBlockIds[] = {{578, 622}, 902};
 constexpr int kKeyId = 1275;
@@ -61,53 +85,86 @@ engine::Sprite* addQuarter(engine::Sprite* parent, std::string_view frame, const
 
 }  // namespace
 
+void GameObject::applySpriteRecipe(const SpriteRecipe& recipe, float darkness) {
+    const std::string_view own = frame_;
+    auto frameOf = [&](const PieceStep& step) { return std::string(step.frame.empty() ? own : step.frame); };
+    auto style = [&](engine::Sprite* s, const PieceStep& step) {
+        if (!s) return;
+        styleSprite(s, step);
+        if (step.flipX) s->setFlipX(true);
+        if (step.flipY) s->setFlipY(true);
+        float opacity = step.opacity == kRecipeDarkness ? darkness : step.opacity;
+        if (opacity > 0) s->setOpacity(static_cast<uint8_t>(opacity * 255));
+    };
+    for (const PieceStep& step : recipe.steps) {
+        switch (step.op) {
+            case PieceOp::Back:
+            case PieceOp::Front:
+                style(addCustomChild(frameOf(step), step.offset, step.op == PieceOp::Back ? -1 : 1), step);
+                break;
+            case PieceOp::ColorSprite:
+                addCustomColorChild(step.frame.empty() ? getColorFrame(own) : frameOf(step));
+                break;
+            case PieceOp::ColorPiece:
+                style(addInternalCustomColorChild(frameOf(step), step.offset), step);
+                break;
+            case PieceOp::GlowPiece: {
+                std::string frame = frameOf(step);
+                style(addInternalGlowChild(step.glowOf ? getGlowFrame(frame) : frame, step.offset), step);
+                break;
+            }
+            case PieceOp::OwnHidden:
+                setDontDraw(true);
+                break;
+            case PieceOp::ColorHidden:
+                if (colors_.colorSprite) colors_.colorSprite->setDontDraw(true);
+                break;
+            case PieceOp::Secondary:
+                setDefaultSecondaryColorMode(step.value);
+                break;
+            case PieceOp::Main:
+                setDefaultMainColorMode(step.value);
+                break;
+            case PieceOp::KeepColor:
+                colors_.childrenKeepColor = true;
+                break;
+            case PieceOp::ChildOpacity:
+                colors_.childOpacityFactor = step.amount;
+                break;
+            case PieceOp::NeverBlends:
+                colors_.neverBlends = true;
+                break;
+            case PieceOp::OwnBlack:
+                Sprite::setColor(engine::colors::kBlack);
+                colors_.colorLocked = true;
+                break;
+            case PieceOp::As:
+                if (const SpriteRecipe* twin = spriteRecipeFor(step.value); twin && twin != &recipe)
+                    applySpriteRecipe(*twin, darkness);
+                break;
+        }
+    }
+}
+
 void GameObject::setupCustomSprites() {
     const int id = objectKey_;
     const std::string own(frame_);
-    auto frameOf = [&](const PieceStep& step) {
-        return std::string(step.frame.empty() ? std::string_view(own) : step.frame);
-    };
 
-    for (const SpriteRecipe& recipe : spriteRecipes()) {
-        if (id < recipe.firstId || id > recipe.lastId) continue;
-        for (const PieceStep& step : recipe.steps) {
-            std::string frame = frameOf(step);
-            switch (step.op) {
-                case PieceOp::Back:
-                case PieceOp::Front: {
-                    engine::Sprite* s = addCustomChild(frame, step.offset, step.op == PieceOp::Back ? -1 : 1);
-                    styleSprite(s, step);
-                    break;
-                }
-                case PieceOp::ColorSprite:
-                    addCustomColorChild(step.frame.empty() ? getColorFrame(own) : frame);
-                    break;
-                case PieceOp::ColorPiece:
-                    styleSprite(addInternalCustomColorChild(frame, step.offset), step);
-                    break;
-                case PieceOp::GlowPiece:
-                    styleSprite(addInternalGlowChild(step.glowOf ? getGlowFrame(frame) : frame, step.offset),
-                                step);
-                    break;
-                case PieceOp::OwnHidden:
-                    setDontDraw(true);
-                    break;
-                case PieceOp::ColorHidden:
-                    if (colors_.colorSprite) colors_.colorSprite->setDontDraw(true);
-                    break;
-                case PieceOp::Secondary:
-                    setDefaultSecondaryColorMode(step.value);
-                    break;
-                case PieceOp::Main:
-                    setDefaultMainColorMode(step.value);
-                    break;
-                case PieceOp::KeepColor:
-                    colors_.childrenKeepColor = true;
-                    break;
-            }
+    if (const SpriteRecipe* recipe = spriteRecipeFor(id)) {
+        if (recipe->darkness > 0) {
+            colors_.childOpacityFactor = recipe->darkness;
+            Sprite::setColor(engine::colors::kBlack);
+            colors_.colorLocked = colors_.childrenKeepColor = true;
         }
-        break;
+        applySpriteRecipe(*recipe, recipe->darkness);
     }
+    setupRuledSprites();
+    colors_.isDetailColorObject = getRelativeSpriteColor(1) == nullptr;
+}
+
+void GameObject::setupRuledSprites() {
+    const int id = objectKey_;
+    const std::string own(frame_);
     if (id == 925 || id == 926) look_.dontApplyFade = look_.dontApplyEffect = true;
     if (id == kKeyId && colors_.colorSprite) {
         if (engine::Node* piece = getChildByTag(1)) {
@@ -126,6 +183,41 @@ void GameObject::setupCustomSprites() {
             if (colors_.colorSprite && id != kNoColorQuarterId)
                 addQuarter(colors_.colorSprite.get(), getColorFrame(own), q);
         }
+    }
+
+    if (inSet(kPickupCircleIds, id)) {
+        for (int k = 0; k < 3; ++k) {
+            bool first = id == kPickupCircleAll || (id == kPickupCircleOne && k == 1);
+            std::string_view frame = first ? kPickupCircle1 : kPickupCircle2;
+            engine::Sprite* s = addQuarter(this, frame, kQuarters[k]);
+            reorderChild(s, -1);
+            look_.hasCustomChildren = true;
+            if (colors_.glowSprite) addQuarter(colors_.glowSprite.get(), getGlowFrame(frame), kQuarters[k]);
+        }
+    }
+
+    if (id == kFlowerId && colors_.colorSprite) {
+        engine::Sprite* shine = engine::Sprite::createWithSpriteFrameName(kFlowerShine);
+        engine::Size size = colors_.colorSprite->getContentSize();
+        shine->setPosition({size.width / 2, size.height / 2});
+        colors_.colorSprite->addChild(shine, kFlowerShineZ);
+    }
+
+    // The toggle trigger's marker, in the editor only; the tint and opacity
+    // passes leave it alone.
+    if (id == kToggleTriggerId && editor_.editorMode) {
+        addCustomChild(kToggleMarker, {}, -1)->setTag(kToggleMarkerTag);
+        colors_.childrenKeepColor = true;
+        look_.hasCustomChildren = false;
+    }
+
+    for (const WaveOf& w : kWaves) {
+        if (w.id != id) continue;
+        // Sharp screens draw the wave piece alone; others shift it a hair so
+        // that the two quads meet without a seam.
+        bool sharp = engine::Director::get()->getContentScaleFactor() >= kSharpContentScale;
+        addCustomChild(w.frame, sharp ? Vec2() : kWaveNudge, -1)->setTag(kAnimatedChildTag);
+        if (sharp) setDontDraw(true);
     }
 
     for (const FireOf& f : kFires) {
@@ -200,8 +292,6 @@ void GameObject::setupCustomSprites() {
             look_.objectZ = -6;
         }
     }
-
-    colors_.isDetailColorObject = getRelativeSpriteColor(1) == nullptr;
 }
 
 }  // namespace objects

@@ -4,6 +4,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/render/RenderContext.h"
+#include "engine/render/Sprite.h"
+#include "platform/activity/PlatformToolbox.h"
 #include "platform/text/NumberText.h"
 #include "platform/text/StringSplit.h"
 
@@ -147,6 +150,82 @@ void GameToolbox::mergeDictsSaveLargestInt(engine::Dictionary* target, const eng
         else
             target->setObject(larger, entry->strKey());
     }
+}
+
+}  // namespace platform
+
+// --- layout and objects -----------------------------------------------------------
+
+namespace platform {
+
+namespace {
+
+float scaledWidth(const engine::Node* node) {
+    return node->getContentSize().width * node->getScaleX();
+}
+
+// Which turns negate x and which negate y, for each pair of flips.
+struct FlipSigns {
+    bool flipX, flipY;
+    int negateX[2];
+    int negateY[2];
+};
+constexpr FlipSigns kFlipSigns[] = {
+    {false, false, {180, 270}, {90, 180}},
+    {false, true, {90, 180}, {0, 90}},
+    {true, false, {0, 270}, {180, 270}},
+    {true, true, {0, 90}, {0, 270}},
+};
+
+bool isOneOf(float rotation, const int (&turns)[2]) {
+    return rotation == static_cast<float>(turns[0]) || rotation == static_cast<float>(turns[1]);
+}
+
+}  // namespace
+
+void GameToolbox::alignItemsHorisontally(const std::vector<engine::Node*>& nodes, float gap,
+                                         engine::Vec2 position) {
+    float total = -gap;
+    for (const engine::Node* node : nodes) {
+        if (!node) break;
+        total += gap + scaledWidth(node);
+    }
+    float x = -total / 2;
+    for (engine::Node* node : nodes) {
+        if (!node) break;
+        const float w = scaledWidth(node);
+        node->setPosition(position.x + x + w * 0.5f, position.y);
+        x += gap + w;
+    }
+}
+
+void GameToolbox::alignItemsHorisontally(const engine::Array* nodes, float gap, engine::Vec2 position) {
+    if (!nodes) return;
+    std::vector<engine::Node*> row;
+    for (const engine::Ref<engine::Object>& item : *nodes)
+        row.push_back(dynamic_cast<engine::Node*>(item.get()));
+    alignItemsHorisontally(row, gap, position);
+}
+
+engine::Vec2 GameToolbox::getRelativeOffset(const engine::Sprite* object, engine::Vec2 offset) {
+    if (!object || (offset.x == 0 && offset.y == 0)) return offset;
+    float rotation = object->getRotation();
+    if (std::fabs(rotation) == 90 || std::fabs(rotation) == 270) std::swap(offset.x, offset.y);
+    if (rotation < 0) rotation += 360;
+    for (const FlipSigns& signs : kFlipSigns) {
+        if (signs.flipX != object->isFlipX() || signs.flipY != object->isFlipY()) continue;
+        if (isOneOf(rotation, signs.negateX)) offset.x = -offset.x;
+        if (isOneOf(rotation, signs.negateY)) offset.y = -offset.y;
+    }
+    return offset;
+}
+
+void GameToolbox::postClipVisit(engine::RenderContext& ctx) {
+    ctx.clearScissor();
+}
+
+void GameToolbox::openAppPage() {
+    PlatformToolbox::openAppPage();
 }
 
 }  // namespace platform

@@ -1,15 +1,23 @@
 #pragma once
 // Static helpers that screens, managers and objects share: colour adjustment
 // by an HSV value, the text forms of HSV values and of key and value lists,
-// and the merge of integer dictionaries.
+// the merge of integer dictionaries, a row layout of nodes, offsets in a
+// turned and mirrored object's frame, and the end of a clipped draw.
 
 #include <map>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/base/Containers.h"
 #include "engine/base/Types.h"
+#include "engine/nodes/Node.h"
 #include "platform/toolbox/HSVValue.h"
+
+namespace engine {
+class RenderContext;
+class Sprite;
+}  // namespace engine
 
 namespace platform {
 
@@ -38,6 +46,20 @@ class GameToolbox {
                                                                std::string_view separators);
     // For every key of the source, the target keeps the larger integer of the two.
     static void mergeDictsSaveLargestInt(engine::Dictionary* target, const engine::Dictionary* source);
+
+    // Places the nodes in one row, in order, `gap` apart at their scaled
+    // widths, the row centred on `position`; a null entry ends the row and a
+    // null array does nothing.
+    static void alignItemsHorisontally(const engine::Array* nodes, float gap, engine::Vec2 position);
+    static void alignItemsHorisontally(const std::vector<engine::Node*>& nodes, float gap,
+                                       engine::Vec2 position);
+    // The offset in the frame of an object turned by a multiple of 90 degrees
+    // and mirrored by its flips; other turns keep the signs.
+    static engine::Vec2 getRelativeOffset(const engine::Sprite* object, engine::Vec2 offset);
+    // Ends a clipped draw: the scissor test goes off.
+    static void postClipVisit(engine::RenderContext& ctx);
+    // The game's page in the platform's store.
+    static void openAppPage();
 };
 
 }  // namespace platform

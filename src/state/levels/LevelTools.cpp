@@ -202,9 +202,21 @@ engine::Dictionary* LevelTools::createStarPackDict() {
     return starDictFromText(kMapPackStarTable);
 }
 
+namespace {
+const unsigned* gLevelLengths = nullptr;
+std::size_t gLevelLengthCount = 0;
+}  // namespace
+
+void LevelTools::setOfficialLevelLengths(const unsigned* lengths, std::size_t count) {
+    gLevelLengths = lengths;
+    gLevelLengthCount = count;
+}
+
 bool LevelTools::verifyLevelIntegrity(const std::string& levelData, int id) {
     if (id < 1 || id > kOfficialLevelCount) return true;
     unsigned expected = kOfficialSongs[static_cast<std::size_t>(id - 1 - kFirstTrack)].levelDataLength;
+    if (gLevelLengths && static_cast<std::size_t>(id - 1) < gLevelLengthCount)
+        expected = gLevelLengths[id - 1];
     // Until the official level data ships there is no length to hold it to.
     if (expected == 0) return true;
     return levelData.size() == expected;

@@ -48,6 +48,10 @@ class LevelTools {
     static engine::Dictionary* starDictFromText(const std::string& text);
 
     static bool verifyLevelIntegrity(const std::string& levelData, int id);
+    // The decompressed lengths of the shipped official levels, by id - 1 (0 for
+    // a level that does not ship). The content build makes them; the
+    // application hands them over at launch.
+    static void setOfficialLevelLengths(const unsigned* lengths, std::size_t count);
 };
 
 }  // namespace state

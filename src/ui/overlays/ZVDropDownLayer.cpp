@@ -2,9 +2,8 @@
 
 #include "engine/core/Director.h"
 #include "engine/nodes/Menu.h"
-#include "engine/render/LabelBMFont.h"
-#include "engine/render/LayerColor.h"
 #include "ui/buttons/MenuItemSpriteExtra.h"
+#include "ui/lists/ZVListLayer.h"
 #include "ui/widgets/ControllerHints.h"
 #include "ui/widgets/SpriteButton.h"
 
@@ -19,8 +18,6 @@ constexpr float kChainSpread = 156;  // the chains' distance from the middle
 constexpr float kChainRise = 12;
 constexpr Vec2 kBackArrowInset{24, 23};
 constexpr float kBackSizeMult = 2;
-constexpr float kTitleRise = 16;
-constexpr float kTitleScale = 0.7f;
 constexpr int kMenuZ = 10;
 }  // namespace
 
@@ -66,15 +63,8 @@ bool ZVDropDownLayer::init(std::string_view title, float listHeight) {
     return true;
 }
 
-engine::LayerColor* ZVDropDownLayer::createListLayer(std::string_view title, float width, float height) {
-    engine::LayerColor* panel = engine::LayerColor::create(kListColor, width, height);
-    if (!title.empty()) {
-        engine::LabelBMFont* label = engine::LabelBMFont::create(title, "bigFont.fnt");
-        label->setScale(kTitleScale);
-        label->setPosition(width / 2, height + kTitleRise);
-        panel->addChild(label, 1);
-    }
-    return panel;
+ZVListLayer* ZVDropDownLayer::createListLayer(std::string_view title, float width, float height) {
+    return ZVListLayer::create(nullptr, title, kListColor, width, height);
 }
 
 int ZVDropDownLayer::getChainCount() const {

@@ -12,13 +12,13 @@
 
 namespace engine {
 class Menu;
-class LayerColor;
 }  // namespace engine
 
 namespace ui {
 
 class MenuItemSpriteExtra;
 class ZVDropDownLayer;
+class ZVListLayer;
 
 class ZVDropDownLayerDelegate {
   public:
@@ -45,7 +45,7 @@ class ZVDropDownLayer : public SlidingOverlay {
     void setHideBackButton(bool hide) { hideBackButton_ = hide; }
     ZVDropDownLayerDelegate* getDelegate() const { return delegate_.get(); }
     void setDelegate(ZVDropDownLayerDelegate* d) { delegate_ = d; }
-    engine::LayerColor* getListLayer() const { return listLayer_; }
+    ZVListLayer* getListLayer() const { return listLayer_; }
     engine::Menu* getBackMenu() const { return backMenu_; }
     MenuItemSpriteExtra* getBackButton() const { return backButton_; }
     // The chains hang from the top edge, tagged 0 (left) and 1 (right).
@@ -53,13 +53,14 @@ class ZVDropDownLayer : public SlidingOverlay {
 
   protected:
     void willHide() override;
-    // The framed list panel of the given size, its lower-left corner at its origin.
-    virtual engine::LayerColor* createListLayer(std::string_view title, float width, float height);
+    // The framed list panel of the given size, its lower-left corner at its
+    // origin; screens put their list view in it.
+    virtual ZVListLayer* createListLayer(std::string_view title, float width, float height);
 
   private:
     engine::Menu* backMenu_ = nullptr;  // children of the internal layer
     MenuItemSpriteExtra* backButton_ = nullptr;
-    engine::LayerColor* listLayer_ = nullptr;
+    ZVListLayer* listLayer_ = nullptr;
     bool hideBackButton_ = false;
     DelegateRef<ZVDropDownLayerDelegate> delegate_;
 };

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/render/Sprite.h"
 #include "platform/text/StringSplit.h"
 
 namespace {
@@ -108,6 +109,65 @@ TEST_F(GameToolboxTest, MergeKeepsTheLargerInteger) {
     EXPECT_EQ(target->valueForKey("raised"), "8");
     EXPECT_EQ(target->valueForKey("new"), "0") << "a missing value counts as 0";
     EXPECT_EQ(dynamic_cast<engine::String*>(target->objectForKey(3L))->getString(), "10");
+}
+
+}  // namespace
+
+// --- layout and objects -----------------------------------------------------------
+
+namespace {
+
+engine::Node* box(float width, float scale = 1) {
+    engine::Node* n = engine::Node::create();
+    n->setContentSize({width, 10});
+    n->setScale(scale);
+    return n;
+}
+
+TEST_F(GameToolboxTest, ARowIsCentredOnThePointAtTheNodesScaledWidths) {
+    engine::Node* a = box(20);
+    engine::Node* b = box(80, 0.5f);
+    engine::Node* c = box(30);
+    // 20 + 10 + 40 + 10 + 30 = 110 wide, from 45 to 155.
+    GameToolbox::alignItemsHorisontally(engine::Array::createWith(a, b, c), 10, {100, 50});
+    EXPECT_EQ(a->getPosition(), engine::Vec2(55, 50));
+    EXPECT_EQ(b->getPosition(), engine::Vec2(95, 50));
+    EXPECT_EQ(c->getPosition(), engine::Vec2(140, 50));
+
+    // A null entry ends the row: only what comes before it is laid out.
+    engine::Node* after = box(500);
+    after->setPosition(7, 7);
+    GameToolbox::alignItemsHorisontally({a, nullptr, after}, 10, {0, 0});
+    EXPECT_EQ(a->getPosition(), engine::Vec2(0, 0));
+    EXPECT_EQ(after->getPosition(), engine::Vec2(7, 7));
+
+    GameToolbox::alignItemsHorisontally(static_cast<engine::Array*>(nullptr), 10, {0, 0});
+    GameToolbox::alignItemsHorisontally(engine::Array::create(), 10, {0, 0});
+}
+
+TEST_F(GameToolboxTest, AnOffsetTurnsAndMirrorsWithTheObject) {
+    struct Case {
+        float rotation;
+        bool flipX, flipY;
+        engine::Vec2 expected;  // for the offset (3, 5)
+    } cases[] = {
+        {0, false, false, {3, 5}},    {90, false, false, {5, -3}},  {180, false, false, {-3, -5}},
+        {270, false, false, {-5, 3}}, {-90, false, false, {-5, 3}}, {-270, false, false, {5, -3}},
+        {0, false, true, {3, -5}},    {90, false, true, {-5, -3}},  {180, false, true, {-3, 5}},
+        {270, false, true, {5, 3}},   {0, true, false, {-3, 5}},    {90, true, false, {5, 3}},
+        {180, true, false, {3, -5}},  {270, true, false, {-5, -3}}, {0, true, true, {-3, -5}},
+        {90, true, true, {-5, 3}},    {180, true, true, {3, 5}},    {270, true, true, {5, -3}},
+        {45, true, true, {3, 5}},  // not a quarter turn: signs kept
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.rotation << " " << c.flipX << c.flipY);
+        engine::Ref<engine::Sprite> object = engine::Sprite::create();
+        object->setRotation(c.rotation);
+        object->setFlipX(c.flipX);
+        object->setFlipY(c.flipY);
+        EXPECT_EQ(GameToolbox::getRelativeOffset(object.get(), {3, 5}), c.expected);
+        EXPECT_EQ(GameToolbox::getRelativeOffset(object.get(), {0, 0}), engine::Vec2(0, 0));
+    }
 }
 
 }  // namespace

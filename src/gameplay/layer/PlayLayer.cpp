@@ -1,0 +1,363 @@
+// Creating the play scene and loading a level: the level string through the
+// catalogue into sections, groups and trigger lists, the end portal, the
+// players, the colours and the first attempt.
+
+#include "gameplay/layer/PlayLayer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/base/Random.h"
+#include "engine/core/Director.h"
+#include "engine/nodes/Scene.h"
+#include "gameplay/layer/PlaySeams.h"
+#include "objects/kinds/StartPosObject.h"
+#include "objects/kinds/TeleportPortalObject.h"
+#include "platform/codec/Compression.h"
+#include "state/levels/LevelTools.h"
+#include "state/manager/GameManager.h"
+
+namespace gameplay {
+
+namespace {
+
+using objects::GameObject;
+using objects::GameObjectType;
+
+constexpr float kEndPortalOffset = 340;
+constexpr float kEndPortalScreenOffset = 300;
+constexpr float kEndPortalY = 225;
+constexpr int kEndPortalZ = 11;
+constexpr int kMaxUserCoins = 3;
+constexpr int kEndPortalId = 0;  // the end portal is no catalogue object: a plain marker
+constexpr int kStartPosId = 31;
+constexpr int kTeleportEntryId = 747;
+constexpr float kStartDelay = 1;
+constexpr float kTwoPlayerStartDelay = 2;
+constexpr int kStartTimerTag = 20;
+
+// Truncating comparators: objects whose x differ by less than a unit compare
+// equal, and stable sorts keep their load order.
+bool xLess(float a, float b) {
+    return static_cast<int>(a) < static_cast<int>(b);
+}
+
+struct SpeedKindOf {
+    int id;
+    int speed;
+};
+constexpr SpeedKindOf kSpeedKinds[] = {{200, 1}, {201, 0}, {202, 2}, {203, 3}};
+
+int speedKindForPortal(int id) {
+    for (const SpeedKindOf& k : kSpeedKinds)
+        if (k.id == id) return k.speed;
+    return 0;
+}
+
+}  // namespace
+
+state::SpeedChange speedChangeFor(objects::GameObject* portal) {
+    return {portal->getRealPosition().x - portal->getObjectRect().size.width / 2,
+            speedKindForPortal(portal->getObjectKey())};
+}
+
+SubSteps SubSteps::forFrame(float dt) {
+    SubSteps s;
+    auto n = static_cast<int>(std::lround(dt * 60 * 4));
+    s.count = std::max(4, n);
+    s.frames = dt * 60 / static_cast<float>(s.count);
+    s.seconds = dt / static_cast<float>(s.count);
+    return s;
+}
+
+engine::Scene* PlayLayer::scene(state::ZVGameLevel* level) {
+    engine::Scene* scene = engine::Scene::create();
+    if (PlayLayer* layer = create(level)) scene->addChild(layer);
+    scene->setObjType(kPlaySceneType);
+    return scene;
+}
+
+PlayLayer* PlayLayer::create(state::ZVGameLevel* level) {
+    return engine::create<PlayLayer>(level);
+}
+
+PlayLayer::~PlayLayer() {
+    state::GameManager* gm = state::GameManager::sharedState();
+    if (gm->getPlayLayer() == this) gm->setPlayLayer(nullptr);
+}
+
+bool PlayLayer::init(state::ZVGameLevel* level) {
+    if (!level || !engine::Layer::init()) return false;
+    state::GameManager* gm = state::GameManager::sharedState();
+    gm->setDidPlayGame(true);
+    gm->setEditMode(false);
+    gm->setPlayLayer(this);
+    level_ = level;
+    camera_.setWindow(engine::Director::get()->getWinSize());
+    channelNodes_.resize(state::kColorChannelSlots);
+    effects_.setSpawnCallback([this](int group) { spawnGroup(group); });
+    spawner_ = std::make_unique<GroupSpawner>(
+        [this](int group) { return groups_.group(group).size(); },
+        [this](int group, std::size_t index) {
+            const auto& list = groups_.group(group);
+            if (index >= list.size()) return;
+            GameObject* o = list[index]->object();
+            if (o->getGroupDisabled() || o->hasBeenActivated() || !o->activation().spawnedByTrigger) return;
+            if (!o->isSpawnableTrigger()) return;
+            o->triggerActivated();
+            o->triggerObject();
+        });
+
+    setupLayers();
+    updateLayerCapacity(level->getCapacityString());
+    ballFrameIndex_ = static_cast<int>(std::lround(engine::Random::unit() * 2)) + 1;
+
+    player1_ = PlayerObject::create(1);
+    player2_ = PlayerObject::create(2);
+    batch(Batch::Player)->addChild(player1_.get(), 10);
+
+    std::string text = platform::decompressString(level->getLevelString(), false, 0);
+    if (level->getLevelType() == state::ZVLevelType::Official &&
+        !state::LevelTools::verifyLevelIntegrity(text, level->getLevelID()))
+        integrityFailed_ = true;
+    createObjectsFromSetup(integrityFailed_ ? std::string_view{} : std::string_view{text});
+    sortGroups();
+    createTextLayers();
+    if (!levelSettings_) {
+        levelSettings_ = state::LevelSettingsObject::create();
+        levelSettings_->setLevel(level);
+    }
+    input_.setRecording(isEditorLevel());
+    input_.setTwoPlayer(isTwoPlayer());
+
+    player1_->motion().resetObject(startPos_);
+    cleanReset_ = true;
+    camera_.xClamp = true;
+    isResetting_ = true;
+    updateCamera(0);
+    loadDefaultColors();
+    animateOutGround(true);
+    setupLevelStart(startPosObject_
+                        ? static_cast<state::LevelSettingsObject*>(startPosObject_->getUserObject())
+                        : levelSettings_.get());
+    visibility_.markFirstPass();
+    updateVisibility();
+    updateCamera(0);
+    cleanReset_ = true;
+    resetLevel();
+    started_ = false;
+    // The first attempt starts after a short delay (the two-player guide needs longer).
+    bool guide = isTwoPlayer() && !testMode_ && !isEditorLevel();
+    after(guide ? kTwoPlayerStartDelay : kStartDelay, kStartTimerTag, [this] { startGame(); });
+    scheduleUpdate();
+    return true;
+}
+
+bool PlayLayer::isEditorLevel() const {
+    return level_->getLevelType() == state::ZVLevelType::Own;
+}
+
+bool PlayLayer::isTwoPlayer() const {
+    return levelSettings_ && levelSettings_->getTwoPlayerMode();
+}
+
+void PlayLayer::startGame() {
+    if (integrityFailed_ || started_) return;
+    started_ = true;
+    startMusic();
+}
+
+void PlayLayer::createObjectsFromSetup(std::string_view text) {
+    if (!(text.empty() || text == " ")) {
+        std::size_t start = 0;
+        bool header = true;
+        while (start < text.size()) {
+            std::size_t end = text.find(';', start);
+            if (end == std::string_view::npos) end = text.size();
+            std::string_view piece = text.substr(start, end - start);
+            start = end + 1;
+            if (header) {
+                header = false;
+                levelSettings_ = state::LevelSettingsObject::objectFromString(piece);
+                levelSettings_->setLevel(level_.get());
+                continue;
+            }
+            GameObject* o = GameObject::objectFromString(piece);
+            if (!o) continue;
+            if (o->getType() == GameObjectType::SecretCoin &&
+                level_->getLevelType() != state::ZVLevelType::Official)
+                continue;
+            if (o->getType() == GameObjectType::UserCoin) {
+                if (static_cast<int>(userCoins_.size()) >= kMaxUserCoins) continue;
+                userCoins_.push_back(static_cast<objects::EffectGameObject*>(o));
+            }
+            addObject(o);
+        }
+    }
+    std::stable_sort(userCoins_.begin(), userCoins_.end(), [](GameObject* a, GameObject* b) {
+        return xLess(a->getPositionX(), b->getPositionX());
+    });
+    for (std::size_t i = 0; i < userCoins_.size(); ++i) userCoins_[i]->setUniqueID(static_cast<int>(i) + 1);
+
+    // Every level, even an empty one, ends in a portal.
+    const float screenRight = camera_.window().width;
+    levelLength_ = std::max(maxObjectX_ + kEndPortalOffset, screenRight + kEndPortalScreenOffset);
+    GameObject* portal = objects::EffectGameObject::create("portal_01_back_001.png");
+    if (!portal) portal = GameObject::createWithKey(1);
+    portal->setObjectKey(kEndPortalId);
+    portal->setStartPos({levelLength_, kEndPortalY});
+    portal->look().objectZ = kEndPortalZ;
+    portal->setType(GameObjectType::Decoration);
+    portal->setVisible(false);
+    portal->calculateSpawnXPos();
+    endPortal_ = fileObject(portal, true);
+    xTriggers_.push_back(endPortal_);
+
+    std::stable_sort(
+        levelSpeedChanges_.begin(), levelSpeedChanges_.end(),
+        [](const state::SpeedChange& a, const state::SpeedChange& b) { return xLess(a.x, b.x); });
+}
+
+LevelObject* PlayLayer::fileObject(GameObject* object, bool intoSection) {
+    auto entry = std::make_unique<LevelObject>(object);
+    LevelObject* raw = entry.get();
+    allObjects_.push_back(std::move(entry));
+    entries_[object] = raw;
+    if (intoSection) sections_.add(raw);
+    groups_.add(raw);
+    return raw;
+}
+
+LevelObject* PlayLayer::entryFor(GameObject* object) const {
+    auto it = entries_.find(object);
+    return it == entries_.end() ? nullptr : it->second;
+}
+
+void PlayLayer::addObject(GameObject* o) {
+    if (!o) return;
+    if (o->getType() == GameObjectType::Slope) o->determineSlopeDirection();
+    o->setVisible(false);
+    maxObjectX_ = std::max(maxObjectX_, o->getStartPos().x);
+    bool inSection = !(o->getType() == GameObjectType::Modifier && !o->activation().touchTriggered);
+    LevelObject* entry = fileObject(o, inSection);
+    o->saveActiveColors();
+    if (o->isTrigger() && !o->activation().touchTriggered && !o->activation().spawnedByTrigger) {
+        xTriggers_.push_back(entry);
+        o->calculateSpawnXPos();
+    }
+    const int id = o->getObjectKey();
+    if (id == kTeleportEntryId) {
+        auto* entryPortal = dynamic_cast<objects::TeleportPortalObject*>(o);
+        objects::TeleportPortalObject* exit =
+            objects::TeleportPortalObject::create("portal_16_front_001.png");
+        if (entryPortal && exit) {
+            exit->setObjectKey(objects::GameObject::kTeleportExitId);
+            exit->setStartPos(o->getStartPos() + engine::Vec2(entryPortal->getTeleportXOff(this),
+                                                              entryPortal->getPortalTargetY()));
+            entryPortal->setTargetPortal(exit);
+            exit->setRotation(o->getRotation());
+            exit->copyGroups(o);
+            addObject(exit);
+        }
+    }
+    if (id == kStartPosId && o->getStartPos().x > startPos_.x) {
+        startPos_ = o->getStartPos();
+        startPosObject_ = o;
+        // The start's own settings; without them play starts with the level's.
+        if (auto* start = dynamic_cast<objects::StartPosObject*>(o)) o->setUserObject(start->getSettings());
+        testMode_ = true;
+    }
+    if (id >= 200 && id <= 203 && o->editor().editorSelected) levelSpeedChanges_.push_back(speedChangeFor(o));
+}
+
+state::LevelSettingsObject* PlayLayer::startSettings() const {
+    if (startPosObject_)
+        if (auto* own = dynamic_cast<state::LevelSettingsObject*>(startPosObject_->getUserObject()))
+            return own;
+    return levelSettings_.get();
+}
+
+void PlayLayer::sortGroups() {
+    constexpr int kSpawnTriggerId = 1268;
+    for (const auto& entry : allObjects_) {
+        if (entry->object()->getObjectKey() != kSpawnTriggerId) continue;
+        auto* trigger = static_cast<objects::EffectGameObject*>(entry->object());
+        std::vector<LevelObject*>* list = groups_.mutableGroup(trigger->getTargetID());
+        if (!list || list->size() < 2) continue;
+        std::stable_sort(list->begin(), list->end(), [](LevelObject* a, LevelObject* b) {
+            return xLess(a->object()->getPositionX(), b->object()->getPositionX());
+        });
+    }
+}
+
+void PlayLayer::setupLevelStart(state::LevelSettingsObject* settings) {
+    if (!settings) return;
+    PlayerMotion& p1 = player1_->motion();
+    if (settings->getGravityFlipped()) flipGravity(player1_.get(), true, true);
+    if (settings->getStartDualMode()) toggleDualMode(nullptr, true, player1_.get(), true);
+    for (PlayerObject* p : activePlayers())
+        p->motion().togglePlayerScale(settings->getStartMiniMode(), *this);
+    if (dualMode_) player2_->motion().flipGravity(!p1.gravityFlipped, true, *this);
+    struct StartOf {
+        int mode;
+        int portal;
+    };
+    constexpr StartOf kStarts[] = {{1, PortalType::Ship},
+                                   {2, PortalType::Ball},
+                                   {3, PortalType::Ufo},
+                                   {4, PortalType::Wave},
+                                   {5, PortalType::Robot}};
+    for (const StartOf& s : kStarts) {
+        if (settings->getStartMode() != s.mode) continue;
+        for (PlayerObject* p : activePlayers()) {
+            PlayerMotion& m = p->motion();
+            m.switchedToMode(s.portal, *this);
+            if (s.portal == PortalType::Ship) m.toggleFlyMode(true, *this);
+            if (s.portal == PortalType::Ball) m.toggleRollMode(true, *this);
+            if (s.portal == PortalType::Ufo) m.toggleBirdMode(true, *this);
+            if (s.portal == PortalType::Wave) m.toggleDartMode(true, *this);
+            if (s.portal == PortalType::Robot) m.toggleRobotMode(true, *this);
+        }
+        updateDualGround(player1_.get(), s.portal == PortalType::Wave ? PortalType::Wave : s.portal, true);
+    }
+    struct SpeedOf {
+        int index;
+        float speed;
+    };
+    constexpr SpeedOf kSpeeds[] = {{1, 0.7f}, {2, 1.1f}, {3, 1.3f}};
+    for (const SpeedOf& s : kSpeeds)
+        if (settings->getStartSpeed() == s.index) updateTimeMod(s.speed, true);
+}
+
+void PlayLayer::loadDefaultColors() {
+    effects_.reset();
+    if (!levelSettings_ || !levelSettings_->getColorManager()) return;
+    for (const state::ColorChannelData& c : levelSettings_->getColorManager()->colorChannels()) {
+        if (!c.hasValidIds()) continue;
+        ColorAction a = ColorAction::make(c.fromColor, c.toColor, 0, c.blending, c.playerLink, c.fromOpacity,
+                                          c.toOpacity);
+        a.hsv = c.hsv;
+        a.copiedChannel = c.copiedChannel;
+        a.copyOpacity = c.copyOpacity;
+        a.channel = c.channel;
+        if (ColorAction* stored = effects_.setColorAction(a, c.channel)) {
+            stored->resetAction();
+            stored->step(0);
+        }
+        if (ColorActionSprite* sprite = effects_.getColorSprite(c.channel)) {
+            sprite->color = c.fromColor;
+            sprite->opacity = static_cast<int>(c.fromOpacity * 255);
+        }
+    }
+    effects_.updateEffects(0);
+    effects_.processColors();
+    syncChannelNodes();
+}
+
+float PlayLayer::timeForXPos2(float x, bool levelList) const {
+    int startSpeed = levelSettings_ ? levelSettings_->getStartSpeed() : 0;
+    return state::LevelTools::timeForXPos(x, levelList ? &levelSpeedChanges_ : &passedSpeedChanges_,
+                                          startSpeed);
+}
+
+}  // namespace gameplay

@@ -1,0 +1,308 @@
+#pragma once
+// The layer in which one level is played: a front over its parts (the
+// loaded objects with their sections and groups, the camera, the visibility
+// and collision passes, the corridor, the checkpoints, the input record and
+// the music) and the effect runtime. The frame runs the trigger effects,
+// then fixed physics sub-steps, then the camera, culling and colours.
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "gameplay/effects/GroupSpawner.h"
+#include "gameplay/effects/ZVEffectManager.h"
+#include "gameplay/layer/ZVBaseGameLayer.h"
+#include "gameplay/layer/camera/PlayCamera.h"
+#include "gameplay/layer/checkpoints/CheckpointObject.h"
+#include "gameplay/layer/collision/CollisionPass.h"
+#include "gameplay/layer/corridor/Corridor.h"
+#include "gameplay/layer/input/InputRecord.h"
+#include "gameplay/layer/music/PlayMusic.h"
+#include "gameplay/layer/sections/GroupIndex.h"
+#include "gameplay/layer/sections/SectionIndex.h"
+#include "gameplay/layer/visibility/VisibilityPass.h"
+#include "gameplay/player/PlayerObject.h"
+#include "state/levels/SpeedChange.h"
+#include "state/levels/ZVGameLevel.h"
+
+namespace engine {
+class Scene;
+}
+
+namespace gameplay {
+
+// The scene object type of the play scene.
+inline constexpr int kPlaySceneType = 5;
+
+// The physics sub-steps of one frame of dt seconds.
+struct SubSteps {
+    int count = 4;
+    float frames = 0;   // each sub-step's length in 1/60 s units
+    float seconds = 0;  // and in seconds
+    static SubSteps forFrame(float dt);
+};
+
+// A speed portal's change: its kind, at its left edge.
+state::SpeedChange speedChangeFor(objects::GameObject* portal);
+
+class PlayLayer : public ZVBaseGameLayer,
+                  public objects::ObjectPlayHost,
+                  public objects::ObjectEffectHost,
+                  public PlayerHost {
+  public:
+    static engine::Scene* scene(state::ZVGameLevel* level);
+    static PlayLayer* create(state::ZVGameLevel* level);
+    bool init(state::ZVGameLevel* level);
+    ~PlayLayer() override;
+
+    // --- the frame
+    void update(float dt) override;
+    void startGame();
+
+    // --- input (Parts of the HUD call these for touches and keys)
+    void pushButton(int button, bool playerOneSide);
+    void releaseButton(int button, bool playerOneSide);
+    void setupReplay(std::string_view record);
+    bool getPlaybackMode() const { return playbackMode_; }
+    void setPlaybackMode(bool on) { playbackMode_ = on; }
+    const std::string& getRecordString() const { return input_.getRecordString(); }
+
+    // --- death, reset, practice
+    void destroyPlayer(PlayerObject* player);
+    void resetLevel();
+    void delayedResetLevel();
+    void togglePracticeMode(bool on);
+    void markCheckpoint();
+    void removeLastCheckpoint();
+    CheckpointObject* getLastCheckpoint() const;
+    std::size_t checkpointCount() const { return checkpoints_.size(); }
+
+    // --- pause and leaving
+    void pauseGame(bool fromBackground);
+    void resume();
+    bool isPaused() const { return paused_; }
+
+    // --- vehicles, dual mode, mirror, speed
+    void playerWillSwitchMode(PlayerObject* player, objects::GameObject* portal);
+    void switchToFlyMode(PlayerObject* player, objects::GameObject* portal, bool instant, int type);
+    void switchToRollMode(PlayerObject* player, objects::GameObject* portal, bool instant);
+    void switchToRobotMode(PlayerObject* player, objects::GameObject* portal, bool instant);
+    void willSwitchToMode(int type, PlayerObject* player);
+    void updateDualGround(PlayerObject* player, int type, bool instant);
+    void toggleDualMode(objects::GameObject* portal, bool on, PlayerObject* player, bool instant);
+    void toggleFlipped(bool flipped, bool instant);
+    void flipGravity(PlayerObject* player, bool flipped, bool instant) override;
+    PlayerObject* getOtherPlayer(PlayerObject* player) const;
+    std::vector<PlayerObject*> activePlayers() const;
+
+    // --- the base hooks, objects and triggers
+    float timeForXPos(float x) override { return timeForXPos2(x, true); }
+    float timeForXPos2(float x, bool levelList) const;
+    void spawnGroup(int group);
+
+    // objects::ObjectPlayHost
+    engine::Node* parentForZLayer(int zLayer, bool blend, int parentMode) override {
+        return ZVBaseGameLayer::parentForZLayer(zLayer, blend, parentMode);
+    }
+    bool shouldBlend(int channel) override { return effects_.shouldBlend(channel); }
+    objects::ObjectEffectHost* effects() override { return this; }
+    bool hasUniqueCoin(objects::GameObject* coin) override;
+    engine::ParticleSystem* createParticle(int, std::string_view, int, int) override { return nullptr; }
+    std::string getParticleKey(int, std::string_view, int, int) override { return {}; }
+    void registerStateObject(objects::GameObject* object) override;
+    void unregisterStateObject(objects::GameObject* object) override;
+    void updateTimeMod(float speed, bool now) override;
+    void addToSpeedObjects(objects::GameObject* portal) override;
+    void setActiveEnterEffect(int effect) override { activeEnterEffect_ = effect; }
+    void updateColor(engine::Color3B color, float duration, int channel, bool blend, float opacity,
+                     const platform::HSVValue& hsv, int copyColor, bool copyOpacity) override;
+    void toggleGhostEffect(bool on) override;
+    void toggleGroup(int group, bool enable) override;
+    void spawnGroup(int group, float delay) override;
+
+    // objects::ObjectEffectHost
+    engine::Node* getColorSprite(int channel) override;
+    engine::Color3B colorForEffect(engine::Color3B base, const platform::HSVValue& hsv) override {
+        return ZVEffectManager::colorForEffect(base, hsv);
+    }
+    engine::Color3B colorForGroupID(int group, engine::Color3B color, bool mainPart) override {
+        return effects_.colorForGroupID(group, color, mainPart);
+    }
+    float opacityModForGroup(int group) override { return effects_.opacityModForGroup(group); }
+    void createMoveCommand(engine::Vec2 offset, int group, float duration, int easing, bool lockX,
+                           bool lockY) override {
+        effects_.createMoveCommand(offset, group, duration, easing, lockX, lockY);
+    }
+    void runPulseEffect(int target, bool targetIsGroup, float fadeIn, float hold, float fadeOut,
+                        int pulseType, engine::Color3B color, const platform::HSVValue& hsv, int copyColor,
+                        bool mainOnly, bool detailOnly) override;
+    void runOpacityActionOnGroup(int group, float duration, float opacity) override {
+        effects_.runOpacityActionOnGroup(group, duration, opacity);
+    }
+
+    // PlayerHost
+    bool isPlayLayer() const override { return true; }
+    bool isPlaybackMode() const override { return playbackMode_; }
+    void destroyPlayer(PlayerMotion& motion) override;
+    bool isCleanReset() const override { return cleanReset_; }
+    void flipGravity(PlayerMotion& motion, bool flipped, bool instant) override;
+    void incrementJumps(PlayerMotion& motion) override;
+
+    // --- state
+    ZVEffectManager& getColorManager() { return effects_; }
+    state::ZVGameLevel* getLevel() const { return level_.get(); }
+    engine::Point getCameraPos() const { return camera_.pos; }
+    const PlayCamera& camera() const { return camera_; }
+    const Corridor& corridor() const { return corridor_; }
+    bool getTestMode() const { return testMode_; }
+    bool getPracticeMode() const { return practiceMode_; }
+    bool getDualMode() const { return dualMode_; }
+    bool getIsFlipped() const { return isFlipped_; }
+    bool getResetTriggered() const { return resetTriggered_; }
+    bool getEndTriggered() const { return endTriggered_; }
+    bool getLevelCompleted() const { return levelCompleted_; }
+    bool getShowingEndLayer() const { return showingEndLayer_; }
+    bool getStarted() const { return started_; }
+    engine::Point getStartPos() const { return startPos_; }
+    int getAttempts() const { return attempts_; }
+    int getJumps() const { return jumps_; }
+    bool getDidJump() const { return didJump_; }
+    double getClkTimer() const { return clkTimer_; }
+    int getLastRunPercent() const { return lastRunPercent_; }
+    float getLevelLength() const { return levelLength_; }
+    double getReplayTime() const { return input_.time(); }
+    const std::vector<std::unique_ptr<LevelObject>>& allObjects() const { return allObjects_; }
+    const SectionIndex& sections() const { return sections_; }
+    const GroupIndex& groups() const { return groups_; }
+    std::size_t pendingXTriggerCount() const { return pendingXTriggers_.size() - nextXTrigger_; }
+    LevelObject* endPortal() const { return endPortal_; }
+    const std::vector<LevelObject*>& visibleObjects() const { return visibility_.visible(); }
+
+    // Runs the queued delays (the restart after a death, the end sequence).
+    void runTimers(float dt);
+
+  private:
+    friend class CollisionPass;
+    friend class VisibilityPass;
+    friend class LevelLoader;
+
+    struct Timer {
+        float remaining;
+        int tag;
+        std::function<void()> fire;
+    };
+
+    // --- loading
+    void createObjectsFromSetup(std::string_view levelString);
+    void addObject(objects::GameObject* object);
+    LevelObject* fileObject(objects::GameObject* object, bool intoSection);
+    void setupLevelStart(state::LevelSettingsObject* settings);
+    // The start position's settings when it has them, else the level's.
+    state::LevelSettingsObject* startSettings() const;
+    void loadDefaultColors();
+    void sortGroups();
+
+    // --- the frame
+    void stepPhysics(const SubSteps& step);
+    void processMoveActionsStep();
+    void processLoadedMoveActions();
+    void checkSpawnObjects();
+    void updateCamera(float dt60);
+    void updateVisibility();
+    void syncChannelNodes();
+    void dualBallBump();
+
+    // --- attempts
+    void updateAttempts();
+    void loadLastCheckpoint();
+    void preloadActions();
+    std::unique_ptr<CheckpointObject> createCheckpoint();
+    void storeCheckpoint(std::unique_ptr<CheckpointObject> checkpoint);
+    void startMusic();
+    MusicStart musicStart() const;
+    void playEndAnimationToPos(engine::Point target);
+    void levelComplete();
+    void processItems();
+    void after(float seconds, int tag, std::function<void()> fire);
+    void cancelTimer(int tag);
+
+    // --- dual mode
+    void spawnPlayer2();
+    void removePlayer2();
+    void takeCorridorPortal(PlayerObject* player, objects::GameObject* portal);
+    void animateInDualGround(objects::GameObject* portal, float h, bool instant);
+    void animateOutGround(bool instant);
+    bool isDualBallMode() const;
+
+    PlayerObject* playerFor(const PlayerMotion& motion) const;
+    LevelObject* entryFor(objects::GameObject* object) const;
+    bool isEditorLevel() const;
+    bool isTwoPlayer() const;
+
+    engine::Ref<state::ZVGameLevel> level_;
+    ZVEffectManager effects_;
+    std::vector<engine::Ref<engine::Node>> channelNodes_;
+    std::unique_ptr<GroupSpawner> spawner_;
+
+    std::vector<std::unique_ptr<LevelObject>> allObjects_;
+    std::map<const objects::GameObject*, LevelObject*> entries_;
+    SectionIndex sections_;
+    GroupIndex groups_;
+    std::vector<LevelObject*> xTriggers_;
+    std::vector<LevelObject*> pendingXTriggers_;
+    std::size_t nextXTrigger_ = 0;
+    std::vector<objects::GameObject*> stateObjects_;
+    std::vector<objects::GameObject*> movedList_;
+    std::vector<LevelObject*> movedOutList_;
+    std::vector<objects::EffectGameObject*> userCoins_;
+    state::SpeedChanges levelSpeedChanges_, passedSpeedChanges_;
+    std::map<int, objects::GameObject*> pickedItems_;
+    Checkpoints checkpoints_;
+    std::vector<Timer> timers_;
+    LevelObject* endPortal_ = nullptr;
+    engine::Ref<objects::GameObject> startPosObject_;
+
+    PlayCamera camera_;
+    Corridor corridor_;
+    CollisionPass collisions_{*this};
+    VisibilityPass visibility_{*this};
+    InputRecord input_;
+    PlayMusic music_;
+
+    objects::GameObject* cameraPortal_ = nullptr;
+    objects::GameObject* dualModeCamera_ = nullptr;
+    engine::Point startPos_{0, 105};
+    float levelLength_ = 0;
+    float maxObjectX_ = 0;
+    float pendingSpeed_ = 0;
+    float flipValue_ = 0;
+    double clkTimer_ = 0;
+    int attempts_ = 0;
+    int jumps_ = 0;
+    int lastRunPercent_ = 0;
+    int activeEnterEffect_ = 1;
+    int ballFrameIndex_ = 1;
+    bool started_ = false;
+    bool paused_ = false;
+    bool testMode_ = false;
+    bool practiceMode_ = false;
+    bool playbackMode_ = false;
+    bool dualMode_ = false;
+    bool isFlipped_ = false;
+    bool resetTriggered_ = false;
+    bool resetQueued_ = false;
+    bool endTriggered_ = false;
+    bool levelCompleted_ = false;
+    bool showingEndLayer_ = false;
+    bool isResetting_ = false;
+    bool cleanReset_ = false;
+    bool didJump_ = false;
+    bool didAwardStars_ = false;
+    bool integrityFailed_ = false;
+    std::vector<int> changedChannels_;
+};
+
+}  // namespace gameplay

@@ -1,0 +1,456 @@
+// Attempts: death, reset to the start or the newest practice checkpoint,
+// fast-forward of triggers before a start position, completion, pause and
+// the song.
+
+#include <algorithm>
+
+#include "gameplay/layer/PlayLayer.h"
+#include "gameplay/layer/PlaySeams.h"
+#include "platform/codec/Compression.h"
+#include "state/manager/GameManager.h"
+#include "state/manager/GameVariable.h"
+#include "state/stats/GameStatsManager.h"
+
+namespace gameplay {
+
+namespace {
+
+constexpr float kRetryDelay = 0.5f;
+constexpr float kResetDelay = 1.0f;
+constexpr float kNewBestResetDelay = 1.4f;
+constexpr float kEndFlyInSeconds = 1.0f;
+constexpr float kEndLayerDelay = 1.95f + 1.5f;
+constexpr float kPracticeEndLayerDelay = 0.1f + 1.5f;
+constexpr int kResetTimerTag = 16;
+constexpr int kEndTimerTag = 19;
+constexpr const char* kAttemptsStat = "2";
+constexpr const char* kJumpsStat = "1";
+constexpr const char* kSecretCoinStat = "8";
+constexpr const char* kUserCoinStat = "12";
+constexpr int kMoveTriggerId = 901;
+constexpr int kToggleTriggerId = 1049;
+constexpr int kSpawnTriggerId = 1268;
+
+bool xLessSpawn(LevelObject* a, LevelObject* b) {
+    return static_cast<int>(a->object()->placement().spawnXPos) <
+           static_cast<int>(b->object()->placement().spawnXPos);
+}
+
+state::GameStatsManager* stats() {
+    return state::GameStatsManager::sharedState();
+}
+
+}  // namespace
+
+void PlayLayer::after(float seconds, int tag, std::function<void()> fire) {
+    cancelTimer(tag);
+    timers_.push_back({seconds, tag, std::move(fire)});
+}
+
+void PlayLayer::cancelTimer(int tag) {
+    timers_.erase(
+        std::remove_if(timers_.begin(), timers_.end(), [tag](const Timer& t) { return t.tag == tag; }),
+        timers_.end());
+}
+
+void PlayLayer::runTimers(float dt) {
+    std::vector<Timer> due;
+    for (Timer& t : timers_) t.remaining -= dt;
+    auto split =
+        std::stable_partition(timers_.begin(), timers_.end(), [](const Timer& t) { return t.remaining > 0; });
+    due.assign(std::make_move_iterator(split), std::make_move_iterator(timers_.end()));
+    timers_.erase(split, timers_.end());
+    for (Timer& t : due) t.fire();
+}
+
+PlayerObject* PlayLayer::playerFor(const PlayerMotion& motion) const {
+    if (&player2_->motion() == &motion) return player2_.get();
+    return player1_.get();
+}
+
+void PlayLayer::destroyPlayer(PlayerMotion& motion) {
+    destroyPlayer(playerFor(motion));
+}
+
+void PlayLayer::incrementJumps(PlayerMotion&) {
+    didJump_ = true;
+    stats()->incrementStat(kJumpsStat);
+    ++jumps_;
+    level_->setJumps(level_->getJumps() + 1);
+}
+
+void PlayLayer::destroyPlayer(PlayerObject* player) {
+    if (playbackMode_ || player1_->motion().isLocked || resetTriggered_) return;
+    if (!player) player = player1_.get();
+    resetTriggered_ = true;
+    player->motion().isDead = true;
+    if (dualMode_) getOtherPlayer(player)->motion().isDead = true;
+
+    bool newBest = false;
+    if (!testMode_) {
+        float percent = player1_->motion().position.x / levelLength_ * 100;
+        newBest = !practiceMode_ && level_->getNormalPercent() < static_cast<int>(percent);
+        level_->savePercentage(static_cast<int>(percent), practiceMode_);
+        if (!practiceMode_) lastRunPercent_ = static_cast<int>(percent);
+    }
+    if (!practiceMode_) music_.stop();
+
+    bool autoRetry = state::GameManager::sharedState()->getGameVariable(state::GameVariable::AutoRetry);
+    if (!autoRetry && !practiceMode_) {
+        PlayOverlays::get().setHudMenuEnabled(false);
+        after(kRetryDelay, kResetTimerTag, [this] {
+            showingEndLayer_ = true;
+            if (!PlayOverlays::get().showRetryLayer(*this)) {
+                // No overlay to choose from: restart as the automatic retry would.
+                resetQueued_ = true;
+                delayedResetLevel();
+            }
+        });
+        return;
+    }
+    resetQueued_ = true;
+    after(newBest ? kNewBestResetDelay : kResetDelay, kResetTimerTag, [this] { delayedResetLevel(); });
+}
+
+void PlayLayer::delayedResetLevel() {
+    if (resetQueued_) resetLevel();
+}
+
+void PlayLayer::resetLevel() {
+    effects_.resetEffects();
+    input_.reset();
+    camera_.snapY = false;
+    camera_.easeTimer = 0;
+    pendingSpeed_ = 0;
+    isResetting_ = true;
+    resetQueued_ = showingEndLayer_ = endTriggered_ = didAwardStars_ = didJump_ = false;
+    levelCompleted_ = false;
+    cancelTimer(kResetTimerTag);
+    cancelTimer(kEndTimerTag);
+    PlayOverlays::get().setHudMenuEnabled(true);
+    activeEnterEffect_ = 1;
+    camera_.stopTweens();
+    resetTriggered_ = false;
+    camera_.xClamp = cleanReset_;
+
+    pickedItems_.clear();
+    passedSpeedChanges_.clear();
+
+    for (const auto& entry : allObjects_) {
+        objects::GameObject* o = entry->object();
+        o->resetObject();
+        o->look().enterEffect = 0;
+        int before = o->placement().sectionIdx;
+        if (sections_.reorder(entry.get())) {
+            int after = o->placement().sectionIdx;
+            bool wasIn = before >= visibility_.firstSection() && before <= visibility_.lastSection();
+            bool isIn = after >= visibility_.firstSection() && after <= visibility_.lastSection();
+            if (wasIn && !isIn) o->deactivateObject(true);
+        }
+    }
+
+    isFlipped_ = false;
+    flipValue_ = 0;
+    cameraPortal_ = dualModeCamera_ = nullptr;
+    player1_->motion().resetObject(startPos_);
+    if (dualMode_) player2_->motion().resetObject(startPos_);
+    animateOutGround(true);
+
+    pendingXTriggers_ = xTriggers_;
+    nextXTrigger_ = 0;
+    std::stable_sort(pendingXTriggers_.begin(), pendingXTriggers_.end(), xLessSpawn);
+
+    camera_.pos.y = player1_->motion().position.y - camera_.window().height + 90;
+    updateCamera(0);
+    updateVisibility();
+
+    toggleDualMode(nullptr, false, nullptr, false);
+    loadDefaultColors();
+    loadLastCheckpoint();
+    if (checkpoints_.empty())
+        setupLevelStart(startPosObject_
+                            ? static_cast<state::LevelSettingsObject*>(startPosObject_->getUserObject())
+                            : levelSettings_.get());
+    for (PlayerObject* p : activePlayers()) {
+        p->setRealPlayerPos(p->motion().position);
+        p->setLastP(p->motion().position);
+        p->motion().previousPosition = p->motion().position;
+        p->syncPosition();
+    }
+    if (checkpoints_.empty() && startPosObject_) preloadActions();
+
+    updateCamera(0);
+    updateVisibility();
+    updateAttempts();
+    stats()->incrementStat(kAttemptsStat);
+    level_->setAttempts(level_->getAttempts() + 1);
+    if (started_) startMusic();
+    cleanReset_ = false;
+    isResetting_ = false;
+}
+
+void PlayLayer::updateAttempts() {
+    ++attempts_;
+    state::GameManager* gm = state::GameManager::sharedState();
+    gm->setTotalAttempts(gm->getTotalAttempts() + 1);
+}
+
+void PlayLayer::togglePracticeMode(bool on) {
+    if (practiceMode_ == on) return;
+    practiceMode_ = on;
+    if (on) {
+        music_.startPractice();
+        return;
+    }
+    while (!checkpoints_.empty()) removeLastCheckpoint();
+    music_.stop();
+    cleanReset_ = true;
+    resetLevel();
+}
+
+void PlayLayer::markCheckpoint() {
+    if (player1_->isDead()) return;
+    storeCheckpoint(createCheckpoint());
+}
+
+std::unique_ptr<CheckpointObject> PlayLayer::createCheckpoint() {
+    auto c = std::make_unique<CheckpointObject>();
+    const PlayerMotion& p1 = player1_->motion();
+    c->player1 = player1_->saveToCheckpoint();
+    if (dualMode_) c->player2 = player2_->saveToCheckpoint();
+    if (p1.isFlying() || p1.rollMode || dualMode_)
+        c->portalObject = dualMode_ ? dualModeCamera_ : cameraPortal_;
+    c->timeStamp = clkTimer_;
+    c->colorManagerState = effects_.getCurrentStateString();
+    c->activeEnterEffect = activeEnterEffect_;
+    c->cameraPos = camera_.pos;
+    if (p1.isFlying() || p1.rollMode) c->cameraPos.y = corridor_.cameraY;
+    c->isFlipped = isFlipped_;
+    c->dualMode = dualMode_;
+    if (objects::GameObject* marker = objects::GameObject::createWithFrame("checkpoint_01_001.png")) {
+        marker->setObjectKey(44);
+        marker->setType(objects::GameObjectType::Decoration);
+        marker->setStartPos(p1.position);
+        c->marker = std::make_unique<LevelObject>(marker);
+    }
+    return c;
+}
+
+void PlayLayer::storeCheckpoint(std::unique_ptr<CheckpointObject> checkpoint) {
+    if (checkpoint->marker) sections_.add(checkpoint->marker.get());
+    checkpoints_.push_back(std::move(checkpoint));
+}
+
+void PlayLayer::removeLastCheckpoint() {
+    if (checkpoints_.empty()) return;
+    if (LevelObject* marker = checkpoints_.back()->marker.get()) {
+        sections_.remove(marker);
+        marker->object()->deactivateObject(true);
+        marker->object()->removeFromParentAndCleanup(true);
+    }
+    checkpoints_.pop_back();
+}
+
+CheckpointObject* PlayLayer::getLastCheckpoint() const {
+    return checkpoints_.empty() ? nullptr : checkpoints_.back().get();
+}
+
+void PlayLayer::loadLastCheckpoint() {
+    CheckpointObject* c = getLastCheckpoint();
+    if (!c) return;
+    camera_.pos = c->cameraPos;
+    if (c->isFlipped) toggleFlipped(true, true);
+    cameraPortal_ = c->portalObject;
+    if (c->dualMode) {
+        if (c->portalObject) dualModeCamera_ = c->portalObject;
+        toggleDualMode(c->portalObject, true, player1_.get(), true);
+    }
+    player1_->loadFromCheckpoint(c->player1, *this);
+    if (dualMode_ && c->player2) player2_->loadFromCheckpoint(*c->player2, *this);
+
+    effects_.loadState(c->colorManagerState);
+    processLoadedMoveActions();
+    std::vector<int> disabled = effects_.getAllDisabledGroups();
+    effects_.resetToggledGroups();
+    for (int group : disabled) toggleGroup(group, false);
+
+    const float x = player1_->motion().position.x;
+    while (nextXTrigger_ < pendingXTriggers_.size() &&
+           pendingXTriggers_[nextXTrigger_]->object()->placement().spawnXPos < x)
+        ++nextXTrigger_;
+    activeEnterEffect_ = c->activeEnterEffect;
+    const PlayerMotion& p1 = player1_->motion();
+    updateDualGround(player1_.get(),
+                     p1.isFlying() ? PortalType::Ship
+                     : p1.rollMode ? PortalType::Ball
+                                   : PortalType::Cube,
+                     true);
+}
+
+void PlayLayer::preloadActions() {
+    const float x = player1_->motion().position.x;
+    const float t = timeForXPos2(x, true);
+    std::vector<objects::EffectGameObject*> toggles, moves, others;
+    std::vector<LevelObject*> kept;
+    for (std::size_t i = nextXTrigger_; i < pendingXTriggers_.size(); ++i) {
+        LevelObject* entry = pendingXTriggers_[i];
+        objects::GameObject* o = entry->object();
+        int id = o->getObjectKey();
+        bool passed = o->placement().spawnXPos <= x && entry != endPortal_;
+        auto* trigger = dynamic_cast<objects::EffectGameObject*>(o);
+        if (!passed || !trigger) {
+            kept.push_back(entry);
+        } else if (id == kToggleTriggerId) {
+            toggles.push_back(trigger);
+        } else if (id == kMoveTriggerId) {
+            moves.push_back(trigger);
+        } else if (id == kSpawnTriggerId) {
+            // Spawns before the start are dropped without firing.
+        } else if (o->isSpawnableTrigger()) {
+            others.push_back(trigger);
+        } else {
+            kept.push_back(entry);
+        }
+    }
+    pendingXTriggers_ = std::move(kept);
+    nextXTrigger_ = 0;
+
+    generateToggleData(toggles);
+    for (objects::EffectGameObject* toggle : toggles)
+        if (!isGroupDisabledForObject(toggle))
+            toggleGroup(toggle->getTargetID(), toggle->settings().enableGroup);
+
+    for (objects::EffectGameObject* move : moves) {
+        if (move->getGroupDisabled()) continue;
+        const objects::TriggerSettings& s = move->settings();
+        float elapsed = std::min(s.effectDuration, t - timeForXPos2(move->placement().spawnXPos, true));
+        GroupCommandObject* command = effects_.createMoveCommand(
+            s.moveCommandPos, s.targetID, s.effectDuration, s.moveCommandEasing, s.moveLockX, s.moveLockY);
+        if (command) {
+            command->step(0);
+            command->step(elapsed);
+        }
+    }
+    processLoadedMoveActions();
+
+    // Colours, pulses and fades reach the state they would have at the start
+    // position: each fires and its fade is stepped by the time since it.
+    for (objects::EffectGameObject* trigger : others) {
+        if (trigger->getGroupDisabled()) continue;
+        trigger->triggerObject();
+        float elapsed = t - timeForXPos2(trigger->placement().spawnXPos, true);
+        if (elapsed > 0) effects_.updateEffects(elapsed);
+    }
+    effects_.updateEffects(0);
+    effects_.processColors();
+    syncChannelNodes();
+}
+
+void PlayLayer::playEndAnimationToPos(engine::Point target) {
+    for (PlayerObject* p : activePlayers()) p->motion().lockPlayer();
+    after(kEndFlyInSeconds, kEndTimerTag, [this, target] {
+        for (PlayerObject* p : activePlayers()) {
+            p->motion().position = {target.x + 50, target.y - 20};
+            p->syncPosition();
+        }
+        levelComplete();
+    });
+}
+
+void PlayLayer::levelComplete() {
+    endTriggered_ = true;
+    levelCompleted_ = true;
+    const bool own = isEditorLevel();
+    if (!testMode_ && own) level_->setCapacityString(getCapacityString());
+    if (!testMode_ && !practiceMode_) {
+        for (auto& [id, coin] : pickedItems_) {
+            if (coin->getType() != objects::GameObjectType::UserCoin) continue;
+            if (id == 1) level_->setCoin1Verified(1);
+            if (id == 2) level_->setCoin2Verified(1);
+            if (id == 3) level_->setCoin3Verified(1);
+        }
+        if (level_->areCoinsVerified()) {
+            level_->setIsVerified(true);
+            if (own) level_->setRecordString(platform::compressString(input_.getRecordString(), false, 0));
+        }
+    }
+    if (!testMode_) {
+        level_->savePercentage(100, practiceMode_);
+        if (!practiceMode_ && !own) {
+            if (level_->getStars() > 0 && !stats()->hasCompletedStarLevel(level_.get()))
+                didAwardStars_ = true;
+            processItems();
+            stats()->completedLevel(level_.get());
+            stats()->checkCoinAchievement(level_.get());
+        }
+        if (!practiceMode_ && own) level_->setAutoLevel(!didJump_);
+    }
+    after(practiceMode_ ? kPracticeEndLayerDelay : kEndLayerDelay, kEndTimerTag, [this] {
+        showingEndLayer_ = true;
+        PlayOverlays::get().showEndLayer(*this);
+    });
+}
+
+void PlayLayer::processItems() {
+    for (auto& [id, coin] : pickedItems_) {
+        std::string key = level_->getCoinKey(id);
+        if (coin->getType() == objects::GameObjectType::SecretCoin) {
+            if (!stats()->hasUniqueItem(key)) {
+                stats()->storeUniqueItem(key);
+                stats()->incrementStat(kSecretCoinStat);
+            }
+        } else if (level_->getCoinsVerified() > 0 || level_->areCoinsVerified()) {
+            if (!stats()->hasUserCoin(key)) {
+                stats()->storeUserCoin(key);
+                stats()->incrementStat(kUserCoinStat);
+            }
+        } else if (!stats()->hasPendingUserCoin(key)) {
+            stats()->storePendingUserCoin(key);
+        }
+    }
+}
+
+bool PlayLayer::hasUniqueCoin(objects::GameObject* coin) {
+    const int id = coin->getUniqueID();
+    if (isEditorLevel()) {
+        if (coin->getType() != objects::GameObjectType::UserCoin) return false;
+        return (id == 1 && level_->getCoin1Verified()) || (id == 2 && level_->getCoin2Verified()) ||
+               (id == 3 && level_->getCoin3Verified());
+    }
+    std::string key = level_->getCoinKey(id);
+    if (level_->getLevelType() == state::ZVLevelType::Official) return stats()->hasUniqueItem(key);
+    return stats()->hasUserCoin(key) || stats()->hasPendingUserCoin(key);
+}
+
+MusicStart PlayLayer::musicStart() const {
+    MusicStart s;
+    s.file = level_->getAudioFileName();
+    s.playerX = player1_->motion().position.x;
+    s.songTime = timeForXPos2(s.playerX, true);
+    s.songOffset = levelSettings_ ? levelSettings_->getSongOffset() : 0;
+    s.fadeIn = levelSettings_ && levelSettings_->getFadeIn();
+    s.practice = practiceMode_;
+    return s;
+}
+
+void PlayLayer::startMusic() {
+    music_.startMusic(musicStart());
+}
+
+void PlayLayer::pauseGame(bool fromBackground) {
+    if (endTriggered_ || showingEndLayer_ || paused_) return;
+    player1_->motion().releaseButton();
+    music_.pauseForMenu(practiceMode_);
+    paused_ = true;
+    PlayOverlays::get().showPauseLayer(*this, isEditorLevel());
+}
+
+void PlayLayer::resume() {
+    if (!paused_) return;
+    paused_ = false;
+    MusicStart s = musicStart();
+    s.songTime = timeForXPos2(s.playerX, testMode_);
+    music_.resumeMusic(s, resetTriggered_);
+}
+
+}  // namespace gameplay

@@ -1,0 +1,231 @@
+// The play layer's frame: trigger effects, the physics sub-steps with move
+// triggers and collisions, then the camera, culling and colours.
+
+#include <algorithm>
+#include <cmath>
+
+#include "gameplay/layer/PlayLayer.h"
+#include "gameplay/layer/PlaySeams.h"
+
+namespace gameplay {
+
+namespace {
+constexpr float kDualBumpMargin = 5;
+constexpr float kPlayerSize = 30;
+}  // namespace
+
+std::vector<PlayerObject*> PlayLayer::activePlayers() const {
+    if (dualMode_) return {player1_.get(), player2_.get()};
+    return {player1_.get()};
+}
+
+void PlayLayer::update(float dt) {
+    clkTimer_ += dt;
+    if (!started_ || paused_) {
+        updateVisibility();
+        if (!paused_) runTimers(dt);
+        return;
+    }
+    effects_.updateEffects(dt);
+    for (PlayerObject* p : activePlayers()) {
+        p->motion().resetCollisionLog();
+        p->motion().touchedRing = nullptr;
+    }
+    for (objects::GameObject* o : stateObjects_) o->activation().stateVar = false;
+
+    const SubSteps step = SubSteps::forFrame(dt);
+    for (PlayerObject* p : activePlayers()) p->setLastP(p->motion().position);
+    for (int i = 0; i < step.count; ++i) stepPhysics(step);
+
+    dualBallBump();
+    for (objects::GameObject* o : std::vector<objects::GameObject*>(stateObjects_)) o->updateState();
+    for (PlayerObject* p : activePlayers()) {
+        p->setRealPlayerPos(p->motion().position);
+        p->syncPosition();
+    }
+    camera_.stepTweens(dt);
+    updateCamera(dt * 60);
+    updateVisibility();
+    for (PlayerObject* p : {player1_.get(), player2_.get()}) p->motion().clkTimer = clkTimer_;
+    // Delays (a restart, the end sequence) run after the frame, so a restart
+    // leaves the players at their start until the next frame.
+    runTimers(dt);
+}
+
+void PlayLayer::stepPhysics(const SubSteps& step) {
+    if (pendingSpeed_ != 0) updateTimeMod(pendingSpeed_, true);
+    if (!resetTriggered_) {
+        input_.advance(step.seconds);
+        input_.writePending();
+        if (playbackMode_)
+            input_.updateReplay(input_.time(), [this](bool press, int player) {
+                for (PlayerObject* p : activePlayers()) {
+                    if (player != 0 && p->getID() != player) continue;
+                    if (press)
+                        p->motion().pushButton(*this);
+                    else
+                        p->motion().releaseButton();
+                }
+            });
+    }
+    // Groups that follow the player move by the player's last sub-step.
+    engine::Point follow = followVelocity(player1_->motion(), step.frames, resetTriggered_);
+    effects_.setPlayerXVelocity(follow.x);
+    effects_.setPlayerYVelocity(follow.y);
+    effects_.prepareMoveActions(step.seconds);
+    processMoveActionsStep();
+    if (resetTriggered_) return;
+
+    const bool dualBefore = dualMode_;
+    player1_->motion().update(step.frames, *this);
+    collisions_.checkCollisions(*player1_, step.frames);
+    if (dualBefore && dualMode_ && !resetTriggered_) {
+        player2_->motion().update(step.frames, *this);
+        collisions_.checkCollisions(*player2_, step.frames);
+    }
+    checkSpawnObjects();
+}
+
+void PlayLayer::processMoveActionsStep() {
+    movedList_.clear();
+    const OrderedMap<MoveCNode>& moves = effects_.getDeltaMoveActionsDict();
+    for (int group : moves.keys()) {
+        const MoveCNode& node = *moves.find(group);
+        for (LevelObject* entry : groups_.group(group)) {
+            objects::GameObject* o = entry->object();
+            if (o->getType() == objects::GameObjectType::Decoration) continue;
+            objects::ObjectPlacement& p = o->placement();
+            if (!p.didUpdateLastPosition) {
+                p.lastPosition = p.startPos + p.tempOffset;
+                p.didUpdateLastPosition = true;
+                movedList_.push_back(o);
+                o->setObjectRectDirty(true);
+                o->setOrientedRectDirty(true);
+                if (node.followsPlayerY) p.updateLastPos = true;
+            }
+            float dx = p.lockTempOffsetX ? 0 : node.dx;
+            if (node.dy != 0 || dx != 0) o->addToTempOffset(dx, node.dy);
+            if (dx != 0 && sections_.reorder(entry)) {
+                int s = p.sectionIdx;
+                if (s < visibility_.firstSection() || s > visibility_.lastSection()) {
+                    if (std::find(movedOutList_.begin(), movedOutList_.end(), entry) == movedOutList_.end())
+                        movedOutList_.push_back(entry);
+                    o->activation().shouldHide = true;
+                }
+            }
+        }
+    }
+    for (objects::GameObject* o : movedList_) {
+        objects::ObjectPlacement& p = o->placement();
+        p.didUpdateLastPosition = false;
+        if (p.updateLastPos) {
+            p.lastPosition = p.startPos + p.tempOffset;
+            p.updateLastPos = false;
+        }
+    }
+}
+
+void PlayLayer::processLoadedMoveActions() {
+    std::vector<LevelObject*> moved;
+    OrderedMap<engine::Point> offsets = effects_.getLoadedMoveOffset();
+    for (int group : offsets.keys()) {
+        engine::Point offset = *offsets.find(group);
+        for (LevelObject* entry : groups_.group(group)) {
+            objects::GameObject* o = entry->object();
+            if (!o->placement().didUpdateLastPosition) {
+                o->placement().didUpdateLastPosition = true;
+                moved.push_back(entry);
+            }
+            o->addToTempOffset(offset.x, offset.y);
+            o->setObjectRectDirty(true);
+            o->setOrientedRectDirty(true);
+            sections_.reorder(entry);
+        }
+    }
+    for (LevelObject* entry : moved) {
+        entry->object()->placement().didUpdateLastPosition = false;
+        entry->object()->placement().lastPosition = entry->object()->getRealPosition();
+    }
+}
+
+void PlayLayer::checkSpawnObjects() {
+    const float x = player1_->motion().position.x;
+    while (nextXTrigger_ < pendingXTriggers_.size()) {
+        LevelObject* entry = pendingXTriggers_[nextXTrigger_];
+        objects::GameObject* o = entry->object();
+        // A trigger at exactly the player's x waits for the next sub-step.
+        if (!(o->placement().spawnXPos < x)) break;
+        ++nextXTrigger_;
+        if (entry == endPortal_) {
+            if (!player1_->isDead()) {
+                endTriggered_ = true;
+                PlayOverlays::get().setHudMenuEnabled(false);
+                playEndAnimationToPos(o->getStartPos());
+            }
+            continue;
+        }
+        if (!o->getGroupDisabled()) o->triggerObject();
+    }
+}
+
+void PlayLayer::dualBallBump() {
+    if (!dualMode_ || isTwoPlayer()) return;
+    PlayerMotion& a = player1_->motion();
+    PlayerMotion& b = player2_->motion();
+    if (!a.rollMode || !b.rollMode || a.gravityFlipped != b.gravityFlipped) return;
+    float r1 = a.playerScale * kPlayerSize * 0.5f;
+    float r2 = b.playerScale * kPlayerSize * 0.5f;
+    if (std::abs(a.position.y - b.position.y) >= r1 + r2 + kDualBumpMargin) return;
+    if (!a.onGround && !b.onGround) return;
+    (a.onGround ? b : a).hardFlipGravity(*this);
+}
+
+void PlayLayer::updateCamera(float dt60) {
+    const PlayerMotion& p = player1_->motion();
+    CameraFollow f;
+    f.player = p.position;
+    f.followsCorridor = p.isFlying() || p.rollMode || dualMode_;
+    f.gravityFlipped = p.gravityFlipped;
+    f.lastLandingY = p.lastGroundPos.y;
+    f.testMode = testMode_;
+    f.cleanReset = cleanReset_;
+    f.levelLength = levelLength_;
+    f.endPortalY = endPortal_ ? endPortal_->object()->getStartPos().y : 0;
+    camera_.targetYForFlying = corridor_.cameraTargetY;
+    camera_.update(dt60, f);
+    corridor_.followView(camera_.pos.y);
+    if (gameLayer_) gameLayer_->setPosition(-camera_.pos.x, -camera_.pos.y);
+}
+
+void PlayLayer::updateVisibility() {
+    effects_.setClkTimer(static_cast<float>(clkTimer_));
+    effects_.processColors();
+    syncChannelNodes();
+    visibility_.update();
+    changedChannels_.clear();
+}
+
+engine::Node* PlayLayer::getColorSprite(int channel) {
+    if (channel < 0 || channel >= static_cast<int>(channelNodes_.size())) return nullptr;
+    engine::Ref<engine::Node>& node = channelNodes_[static_cast<std::size_t>(channel)];
+    if (!node) {
+        node = engine::Node::create();
+        if (ColorActionSprite* sprite = effects_.getColorSprite(channel)) {
+            node->setColor(sprite->activeColor);
+            node->setOpacity(static_cast<uint8_t>(std::clamp(sprite->opacity, 0, 255)));
+        }
+    }
+    return node.get();
+}
+
+void PlayLayer::syncChannelNodes() {
+    for (std::size_t c = 0; c < channelNodes_.size(); ++c) {
+        if (!channelNodes_[c]) continue;
+        if (ColorActionSprite* sprite = effects_.getColorSprite(static_cast<int>(c))) {
+            channelNodes_[c]->setColor(sprite->activeColor);
+            channelNodes_[c]->setOpacity(static_cast<uint8_t>(std::clamp(sprite->opacity, 0, 255)));
+        }
+    }
+}
+
+}  // namespace gameplay

@@ -1,0 +1,111 @@
+// The operations triggers reach the play layer by: spawning and toggling
+// groups, starting a channel's colour change, state objects and pulses.
+
+#include <algorithm>
+
+#include "gameplay/layer/PlayLayer.h"
+#include "state/manager/GameManager.h"
+#include "state/manager/GameVariable.h"
+
+namespace gameplay {
+
+void PlayLayer::spawnGroup(int group) {
+    spawner_->spawn(group);
+}
+
+void PlayLayer::spawnGroup(int group, float delay) {
+    if (delay <= 0)
+        spawnGroup(group);
+    else
+        effects_.spawnGroup(group, delay);
+}
+
+void PlayLayer::toggleGroup(int group, bool enable) {
+    if (!GroupIndex::isGroupId(group)) return;
+    if (effects_.isGroupEnabled(group) == enable) return;
+    for (LevelObject* entry : groups_.group(group)) {
+        if (enable)
+            entry->object()->groupWasEnabled();
+        else
+            entry->object()->groupWasDisabled();
+    }
+    effects_.toggleGroup(group, enable);
+}
+
+void PlayLayer::updateColor(engine::Color3B color, float duration, int channel, bool blend, float opacity,
+                            const platform::HSVValue& hsv, int copyColor, bool copyOpacity) {
+    ColorActionSprite* sprite = effects_.getColorSprite(channel);
+    if (!sprite) return;
+    ColorAction* old = effects_.getColorAction(channel);
+    const bool oldBlend = old && old->blending;
+    const int link = old ? old->playerLink : static_cast<int>(PlayerColorLink::None);
+    ColorAction a = ColorAction::make(sprite->color, color, duration, blend, link,
+                                      static_cast<float>(sprite->opacity) / 255, opacity);
+    a.hsv = hsv;
+    a.copiedChannel = copyColor;
+    a.copyOpacity = copyOpacity;
+    a.channel = channel;
+    if (ColorAction* stored = effects_.setColorAction(a, channel)) {
+        stored->resetAction();
+        stored->step(0);
+    }
+    if (blend != oldBlend) changedChannels_.push_back(channel);
+    if (duration <= 0 && copyColor == 0) {
+        sprite->color = color;
+        sprite->opacity = static_cast<int>(opacity * 255);
+    }
+}
+
+void PlayLayer::runPulseEffect(int target, bool targetIsGroup, float fadeIn, float hold, float fadeOut,
+                               int pulseType, engine::Color3B color, const platform::HSVValue& hsv,
+                               int copyColor, bool mainOnly, bool detailOnly) {
+    effects_.runPulseEffect(target, targetIsGroup, fadeIn, hold, fadeOut,
+                            static_cast<PulseEffectType>(pulseType), color, hsv, copyColor, mainOnly,
+                            detailOnly);
+}
+
+void PlayLayer::registerStateObject(objects::GameObject* object) {
+    if (std::find(stateObjects_.begin(), stateObjects_.end(), object) == stateObjects_.end())
+        stateObjects_.push_back(object);
+}
+
+void PlayLayer::unregisterStateObject(objects::GameObject* object) {
+    stateObjects_.erase(std::remove(stateObjects_.begin(), stateObjects_.end(), object), stateObjects_.end());
+}
+
+void PlayLayer::pushButton(int button, bool playerOneSide) {
+    (void)button;
+    state::GameManager* gm = state::GameManager::sharedState();
+    bool side = gm->getGameVariable(state::GameVariable::SwapTwoPlayerSides) ? !playerOneSide : playerOneSide;
+    const bool two = isTwoPlayer();
+    if (side || !two) {
+        player1_->motion().pushButton(*this);
+        input_.recordAction(true, 1);
+    }
+    if (dualMode_ && (!side || !two)) {
+        player2_->motion().pushButton(*this);
+        input_.recordAction(true, 2);
+    }
+}
+
+void PlayLayer::releaseButton(int button, bool playerOneSide) {
+    (void)button;
+    state::GameManager* gm = state::GameManager::sharedState();
+    bool side = gm->getGameVariable(state::GameVariable::SwapTwoPlayerSides) ? !playerOneSide : playerOneSide;
+    const bool two = isTwoPlayer();
+    if (side || !two) {
+        player1_->motion().releaseButton();
+        input_.recordAction(false, 1);
+    }
+    if (dualMode_ && (!side || !two)) {
+        player2_->motion().releaseButton();
+        input_.recordAction(false, 2);
+    }
+}
+
+void PlayLayer::setupReplay(std::string_view record) {
+    if (!playbackMode_) return;
+    input_.setupReplay(record);
+}
+
+}  // namespace gameplay

@@ -1,0 +1,344 @@
+#include "gameplay/layer/collision/CollisionPass.h"
+
+#include <cmath>
+
+#include "gameplay/layer/PlayLayer.h"
+#include "objects/kinds/TeleportPortalObject.h"
+
+namespace gameplay {
+
+namespace {
+
+using objects::GameObjectType;
+using T = GameObjectType;
+
+constexpr float kPadPortalOffset = -10;
+constexpr float kTeleportViewMargin = 120;
+constexpr float kSmoothTeleportViewMargin = 300;
+constexpr float kTeleportEaseSeconds = 0.5f;
+constexpr float kSlopeSweepFactor = 2;
+constexpr int kPulseTriggerId = 1006;
+constexpr int kMoveTriggerId = 901;
+constexpr int kSpawnTriggerId = 1268;
+
+bool isPortalThatShines(T t) {
+    int v = static_cast<int>(t);
+    return (v >= 3 && v <= 6) || (v >= 16 && v <= 19) || v == 26 || v == 27;
+}
+
+float lowPadFactor(const PlayerMotion& m) {
+    if (m.flyMode) return 0.35f;
+    if (m.birdMode) return 0.4f;
+    if (m.rollMode) return 0.7f;
+    return 0.65f;
+}
+
+}  // namespace
+
+bool circleIntersectsRect(engine::Point c, float radius, const engine::Rect& r) {
+    if (r.containsPoint(c)) return true;
+    const engine::Point corners[] = {{r.getMaxX(), r.getMaxY()},
+                                     {r.getMaxX(), r.getMinY()},
+                                     {r.getMinX(), r.getMinY()},
+                                     {r.getMinX(), r.getMaxY()}};
+    for (engine::Point p : corners)
+        if (std::hypot(p.x - c.x, p.y - c.y) < radius) return true;
+    return false;
+}
+
+bool CollisionPass::overlaps(PlayerObject& player, LevelObject& entry, const engine::Rect& rect) const {
+    objects::GameObject* o = entry.object();
+    float radius = o->getObjectRadius();
+    if (radius > 0) return circleIntersectsRect(o->getRealPosition(), radius, rect);
+    engine::Rect box = entry.type() == T::Slope ? o->getObjectRect(kSlopeSweepFactor, kSlopeSweepFactor)
+                                                : o->getObjectRect();
+    if (!box.intersectsRect(rect)) return false;
+    if (o->box().isOriented) {
+        objects::OBB2D playerBox({rect.getMidX(), rect.getMidY()}, rect.size.width, rect.size.height, 0);
+        return o->getOrientedBox().overlaps(playerBox);
+    }
+    return true;
+}
+
+void CollisionPass::checkCollisions(PlayerObject& player, float step) {
+    PlayerMotion& m = player.motion();
+    m.preCollision();
+    const float sizeOffset = m.isMini() ? m.groundHeight * (1 - m.playerScale) * 0.5f : 0;
+    if (!clampToFloor(player, sizeOffset)) return;
+    if (!clampToCorridor(player, sizeOffset)) return;
+
+    const int s = sectionForPos(m.position.x);
+    for (int i = s - 1; i <= s + 1; ++i) {
+        const std::vector<LevelObject*>* section = layer_.sections_.section(i);
+        if (!section) continue;
+        for (LevelObject* entry : *section) {
+            objects::GameObject* o = entry->object();
+            T type = entry->type();
+            if (type == T::Decoration || o->getGroupDisabled() || o->activation().isDestroyed) continue;
+            if (type == T::Solid || type == T::Breakable) {
+                solids_.push_back(entry);
+                continue;
+            }
+            if (type == T::Hazard) {
+                hazards_.push_back(entry);
+                continue;
+            }
+            if (activatedByPlayer(o, player.getID())) continue;
+            if (!overlaps(player, *entry, m.getObjectRect())) continue;
+            touchObject(player, *entry, step);
+            if (layer_.resetTriggered_ || m.isDead) {
+                solids_.clear();
+                hazards_.clear();
+                return;
+            }
+        }
+    }
+
+    bool moving = m.lastGroundObject && m.didStick;
+    for (auto it = solids_.rbegin(); it != solids_.rend(); ++it) {
+        LevelObject* solid = *it;
+        if (solid->object()->getGroupDisabled()) continue;
+        if (moving && solid->object()->getGroupCount() > 0) moving = !m.testForMoving(step, solid);
+        if (solid->getObjectRect().intersectsRect(m.getObjectRect()))
+            m.collidedWithObject(step, solid, layer_);
+        if (m.isDead) break;
+    }
+    solids_.clear();
+
+    if (!m.isDead && !layer_.playbackMode_) {
+        const engine::Rect rect = m.getObjectRect();
+        for (LevelObject* hazard : hazards_) {
+            if (hazard->object()->getGroupDisabled()) continue;
+            if (overlaps(player, *hazard, rect)) {
+                layer_.destroyPlayer(&player);
+                break;
+            }
+        }
+    }
+    hazards_.clear();
+    if (!m.isDead) m.postCollision(step, layer_);
+}
+
+bool CollisionPass::clampToFloor(PlayerObject& player, float sizeOffset) {
+    PlayerMotion& m = player.motion();
+    const float floorY = kFloorY - sizeOffset;
+    if (m.position.y < floorY && !m.isFlying() && !layer_.dualMode_) {
+        if (m.gravityFlipped) {
+            if (m.isSafeFlip(kSafeFlipTime)) {
+                m.position.y = floorY;
+                m.hitGround(true, layer_);
+                m.updateCollide(false, 0);
+                m.onGround = false;
+                m.onSlope = false;
+                return false;
+            }
+            layer_.destroyPlayer(&player);
+            return false;
+        }
+        if (!m.isJumping) {
+            m.position.y = floorY;
+            m.hitGround(false, layer_);
+            m.updateCollide(true, 0);
+            m.onSlope = false;
+        }
+    } else if (m.position.y > kCeilingKillY + sizeOffset) {
+        layer_.destroyPlayer(&player);
+        return false;
+    }
+    return true;
+}
+
+bool CollisionPass::clampToCorridor(PlayerObject& player, float sizeOffset) {
+    PlayerMotion& m = player.motion();
+    const bool dual = layer_.dualMode_;
+    if (!(m.isFlying() || m.rollMode || dual)) return true;
+    const float camY = layer_.camera_.pos.y;
+    const float H = layer_.camera_.window().height;
+    const float corridorTop = layer_.corridor_.top;
+    const float corridorBottom = layer_.corridor_.bottom;
+    const float top = dual ? layer_.corridor_.getMaxPortalY(camY, H) : corridorTop;
+    const float bottom = dual ? layer_.corridor_.getMinPortalY(camY) : corridorBottom;
+    const float half = m.groundHeight * 0.5f;
+    const bool grounded = dual && (m.isCube() || m.robotMode);
+    const bool grace = m.isSafeFlip(kCorridorGrace) || m.isSafeMode(kCorridorGrace);
+
+    float limit = top - half + sizeOffset;
+    if (m.position.y > limit) {
+        if (m.wasOnSlope && m.position.y > limit + half) {
+            layer_.destroyPlayer(&player);
+            return false;
+        }
+        bool pushed = false;
+        if (grounded && !m.gravityFlipped) {
+            if (!grace) {
+                layer_.destroyPlayer(&player);
+                return false;
+            }
+            m.pushDown();
+            pushed = true;
+        }
+        m.position.y = limit;
+        if (!pushed && m.yVelocity > 0) m.hitGround(!m.gravityFlipped || top < corridorTop - 0.5f, layer_);
+        m.updateCollide(m.gravityFlipped, 0);
+        if (top < corridorTop - 0.5f && m.yVelocity >= 0) m.specialGroundHit();
+        m.onSlope = false;
+        return true;
+    }
+    limit = bottom + half - sizeOffset;
+    if (m.position.y < limit) {
+        if (m.wasOnSlope && m.position.y < limit - half) {
+            layer_.destroyPlayer(&player);
+            return false;
+        }
+        bool pushed = false;
+        if (grounded && m.gravityFlipped) {
+            if (!grace) {
+                layer_.destroyPlayer(&player);
+                return false;
+            }
+            m.pushDown();
+            pushed = true;
+        }
+        m.position.y = limit;
+        if (!pushed) m.hitGround(m.gravityFlipped || bottom > corridorBottom + 0.5f, layer_);
+        m.updateCollide(!m.gravityFlipped, 0);
+        if (bottom > corridorBottom + 0.5f && m.yVelocity <= 0) m.specialGroundHit();
+        m.onSlope = false;
+    }
+    return true;
+}
+
+void CollisionPass::touchObject(PlayerObject& player, LevelObject& entry, float step) {
+    PlayerMotion& m = player.motion();
+    objects::GameObject* o = entry.object();
+    const T type = entry.type();
+    auto setPortal = [&](objects::GameObject* portal) { m.portalP = portal->getPosition(); };
+    switch (type) {
+        case T::FlipGravityPortal:
+            setPortal(o);
+            layer_.flipGravity(&player, true, false);
+            break;
+        case T::NormalGravityPortal:
+            setPortal(o);
+            layer_.flipGravity(&player, false, false);
+            break;
+        case T::FlyPortal:
+        case T::BirdPortal:
+        case T::DartPortal:
+            layer_.playerWillSwitchMode(&player, o);
+            layer_.switchToFlyMode(&player, o, false, static_cast<int>(type));
+            break;
+        case T::RollPortal:
+            layer_.playerWillSwitchMode(&player, o);
+            layer_.switchToRollMode(&player, o, false);
+            break;
+        case T::RobotPortal:
+            layer_.playerWillSwitchMode(&player, o);
+            layer_.switchToRobotMode(&player, o, false);
+            break;
+        case T::NormalModePortal:
+            layer_.playerWillSwitchMode(&player, o);
+            setPortal(o);
+            layer_.willSwitchToMode(0, &player);
+            break;
+        case T::NormalSizePortal:
+        case T::SmallSizePortal:
+            setPortal(o);
+            m.togglePlayerScale(type == T::SmallSizePortal, layer_);
+            break;
+        case T::JumpPad:
+        case T::LowJumpPad:
+            m.portalP = o->getPosition() + engine::Vec2(0, kPadPortalOffset);
+            markActivatedByPlayer(o, player.getID());
+            m.propellPlayer(type == T::JumpPad ? 1.0f : lowPadFactor(m), layer_);
+            break;
+        case T::GravityPad: {
+            bool flipped = !o->isFacingDown();
+            if (m.gravityFlipped == flipped) break;
+            m.portalP = o->getPosition() + engine::Vec2(0, kPadPortalOffset);
+            markActivatedByPlayer(o, player.getID());
+            m.propellPlayer(0.8f, layer_);
+            layer_.flipGravity(&player, flipped, true);
+            break;
+        }
+        case T::JumpRing:
+        case T::LowJumpRing:
+        case T::GravityRing:
+        case T::GravityJumpRing:
+            m.touchedRing = &entry;
+            o->powerOnObject();
+            if (!m.isFlying()) m.ringJump(layer_);
+            break;
+        case T::MirrorOnPortal:
+        case T::MirrorOffPortal:
+            setPortal(o);
+            layer_.toggleFlipped(type == T::MirrorOnPortal, false);
+            o->triggerActivated();
+            break;
+        case T::Modifier: {
+            if (!o->activation().touchTriggered) break;
+            int id = o->getObjectKey();
+            int unique = o->getUniqueID();
+            if (id == kPulseTriggerId || id == kMoveTriggerId || id == kSpawnTriggerId) {
+                if (!layer_.effects_.hasBeenTriggered(unique)) {
+                    layer_.effects_.storeTriggeredID(unique);
+                    o->triggerObject();
+                }
+            } else {
+                layer_.effects_.storeTriggeredID(unique);
+                o->triggerObject();
+            }
+            o->triggerActivated();
+            break;
+        }
+        case T::SecretCoin:
+        case T::UserCoin:
+            if (layer_.practiceMode_) break;
+            o->triggerObject();
+            markActivatedByPlayer(o, player.getID());
+            entry.destroyObject();
+            if (!layer_.hasUniqueCoin(o)) layer_.pickedItems_[o->getUniqueID()] = o;
+            break;
+        case T::Key:
+            o->triggerObject();
+            markActivatedByPlayer(o, player.getID());
+            entry.destroyObject();
+            break;
+        case T::DualOnPortal:
+            setPortal(o);
+            layer_.toggleDualMode(o, true, &player, false);
+            o->triggerActivated();
+            break;
+        case T::DualOffPortal:
+            setPortal(o);
+            layer_.toggleDualMode(o, false, &player, false);
+            o->triggerActivated();
+            break;
+        case T::Slope:
+            m.collidedWithSlope(step, &entry, false, layer_);
+            break;
+        case T::TeleportPortal: {
+            setPortal(o);
+            auto* portal = dynamic_cast<objects::TeleportPortalObject*>(o);
+            if (!portal) break;
+            m.position.y = o->getRealPosition().y + portal->getPortalTargetY();
+            markActivatedByPlayer(o, player.getID());
+            if (objects::TeleportPortalObject* exit = portal->getTargetPortal())
+                m.portalP = exit->getPosition();
+            if (portal->getSmoothEase()) layer_.camera_.easeTimer = kTeleportEaseSeconds;
+            float v = portal->getSmoothEase() ? kSmoothTeleportViewMargin : kTeleportViewMargin;
+            const float camY = layer_.camera_.pos.y;
+            if (m.position.y > camY + layer_.camera_.window().height + v || m.position.y < camY - v) {
+                m.playerTeleported();
+                layer_.camera_.snapY = true;
+            }
+            break;
+        }
+        default:
+            if (o->isTrigger() && o->activation().touchTriggered) o->triggerObject();
+            break;
+    }
+    if (isPortalThatShines(type)) markActivatedByPlayer(o, player.getID());
+}
+
+}  // namespace gameplay

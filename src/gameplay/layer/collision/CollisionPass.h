@@ -1,0 +1,45 @@
+#pragma once
+// One player's collision pass in one physics sub-step: the floor, the
+// corridor of the flying modes, the sweep of the three sections around the
+// player (portals, pads, rings, coins, touch triggers and teleports act at
+// once), then the solids and the hazards. How the player answers a solid or
+// a slope belongs to its motion.
+
+#include <vector>
+
+#include "engine/base/Types.h"
+
+namespace gameplay {
+
+class PlayLayer;
+class PlayerObject;
+class LevelObject;
+
+class CollisionPass {
+  public:
+    static constexpr float kFloorY = 105;
+    static constexpr float kCeilingKillY = 2190;
+    static constexpr double kSafeFlipTime = 0.1;
+    static constexpr double kCorridorGrace = 0.2;
+
+    explicit CollisionPass(PlayLayer& layer) : layer_(layer) {}
+    void checkCollisions(PlayerObject& player, float step);
+
+  private:
+    // False when the player died and the pass ends.
+    bool clampToFloor(PlayerObject& player, float sizeOffset);
+    bool clampToCorridor(PlayerObject& player, float sizeOffset);
+    // False when the player died (a coin or portal may not kill, but the pass then ends anyway).
+    void touchObject(PlayerObject& player, LevelObject& entry, float step);
+    bool overlaps(PlayerObject& player, LevelObject& entry, const engine::Rect& playerRect) const;
+
+    PlayLayer& layer_;
+    std::vector<LevelObject*> solids_;
+    std::vector<LevelObject*> hazards_;
+};
+
+// A circle (centre, radius) overlaps a rect: the rect holds the centre or a
+// corner lies closer than the radius.
+bool circleIntersectsRect(engine::Point centre, float radius, const engine::Rect& rect);
+
+}  // namespace gameplay

@@ -1,0 +1,205 @@
+// Vehicle portals, the corridor, dual mode with its gravity link, the
+// mirror and speed changes: the play layer's side of a mode change.
+
+#include "gameplay/layer/PlayLayer.h"
+
+namespace gameplay {
+
+namespace {
+constexpr float kCorridorMoveRate = 1.4f;
+constexpr float kCorridorMoveSeconds = 0.5f;
+constexpr float kCorridorMoveAgainSeconds = 0.4f;
+}  // namespace
+
+PlayerObject* PlayLayer::getOtherPlayer(PlayerObject* player) const {
+    return player == player1_.get() ? player2_.get() : player1_.get();
+}
+
+bool PlayLayer::isDualBallMode() const {
+    return dualMode_;
+}
+
+void PlayLayer::playerWillSwitchMode(PlayerObject* player, objects::GameObject* portal) {
+    if (!portal) return;
+    cameraPortal_ = portal;
+    const int type = static_cast<int>(portal->getType());
+    updateDualGround(player, type, false);
+    // The parked player 2 of a two-player level outside dual mode links nothing.
+    if (!dualMode_) return;
+    const PlayerMotion& other = getOtherPlayer(player)->motion();
+    bool link = (type == PortalType::Ship && other.flyMode) || (type == PortalType::Ball && other.rollMode) ||
+                (type == PortalType::Ufo && other.birdMode) ||
+                (type == PortalType::Robot && other.robotMode) ||
+                (type == PortalType::Cube && other.isCube());
+    if (link) player->motion().flipGravity(!other.gravityFlipped, true, *this);
+}
+
+void PlayLayer::takeCorridorPortal(PlayerObject* player, objects::GameObject* portal) {
+    // In dual mode the dual portal keeps defining the corridor.
+    objects::GameObject* corridorPortal = (dualMode_ && dualModeCamera_) ? dualModeCamera_ : portal;
+    if (!corridorPortal) return;
+    player->motion().portalP = corridorPortal->getRealPosition();
+    cameraPortal_ = corridorPortal;
+}
+
+void PlayLayer::switchToFlyMode(PlayerObject* player, objects::GameObject* portal, bool instant, int type) {
+    PlayerMotion& m = player->motion();
+    m.toggleRollMode(false, *this);
+    m.toggleRobotMode(false, *this);
+    takeCorridorPortal(player, portal);
+    if (type == PortalType::Ship)
+        m.toggleFlyMode(true, *this);
+    else if (type == PortalType::Ufo)
+        m.toggleBirdMode(true, *this);
+    else
+        m.toggleDartMode(true, *this);
+}
+
+void PlayLayer::switchToRollMode(PlayerObject* player, objects::GameObject* portal, bool instant) {
+    willSwitchToMode(PortalType::Ball, player);
+    takeCorridorPortal(player, portal);
+    player->motion().toggleRollMode(true, *this);
+}
+
+void PlayLayer::switchToRobotMode(PlayerObject* player, objects::GameObject* portal, bool instant) {
+    willSwitchToMode(PortalType::Robot, player);
+    takeCorridorPortal(player, portal);
+    player->motion().toggleRobotMode(true, *this);
+}
+
+void PlayLayer::willSwitchToMode(int type, PlayerObject* player) {
+    player->motion().switchedToMode(type, *this);
+}
+
+void PlayLayer::updateDualGround(PlayerObject* player, int type, bool instant) {
+    objects::GameObject* portal = (dualMode_ && dualModeCamera_) ? dualModeCamera_ : cameraPortal_;
+    float h = getGroundHeightForMode(type);
+    if (dualMode_) {
+        const PlayerMotion& other = getOtherPlayer(player)->motion();
+        int otherType = other.isFlying() ? PortalType::Ship
+                        : other.rollMode ? PortalType::Ball
+                                         : PortalType::Cube;
+        float h2 = getGroundHeightForMode(otherType);
+        float counted = h == kRollCorridor ? kNoCorridor : h;
+        if (counted < h2)
+            h = h2;
+        else if (h == kRollCorridor)
+            h = kNoCorridor;
+    }
+    if (h == kNoCorridor && !dualMode_) {
+        camera_.stopTweens();
+        animateOutGround(instant);
+        return;
+    }
+    animateInDualGround(portal, h, instant);
+}
+
+void PlayLayer::animateInDualGround(objects::GameObject* portal, float h, bool instant) {
+    float ref = 0;
+    objects::GameObject* source = dualMode_ ? dualModeCamera_ : portal;
+    if (source)
+        ref = source->getStartPos().y;
+    else if (startPosObject_)
+        ref = startPosObject_->getStartPos().y;
+    const bool wasShown = corridor_.shown;
+    const float H = camera_.window().height;
+    corridor_.animateIn(ref, h, H);
+    if (instant) {
+        camera_.holdY(corridor_.cameraY);
+    } else {
+        float seconds = (dualMode_ || wasShown) ? kCorridorMoveAgainSeconds : kCorridorMoveSeconds;
+        camera_.moveY(corridor_.cameraY, seconds, kCorridorMoveRate);
+    }
+    camera_.targetYForFlying = corridor_.cameraTargetY;
+}
+
+void PlayLayer::animateOutGround(bool instant) {
+    corridor_.animateOut();
+    corridor_.followView(camera_.pos.y);
+}
+
+void PlayLayer::toggleDualMode(objects::GameObject* portal, bool on, PlayerObject* player, bool instant) {
+    if (dualMode_ == on) return;
+    dualMode_ = on;
+    player1_->motion().dualMode = on;
+    player2_->motion().dualMode = on;
+    if (on) {
+        spawnPlayer2();
+        if (isTwoPlayer()) player2_->motion().releaseButton();
+        if (portal) dualModeCamera_ = portal;
+        if (player) playerWillSwitchMode(player, portal);
+        return;
+    }
+    if (player == player2_.get()) player1_->motion().copyAttributes(player2_->motion());
+    removePlayer2();
+    dualModeCamera_ = nullptr;
+    const PlayerMotion& p1 = player1_->motion();
+    updateDualGround(player1_.get(),
+                     p1.isFlying() ? PortalType::Ship
+                     : p1.rollMode ? PortalType::Ball
+                                   : PortalType::Cube,
+                     false);
+}
+
+void PlayLayer::spawnPlayer2() {
+    player2_->motion().resetObject(player1_->motion().position);
+    if (!player2_->getParent()) batch(Batch::Player)->addChild(player2_.get(), 9);
+    player2_->motion().spawnFromPlayer(player1_->motion());
+    player2_->motion().dualMode = true;
+    player2_->syncPosition();
+}
+
+void PlayLayer::removePlayer2() {
+    player2_->motion().releaseButton();
+    if (player2_->getParent()) player2_->removeFromParentAndCleanup(false);
+}
+
+void PlayLayer::flipGravity(PlayerObject* player, bool flipped, bool instant) {
+    PlayerMotion& m = player->motion();
+    if (m.gravityFlipped == flipped) return;
+    m.flipGravity(flipped, instant, *this);
+    if (!dualMode_ || isTwoPlayer()) return;
+    PlayerObject* other = getOtherPlayer(player);
+    const PlayerMotion& o = other->motion();
+    if (m.flyMode == o.flyMode && m.rollMode == o.rollMode && m.birdMode == o.birdMode &&
+        m.robotMode == o.robotMode)
+        other->motion().flipGravity(!flipped, instant, *this);
+}
+
+void PlayLayer::flipGravity(PlayerMotion& motion, bool flipped, bool instant) {
+    flipGravity(playerFor(motion), flipped, instant);
+}
+
+void PlayLayer::toggleFlipped(bool flipped, bool instant) {
+    if (isFlipped_ == flipped) return;
+    isFlipped_ = flipped;
+    // The view's mirror transition belongs to the visuals; the state is exact at once.
+    flipValue_ = flipped ? 1 : 0;
+}
+
+void PlayLayer::updateTimeMod(float speed, bool now) {
+    if (!now) {
+        pendingSpeed_ = speed;
+        return;
+    }
+    pendingSpeed_ = 0;
+    for (PlayerObject* p : activePlayers()) p->motion().updateTimeMod(speed, *this);
+}
+
+void PlayLayer::addToSpeedObjects(objects::GameObject* portal) {
+    struct KindOf {
+        int id, speed;
+    };
+    constexpr KindOf kKinds[] = {{200, 1}, {201, 0}, {202, 2}, {203, 3}};
+    int speed = 0;
+    for (const KindOf& k : kKinds)
+        if (k.id == portal->getObjectKey()) speed = k.speed;
+    passedSpeedChanges_.push_back(
+        {portal->getRealPosition().x - portal->getObjectRect().size.width / 2, speed});
+}
+
+void PlayLayer::toggleGhostEffect(bool on) {
+    for (PlayerObject* p : activePlayers()) p->toggleGhostEffect(on ? 1 : 0);
+}
+
+}  // namespace gameplay

@@ -1,0 +1,51 @@
+#include "gameplay/player/PlayerObject.h"
+
+namespace gameplay {
+
+PlayerObject* PlayerObject::create(int id) {
+    return engine::create<PlayerObject>(id);
+}
+
+bool PlayerObject::init(int id) {
+    id_ = id;
+    motion_.isSecondPlayer = id != 1;
+    return true;
+}
+
+PlayerCheckpoint PlayerObject::saveToCheckpoint() const {
+    PlayerCheckpoint c;
+    c.position = motion_.position;
+    c.yVelocity = motion_.yVelocity;
+    c.gravityFlipped = motion_.gravityFlipped;
+    c.flyMode = motion_.flyMode;
+    c.rollMode = motion_.rollMode;
+    c.birdMode = motion_.birdMode;
+    c.dartMode = motion_.dartMode;
+    c.robotMode = motion_.robotMode;
+    c.canJump = motion_.canJump;
+    c.ghostType = ghostType_;
+    c.scaled = motion_.isMini();
+    c.timeMod = motion_.timeMod;
+    return c;
+}
+
+void PlayerObject::loadFromCheckpoint(const PlayerCheckpoint& c, PlayerHost& host) {
+    motion_.restoring = true;
+    motion_.position = c.position;
+    motion_.previousPosition = c.position;
+    motion_.flipGravity(c.gravityFlipped, true, host);
+    motion_.toggleFlyMode(c.flyMode, host);
+    motion_.toggleRollMode(c.rollMode, host);
+    motion_.toggleBirdMode(c.birdMode, host);
+    motion_.toggleDartMode(c.dartMode, host);
+    motion_.toggleRobotMode(c.robotMode, host);
+    motion_.togglePlayerScale(c.scaled, host);
+    motion_.updateTimeMod(c.timeMod, host);
+    motion_.yVelocity = c.yVelocity;
+    motion_.canJump = c.canJump;
+    ghostType_ = c.ghostType;
+    motion_.restoring = false;
+    syncPosition();
+}
+
+}  // namespace gameplay

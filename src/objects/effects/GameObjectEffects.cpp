@@ -1,0 +1,225 @@
+// GameObject: what an object shows of its own in play: its particle, its
+// endless turn or bob, the coins' spin, and the frames the fires, waves and
+// loaders take from the shared clock.
+
+#include <cmath>
+
+#include "engine/actions/Actions.h"
+#include "engine/render/Animate.h"
+#include "engine/render/Animation.h"
+#include "engine/render/SpriteFrame.h"
+#include "engine/render/SpriteFrameCache.h"
+#include "objects/core/GameObject.h"
+#include "objects/core/ObjectHost.h"
+#include "objects/setup/ObjectTraits.h"
+#include "platform/toolbox/Random.h"
+
+namespace objects {
+
+using engine::Vec2;
+
+namespace {
+
+constexpr float kDegreesToRadians = 0.017453292f;
+constexpr int kLevelCoinId = 142;
+constexpr int kKeyId = 1275;
+constexpr int kActionChildTag = 1;
+
+constexpr float kBobDistance = 3, kBobHalfPeriod = 0.6f, kBobEaseRate = 1.5f;
+constexpr float kCoinFrameTime = 0.115f;
+constexpr int kCoinFrames = 4;
+
+engine::Color4F particleColor(engine::Color3B c, float alpha) {
+    return {c.r / 255.f, c.g / 255.f, c.b / 255.f, alpha};
+}
+
+// --- synced frames -----------------------------------------------------------------
+
+enum class SyncedPart : uint8_t { None, FirstColorChild, ColorSprite };
+
+struct SyncedAnimation {
+    int id;
+    float frameTime;
+    int count;
+    std::string_view mainFormat;   // a fmt pattern of the frame number, or empty
+    std::string_view colorFormat;  // the colour part's pattern, or empty
+    SyncedPart colorPart;
+    bool pauses;     // the flickering fire rests after its last frame
+    int waveFamily;  // 1 to 3 for the waves, drawn on the child with tag 1
+};
+
+constexpr SyncedAnimation kSynced[] = {
+    {920, 0.08f, 9, "Fire_03_looped_{:03d}.png", "Fire_03_2_looped_{:03d}.png", SyncedPart::FirstColorChild,
+     false, 0},
+    {923, 0.08f, 9, "Fire_01_looped_{:03d}.png", "Fire_01_2_looped_{:03d}.png", SyncedPart::FirstColorChild,
+     false, 0},
+    {924, 0.08f, 9, "Fire_02_looped_{:03d}.png", "Fire_02_2_looped_{:03d}.png", SyncedPart::FirstColorChild,
+     false, 0},
+    {921, 0.08f, 11, "Fire_04_looped_{:03d}.png", "Fire_04_2_looped_{:03d}.png", SyncedPart::FirstColorChild,
+     true, 0},
+    {1050, 0.05f, 10, {}, {}, SyncedPart::None, false, 1},
+    {1051, 0.05f, 10, {}, {}, SyncedPart::None, false, 2},
+    {1052, 0.05f, 10, {}, {}, SyncedPart::None, false, 3},
+    {1053, 0.045f, 6, "d_animLoading_01_{:03d}.png", "d_animLoading_01_color_{:03d}.png",
+     SyncedPart::ColorSprite, false, 0},
+    {1054, 0.06f, 7, "d_animLoading_02_{:03d}.png", "d_animLoading_02_color_{:03d}.png",
+     SyncedPart::ColorSprite, false, 0},
+};
+
+const SyncedAnimation* syncedAnimationOf(int id) {
+    for (const SyncedAnimation& a : kSynced)
+        if (a.id == id) return &a;
+    return nullptr;
+}
+
+// A wave swings out and back: frame numbers, negative where mirrored.
+constexpr int kFirstWave[] = {1, 2, 3, -3, -2, 6, 7, 8, -8, -7};
+constexpr int kOtherWaves[] = {1, 2, 3, 4, 5, 6, -5, -4, -3, -2};
+
+constexpr float kPauseLow = 0.2f, kPauseSpread = 0.5f;
+constexpr float kStartsPaused = -1;
+
+void showFrame(engine::Sprite* sprite, const std::string& name) {
+    if (!sprite) return;
+    if (engine::SpriteFrame* f = engine::SpriteFrameCache::get()->spriteFrameByName(name))
+        sprite->setSpriteFrame(f);
+}
+
+}  // namespace
+
+engine::ParticleSystem* GameObject::createAndAddParticle(int kind, std::string_view plist, int tag,
+                                                         int positionType) {
+    ObjectPlayHost* play = currentPlayHost();
+    if (!play) return nullptr;
+    engine::ParticleSystem* particle = play->createParticle(kind, plist, tag, positionType);
+    effects_.particleKey = play->getParticleKey(kind, plist, tag, positionType);
+    effects_.hasParticle = true;
+    return particle;
+}
+
+Vec2 GameObject::particlePlace() const {
+    Vec2 o = effects_.particleOffset;
+    if (o == Vec2()) return {};
+    o = {o.x * getScaleX(), o.y * getScaleY()};
+    float a = -getRotation() * kDegreesToRadians;  // clockwise degrees
+    float c = std::cos(a), s = std::sin(a);
+    return {o.x * c - o.y * s, o.x * s + o.y * c};
+}
+
+engine::Node* GameObject::actionTarget() {
+    return effects_.actionOnChild ? getChildByTag(kActionChildTag) : this;
+}
+
+void GameObject::setMyAction(engine::Action* action) {
+    if (action == effects_.myAction.get()) return;
+    if (effects_.myAction)
+        if (engine::Node* target = actionTarget()) target->stopActionByTag(ObjectEffects::kMyActionTag);
+    effects_.myAction = action;
+    if (action) action->setTag(ObjectEffects::kMyActionTag);
+}
+
+engine::Action* GameObject::createRotateAction(float degreesPerSecond, int direction) {
+    if (direction == 0) direction = platform::randomUnit() < 0.5 ? -1 : 1;
+    return engine::create<engine::RepeatForever>(
+        engine::create<engine::RotateBy>(1.f, degreesPerSecond * static_cast<float>(direction)));
+}
+
+void GameObject::setupCoinAnimation() {
+    ObjectPlayHost* play = currentPlayHost();
+    bool collected = play && play->hasUniqueCoin(this);
+    std::string_view base = type_ == GameObjectType::UserCoin ? "secretCoin_2" : "secretCoin";
+    std::vector<engine::Object*> frames;
+    for (int i = 1; i <= kCoinFrames; ++i) {
+        std::string name = fmt::format("{}_{:02d}{}_001.png", base, i, collected ? "_b" : "");
+        if (engine::SpriteFrame* f = engine::SpriteFrameCache::get()->spriteFrameByName(name))
+            frames.push_back(f);
+    }
+    effects_.hasMyAction = true;
+    if (collected) effects_.hasParticle = false;
+    if (frames.empty()) return;
+    engine::Animation* animation = engine::Animation::createWithFrames(frames, kCoinFrameTime);
+    setMyAction(engine::create<engine::RepeatForever>(engine::Animate::create(animation)));
+}
+
+void GameObject::setupPlayEffects(const IdTraits& t) {
+    if (objectKey_ == kLevelCoinId) setupCoinAnimation();
+    if (const ParticleTrait* p = t.particle) {
+        bool coinCollected =
+            objectKey_ == kLevelCoinId && currentPlayHost() && currentPlayHost()->hasUniqueCoin(this);
+        if (!coinCollected) {
+            effects_.particleOffset = p->offset;
+            effects_.particle = createAndAddParticle(static_cast<int>(type_), p->plist, p->tag,
+                                                     static_cast<int>(engine::ParticlePositionType::Grouped));
+            if (effects_.particle && p->hasColor) {
+                effects_.particle->setStartColor(
+                    particleColor(p->start, effects_.particle->getStartColor().a));
+                effects_.particle->setEndColor(particleColor(p->end, effects_.particle->getEndColor().a));
+            }
+        }
+    }
+    if (t.rotation.base > 0) {
+        float speed = (t.rotation.base + t.rotation.spread * static_cast<float>(platform::randomUnit())) *
+                      t.rotation.factor;
+        setMyAction(createRotateAction(speed, 0));
+        effects_.hasMyAction = true;
+    }
+    if (objectKey_ == kKeyId) {
+        effects_.actionOnChild = true;
+        effects_.hasMyAction = true;
+        auto half = [](float dy) {
+            return engine::create<engine::EaseInOut>(
+                engine::create<engine::MoveBy>(kBobHalfPeriod, Vec2(0, dy)), kBobEaseRate);
+        };
+        setMyAction(engine::create<engine::RepeatForever>(
+            engine::create<engine::Sequence>(half(-kBobDistance), half(kBobDistance))));
+    }
+}
+
+void GameObject::updateSyncedAnimation(float time) {
+    const SyncedAnimation* a = syncedAnimationOf(objectKey_);
+    if (!a) return;
+    AnimationState& s = animation_;
+    auto startPause = [&] {
+        s.pauseStart = time;
+        s.pauseLength = kPauseLow + kPauseSpread * static_cast<float>(platform::randomUnit());
+    };
+    auto show = [&](int i) {
+        s.syncedFrame = i + 1;
+        if (a->waveFamily) {
+            int n = (a->waveFamily == 1 ? kFirstWave : kOtherWaves)[i];
+            auto* piece = dynamic_cast<engine::Sprite*>(getChildByTag(kActionChildTag));
+            showFrame(piece, fmt::format("d_animWave_{:02d}_{:03d}.png", a->waveFamily, std::abs(n)));
+            if (piece) piece->setFlipX(n < 0);
+            return;
+        }
+        showFrame(this, fmt::format(fmt::runtime(a->mainFormat), i + 1));
+        engine::Sprite* part = colors_.colorSprite.get();
+        if (a->colorPart == SyncedPart::FirstColorChild)
+            part = part && !part->getChildren().empty()
+                       ? dynamic_cast<engine::Sprite*>(part->getChildren()[0].get())
+                       : nullptr;
+        showFrame(part, fmt::format(fmt::runtime(a->colorFormat), i + 1));
+    };
+
+    if (a->pauses) {
+        if (s.pauseLength == kStartsPaused) {
+            show(a->count - 1);
+            startPause();
+            return;
+        }
+        if (s.pauseLength > 0) {
+            if (time - s.pauseStart < s.pauseLength) return;
+            s.timeShift -= s.pauseLength;
+            s.pauseLength = 0;
+        }
+    }
+    float frameTime = a->pauses ? a->frameTime / s.speed : a->frameTime;
+    float t = time + s.timeOffset + s.timeShift;
+    int i = static_cast<int>(std::floor(t / frameTime)) % a->count;
+    if (i < 0) i += a->count;
+    if (i + 1 == s.syncedFrame) return;
+    show(i);
+    if (a->pauses && i == a->count - 1) startPause();
+}
+
+}  // namespace objects

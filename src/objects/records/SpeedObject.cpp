@@ -1,0 +1,44 @@
+#include "objects/records/SpeedObject.h"
+
+#include "objects/core/GameObject.h"
+
+namespace objects {
+
+namespace {
+
+struct PortalSpeed {
+    int id;
+    int speedMod;
+};
+constexpr PortalSpeed kPortalSpeeds[] = {{200, 1}, {201, 0}, {202, 2}, {203, 3}};
+
+}  // namespace
+
+int SpeedObject::speedModOfPortal(int id) {
+    for (const PortalSpeed& p : kPortalSpeeds)
+        if (p.id == id) return p.speedMod;
+    return -1;
+}
+
+SpeedObject* SpeedObject::createForPortal(GameObject* portal) {
+    if (!portal) return nullptr;
+    int mod = speedModOfPortal(portal->getObjectKey());
+    if (mod < 0) return nullptr;
+    float x = portal->getRealPosition().x - portal->getObjectRect().size.width / 2;
+    SpeedObject* record = create(mod, x);
+    if (record) record->setSource(portal);
+    return record;
+}
+
+bool SpeedObject::init(int speedMod, float x) {
+    if (!Node::init()) return false;
+    speedMod_ = speedMod;
+    xPos_ = x;
+    return true;
+}
+
+void SpeedObject::setSource(GameObject* portal) {
+    if (source_.get() != portal) source_ = portal;
+}
+
+}  // namespace objects

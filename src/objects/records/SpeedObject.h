@@ -1,0 +1,35 @@
+#pragma once
+// Where a speed portal changes the player's speed. The play layer and the
+// editor's grid keep these sorted by x to turn positions into song time.
+
+#include "engine/base/Object.h"
+#include "engine/nodes/Node.h"
+
+namespace objects {
+
+class GameObject;
+
+class SpeedObject : public engine::Node {
+  public:
+    static SpeedObject* create(int speedMod, float x) { return engine::create<SpeedObject>(speedMod, x); }
+    // The record of a speed portal (200-203): its speed kind, taking effect
+    // at its left edge. Null for any other object.
+    static SpeedObject* createForPortal(GameObject* portal);
+    // The speed kind of a portal id: 200 slow (1), 201 normal (0), 202 and
+    // 203 the fast ones (2, 3); -1 for other ids.
+    static int speedModOfPortal(int id);
+
+    bool init(int speedMod, float x);
+
+    int getSpeedMod() const { return speedMod_; }
+    float getXPos() const { return xPos_; }
+    GameObject* getSource() const { return source_.get(); }
+    void setSource(GameObject* portal);
+
+  private:
+    int speedMod_ = 0;
+    float xPos_ = 0;
+    engine::Ref<GameObject> source_;
+};
+
+}  // namespace objects

@@ -1,0 +1,26 @@
+#pragma once
+// The web addresses and the mailbox the screens open. Every one is a setting
+// the application fills from its configuration; all are empty by default, and
+// an empty address opens nothing.
+
+#include <string>
+
+namespace screens {
+
+struct LinkSettings {
+    std::string makerSite;
+    std::string musicServicePage;
+    std::string faqPage;
+    std::string engineSite;
+    std::string supportMail;
+
+    static LinkSettings& get() {
+        static LinkSettings settings;
+        return settings;
+    }
+};
+
+// Opens the address in the platform's browser unless it is empty.
+void openAddress(const std::string& address);
+
+}  // namespace screens

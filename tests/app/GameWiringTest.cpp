@@ -1,0 +1,78 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+
+#include "app/wiring/GameAppServices.h"
+#include "app/wiring/GameSeams.h"
+#include "engine/core/Director.h"
+#include "engine/nodes/Scene.h"
+#include "platform/app/AppController.h"
+#include "platform/audio/FMODAudioEngine.h"
+#include "platform/files/FileOperation.h"
+#include "state/levels/LevelTools.h"
+#include "state/levels/LocalLevelManager.h"
+#include "state/manager/GameManager.h"
+#include "state/manager/GameServices.h"
+#include "support/TempDir.h"
+
+namespace {
+
+class GameWiringTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        engine::Director::get()->reset();
+        engine::Director::get()->setFixedDeltaTime(1.0f / 60);
+        platform::FMODAudioEngine::setMixerOutput(engine::AudioOutput::Silent);
+        platform::FileOperation::setFilePath(folder.path().string());
+    }
+    void TearDown() override {
+        engine::Director::get()->reset();
+        engine::Director::get()->setFixedDeltaTime(0);
+        state::GameManager::resetSharedState();
+        state::LocalLevelManager::resetSharedState();
+        state::GameServices::get() = {};
+        platform::FMODAudioEngine::purgeSharedEngine();
+        platform::FileOperation::setFilePath("");
+        engine::ReleasePool::get().drain();
+    }
+    testsupport::TempDir folder;
+};
+
+TEST_F(GameWiringTest, SeamsReachTheirImplementations) {
+    app::installGameSeams({});
+    const state::GameServices& services = state::GameServices::get();
+    EXPECT_NE(services.audio, nullptr);
+    EXPECT_NE(services.platform, nullptr);
+    EXPECT_NE(services.textures, nullptr);
+    EXPECT_NE(services.banner, nullptr);
+    // The shipped levels' lengths hold the integrity check; a level that does not ship has none.
+    EXPECT_FALSE(state::LevelTools::verifyLevelIntegrity("too short", 1));
+    EXPECT_TRUE(state::LevelTools::verifyLevelIntegrity("anything", 20));
+    services.audio->setMusicVolume(0.25f);
+    EXPECT_FLOAT_EQ(platform::FMODAudioEngine::sharedEngine()->getBackgroundMusicVolume(), 0.25f);
+}
+
+TEST_F(GameWiringTest, TheControllerLaunchesTheGameAndSavesBothFilesAfterLoading) {
+    app::installGameSeams({});
+    int loadingScenes = 0;
+    auto services = std::make_unique<app::GameAppServices>(
+        [&]() -> engine::Scene* {
+            ++loadingScenes;
+            return engine::Scene::create();
+        },
+        app::PlayLayerHooks{});
+    platform::AppController controller(std::move(services));
+    ASSERT_TRUE(controller.applicationDidFinishLaunching());
+    EXPECT_EQ(loadingScenes, 1);
+    engine::Director::get()->mainLoop();
+    controller.applicationDidEnterBackground();
+    EXPECT_FALSE(std::filesystem::exists(folder.file("QXGameManager.dat")));  // loading not finished
+    controller.applicationWillEnterForeground();
+    controller.loadingIsFinished();
+    controller.applicationDidEnterBackground();
+    EXPECT_TRUE(std::filesystem::exists(folder.file("QXGameManager.dat")));
+    EXPECT_TRUE(std::filesystem::exists(folder.file("QXLocalLevels.dat")));
+}
+
+}  // namespace

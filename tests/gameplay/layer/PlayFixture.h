@@ -1,0 +1,120 @@
+#pragma once
+// Play layer tests: small level strings played frame by frame at 1/60 s
+// through the layer's own input calls, with the song replaced by a recorder.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/base/MissingResources.h"
+#include "engine/base/Object.h"
+#include "gameplay/layer/PlayLayer.h"
+#include "gameplay/layer/PlaySeams.h"
+#include "platform/codec/Compression.h"
+#include "state/levels/ZVGameLevel.h"
+#include "state/manager/GameManager.h"
+#include "state/manager/GameVariable.h"
+
+namespace playtest {
+
+inline constexpr float kFrame = 1.0f / 60;
+
+// Writes down what the play layer told the song.
+struct MusicLog {
+    std::vector<float> times;
+    int plays = 0, resumes = 0, stops = 0, pauses = 0;
+    bool playing = false;
+};
+
+class RecordingMusic : public gameplay::MusicControl {
+  public:
+    explicit RecordingMusic(MusicLog& log) : log_(log) {}
+    bool isPlaying() const override { return log_.playing; }
+    void play(const std::string&, bool, bool paused) override {
+        ++log_.plays;
+        log_.playing = true;
+    }
+    void setTime(float s) override { log_.times.push_back(s); }
+    float getTime() const override { return log_.times.empty() ? 0 : log_.times.back(); }
+    void pause() override { ++log_.pauses; }
+    void resume() override { ++log_.resumes; }
+    void stop() override {
+        ++log_.stops;
+        log_.playing = false;
+    }
+    void rewind() override {}
+    void fadeIn(float) override {}
+
+  private:
+    MusicLog& log_;
+};
+
+class PlayTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        engine::MissingResources::clear();
+        gameplay::MusicControl::install(std::make_unique<RecordingMusic>(music));
+        gameplay::PlayOverlays::install(nullptr);
+        gm()->setGameVariable(state::GameVariable::AutoRetry, true);
+    }
+    void TearDown() override {
+        layer.reset();
+        gm()->setPlayLayer(nullptr);
+        gameplay::MusicControl::install(nullptr);
+        engine::ReleasePool::get().drain();
+    }
+    static state::GameManager* gm() { return state::GameManager::sharedState(); }
+
+    // A level of the player's own from a plain level string (header first).
+    static state::ZVGameLevel* ownLevel(const std::string& text) {
+        state::ZVGameLevel* level = state::ZVGameLevel::create();
+        level->setLevelType(state::ZVLevelType::Own);
+        level->setLevelString(platform::compressString(text, false, 0));
+        return level;
+    }
+
+    gameplay::PlayLayer* load(const std::string& text) {
+        levelRecord = ownLevel(text);
+        layer = gameplay::PlayLayer::create(levelRecord.get());
+        return layer.get();
+    }
+    gameplay::PlayLayer* play(const std::string& text) {
+        load(text)->startGame();
+        return layer.get();
+    }
+    void frames(int n) {
+        for (int i = 0; i < n; ++i) layer->update(kFrame);
+    }
+    float x() const { return layer->getPlayer()->motion().position.x; }
+    float y() const { return layer->getPlayer()->motion().position.y; }
+    // Runs until player 1 reaches x (or the frame limit); false when it never did.
+    bool runTo(float target, int limit = 2000) {
+        for (int i = 0; i < limit && x() < target; ++i) layer->update(kFrame);
+        return x() >= target;
+    }
+    // Frames until a pending restart has happened.
+    void untilRestarted() {
+        for (int i = 0; i < 200 && layer->getResetTriggered(); ++i) layer->update(kFrame);
+        ASSERT_FALSE(layer->getResetTriggered());
+    }
+    void tap() {
+        layer->pushButton(1, true);
+        layer->update(kFrame);
+        layer->releaseButton(1, true);
+    }
+
+    MusicLog music;
+    engine::Ref<state::ZVGameLevel> levelRecord;
+    engine::Ref<gameplay::PlayLayer> layer;
+};
+
+// A header and objects joined into a level string.
+inline std::string level(std::initializer_list<std::string> objects, const std::string& header = "kA2,0") {
+    std::string text = header + ";";
+    for (const std::string& o : objects) text += o + ";";
+    return text;
+}
+
+}  // namespace playtest

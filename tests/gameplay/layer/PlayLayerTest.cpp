@@ -1,0 +1,195 @@
+// Playing small levels: loading, the frame's sub-steps, death and restart,
+// completion, practice checkpoints, start positions, pausing, the song's time
+// and the same run from the same input.
+
+#include <cmath>
+
+#include "PlayFixture.h"
+#include "state/levels/LevelTools.h"
+
+namespace playtest {
+namespace {
+
+using gameplay::SubSteps;
+
+const std::string kSpikeAt600 = level({"1,8,2,600,3,15"});
+
+TEST(SubStepsTest, FourOrMoreQuarterFrames) {
+    struct Case {
+        float dt;
+        int count;
+        float frames;
+    };
+    const Case cases[] = {{1.0f / 60, 4, 0.25f}, {1.0f / 30, 8, 0.25f}, {1.0f / 240, 4, 1.0f / 16}};
+    for (const Case& c : cases) {
+        SubSteps s = SubSteps::forFrame(c.dt);
+        EXPECT_EQ(s.count, c.count) << c.dt;
+        EXPECT_FLOAT_EQ(s.frames, c.frames) << c.dt;
+    }
+}
+
+TEST_F(PlayTest, EmptyLevelStillEndsInAPortal) {
+    for (const std::string& text : {std::string(), std::string(" "), level({"1,1,2,100,3,105"})}) {
+        load(text);
+        ASSERT_NE(layer->endPortal(), nullptr);
+        // Screen right (480) + 300: a level shorter than that is lengthened.
+        EXPECT_FLOAT_EQ(layer->getLevelLength(), 780) << text;
+    }
+    load(level({"1,1,2,1000,3,105"}));
+    EXPECT_FLOAT_EQ(layer->getLevelLength(), 1340);
+}
+
+TEST_F(PlayTest, LoadingKeepsThreeUserCoinsNumberedLeftToRightAndTheRightmostStart) {
+    load(level({"1,1329,2,400,3,200", "1,1329,2,100,3,200", "1,1329,2,300,3,200", "1,1329,2,50,3,200",
+                "1,142,2,250,3,200", "1,31,2,600,3,45", "1,31,2,900,3,75"}));
+    std::vector<std::pair<float, int>> coins;
+    bool secret = false;
+    for (const auto& e : layer->allObjects()) {
+        if (e->type() == objects::GameObjectType::UserCoin)
+            coins.emplace_back(e->object()->getStartPos().x, e->object()->getUniqueID());
+        secret |= e->type() == objects::GameObjectType::SecretCoin;
+    }
+    EXPECT_EQ(coins, (std::vector<std::pair<float, int>>{{400, 3}, {100, 1}, {300, 2}}));
+    EXPECT_FALSE(secret) << "a secret coin belongs to official levels only";
+    EXPECT_TRUE(layer->getTestMode());
+    EXPECT_EQ(layer->getStartPos(), engine::Vec2(900, 165));
+}
+
+TEST_F(PlayTest, ACubeRunsIntoASpikeAndTheLevelRestarts) {
+    play(kSpikeAt600);
+    ASSERT_TRUE(runTo(560, 200));
+    for (int i = 0; i < 120 && !layer->getResetTriggered(); ++i) frames(1);
+    ASSERT_TRUE(layer->getResetTriggered());
+    EXPECT_LT(x(), 600);
+    EXPECT_EQ(levelRecord->getNormalPercent(), static_cast<int>(x() / layer->getLevelLength() * 100));
+    // The automatic retry restarts after a second, 1.4 s after a new best.
+    frames(83);
+    EXPECT_TRUE(layer->getResetTriggered());
+    untilRestarted();
+    EXPECT_EQ(layer->getAttempts(), 2);
+    EXPECT_FLOAT_EQ(x(), 0);
+    EXPECT_EQ(music.stops, 1);
+}
+
+TEST_F(PlayTest, WithoutARetryOverlayADeathStillRestarts) {
+    gm()->setGameVariable(state::GameVariable::AutoRetry, false);
+    play(kSpikeAt600);
+    for (int i = 0; i < 400 && !layer->getResetTriggered(); ++i) frames(1);
+    ASSERT_TRUE(layer->getResetTriggered());
+    frames(40);
+    EXPECT_FALSE(layer->getResetTriggered());
+    EXPECT_EQ(layer->getAttempts(), 2);
+}
+
+TEST_F(PlayTest, ACubeJumpsTheSpikeAndReachesTheEnd) {
+    play(kSpikeAt600);
+    ASSERT_TRUE(runTo(540, 200));
+    tap();
+    ASSERT_TRUE(runTo(700, 200));
+    EXPECT_FALSE(layer->getResetTriggered());
+    EXPECT_GT(layer->getJumps(), 0);
+    for (int i = 0; i < 300 && !layer->getLevelCompleted(); ++i) frames(1);
+    EXPECT_TRUE(layer->getLevelCompleted());
+    EXPECT_EQ(levelRecord->getNormalPercent(), 100);
+    EXPECT_FALSE(levelRecord->getAutoLevel()) << "a completion with a jump is no auto level";
+    EXPECT_EQ(levelRecord->getCapacityString().size() > 0, true);
+    EXPECT_TRUE(levelRecord->getIsVerified()) << "a level without coins is verified on completion";
+    EXPECT_FALSE(levelRecord->getRecordString().empty());
+    std::string record = platform::decompressString(levelRecord->getRecordString(), false, 0);
+    EXPECT_EQ(record.substr(record.size() - 3), ";0;") << record;
+}
+
+TEST_F(PlayTest, PracticeCheckpointBringsThePlayerBack) {
+    play(kSpikeAt600);
+    layer->togglePracticeMode(true);
+    ASSERT_TRUE(runTo(300, 200));
+    layer->markCheckpoint();
+    const float checkpointX = x();
+    ASSERT_EQ(layer->checkpointCount(), 1u);
+    for (int i = 0; i < 200 && !layer->getResetTriggered(); ++i) frames(1);
+    ASSERT_TRUE(layer->getResetTriggered());
+    EXPECT_EQ(levelRecord->getNormalPercent(), 0) << "practice saves the practice percentage";
+    untilRestarted();
+    EXPECT_FLOAT_EQ(x(), checkpointX);
+    // Leaving practice drops the checkpoints and starts over.
+    layer->togglePracticeMode(false);
+    EXPECT_EQ(layer->checkpointCount(), 0u);
+    EXPECT_FLOAT_EQ(x(), 0);
+}
+
+TEST_F(PlayTest, TheSongJoinsAtThePlayersTimeAfterAStartPositionARestartAndAPause) {
+    const std::string text = level({"1,31,2,900,3,15", "1,8,2,1400,3,15"}, "kA2,0,kA13,0.5");
+    play(text);
+    // Started at the start position: the song at the time of x 900 plus the offset.
+    ASSERT_FALSE(music.times.empty());
+    const float at900 = state::LevelTools::timeForXPos(900, nullptr, 0);
+    EXPECT_NEAR(music.times.back(), at900 + 0.5f, 1e-4);
+
+    ASSERT_TRUE(runTo(1100, 200));
+    layer->pauseGame(false);
+    EXPECT_TRUE(layer->isPaused());
+    const float pausedX = x();
+    frames(30);
+    EXPECT_FLOAT_EQ(x(), pausedX) << "a paused level does not move";
+    layer->resume();
+    EXPECT_NEAR(music.times.back(), layer->timeForXPos(pausedX) + 0.5f, 1e-4);
+
+    for (int i = 0; i < 300 && !layer->getResetTriggered(); ++i) frames(1);
+    ASSERT_TRUE(layer->getResetTriggered());
+    untilRestarted();
+    EXPECT_FLOAT_EQ(x(), 900);
+    EXPECT_NEAR(music.times.back(), at900 + 0.5f, 1e-4);
+}
+
+TEST_F(PlayTest, TheSameInputGivesTheSameRun) {
+    const std::string text =
+        level({"1,1,2,450,3,15", "1,8,2,700,3,15", "1,36,2,900,3,75", "1,1,2,1100,3,45"});
+    auto run = [&] {
+        play(text);
+        std::vector<std::pair<float, float>> trace;
+        for (int f = 0; f < 400; ++f) {
+            if (f % 37 == 0) layer->pushButton(1, true);
+            if (f % 37 == 9) layer->releaseButton(1, true);
+            frames(1);
+            trace.emplace_back(x(), y());
+        }
+        std::string record = layer->getRecordString();
+        layer.reset();
+        engine::ReleasePool::get().drain();
+        return std::make_pair(trace, record);
+    };
+    auto first = run();
+    auto second = run();
+    EXPECT_EQ(first.first, second.first);
+    EXPECT_EQ(first.second, second.second);
+}
+
+TEST_F(PlayTest, AReplayPlaysTheRecordedRunAgain) {
+    play(kSpikeAt600);
+    ASSERT_TRUE(runTo(540, 200));
+    layer->pushButton(1, true);
+    frames(1);
+    layer->releaseButton(1, true);
+    for (int i = 0; i < 300 && !layer->getEndTriggered(); ++i) frames(1);
+    ASSERT_TRUE(layer->getEndTriggered());
+    frames(80);
+    ASSERT_TRUE(layer->getLevelCompleted());
+    std::string record = platform::decompressString(levelRecord->getRecordString(), false, 0);
+    layer.reset();
+    engine::ReleasePool::get().drain();
+
+    load(kSpikeAt600);
+    layer->setPlaybackMode(true);
+    layer->setupReplay(record);
+    layer->startGame();
+    bool jumped = false;
+    for (int i = 0; i < 300 && !layer->getEndTriggered(); ++i) {
+        frames(1);
+        jumped |= y() > 106;
+    }
+    EXPECT_TRUE(jumped);
+    EXPECT_TRUE(layer->getEndTriggered());
+}
+
+}  // namespace
+}  // namespace playtest

@@ -1,0 +1,157 @@
+// The play layer's parts on their own: capped sections, the capacity string,
+// toggle cycles, the input record and its replay, and ids outside the tables.
+
+#include "PlayFixture.h"
+#include "gameplay/layer/input/InputRecord.h"
+#include "gameplay/layer/sections/SectionIndex.h"
+
+namespace playtest {
+namespace {
+
+using gameplay::InputRecord;
+
+TEST(SectionTest, OneCappedColumnForFilingAndQueries) {
+    EXPECT_EQ(gameplay::sectionForPos(-50), 0);
+    EXPECT_EQ(gameplay::sectionForPos(250), 2);
+    EXPECT_EQ(gameplay::sectionForPos(1e30f), gameplay::kMaxSection);
+    EXPECT_EQ(gameplay::sectionForPos(std::nanf("")), 0);
+
+    gameplay::SectionIndex index;
+    engine::Ref<objects::GameObject> far = objects::GameObject::objectFromString("1,1,2,100,3,15");
+    ASSERT_TRUE(far);
+    gameplay::LevelObject entry(far.get());
+    index.add(&entry);
+    // A move trigger carries it far to the right.
+    far->addToTempOffset(9e8f, 0);
+    EXPECT_TRUE(index.reorder(&entry));
+    EXPECT_EQ(index.count(), gameplay::kMaxSection + 1);
+    ASSERT_NE(index.section(gameplay::kMaxSection), nullptr);
+    EXPECT_EQ(index.section(gameplay::kMaxSection)->size(), 1u);
+    // Moved further still: it stays in the last column.
+    far->addToTempOffset(1e9f, 0);
+    EXPECT_FALSE(index.reorder(&entry));
+    EXPECT_EQ(index.count(), gameplay::kMaxSection + 1);
+}
+
+TEST_F(PlayTest, CapacityStringRaisesBatchesAndReadsAtMost999) {
+    using gameplay::Batch;
+    load(level({}));
+    const unsigned start = layer->batch(Batch::AddTop)->getCapacity();
+    layer->updateLayerCapacity("100_200_300_400");
+    EXPECT_EQ(layer->batch(Batch::Main)->getCapacity(), 100u);
+    EXPECT_EQ(layer->batch(Batch::Add)->getCapacity(), 200u);
+    EXPECT_EQ(layer->batch(Batch::Bottom2)->getCapacity(), 300u);
+    EXPECT_EQ(layer->batch(Batch::AddBottom2)->getCapacity(), 400u);
+    EXPECT_EQ(layer->batch(Batch::AddGlow)->getCapacity(), 100u);
+    EXPECT_EQ(layer->batch(Batch::AddBottomGlow)->getCapacity(), 200u);
+    EXPECT_EQ(layer->batch(Batch::Player)->getCapacity(), 50u);
+    EXPECT_EQ(layer->batch(Batch::AddTop)->getCapacity(), start);
+
+    // A downloaded string cannot size a buffer beyond 999.
+    std::string huge;
+    for (int i = 0; i < 17; ++i) huge += (i ? "_" : "") + std::string("99999999999");
+    layer->updateLayerCapacity(huge);
+    EXPECT_EQ(layer->batch(Batch::AddTop)->getCapacity(), 999u);
+    EXPECT_EQ(layer->getCapacityString().substr(0, 8), "999_999_");
+    layer->updateLayerCapacity("0_0_0_0_0_0_0_0_0_0_0_0_0_0_0_0");
+    EXPECT_EQ(layer->batch(Batch::AddTop)->getCapacity(), 999u) << "a capacity is never lowered";
+}
+
+TEST_F(PlayTest, AToggleTriggerInItsOwnGroupEnds) {
+    // A toggle trigger (1049) in group 5 that disables group 5, and a block in group 5 after it.
+    load(level({"1,1049,2,100,3,15,51,5,56,0,57,5", "1,1,2,200,3,15,57,5"}));
+    std::vector<objects::EffectGameObject*> toggles;
+    objects::GameObject* block = nullptr;
+    for (const auto& e : layer->allObjects()) {
+        if (e->object()->getObjectKey() == 1049)
+            toggles.push_back(static_cast<objects::EffectGameObject*>(e->object()));
+        if (e->object()->getObjectKey() == 1) block = e->object();
+    }
+    ASSERT_EQ(toggles.size(), 1u);
+    ASSERT_NE(block, nullptr);
+    // The trigger, deciding itself, counts as enabled there and so disables its own
+    // group, itself included: it never takes effect. Both readings end and agree.
+    EXPECT_FALSE(layer->isGroupDisabledForObjectFull(block, &toggles));
+    EXPECT_TRUE(layer->isGroupDisabledForObjectFull(toggles[0], &toggles));
+    layer->generateToggleData(toggles);
+    EXPECT_FALSE(layer->isGroupDisabledForObject(block));
+}
+
+TEST_F(PlayTest, IdsOutsideTheTablesChangeNothing) {
+    load(level({"1,1,2,100,3,15,57,5"}));
+    layer->toggleGroup(5000, false);
+    layer->toggleGroup(-3, false);
+    layer->spawnGroup(70000, 0);
+    layer->updateColor({255, 0, 0}, 0, 4000, true, 1, {}, 0, false);
+    EXPECT_EQ(layer->getColorSprite(4000), nullptr);
+    EXPECT_TRUE(layer->getColorManager().isGroupEnabled(5));
+    EXPECT_TRUE(layer->groups().group(5000).empty());
+}
+
+TEST(InputRecordTest, EventsAreWrittenInTheOrderTheyHappened) {
+    InputRecord r;
+    r.setRecording(true);
+    r.advance(1.234);
+    r.recordAction(false, 1);
+    r.recordAction(true, 1);
+    r.writePending();
+    r.advance(0.004);
+    r.writePending();
+    EXPECT_EQ(r.getRecordString(), "1.23;0;1.24;1;");
+
+    InputRecord two;
+    two.setRecording(true);
+    two.setTwoPlayer(true);
+    two.advance(0.5);
+    two.recordAction(true, 2);
+    two.recordAction(true, 1);
+    two.writePending();
+    EXPECT_EQ(two.getRecordString(), "0.50;1;1;0.50;1;0;");
+
+    InputRecord off;
+    off.recordAction(true, 1);
+    off.writePending();
+    EXPECT_EQ(off.getRecordString(), "") << "outside own levels nothing is recorded";
+}
+
+TEST(InputRecordTest, ReplayReadsWholeEntriesAndStopsAtAnIncompleteOne) {
+    struct Case {
+        const char* record;
+        bool twoPlayer;
+        std::vector<std::pair<bool, int>> fired;
+    };
+    const Case cases[] = {
+        {"0.10;1;0.20;0;", false, {{true, 0}, {false, 0}}},
+        {"0.10;1;1;0.20;1;0;", true, {{true, 1}, {true, 2}}},
+        {"0.10;1;0.20", false, {{true, 0}}},
+        {"0.10;1;1;0.20;0;", true, {{true, 1}}},
+        {"", false, {}},
+    };
+    for (const Case& c : cases) {
+        InputRecord r;
+        r.setTwoPlayer(c.twoPlayer);
+        r.setupReplay(c.record);
+        std::vector<std::pair<bool, int>> fired;
+        r.updateReplay(10, [&](bool press, int player) { fired.emplace_back(press, player); });
+        EXPECT_EQ(fired, c.fired) << c.record;
+    }
+    InputRecord r;
+    r.setupReplay("1.00;1;");
+    int count = 0;
+    r.updateReplay(1.0 + 1.0 / 240, [&](bool, int) { ++count; });
+    EXPECT_EQ(count, 0) << "an entry fires only once more than 1/240 s past its time";
+    r.updateReplay(1.0042, [&](bool, int) { ++count; });
+    EXPECT_EQ(count, 1);
+}
+
+TEST_F(PlayTest, AParkedSecondPlayerLinksNoGravityAtACubePortal) {
+    // A two-player level (kA10) outside dual mode: a cube portal (12) leaves player 1 upright.
+    play(level({"1,12,2,300,3,15"}, "kA2,0,kA10,1"));
+    ASSERT_TRUE(runTo(340, 100));
+    EXPECT_FALSE(layer->getDualMode());
+    EXPECT_FALSE(layer->getPlayer()->motion().gravityFlipped);
+    EXPECT_FALSE(layer->getResetTriggered());
+}
+
+}  // namespace
+}  // namespace playtest

@@ -1,0 +1,95 @@
+#include "ObjectArt.h"
+#include "engine/render/SpriteFrame.h"
+
+using objects::ObjectEffects;
+using objecttest::frameOf;
+using objecttest::ObjectArtTest;
+using objecttest::ObjectTest;
+using objecttest::RecordingPlayHost;
+
+namespace {}  // namespace
+
+TEST_F(ObjectTest, OwnActionsRunWhileActiveAndNeverInTheEditor) {
+    auto saw = load("1,88,2,0,3,0");
+    ASSERT_NE(saw->getMyAction(), nullptr);
+    EXPECT_EQ(saw->getActionByTag(ObjectEffects::kMyActionTag), nullptr);
+    saw->activateObject();
+    EXPECT_EQ(saw->getActionByTag(ObjectEffects::kMyActionTag), saw->getMyAction());
+    saw->deactivateObject(true);
+    EXPECT_EQ(saw->getActionByTag(ObjectEffects::kMyActionTag), nullptr);
+    // The key bobs its piece, not itself.
+    auto key = load("1,1275,2,0,3,0");
+    key->activateObject();
+    EXPECT_EQ(key->getActionByTag(ObjectEffects::kMyActionTag), nullptr);
+    ASSERT_NE(key->getChildByTag(1), nullptr);
+    EXPECT_NE(key->getChildByTag(1)->getActionByTag(ObjectEffects::kMyActionTag), nullptr);
+    gm()->setEditMode(true);
+    auto still = load("1,88,2,0,3,0");
+    gm()->setEditMode(false);
+    EXPECT_EQ(still->getMyAction(), nullptr);
+    EXPECT_FALSE(still->effects().hasMyAction);
+}
+
+TEST_F(ObjectTest, ParticlesComeFromThePlayLayerAndSkipACollectedCoin) {
+    engine::Ref<RecordingPlayHost> host = engine::createPlain<RecordingPlayHost>();
+    gm()->setPlayLayer(host.get());
+    load("1,10,2,0,3,0");
+    load("1,142,2,0,3,0");
+    host->coinCollected = true;
+    auto collected = load("1,142,2,0,3,0");
+    EXPECT_EQ(host->calls, (std::vector<std::string>{"particle 4 portalEffect01.plist 4",
+                                                     "particle 22 coinEffect.plist 0"}));
+    EXPECT_TRUE(collected->effects().hasMyAction);
+    EXPECT_FALSE(collected->effects().hasParticle);
+    // Without a play layer there is nothing to ask.
+    gm()->setPlayLayer(nullptr);
+    EXPECT_EQ(load("1,10,2,0,3,0")->effects().particle, nullptr);
+}
+
+TEST_F(ObjectArtTest, SyncedFramesFollowTheSharedClock) {
+    loadArt(1);
+    if (HasFatalFailure()) return;
+    auto fire = load("1,920,2,0,3,0");
+    fire->animation().timeOffset = 0;
+    fire->animation().pauseLength = 0;
+    fire->updateSyncedAnimation(0.17f);
+    EXPECT_EQ(frameOf(fire.get()), "Fire_03_looped_003.png");
+    EXPECT_EQ(frameOf(fire->getColorSprite()->getChildren()[0].get()), "Fire_03_2_looped_003.png");
+    fire->updateSyncedAnimation(0.75f);
+    EXPECT_EQ(frameOf(fire.get()), "Fire_03_looped_001.png");  // 0.72 s begins the second round
+
+    // A flickering fire that starts paused shows its last frame and rests.
+    auto flicker = load("1,921,2,0,3,0");
+    flicker->animation().pauseLength = -1;
+    flicker->animation().speed = 1;
+    flicker->animation().timeOffset = 0;
+    flicker->updateSyncedAnimation(1);
+    EXPECT_EQ(frameOf(flicker.get()), "Fire_04_looped_011.png");
+    float pause = flicker->animation().pauseLength;
+    EXPECT_GE(pause, 0.2f);
+    EXPECT_LT(pause, 0.7f);
+    flicker->updateSyncedAnimation(1 + pause / 2);
+    EXPECT_EQ(frameOf(flicker.get()), "Fire_04_looped_011.png");
+    flicker->updateSyncedAnimation(1 + pause + 0.01f);
+    EXPECT_EQ(flicker->animation().pauseLength, 0);
+    EXPECT_NE(frameOf(flicker.get()), "Fire_04_looped_011.png");
+
+    // A wave swings back on mirrored frames.
+    auto wave = load("1,1050,2,0,3,0");
+    wave->updateSyncedAnimation(0.16f);
+    auto* piece = dynamic_cast<engine::Sprite*>(wave->getChildByTag(1));
+    EXPECT_EQ(frameOf(piece), "d_animWave_01_003.png");
+    EXPECT_TRUE(piece->isFlipX());
+}
+
+TEST_F(ObjectArtTest, TheTextObjectDrawsOneSpritePerLetter) {
+    loadArt(1);
+    if (HasFatalFailure()) return;
+    auto text = load("1,914,2,0,3,0,31,SGk=");  // "Hi"
+    EXPECT_EQ(text->getTextBlockString(), "Hi");
+    EXPECT_EQ(text->getChildren().size(), 2u);
+    EXPECT_TRUE(text->getDontDraw());  // not the whole font texture
+    auto empty = load("1,914,2,0,3,0");
+    EXPECT_EQ(empty->getTextBlockString(), "A");
+    EXPECT_EQ(empty->getChildren().size(), 1u);
+}

@@ -1,0 +1,98 @@
+#include <fmt/format.h>
+
+#include "OnlineFixture.h"
+#include "Recorder.h"
+#include "online/songs/MusicDownloadManager.h"
+#include "online/transport/OnlineTransport.h"
+#include "platform/document/DS_Dictionary.h"
+#include "platform/files/FileOperation.h"
+#include "state/online/SongInfoObject.h"
+#include "state/online/SongStore.h"
+
+namespace onlinetest {
+namespace {
+
+using online::MusicDownloadManager;
+
+class SongsTest : public OnlineFixture {};
+
+TEST_F(SongsTest, ASongArrivesByteForByteAndCanBeCancelled) {
+    becomePlayer("quinn");
+    MusicDownloadManager* songs = MusicDownloadManager::sharedState();
+    auto rec = makeRecorder();
+    songs->addMusicDownloadDelegate(rec.get());
+    songs->addMusicDownloadDelegate(rec.get());
+    songs->getSongInfo(501, true);
+    ASSERT_TRUE(pump([&] { return rec->heard("songInfo"); }));
+    ASSERT_EQ(rec->last(), "songInfo 501");
+    state::SongInfoObject* info = songs->getSongInfoObject(501);
+    ASSERT_TRUE(info);
+    EXPECT_TRUE(online::MusicDownloadManager::isFetchableUrl(info->getSongURL())) << info->getSongURL();
+
+    songs->downloadSong(501);
+    EXPECT_TRUE(songs->isRunningActionForSongID(501));
+    ASSERT_TRUE(pump([&] { return rec->heard("song") && rec->size() >= 2; }));
+    EXPECT_EQ(rec->last(), "songDownloaded 501");
+    httplib::Client direct(serviceUrl());
+    auto original = direct.Get("/audio/download/501");
+    ASSERT_TRUE(original);
+    const auto saved = platform::FileOperation::readFile(songs->pathForSong(501));
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(*saved, original->body);
+    EXPECT_EQ(songs->getDownloadProgress(501), -1);
+
+    // Cancelled, then asked again at once: the new download keeps its entry
+    // when the cancelled one ends.
+    rec->calls.clear();
+    songs->downloadSong(502);
+    songs->stopDownload(502);
+    songs->downloadSong(502);
+    EXPECT_TRUE(songs->isRunningActionForSongID(502));
+    ASSERT_TRUE(pump([&] { return rec->size() == 2; }));
+    EXPECT_EQ(rec->calls[0], "songFailed 502 3");
+    EXPECT_EQ(rec->calls[1], "songDownloaded 502");
+}
+
+TEST_F(SongsTest, OnlyWebAddressesAreFetchedAndEmptyAnswersLeaveNoFile) {
+    FakeService empty([](const httplib::Request&, httplib::Response& res) { res.status = 200; });
+    becomePlayer("rosa");
+    MusicDownloadManager* songs = MusicDownloadManager::sharedState();
+    auto rec = makeRecorder();
+    songs->addMusicDownloadDelegate(rec.get());
+    state::SongStore::sharedState()->addSong(
+        state::SongInfoObject::create(7, "Local", "Me", 1, 1, "", "", "file:///etc/passwd", 1));
+    songs->downloadSong(7);
+    EXPECT_EQ(rec->last(), "songFailed 7 0");
+
+    online::OnlineTransport::setMusicUrl(empty.url());
+    songs->downloadSong(8);
+    ASSERT_TRUE(pump([&] { return rec->size() == 2; }));
+    EXPECT_EQ(rec->last(), "songFailed 8 0");
+    EXPECT_FALSE(songs->isSongDownloaded(8));
+}
+
+TEST_F(SongsTest, RecordsAndTheCounter) {
+    becomePlayer("sam");
+    MusicDownloadManager* songs = MusicDownloadManager::sharedState();
+    EXPECT_FALSE(MusicDownloadManager::songFromRecord(""));
+    EXPECT_FALSE(MusicDownloadManager::songFromRecord("2~|~No id"));
+    state::SongInfoObject* song =
+        MusicDownloadManager::songFromRecord("1~|~42~|~2~|~Tune~|~8~|~1~|~10~|~http%3A%2F%2Fx%2F42.mp3");
+    ASSERT_TRUE(song);
+    EXPECT_EQ(song->getSongID(), 42);
+    EXPECT_FALSE(song->getIsVerified());
+    EXPECT_EQ(song->getSongURL(), "http://x/42.mp3");
+    songs->createSongsInfo("1~|~5~|~2~|~A~:~1~|~6~|~2~|~B~:~2~|~none");
+    EXPECT_TRUE(songs->getSongInfoObject(5));
+    EXPECT_TRUE(songs->getSongInfoObject(6));
+
+    // A fresh save over known songs keeps the counter, so a new download
+    // does not rank below every kept song.
+    const int counter = state::SongStore::sharedState()->getPriorityCounter();
+    ASSERT_GT(counter, 0);
+    songs->firstSetup();
+    EXPECT_EQ(state::SongStore::sharedState()->getPriorityCounter(), counter);
+}
+
+}  // namespace
+}  // namespace onlinetest

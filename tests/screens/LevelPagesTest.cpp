@@ -1,0 +1,192 @@
+// The official level pages: the colour blend, the recycled pages and what
+// each shows, locks that explain themselves, the secret coin, and playing.
+
+#include "ScreensFixture.h"
+#include "engine/input/KeyCodes.h"
+#include "engine/render/LabelBMFont.h"
+#include "engine/render/Sprite.h"
+#include "objects/core/GameObject.h"
+#include "screens/levels/GroundStrip.h"
+#include "screens/levels/LevelPage.h"
+#include "screens/levels/LevelSelectLayer.h"
+#include "screens/levels/PageColors.h"
+#include "screens/menu/MenuLayer.h"
+#include "state/levels/ZVGameLevel.h"
+#include "state/online/OnlineLevelStore.h"
+#include "state/stats/GameStatsManager.h"
+#include "ui/popups/FLAlertLayer.h"
+#include "ui/text/TextArea.h"
+#include "ui/widgets/ProgressBar.h"
+
+namespace screenstest {
+namespace {
+
+using engine::Color3B;
+using screens::LevelPage;
+using screens::LevelSelectLayer;
+
+bool same(Color3B a, Color3B b) {
+    return a.r == b.r && a.g == b.g && a.b == b.b;
+}
+
+TEST(PageColors, PalettesAndBlends) {
+    const Color3B palette[] = {{0, 0, 255},   {255, 0, 255}, {255, 0, 125}, {255, 0, 0},  {255, 125, 0},
+                               {255, 255, 0}, {0, 255, 0},   {0, 255, 255}, {0, 125, 255}};
+    for (int p = 0; p < 9; ++p) {
+        EXPECT_TRUE(same(screens::colorForPage(p), palette[p])) << p;
+        EXPECT_TRUE(same(screens::colorForPage(p + 9), palette[p])) << p + 9;
+    }
+    struct Blend {
+        float fraction;
+        Color3B expected;
+    } blends[] = {
+        {0.0f, {0, 0, 255}},    {0.1f, {0, 0, 255}},   {0.8f, {255, 0, 255}},
+        {0.95f, {255, 0, 255}}, {0.5f, {140, 0, 255}},  // t = 0.55: 255 x 0.55 = 140.25
+    };
+    for (const Blend& b : blends)
+        EXPECT_TRUE(same(screens::getColorValue(0, 1, b.fraction), b.expected)) << b.fraction;
+    // Past the last page the blend runs to page 0's colour.
+    EXPECT_TRUE(same(screens::colorForScroll(20.9f, 21), palette[0]));
+    EXPECT_TRUE(same(screens::colorForScroll(-0.1f, 21), palette[0]));
+    EXPECT_TRUE(same(screens::groundColor1({100, 200, 255}), {80, 160, 204}));
+    EXPECT_TRUE(same(screens::groundColor2({100, 200, 255}), {90, 180, 229}));
+}
+
+class LevelPagesTest : public ScreensTest {
+  protected:
+    LevelSelectLayer* open(int page) {
+        if (running()) {
+            director()->replaceScene(LevelSelectLayer::scene(page));
+            frames(2);
+        } else {
+            run(LevelSelectLayer::scene(page));
+        }
+        return find<LevelSelectLayer>(running());
+    }
+    LevelPage* shown(LevelSelectLayer* screen) { return screen->currentPage(); }
+    ui::FLAlertLayer* alert() { return find<ui::FLAlertLayer>(running()); }
+    std::string alertText(ui::FLAlertLayer* a) {
+        auto* area = find<ui::TextArea>(a);
+        return area ? area->getString() : "";
+    }
+    engine::Vec2 boxCentre(LevelPage* page) { return centreOf(page->getLevelBox()); }
+};
+
+TEST_F(LevelPagesTest, FirstPageShowsTheFirstLevelAndArrowsTurnAndWrap) {
+    LevelSelectLayer* screen = open(0);
+    ASSERT_NE(screen, nullptr);
+    LevelPage* page = shown(screen);
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->getLevel()->getLevelID(), 1);
+    EXPECT_FALSE(page->isLocked());
+    EXPECT_EQ(page->getNormalLabel()->getString(), "0%");
+    EXPECT_TRUE(same(screen->getBackground()->getColor(), {0, 0, 255}));
+    EXPECT_TRUE(same(screen->getGround()->getGroundColor(), {0, 0, 204}));
+
+    key(engine::KEY_Right);
+    frames(60);
+    EXPECT_EQ(shown(screen)->getLevel()->getLevelID(), 2);
+    EXPECT_TRUE(same(screen->getBackground()->getColor(), {255, 0, 255}));
+    key(engine::KEY_Left);
+    frames(60);
+    key(engine::KEY_Left);
+    frames(60);
+    EXPECT_EQ(shown(screen)->getLevel()->getLevelID(), screens::kComingSoonID);
+}
+
+TEST_F(LevelPagesTest, OpeningAtTheLastPageShowsComingSoonWithoutTheCoin) {
+    LevelSelectLayer* screen = open(20);
+    LevelPage* page = shown(screen);
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->getLevel()->getLevelID(), screens::kComingSoonID);
+    EXPECT_EQ(page->getSecretCoin(), nullptr);
+    ASSERT_EQ(page->getTransientNodes().size(), 1u);
+    EXPECT_EQ(static_cast<engine::LabelBMFont*>(page->getTransientNodes()[0].get())->getString(),
+              "Coming Soon!");
+    EXPECT_FALSE(page->getNormalBar()->isVisible());
+    page->onInfo();
+    ASSERT_NE(alert(), nullptr);
+}
+
+TEST_F(LevelPagesTest, ALockedLevelShowsItsCountAndSaysHowManyCoinsAreMissing) {
+    state::GameStatsManager::sharedState()->incrementStat("8", 3);
+    LevelSelectLayer* screen = open(13);  // level 14 needs ten secret coins
+    LevelPage* page = shown(screen);
+    ASSERT_EQ(page->getLevel()->getLevelID(), 14);
+    EXPECT_TRUE(page->isLocked());
+    EXPECT_FALSE(page->getNameLabel()->isVisible());
+    bool countShown = false;
+    for (const auto& node : page->getTransientNodes())
+        if (auto* label = dynamic_cast<engine::LabelBMFont*>(node.get()))
+            countShown |= label->getString() == "3/10";
+    EXPECT_TRUE(countShown);
+
+    tap(boxCentre(page));
+    ui::FLAlertLayer* locked = alert();
+    ASSERT_NE(locked, nullptr);
+    EXPECT_EQ(alertText(locked), "Collect 7 more <cy>Secret Coins</c> to unlock this <cl>level</c>!");
+    EXPECT_FALSE(LevelSelectLayer::didClick());
+}
+
+TEST_F(LevelPagesTest, StarsTurnYellowOnlyOnceAwarded) {
+    state::ZVGameLevel* first = state::OnlineLevelStore::sharedState()->getMainLevel(1, true);
+    LevelSelectLayer* screen = open(0);
+    EXPECT_TRUE(same(shown(screen)->getStarsLabel()->getColor(), {255, 255, 255}));
+    state::GameStatsManager::sharedState()->completedLevel(first);
+    LevelSelectLayer* again = open(0);
+    EXPECT_TRUE(same(shown(again)->getStarsLabel()->getColor(), {255, 255, 50}));
+}
+
+TEST_F(LevelPagesTest, TheSecretCoinAppearsFarRightAndIsTakenOnce) {
+    LevelSelectLayer* screen = open(0);
+    LevelPage* coinPage = nullptr;
+    for (int i = 0; i < 62 && !coinPage; ++i) {
+        key(engine::KEY_Right);
+        frames(2);
+        LevelPage* page = shown(screen);
+        if (page && page->getSecretCoin() && page->getLevel()->getLevelID() == screens::kComingSoonID)
+            coinPage = page;
+    }
+    ASSERT_NE(coinPage, nullptr);
+    EXPECT_GT(screen->getPageIndex(), 52);
+    objects::GameObject* coin = coinPage->getSecretCoin();
+    engine::Vec2 at = coin->convertToWorldSpaceAR({0, 0});
+    tap(at);
+    tap(at);
+    EXPECT_EQ(state::GameStatsManager::sharedState()->getStat("8"), 1);
+    EXPECT_TRUE(state::GameStatsManager::sharedState()->hasUniqueItem("secret04"));
+    EXPECT_FALSE(coin->isVisible());
+}
+
+TEST_F(LevelPagesTest, PlayingStartsTheSongPausedThenOpensThePlaySceneOnce) {
+    int opened = 0;
+    state::ZVGameLevel* played = nullptr;
+    screens::ScreenLinks::get().playScene = [&](state::ZVGameLevel* level) {
+        ++opened;
+        played = level;
+        engine::Scene* scene = engine::Scene::create();
+        scene->setObjType(5);
+        return scene;
+    };
+    LevelSelectLayer* screen = open(0);
+    tap(boxCentre(shown(screen)));
+    EXPECT_TRUE(LevelSelectLayer::didClick());
+    key(engine::KEY_Space);  // a second start is ignored
+    frames(60);
+    EXPECT_EQ(opened, 1);
+    ASSERT_NE(played, nullptr);
+    EXPECT_EQ(played->getLevelID(), 1);
+    EXPECT_FALSE(played->getLevelString().empty());
+    EXPECT_EQ(game()->getLastScene(), state::LastGameScene::OfficialLevels);
+    EXPECT_EQ(running()->getObjType(), 5);
+}
+
+TEST_F(LevelPagesTest, BackReturnsToTheMainMenu) {
+    open(3);
+    key(engine::KEY_Escape);
+    frames(60);
+    EXPECT_EQ(running()->getObjType(), screens::kMenuSceneType);
+}
+
+}  // namespace
+}  // namespace screenstest
