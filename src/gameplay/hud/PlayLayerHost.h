@@ -52,7 +52,7 @@ class PlayLayerHost {
     virtual bool getDidAwardStars() const = 0;
 };
 
-// The current play layer, or null when none runs.
+// The current play layer (a play layer through its bridge), or null when none runs.
 PlayLayerHost* currentPlayLayer();
 
 }  // namespace gameplay

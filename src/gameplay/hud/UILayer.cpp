@@ -6,14 +6,13 @@
 #include "gameplay/hud/PlayLayerHost.h"
 #include "platform/activity/PlatformToolbox.h"
 #include "state/manager/GameManager.h"
+#include "state/manager/GameVariable.h"
 #include "ui/buttons/MenuItemSpriteExtra.h"
 #include "ui/widgets/Sprites.h"
 
 namespace gameplay {
 
 namespace {
-constexpr const char* kFlipSidesVar = "0011";  // two-player touches swap halves
-constexpr const char* kPauseLeftVar = "0015";  // pause button at the top left
 constexpr uint8_t kPauseOpacity = 75;
 constexpr float kPauseInset = 15;
 constexpr float kPauseTouchMult = 4;
@@ -52,7 +51,7 @@ bool UILayer::init() {
     pauseButton_->setVolume(0);
     pauseButton_->setSizeMult(kPauseTouchMult);
     pauseMenu_ = engine::Menu::createWithItems({pauseButton_});
-    bool left = state::GameManager::sharedState()->getGameVariable(kPauseLeftVar);
+    bool left = state::GameManager::sharedState()->getGameVariable(state::GameVariable::PauseButtonLeft);
     pauseMenu_->setPosition(left ? d->getScreenLeft() + kPauseInset : d->getScreenRight() - kPauseInset,
                             d->getScreenTop() - kPauseInset);
     addChild(pauseMenu_, kMenuZ);
@@ -129,7 +128,7 @@ void UILayer::release(bool player1) {
 bool UILayer::touchBegan(engine::Touch* touch) {
     PlayLayerHost* h = host();
     float x = convertTouchToNodeSpace(touch).x;
-    bool flip = state::GameManager::sharedState()->getGameVariable(kFlipSidesVar);
+    bool flip = state::GameManager::sharedState()->getGameVariable(state::GameVariable::FixedPlayerOneSide);
     bool dual = h && h->isDualMode();
     bool player1 = (!dual && !flip) || x <= engine::Director::get()->getWinSize().width / 2;
     int& held = player1 ? p1Touch_ : p2Touch_;

@@ -14,6 +14,7 @@
 #include "platform/audio/GameSoundManager.h"
 #include "state/levels/ZVGameLevel.h"
 #include "state/manager/GameManager.h"
+#include "state/manager/GameVariable.h"
 #include "state/stats/GameStatsManager.h"
 #include "ui/effects/CircleWave.h"
 #include "ui/text/TextArea.h"
@@ -23,7 +24,6 @@ namespace gameplay {
 
 namespace {
 using engine::Vec2;
-constexpr const char* kKeepCursorVar = "0024";
 constexpr engine::Color3B kUnverifiedTint{255, 175, 75};
 constexpr float kReplayDelay = 0.5f;
 constexpr float kEnterTime = 1;
@@ -269,7 +269,7 @@ void EndLevelLayer::coinEnterFinished(Vec2 at) {
 }
 
 void EndLevelLayer::onReplay() {
-    if (!state::GameManager::sharedState()->getGameVariable(kKeepCursorVar))
+    if (!state::GameManager::sharedState()->getGameVariable(state::GameVariable::ShowCursor))
         platform::PlatformToolbox::hideCursor();
     platform::FMODAudioEngine::sharedEngine()->stopBackgroundMusic();
     platform::GameSoundManager::sharedManager()->playEffect("playSound_01.ogg", 1, 0, 0.3f);

@@ -14,6 +14,7 @@
 #include "platform/audio/GameSoundManager.h"
 #include "state/levels/ZVGameLevel.h"
 #include "state/manager/GameManager.h"
+#include "state/manager/GameVariable.h"
 #include "ui/buttons/MenuItemSpriteExtra.h"
 #include "ui/buttons/MenuItemToggler.h"
 #include "ui/widgets/ProgressBar.h"
@@ -25,8 +26,6 @@
 namespace gameplay {
 
 namespace {
-constexpr const char* kAutoRetryVar = "0026";
-constexpr const char* kAutoCheckpointsVar = "0027";
 constexpr uint8_t kDimOpacity = 75, kFrameOpacity = 175;
 constexpr float kSliderScale = 0.8f;
 constexpr float kQuitVolume = 0.7f;
@@ -107,10 +106,10 @@ void PauseLayer::customSetup() {
     bool recording = platform::EveryplayToolbox::isRecordingSupported();
     float k = recording ? 0 : 50;
     float y = d->getScreenBottom() + 25;
-    addToggle("Auto-Retry", [this] { onAutoRetry(); }, gm->getGameVariable(kAutoRetryVar),
+    addToggle("Auto-Retry", [this] { onAutoRetry(); }, gm->getGameVariable(state::GameVariable::AutoRetry),
               {w.width / 2 - 210 + k, y});
-    addToggle("Auto-Checkpoints", [this] { onAutoCheckpoints(); }, gm->getGameVariable(kAutoCheckpointsVar),
-              {w.width / 2 - 80 + k, y});
+    addToggle("Auto-Checkpoints", [this] { onAutoCheckpoints(); },
+              gm->getGameVariable(state::GameVariable::AutoCheckpoints), {w.width / 2 - 80 + k, y});
     addToggle("Progress Bar", [this] { onProgressBar(); }, gm->getShowProgressBar(),
               {w.width / 2 + 40 + k, y});
     if (recording)
@@ -245,10 +244,10 @@ void PauseLayer::onEdit() {
 }
 
 void PauseLayer::onAutoRetry() {
-    state::GameManager::sharedState()->toggleGameVariable(kAutoRetryVar);
+    state::GameManager::sharedState()->toggleGameVariable(state::GameVariable::AutoRetry);
 }
 void PauseLayer::onAutoCheckpoints() {
-    state::GameManager::sharedState()->toggleGameVariable(kAutoCheckpointsVar);
+    state::GameManager::sharedState()->toggleGameVariable(state::GameVariable::AutoCheckpoints);
 }
 
 void PauseLayer::onProgressBar() {

@@ -14,12 +14,12 @@
 #include "platform/audio/GameSoundManager.h"
 #include "state/levels/ZVGameLevel.h"
 #include "state/manager/GameManager.h"
+#include "state/manager/GameVariable.h"
 #include "ui/widgets/ProgressBar.h"
 
 namespace gameplay {
 
 namespace {
-constexpr const char* kKeepCursorVar = "0024";
 constexpr float kNameWidth = 320;
 constexpr float kPopTime = 0.5f, kPopPeriod = 0.6f;
 constexpr uint8_t kDim = 100;
@@ -102,7 +102,7 @@ void RetryLevelLayer::showLayer(bool instant) {
 }
 
 void RetryLevelLayer::onReplay() {
-    if (!state::GameManager::sharedState()->getGameVariable(kKeepCursorVar))
+    if (!state::GameManager::sharedState()->getGameVariable(state::GameVariable::ShowCursor))
         platform::PlatformToolbox::hideCursor();
     engine::Ref<RetryLevelLayer> keep(this);
     if (PlayLayerHost* h = currentPlayLayer()) h->resetLevel();
