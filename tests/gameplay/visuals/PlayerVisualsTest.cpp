@@ -178,6 +178,14 @@ TEST_F(PlayerVisualsTest, CubeTurnsHalfAndSnapsBackToAQuarterTurnOnTheGround) {
     EXPECT_FLOAT_EQ(gameplay::rotation::convertToClosestRotation(motion_, 100, 0), 90);
 }
 
+TEST_F(PlayerVisualsTest, NoStreakStartsWhileTheLevelFlips) {
+    visuals_->levelWillFlip();
+    motion_.toggleFlyMode(true, *host_);
+    EXPECT_FALSE(visuals_->isStreakActive());
+    visuals_->levelFlipFinished(motion_);
+    EXPECT_TRUE(visuals_->isStreakActive());
+}
+
 TEST_F(PlayerVisualsTest, DeathFadesThePlayerAndResetBringsItBack) {
     visuals_->playerDestroyed(motion_, false);
     EXPECT_EQ(visuals_->getOpacity(), 0);

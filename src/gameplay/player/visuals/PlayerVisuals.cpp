@@ -16,6 +16,7 @@
 #include "state/manager/GameManager.h"
 #include "ui/effects/CircleWave.h"
 #include "ui/sprites/SpriteAnimationManager.h"
+#include "ui/sprites/SpritePart.h"
 #include "ui/widgets/Blend.h"
 
 namespace gameplay {
@@ -570,7 +571,7 @@ void PlayerVisuals::landed(const PlayerMotion& m) {
         stopActionByTag(kRotateTag);
     }
     landingSide_ = true;
-    if (dead_) return;
+    if (dead_ || levelFlipping_) return;
     std::size_t i = static_cast<std::size_t>(nextLand_);
     nextLand_ = 1 - nextLand_;
     withParticle(particle(i == 0 ? PlayerParticle::Land1 : PlayerParticle::Land2),
@@ -659,11 +660,12 @@ void PlayerVisuals::stopIn(PlayerParticle p, float seconds, int tag) {
     runAction(stop);
 }
 
-void PlayerVisuals::step(const PlayerMotion& m) {
+void PlayerVisuals::step(const PlayerMotion& m, const VisualFrame& frame) {
     if (m.isDead) return;
+    levelFlipping_ = frame.levelFlipping;
     if (m.isFlying()) {
         withParticle(particle(PlayerParticle::ShipFire), [&](engine::ParticleSystem& p) {
-            bool on = m.upKeyDown && m.flyMode;
+            bool on = m.upKeyDown && m.flyMode && !levelFlipping_;
             if (on && !p.isActive()) p.resumeSystem();
             if (!on && p.isActive()) p.stopSystem();
         });
@@ -673,7 +675,7 @@ void PlayerVisuals::step(const PlayerMotion& m) {
             if (sliding && !p.isActive()) p.resumeSystem();
             if (!sliding && p.isActive()) p.stopSystem();
         });
-    } else if (m.onGround && !m.isLocked) {
+    } else if (m.onGround && !m.isLocked && !levelFlipping_) {
         stopActionByTag(kDragStopTag);
         withParticle(particle(PlayerParticle::GroundDrag), [](engine::ParticleSystem& p) {
             if (!p.isActive()) p.resumeSystem();
@@ -682,8 +684,36 @@ void PlayerVisuals::step(const PlayerMotion& m) {
         stopIn(PlayerParticle::GroundDrag, kDragStopDelay, kDragStopTag);
     }
     if (m.robotMode) upkeepRobotFire(m);
+    if (ghost_) {
+        ui::SpritePart* head = m.robotMode && robot_ ? robot_->getHeadSprite() : nullptr;
+        ghost_->setOffset(head ? Vec2{0, 7 + head->getPositionY() * 0.4f} : Vec2{0, 0});
+    }
+    waveTrail_->setStrokeScaleMod(0.4f + (frame.audioScale - 0.1f) * 2.1f);
+    if (setup_.inPlayLayer) waveTrail_->clearBehindXPos(frame.cameraX);
     if (m.dartMode && streakActive_) waveTrail_->setEndPoint(m.position);
     syncPosition(m);
+}
+
+void PlayerVisuals::lockPlayer(const PlayerMotion& m) {
+    stopRotation();
+    withParticle(particle(PlayerParticle::GroundDrag), [](engine::ParticleSystem& p) { p.stopSystem(); });
+    if (m.dartMode) fadeOutStreak2(0.4f);
+}
+
+void PlayerVisuals::levelWillFlip() {
+    levelFlipping_ = true;
+    withParticle(particle(PlayerParticle::Trail),
+                 [this](engine::ParticleSystem& p) { p.setLife(trailLife_ * 0.3f); });
+    if (streak_) streak_->stopStroke();
+}
+
+void PlayerVisuals::levelFlipFinished(const PlayerMotion& m) {
+    levelFlipping_ = false;
+    withParticle(particle(PlayerParticle::Trail),
+                 [this](engine::ParticleSystem& p) { p.setLife(trailLife_); });
+    if (!m.isFlying()) return;
+    activateStreak(m);
+    placeStreakPoint(m);
 }
 
 void PlayerVisuals::upkeepRobotFire(const PlayerMotion& m) {
@@ -748,7 +778,7 @@ void PlayerVisuals::placeParticles(const PlayerMotion& m) {
 // --- streaks ---------------------------------------------------------------------
 
 void PlayerVisuals::activateStreak(const PlayerMotion& m) {
-    if (state::GameManager::sharedState()->getEditMode()) return;
+    if (levelFlipping_ || state::GameManager::sharedState()->getEditMode()) return;
     streakActive_ = true;
     if (streak_) streak_->resumeStroke();
     if (m.dartMode) {
@@ -776,6 +806,7 @@ void PlayerVisuals::fadeOutStreak2(float t) {
 }
 
 void PlayerVisuals::resetStreak() {
+    if (levelFlipping_) return;
     if (streak_) {
         streak_->reset();
         streak_->setPosition(getPosition() + Vec2{-5, 0});
@@ -786,7 +817,7 @@ void PlayerVisuals::resetStreak() {
 }
 
 void PlayerVisuals::placeStreakPoint(const PlayerMotion& m) {
-    if (!m.dartMode || m.restoring || m.isLocked || !streakActive_) return;
+    if (!m.dartMode || m.restoring || m.isLocked || !streakActive_ || levelFlipping_) return;
     waveTrail_->addPoint(m.position);
 }
 
@@ -833,7 +864,7 @@ void PlayerVisuals::spawnDualCircle() {
 
 void PlayerVisuals::playBurstEffect() {
     engine::ParticleSystem* burst = particle(PlayerParticle::Burst);
-    if (!burst) return;
+    if (!burst || levelFlipping_) return;
     burst->resumeSystem();
     stopActionByTag(kBurstStopTag);
     stopIn(PlayerParticle::Burst, kBurstTime, kBurstStopTag);

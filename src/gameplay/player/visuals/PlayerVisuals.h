@@ -37,6 +37,13 @@ struct PlayerVisualsSetup {
     bool inPlayLayer = false;
 };
 
+// What the stepping layer knows of the frame beyond the motion.
+struct VisualFrame {
+    float audioScale = 0.5f;  // the music pulse: the wave trail's width
+    float cameraX = -1e9f;    // the wave trail drops its points behind it
+    bool levelFlipping = false;
+};
+
 enum class PlayerParticle : int {
     GroundDrag,
     Trail,
@@ -62,7 +69,11 @@ class PlayerVisuals : public engine::Sprite, public ui::AnimatedSpriteDelegate {
 
     // --- driven by the owner
     void onEvent(const PlayerMotion& m, PlayerEvent event);
-    void step(const PlayerMotion& m);
+    void step(const PlayerMotion& m, const VisualFrame& frame = {});
+    void lockPlayer(const PlayerMotion& m);
+    // A level flip: the trail shortens and the streak stops until it ends.
+    void levelWillFlip();
+    void levelFlipFinished(const PlayerMotion& m);
     void updateRotation(const PlayerMotion& m, float dt, engine::Vec2 lastPosition);
     // Places the node and everything that follows it at the motion's position.
     void syncPosition(const PlayerMotion& m);
@@ -185,6 +196,7 @@ class PlayerVisuals : public engine::Sprite, public ui::AnimatedSpriteDelegate {
     int ghostKind_ = 0;
     bool lastOnSlope_ = false;
     bool slopeRoll_ = false;
+    bool levelFlipping_ = false;
 };
 
 }  // namespace gameplay
