@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "engine/render/MotionStreak.h"
+#include "engine/render/ParticleSystem.h"
 #include "gameplay/icons/ZVRobotSprite.h"
 #include "gameplay/player/visuals/GhostTrailEffect.h"
 #include "gameplay/player/visuals/HardStreak.h"
@@ -176,6 +177,32 @@ TEST_F(PlayerVisualsTest, CubeTurnsHalfAndSnapsBackToAQuarterTurnOnTheGround) {
     // Near 100 degrees the nearest quarter turn is 90.
     visuals_->setRotation(100);
     EXPECT_FLOAT_EQ(gameplay::rotation::convertToClosestRotation(motion_, 100, 0), 90);
+}
+
+TEST_F(PlayerVisualsTest, ShipSparksOnASurfaceAndFireWhileHolding) {
+    using gameplay::PlayerParticle;
+    motion_.toggleFlyMode(true, *host_);
+    motion_.onGround = true;
+    visuals_->step(motion_);
+    EXPECT_TRUE(visuals_->particle(PlayerParticle::ShipDrag)->isActive());
+    EXPECT_FALSE(visuals_->particle(PlayerParticle::ShipFire)->isActive());
+    motion_.pushButton(*host_);
+    motion_.update(1, *host_);  // holding lifts the ship off the surface
+    visuals_->step(motion_);
+    EXPECT_FALSE(visuals_->particle(PlayerParticle::ShipDrag)->isActive());
+    EXPECT_TRUE(visuals_->particle(PlayerParticle::ShipFire)->isActive());
+}
+
+TEST_F(PlayerVisualsTest, GroundDustRunsOnTheGroundAndStopsShortlyAfterLeavingIt) {
+    using gameplay::PlayerParticle;
+    motion_.onGround = true;
+    visuals_->step(motion_);
+    EXPECT_TRUE(visuals_->particle(PlayerParticle::GroundDrag)->isActive());
+    motion_.onGround = false;
+    visuals_->step(motion_);
+    EXPECT_TRUE(visuals_->particle(PlayerParticle::GroundDrag)->isActive());
+    frames(6);
+    EXPECT_FALSE(visuals_->particle(PlayerParticle::GroundDrag)->isActive());
 }
 
 TEST_F(PlayerVisualsTest, NoStreakStartsWhileTheLevelFlips) {
