@@ -1,0 +1,162 @@
+#include "gameplay/overlays/PlayLayerBridge.h"
+
+#include "engine/core/Director.h"
+#include "gameplay/hud/UILayer.h"
+#include "gameplay/layer/PlayLayer.h"
+#include "gameplay/overlays/EndLevelLayer.h"
+#include "gameplay/overlays/PauseLayer.h"
+#include "gameplay/overlays/RetryLevelLayer.h"
+#include "platform/audio/FMODAudioEngine.h"
+#include "state/manager/GameManager.h"
+#include "state/manager/GameVariable.h"
+
+namespace gameplay {
+
+namespace {
+constexpr const char* kMenuMusic = "menuLoop.mp3";
+
+PlayLayer* runningLayer() {
+    return dynamic_cast<PlayLayer*>(state::GameManager::sharedState()->getPlayLayer());
+}
+}  // namespace
+
+PlayLayerHost* currentPlayLayer() {
+    engine::Node* node = state::GameManager::sharedState()->getPlayLayer();
+    if (auto* host = dynamic_cast<PlayLayerHost*>(node)) return host;
+    auto* layer = dynamic_cast<PlayLayer*>(node);
+    if (!layer) return nullptr;
+    static PlayLayerBridge bridge;
+    bridge.bind(layer);
+    return &bridge;
+}
+
+UILayer* PlayLayerBridge::hudOf(PlayLayer& layer) {
+    if (auto* hud = dynamic_cast<UILayer*>(layer.getChildByTag(kHudTag))) return hud;
+    UILayer* hud = UILayer::create();
+    layer.addChild(hud, kHudZ, kHudTag);
+    return hud;
+}
+
+void PlayLayerBridge::pushButton(int button, bool player1) {
+    if (PlayLayer* l = layer()) l->pushButton(button, player1);
+}
+void PlayLayerBridge::releaseButton(int button, bool player1) {
+    if (PlayLayer* l = layer()) l->releaseButton(button, player1);
+}
+bool PlayLayerBridge::isDualMode() const {
+    return layer() && layer()->getDualMode();
+}
+UILayer* PlayLayerBridge::getUILayer() const {
+    return layer() ? hudOf(*layer()) : nullptr;
+}
+void PlayLayerBridge::pauseGame(bool fromBackground) {
+    if (PlayLayer* l = layer()) l->pauseGame(fromBackground);
+}
+void PlayLayerBridge::resume() {
+    if (PlayLayer* l = layer()) l->resume();
+}
+void PlayLayerBridge::resumeAndRestart() {
+    if (PlayLayer* l = layer()) {
+        l->resume();
+        l->resetLevel();
+    }
+}
+bool PlayLayerBridge::isPracticeMode() const {
+    return layer() && layer()->getPracticeMode();
+}
+bool PlayLayerBridge::isTestMode() const {
+    return layer() && layer()->getTestMode();
+}
+void PlayLayerBridge::togglePracticeMode(bool on) {
+    if (PlayLayer* l = layer()) l->togglePracticeMode(on);
+}
+void PlayLayerBridge::markCheckpoint() {
+    if (PlayLayer* l = layer()) l->markCheckpoint();
+}
+void PlayLayerBridge::removeLastCheckpoint() {
+    if (PlayLayer* l = layer()) l->removeLastCheckpoint();
+}
+
+// Leaving the level: bookkeeping, no more frames or music, back to the
+// screen that opened it with the menu music.
+void PlayLayerBridge::onQuit() {
+    PlayLayer* l = layer();
+    if (!l) return;
+    state::GameManager* gm = state::GameManager::sharedState();
+    gm->didExitPlayscene();
+    hudOf(*l)->disableMenu();
+    stopAllPlay();
+    platform::FMODAudioEngine::sharedEngine()->stopBackgroundMusic();
+    engine::Ref<state::ZVGameLevel> level(l->getLevel());
+    gm->returnToLastScene(level.get());
+    gm->fadeInMusic(kMenuMusic);
+}
+
+void PlayLayerBridge::resetLevel() {
+    if (PlayLayer* l = layer()) l->resetLevel();
+}
+void PlayLayerBridge::fullReset() {
+    resetLevel();
+}
+void PlayLayerBridge::stopAllPlay() {
+    if (PlayLayer* l = layer()) {
+        l->stopAllActions();
+        l->unscheduleAllSelectors();
+        l->unscheduleUpdate();
+    }
+}
+state::ZVGameLevel* PlayLayerBridge::getLevel() const {
+    return layer() ? layer()->getLevel() : nullptr;
+}
+int PlayLayerBridge::getAttempts() const {
+    return layer() ? layer()->getAttempts() : 0;
+}
+int PlayLayerBridge::getJumps() const {
+    return layer() ? layer()->getJumps() : 0;
+}
+double PlayLayerBridge::getClkTimer() const {
+    return layer() ? layer()->getClkTimer() : 0;
+}
+int PlayLayerBridge::getLastRunPercent() const {
+    return layer() ? layer()->getLastRunPercent() : 0;
+}
+
+void PlayLayerOverlays::setHudMenuEnabled(bool enabled) {
+    PlayLayer* l = runningLayer();
+    if (!l) return;
+    UILayer* hud = PlayLayerBridge::hudOf(*l);
+    if (enabled)
+        hud->enableMenu();
+    else
+        hud->disableMenu();
+    hud->toggleCheckpointsMenu(l->getPracticeMode());
+}
+
+bool PlayLayerOverlays::showRetryLayer(PlayLayer& layer) {
+    if (state::GameManager::sharedState()->getGameVariable(state::GameVariable::AutoRetry) ||
+        layer.getPracticeMode())
+        return false;
+    RetryLevelLayer* retry = RetryLevelLayer::create();
+    if (!retry) return false;
+    layer.addChild(retry, PlayLayerBridge::kPanelZ);
+    retry->showLayer(false);
+    return true;
+}
+
+void PlayLayerOverlays::showEndLayer(PlayLayer& layer) {
+    EndLevelLayer* end = EndLevelLayer::create();
+    if (!end) return;
+    layer.addChild(end, PlayLayerBridge::kPanelZ);
+    end->showLayer(false);
+}
+
+void PlayLayerOverlays::showPauseLayer(PlayLayer& layer, bool) {
+    engine::Node* parent = layer.getParent() ? layer.getParent() : &layer;
+    parent->addChild(PauseLayer::create(false), PlayLayerBridge::kPauseZ);
+}
+
+void installPlayOverlays() {
+    PlayOverlays::install(std::make_unique<PlayLayerOverlays>());
+}
+
+}  // namespace gameplay
