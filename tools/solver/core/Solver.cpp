@@ -16,6 +16,8 @@ namespace {
 constexpr int kOpenRunFrames = 240;
 // Passing a coin by this much without taking it counts as a death.
 constexpr float kCoinMissMargin = 45;
+// Coming this much nearer to a coin that would be left behind is progress.
+constexpr float kCoinNearer = 10;
 // A flight that outlives the death it avoided by this many frames avoided it cleanly.
 constexpr int kCleanFlightFrames = 20;
 // A tap: the press is held this many frames.
@@ -45,20 +47,24 @@ struct Solver::Outcome {
     bool died = false;
     bool finished = false;
     bool landed = false;  // stood on the ground again past the obstacle
-    float x = 0;          // player 1's x when it stopped
+    bool missedCoin = false;  // the death was a coin left behind
+    float x = 0;              // player 1's x when it stopped
+    float coinGap = 0;        // the nearest it came to the next coin to take
 
     std::string text() const {
-        char buf[96];
-        std::snprintf(buf, sizeof buf, "%d %d %d %d %.3f", end, died, finished, landed, x);
+        char buf[128];
+        std::snprintf(buf, sizeof buf, "%d %d %d %d %d %.3f %.3f", end, died, finished, landed, missedCoin, x,
+                      coinGap);
         return buf;
     }
     static Outcome read(std::istream& in) {
         Outcome o;
-        int died = 0, finished = 0, landed = 0;
-        in >> o.end >> died >> finished >> landed >> o.x;
+        int died = 0, finished = 0, landed = 0, missed = 0;
+        in >> o.end >> died >> finished >> landed >> missed >> o.x >> o.coinGap;
         o.died = died;
         o.finished = finished;
         o.landed = landed;
+        o.missedCoin = missed;
         return o;
     }
 };
@@ -91,6 +97,16 @@ bool Solver::missedCoin() const {
     return false;
 }
 
+float Solver::nextCoinGap() const {
+    if (!options_.takeCoins) return 0;
+    for (gameplay::LevelObject* coin : run_.coins()) {
+        if (coin->object()->activation().isDestroyed) continue;
+        const engine::Point c = coin->object()->getStartPos(), p = run_.player().position;
+        return std::hypot(c.x - p.x, c.y - p.y);
+    }
+    return 0;
+}
+
 void Solver::apply(const std::vector<InputEvent>& events, int untilFrame) {
     std::size_t next = 0;
     while (run_.frameIndex() < untilFrame && !run_.dead() && !run_.finished()) {
@@ -107,6 +123,7 @@ void Solver::apply(const std::vector<InputEvent>& events, int untilFrame) {
 
 Solver::Outcome Solver::runOn(int untilFrame, const std::vector<InputEvent>& events, float obstacleX) {
     Outcome o;
+    o.coinGap = nextCoinGap();
     std::size_t next = 0;
     const int lastEvent = events.empty() ? -1 : events.back().frame;
     while (run_.frameIndex() < untilFrame) {
@@ -121,8 +138,10 @@ Solver::Outcome Solver::runOn(int untilFrame, const std::vector<InputEvent>& eve
         const gameplay::PlayerMotion& m = run_.player();
         if (run_.dead() || missedCoin()) {
             o.died = true;
+            o.missedCoin = !run_.dead();
             break;
         }
+        o.coinGap = std::min(o.coinGap, nextCoinGap());
         if (run_.finished()) {
             o.finished = true;
             break;
@@ -138,7 +157,9 @@ Solver::Outcome Solver::runOn(int untilFrame, const std::vector<InputEvent>& eve
     return o;
 }
 
-std::vector<Solver::Candidate> Solver::scan(int first, int last, int deathFrame, float deathX) {
+std::vector<Solver::Candidate> Solver::scan(int first, int last, const Outcome& base) {
+    const int deathFrame = base.end;
+    const float deathX = base.x;
     // Every try starts from this process's own state, which stays as it is:
     // the copies then share its memory instead of copying what it writes.
     const int until = deathFrame + options_.horizon;
@@ -182,7 +203,10 @@ std::vector<Solver::Candidate> Solver::scan(int first, int last, int deathFrame,
     while (in >> c.frame >> c.hold >> heldModeFlag >> c.beatDistance) {
         c.heldMode = heldModeFlag;
         c.outcome = Outcome::read(in);
-        c.progress = c.outcome.finished || c.outcome.end > deathFrame;
+        // Before a coin left behind, coming nearer to it is a step on the way.
+        c.progress = c.outcome.finished || c.outcome.end > deathFrame ||
+                     (base.missedCoin && (c.outcome.missedCoin || c.outcome.end >= deathFrame) &&
+                      c.outcome.coinGap < base.coinGap - kCoinNearer);
         const bool outlived = !c.outcome.died || c.outcome.end - deathFrame >= kCleanFlightFrames;
         c.clean = c.outcome.finished || c.outcome.landed || (c.heldMode ? outlived : !c.outcome.died);
         all.push_back(c);
@@ -195,6 +219,7 @@ std::vector<const Solver::Candidate*> Solver::ordered(const std::vector<Candidat
     struct Window {
         std::vector<const Candidate*> frames;
         bool clean = false;
+        float coinGap = 0;  // the nearest any of its tries came to the next coin
     };
     std::vector<Window> windows;
     // Runs of neighbouring frames of one hold that all got past (cleanly, or at all).
@@ -208,8 +233,11 @@ std::vector<const Solver::Candidate*> Solver::ordered(const std::vector<Candidat
                 Window w;
                 w.clean = wantClean;
                 std::size_t j = i;
-                while (j < list.size() && (j == i || list[j]->frame == list[j - 1]->frame + 1))
+                w.coinGap = list[i]->outcome.coinGap;
+                while (j < list.size() && (j == i || list[j]->frame == list[j - 1]->frame + 1)) {
+                    w.coinGap = std::min(w.coinGap, list[j]->outcome.coinGap);
                     w.frames.push_back(list[j++]);
+                }
                 windows.push_back(std::move(w));
                 i = j;
             }
@@ -217,6 +245,7 @@ std::vector<const Solver::Candidate*> Solver::ordered(const std::vector<Candidat
     }
     std::stable_sort(windows.begin(), windows.end(), [](const Window& a, const Window& b) {
         if (a.clean != b.clean) return a.clean;
+        if (!a.clean && std::abs(a.coinGap - b.coinGap) > kCoinNearer) return a.coinGap < b.coinGap;
         return a.frames.size() > b.frames.size();
     });
 
@@ -312,11 +341,11 @@ std::optional<Solution> Solver::search() {
         }
         // The frames just before the death first; earlier ones only when those hold no clean way past.
         const int near = std::max(t, base.end - kNearFrames);
-        std::vector<Candidate> all = scan(near, base.end - 1, base.end, base.x);
+        std::vector<Candidate> all = scan(near, base.end - 1, base);
         const int first = std::max(t, base.end - options_.lookback);
         if (first < near &&
             std::none_of(all.begin(), all.end(), [](const Candidate& c) { return c.clean; })) {
-            std::vector<Candidate> earlier = scan(first, near - 1, base.end, base.x);
+            std::vector<Candidate> earlier = scan(first, near - 1, base);
             all.insert(all.begin(), earlier.begin(), earlier.end());
         }
         std::vector<Decision> notes;

@@ -64,11 +64,12 @@ class Solver {
 
     std::optional<Solution> search();
     Outcome runOn(int untilFrame, const std::vector<InputEvent>& events, float obstacleX);
-    std::vector<Candidate> scan(int first, int last, int deathFrame, float deathX);
+    std::vector<Candidate> scan(int first, int last, const Outcome& base);
     std::vector<const Candidate*> ordered(const std::vector<Candidate>& all,
                                           std::vector<Decision>& notes) const;
     void apply(const std::vector<InputEvent>& events, int untilFrame);
     bool missedCoin() const;
+    float nextCoinGap() const;
 
     LevelRun& run_;
     BeatGrid grid_;
