@@ -72,6 +72,16 @@ void LevelRun::frame(Input input) {
     ++frame_;
 }
 
+std::size_t LevelRun::feed(const std::vector<InputEvent>& events, std::size_t next) {
+    for (; next < events.size() && events[next].frame <= frame_; ++next) {
+        if (events[next].press)
+            press();
+        else
+            release();
+    }
+    return next;
+}
+
 bool LevelRun::dead() const {
     return layer_->getResetTriggered() || player().isDead;
 }

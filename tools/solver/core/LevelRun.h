@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "InputScript.h"
 #include "engine/base/Object.h"
 #include "gameplay/layer/PlayLayer.h"
 
@@ -33,6 +34,9 @@ class LevelRun {
     // A press or release at once, before the next frame.
     void press() { layer_->pushButton(1, true); }
     void release() { layer_->releaseButton(1, true); }
+    // Gives the events from `next` on that are due before the next frame;
+    // returns the index of the first one left.
+    std::size_t feed(const std::vector<InputEvent>& events, std::size_t next);
     // Frames run since the attempt started.
     int frameIndex() const { return frame_; }
 

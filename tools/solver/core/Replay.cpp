@@ -7,12 +7,7 @@ ReplayResult replayScript(LevelRun& run, const InputScript& script, int frameLim
     ReplayResult r;
     std::size_t next = 0;
     while (run.frameIndex() < frameLimit && !run.completed()) {
-        for (; next < script.events.size() && script.events[next].frame <= run.frameIndex(); ++next) {
-            if (script.events[next].press)
-                run.press();
-            else
-                run.release();
-        }
+        next = run.feed(script.events, next);
         run.frame();
         if (eachFrame) eachFrame(run);
         if (run.dead()) {

@@ -46,7 +46,7 @@ struct Solver::Outcome {
     int end = 0;  // frames run when it stopped
     bool died = false;
     bool finished = false;
-    bool landed = false;  // stood on the ground again past the obstacle
+    bool landed = false;      // stood on the ground again past the obstacle
     bool missedCoin = false;  // the death was a coin left behind
     float x = 0;              // player 1's x when it stopped
     float coinGap = 0;        // the nearest it came to the next coin to take
@@ -110,12 +110,9 @@ float Solver::nextCoinGap() const {
 void Solver::apply(const std::vector<InputEvent>& events, int untilFrame) {
     std::size_t next = 0;
     while (run_.frameIndex() < untilFrame && !run_.dead() && !run_.finished()) {
-        for (; next < events.size() && events[next].frame <= run_.frameIndex(); ++next) {
-            if (events[next].press)
-                run_.press();
-            else
-                run_.release();
-            held_ = events[next].press;
+        if (std::size_t fed = run_.feed(events, next); fed != next) {
+            held_ = events[fed - 1].press;
+            next = fed;
         }
         run_.frame();
     }
@@ -127,12 +124,9 @@ Solver::Outcome Solver::runOn(int untilFrame, const std::vector<InputEvent>& eve
     std::size_t next = 0;
     const int lastEvent = events.empty() ? -1 : events.back().frame;
     while (run_.frameIndex() < untilFrame) {
-        for (; next < events.size() && events[next].frame <= run_.frameIndex(); ++next) {
-            if (events[next].press)
-                run_.press();
-            else
-                run_.release();
-            held_ = events[next].press;
+        if (std::size_t fed = run_.feed(events, next); fed != next) {
+            held_ = events[fed - 1].press;
+            next = fed;
         }
         run_.frame();
         const gameplay::PlayerMotion& m = run_.player();
