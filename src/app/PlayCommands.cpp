@@ -2,10 +2,12 @@
 
 #include <charconv>
 #include <string>
+#include <vector>
 
 #include <fmt/format.h>
 
 #include "engine/core/Director.h"
+#include "engine/nodes/Node.h"
 #include "engine/nodes/Scene.h"
 #include "gameplay/layer/PlayLayer.h"
 #include "host/drive/Json.h"
@@ -46,6 +48,78 @@ const char* modeName(const gameplay::PlayerMotion& m) {
     }
 }
 
+struct ScriptEvent {
+    int frame = 0;
+    bool press = true;
+};
+
+// An input script: "FRAME press" and "FRAME release" lines, "#" comments,
+// frames ascending, presses and releases alternating from a press.
+std::optional<std::vector<ScriptEvent>> readInputScript(std::string_view text, std::string& error) {
+    std::vector<ScriptEvent> events;
+    int lineNumber = 0;
+    while (!text.empty()) {
+        std::size_t end = text.find('\n');
+        std::string_view line = text.substr(0, end);
+        text = end == std::string_view::npos ? std::string_view() : text.substr(end + 1);
+        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+        ++lineNumber;
+        std::vector<std::string_view> words = host::splitWords(line);
+        if (words.empty() || words[0].front() == '#') continue;
+        ScriptEvent e;
+        auto [ptr, ec] = std::from_chars(words[0].data(), words[0].data() + words[0].size(), e.frame);
+        const bool number = ec == std::errc() && ptr == words[0].data() + words[0].size() && e.frame >= 0;
+        e.press = words.size() == 2 && words[1] == "press";
+        const bool known = words.size() == 2 && (e.press || words[1] == "release");
+        const bool ordered =
+            events.empty() ? e.press : e.frame >= events.back().frame && e.press != events.back().press;
+        if (!number || !known || !ordered) {
+            error = fmt::format("line {} is no event in order", lineNumber);
+            return std::nullopt;
+        }
+        events.push_back(e);
+    }
+    return events;
+}
+
+// Feeds a script to the play layer it belongs to: before each frame of the
+// first attempt, that frame's presses and releases; it stops with the
+// attempt. It updates ahead of the layer, so frame 0 is the attempt's first.
+class ScriptFeeder : public engine::Node {
+  public:
+    static ScriptFeeder* create(gameplay::PlayLayer* layer, std::vector<ScriptEvent> events) {
+        auto* feeder = engine::create<ScriptFeeder>();
+        if (!feeder) return nullptr;
+        feeder->layer_ = layer;
+        feeder->events_ = std::move(events);
+        feeder->scheduleUpdateWithPriority(kBeforeTheLayer);
+        return feeder;
+    }
+    void update(float) override {
+        if (!layer_->getStarted() || layer_->isPaused() || next_ >= events_.size()) return;
+        if (attempt_ == 0) attempt_ = layer_->getAttempts();
+        if (layer_->getAttempts() != attempt_ || layer_->getResetTriggered()) {
+            next_ = events_.size();
+            return;
+        }
+        for (; next_ < events_.size() && events_[next_].frame <= frame_; ++next_) {
+            if (events_[next_].press)
+                layer_->pushButton(1, true);
+            else
+                layer_->releaseButton(1, true);
+        }
+        ++frame_;
+    }
+
+  private:
+    static constexpr int kBeforeTheLayer = -1;
+    gameplay::PlayLayer* layer_ = nullptr;  // the feeder's parent
+    std::vector<ScriptEvent> events_;
+    std::size_t next_ = 0;
+    int frame_ = 0;
+    int attempt_ = 0;
+};
+
 }  // namespace
 
 host::DriveReply showScene(engine::Scene* scene) {
@@ -78,6 +152,21 @@ void addPlayCommands(host::DriveSession& session) {
                            if (!level) return host::DriveReply::failure("no such level");
                            return runLevel(level);
                        });
+    session.addCommand(
+        "replay", "replay FILE: feeds the input script in FILE to the level just started, frame by frame",
+        [](host::DriveSession&, std::string_view rest) {
+            gameplay::PlayLayer* layer = currentPlayLayer();
+            if (!layer) return host::DriveReply::failure("no level is playing");
+            if (layer->getStarted()) return host::DriveReply::failure("the level has already started");
+            std::optional<std::string> text = platform::FileOperation::readFile(std::string(rest));
+            if (!text) return host::DriveReply::failure("cannot read the file");
+            std::string error;
+            std::optional<std::vector<ScriptEvent>> events = readInputScript(*text, error);
+            if (!events) return host::DriveReply::failure(error);
+            if (ScriptFeeder* feeder = ScriptFeeder::create(layer, std::move(*events)))
+                layer->addChild(feeder);
+            return host::DriveReply::success();
+        });
     session.addCommand("player", "player: player 1's x, y (level units), mode, dead, complete and attempt",
                        [](host::DriveSession&, std::string_view) {
                            gameplay::PlayLayer* layer = currentPlayLayer();

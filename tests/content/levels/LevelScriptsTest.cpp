@@ -1,0 +1,99 @@
+// The proof that the official levels can be played: each level's stored
+// input script, played in the real play layer at 1/60 s with deaths on,
+// completes the level on the first attempt with all three secret coins, and
+// the same level played without input kills the player.
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "InputScript.h"
+#include "LevelRun.h"
+#include "Replay.h"
+#include "content/OfficialLevels.h"
+
+namespace {
+
+using namespace zv::solver;
+
+constexpr int kFrameLimit = 60 * 130;
+
+std::string resourcesDir() {
+    std::string data = ZV_LEVEL_DATA;
+    return data.substr(0, data.rfind('/'));
+}
+
+std::optional<std::string> readText(const std::string& path) {
+    std::ifstream in(path);
+    if (!in) return std::nullopt;
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+class LevelScripts : public ::testing::Test {
+  protected:
+    static void SetUpTestSuite() { LevelRun::prepare(resourcesDir()); }
+};
+
+TEST_F(LevelScripts, EveryScriptCompletesItsLevelWithAllCoinsAndNoInputDies) {
+    int played = 0;
+    for (int id = 1; id <= 20; ++id) {
+        if (zv::content::kOfficialLevelLengths[static_cast<std::size_t>(id - 1)] == 0) continue;
+        SCOPED_TRACE("level " + std::to_string(id));
+        char name[16];
+        std::snprintf(name, sizeof name, "%02d.inputs", id);
+        std::optional<std::string> text = readText(std::string(ZV_LEVEL_SOURCES) + name);
+        ASSERT_TRUE(text) << "a shipped level needs its script " << name;
+        std::string error;
+        std::optional<InputScript> script = InputScript::parse(*text, &error);
+        ASSERT_TRUE(script) << error;
+        {
+            LevelRun run(id);
+            ASSERT_TRUE(run.loaded());
+            ReplayResult r = replayScript(run, *script, kFrameLimit);
+            EXPECT_EQ(r.deathFrame, -1);
+            EXPECT_TRUE(r.completed);
+            EXPECT_EQ(r.coins, 3);
+            EXPECT_EQ(run.layer().getAttempts(), 1) << "completed on the first attempt";
+        }
+        {
+            LevelRun run(id);
+            ReplayResult idle = replayScript(run, InputScript{}, kFrameLimit);
+            EXPECT_FALSE(idle.completed);
+            EXPECT_GE(idle.deathFrame, 0) << "without input the player must die";
+        }
+        ++played;
+    }
+    EXPECT_GE(played, 3);
+}
+
+TEST(InputScript, ReadsWhatItWritesAndNamesTheBadLine) {
+    InputScript script;
+    script.events = {{10, true}, {12, false}, {40, true}, {40, false}};
+    std::optional<InputScript> back = InputScript::parse(script.text({"a comment", ""}));
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->events, script.events);
+
+    struct Case {
+        const char* text;
+        const char* error;
+    };
+    const Case cases[] = {
+        {"3 release\n", "line 1: the first event must be a press"},
+        {"# c\n3 press\n2 release\n", "line 3: frames must not go back"},
+        {"3 press\n5 press\n", "line 2: presses and releases must alternate"},
+        {"3 jump\n", "line 1: expected press or release"},
+        {"-3 press\n", "line 1: no frame number"},
+        {"press\n", "line 1: no frame number"},
+    };
+    for (const Case& c : cases) {
+        std::string error;
+        EXPECT_FALSE(InputScript::parse(c.text, &error)) << c.text;
+        EXPECT_EQ(error, c.error) << c.text;
+    }
+}
+
+}  // namespace
