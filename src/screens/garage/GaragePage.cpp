@@ -139,6 +139,7 @@ bool GaragePage::init(state::IconType type, ZVGarageLayer* garage, Selector sele
     ui::VorlScrollLayer* scroller = bar_->getScrollLayer();
     scroller->setPagesIndicatorPosition({win.width / 2, win.height / 2 - kDotsDrop});
     scroller->setDotScale(kDotScale);
+    scroller->setShowPagesIndicator(false);
     scroller->togglePageIndicators(false);
 
     if (type == state::IconType::Special && game->isIconUnlocked(2, type)) {

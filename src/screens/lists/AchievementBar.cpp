@@ -30,7 +30,7 @@ constexpr float kTopRise = 2;
 constexpr int kFrameZ = 1, kTextZ = 2, kPictureZ = 3;
 constexpr uint8_t kPlaceholderOpacity = 100;
 constexpr float kSlideSeconds = 1, kStaySeconds = 1.5f, kEaseRate = 2;
-constexpr RowTextStyle kBarText{"bigFont.fnt", 200, 3, 13, 1};
+constexpr RowTextStyle kBarText{"bigFont.fnt", 200, 1};
 }  // namespace
 
 AchievementBar* AchievementBar::create(const std::string& title, const std::string& description,

@@ -28,7 +28,7 @@ constexpr engine::Color3B kLockedTint{175, 175, 175};
 constexpr engine::Color3B kNoRewardTint{75, 75, 75};
 constexpr engine::Color3B kBadRewardTint{0, 0, 0};
 constexpr uint8_t kPlaceholderOpacity = 100;
-constexpr RowTextStyle kRowText{"goldFont.fnt", 190, 5, 14, 0};
+constexpr RowTextStyle kRowText{"goldFont.fnt", 190, 0};
 
 void centreChild(engine::Sprite* parent, engine::Sprite* child) {
     engine::Size s = parent->getContentSize();

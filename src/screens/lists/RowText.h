@@ -14,8 +14,6 @@ namespace screens {
 struct RowTextStyle {
     const char* titleFont;
     float textWidth;
-    float titleLift;  // added to the title's height
-    float textBase;   // the description's height before the title's share
     float textX;
 };
 
