@@ -2,6 +2,7 @@
 
 #include "app/EditCommands.h"
 #include "app/PlayCommands.h"
+#include "app/wiring/ControllerLinks.h"
 #include "app/wiring/GameAppServices.h"
 #include "app/wiring/GameSeams.h"
 #include "engine/nodes/Scene.h"
@@ -75,7 +76,9 @@ std::unique_ptr<engine::Application> createApplication(const host::LaunchSetting
     };
     auto services = std::make_unique<GameAppServices>([] { return screens::LoadingLayer::scene(false); },
                                                       std::move(play));
-    return std::make_unique<platform::AppController>(std::move(services));
+    auto controller = std::make_unique<platform::AppController>(std::move(services));
+    connectController(*controller);
+    return controller;
 }
 
 void addDriveCommands(host::DriveSession& session) {

@@ -3,10 +3,12 @@
 #include <filesystem>
 #include <memory>
 
+#include "app/wiring/ControllerLinks.h"
 #include "app/wiring/GameAppServices.h"
 #include "app/wiring/GameSeams.h"
 #include "engine/core/Director.h"
 #include "engine/nodes/Scene.h"
+#include "platform/activity/ActivityCallbacks.h"
 #include "platform/app/AppController.h"
 #include "platform/audio/FMODAudioEngine.h"
 #include "platform/files/FileOperation.h"
@@ -73,6 +75,26 @@ TEST_F(GameWiringTest, TheControllerLaunchesTheGameAndSavesBothFilesAfterLoading
     controller.applicationDidEnterBackground();
     EXPECT_TRUE(std::filesystem::exists(folder.file("QXGameManager.dat")));
     EXPECT_TRUE(std::filesystem::exists(folder.file("QXLocalLevels.dat")));
+}
+
+TEST_F(GameWiringTest, TheActivitysNoticesAndThePerformanceModeReachTheGameManager) {
+    app::installGameSeams({});
+    platform::AppController controller(std::make_unique<app::GameAppServices>(
+        [] { return engine::Scene::create(); }, app::PlayLayerHooks{}));
+    app::connectController(controller);
+    state::GameManager* manager = state::GameManager::sharedState();
+
+    platform::ActivityCallbacks::userDidAttemptToRateApp();
+    EXPECT_TRUE(manager->getDidRateGame());
+
+    engine::Director* director = engine::Director::get();
+    director->setupScreenScale({480, 320}, {480, 320}, engine::TextureQuality::High);  // content scale 2
+    const float plain = director->getScreenScaleFactorMax();
+    manager->setPerformanceMode(false);
+    EXPECT_FLOAT_EQ(controller.bgScale(), plain);
+    manager->setPerformanceMode(true);
+    EXPECT_FLOAT_EQ(controller.bgScale(), plain * director->getContentScaleFactor());
+    platform::ActivityCallbacks::setListener(nullptr);
 }
 
 }  // namespace

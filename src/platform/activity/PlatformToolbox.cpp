@@ -1,8 +1,12 @@
 #include "platform/activity/PlatformToolbox.h"
 
+#include "engine/base/FileUtils.h"
 #include "engine/core/Director.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/TextureCache.h"
 #include "platform/activity/Activity.h"
 #include "platform/audio/ResourceLookup.h"
+#include "platform/files/FileOperation.h"
 
 namespace platform {
 
@@ -79,6 +83,18 @@ void PlatformToolbox::openURL(const std::string& url) {
 
 void PlatformToolbox::toggleSmoothFix(bool on) {
     engine::Director::get()->setSmoothFix(on);
+}
+
+engine::Sprite* PlatformToolbox::spriteFromSavedFile(const std::string& name) {
+    engine::TextureCache* textures = engine::TextureCache::get();
+    engine::Texture2D* texture = nullptr;
+    // Resolved first, so that a picture found only in the data folder is not
+    // recorded among the missing resources.
+    if (engine::ResolvedFile file = engine::FileUtils::get()->resolve(name))
+        texture = textures->addImageFullPath(file.path, file.scale);
+    if (!texture && FileOperation::fileExists(FileOperation::getFilePath() + name))
+        texture = textures->addImageFullPath(FileOperation::getFilePath() + name, 1);
+    return texture ? engine::Sprite::createWithTexture(texture) : nullptr;
 }
 
 bool PlatformToolbox::doesFileExist(const std::string& path) {

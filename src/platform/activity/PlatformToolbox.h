@@ -7,6 +7,10 @@
 
 #include "engine/base/Types.h"
 
+namespace engine {
+class Sprite;
+}
+
 namespace platform {
 
 class PlatformToolbox {
@@ -46,6 +50,9 @@ class PlatformToolbox {
     static void toggleSmoothFix(bool on);
     // Whether the file is among the game's resources.
     static bool doesFileExist(const std::string& path);
+    // A sprite of the picture under that name: a resource first, else a file
+    // the game saved in its data folder (a downloaded picture); null when neither loads.
+    static engine::Sprite* spriteFromSavedFile(const std::string& name);
 
     // Hooks that other platforms use; here they do nothing.
     static void logEvent(const std::string&) {}

@@ -2,6 +2,7 @@
 
 #include "engine/actions/Actions.h"
 #include "engine/nodes/Scene.h"
+#include "platform/activity/AdToolbox.h"
 #include "platform/activity/PlatformToolbox.h"
 #include "platform/audio/FMODAudioEngine.h"
 #include "platform/files/ContentManager.h"
@@ -60,6 +61,7 @@ bool AppController::applicationDidFinishLaunching() {
     enableFPSTricks_ = director->getContentScaleFactor() == 2.0f;
     director->setAnimationInterval(kFrameInterval);
     isIOS_ = false;
+    AdToolbox::setupAds();
     engine::Scene* loading = services_->loadingScene();
     director->getTouchDispatcher().setTargetPrio(kBaseTargetPriority);
     if (!loading) return false;

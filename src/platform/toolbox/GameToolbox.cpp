@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/net/HttpResponse.h"
 #include "engine/render/RenderContext.h"
 #include "engine/render/Sprite.h"
 #include "platform/activity/PlatformToolbox.h"
@@ -20,6 +21,7 @@ constexpr double kSectorDegrees = 60;
 constexpr double kMinimumShare = static_cast<double>(0.0001f);
 constexpr std::size_t kHsvFields = 5;
 constexpr float kChannelMax = 255;
+constexpr const char* kFailedAnswer = "-1";
 
 // Which of v, p, q and t each sector of the hue circle puts in red, green and blue.
 enum SectorValue { V, P, Q, T };
@@ -132,6 +134,11 @@ std::map<std::string, std::string> GameToolbox::stringSetupToMap(std::string_vie
     for (std::size_t i = 0; i + 1 < pieces.size(); i += 2)
         if (!pieces[i].empty()) map[pieces[i]] = std::move(pieces[i + 1]);
     return map;
+}
+
+std::string GameToolbox::getResponse(const engine::HttpResponse* response) {
+    if (!response || !response->succeeded || response->body.empty()) return kFailedAnswer;
+    return response->body;
 }
 
 void GameToolbox::mergeDictsSaveLargestInt(engine::Dictionary* target, const engine::Dictionary* source) {

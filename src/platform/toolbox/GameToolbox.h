@@ -15,6 +15,7 @@
 #include "platform/toolbox/HSVValue.h"
 
 namespace engine {
+struct HttpResponse;
 class RenderContext;
 class Sprite;
 }  // namespace engine
@@ -44,6 +45,10 @@ class GameToolbox {
     // key and a key without a value at the end are dropped, a later value wins.
     static std::map<std::string, std::string> stringSetupToMap(std::string_view text,
                                                                std::string_view separators);
+    // The text of a service answer: the body, or "-1" (the service's own failure
+    // answer) when there is no response, the transfer failed or the body is empty.
+    static std::string getResponse(const engine::HttpResponse* response);
+
     // For every key of the source, the target keeps the larger integer of the two.
     static void mergeDictsSaveLargestInt(engine::Dictionary* target, const engine::Dictionary* source);
 

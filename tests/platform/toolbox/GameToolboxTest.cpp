@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/net/HttpResponse.h"
 #include "engine/render/Sprite.h"
 #include "platform/text/StringSplit.h"
 
@@ -92,6 +93,25 @@ TEST_F(GameToolboxTest, KeyValueTexts) {
     EXPECT_EQ(GameToolbox::stringSetupToMap("a,1,,2,b,3", ","), (Map{{"a", "1"}, {"b", "3"}}));
     EXPECT_EQ(GameToolbox::stringSetupToMap("a,1,b", ","), (Map{{"a", "1"}})) << "a key without a value";
     EXPECT_EQ(GameToolbox::stringSetupToMap("a,1,a,2,", ","), (Map{{"a", "2"}}));
+}
+
+TEST_F(GameToolboxTest, AnAnswerReadsAsItsBodyOrTheFailureText) {
+    EXPECT_EQ(GameToolbox::getResponse(nullptr), "-1");
+    struct Case {
+        bool succeeded;
+        std::string body;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {true, "1:ok", "1:ok"}, {true, "", "-1"},  {true, "-1", "-1"},
+        {false, "1:ok", "-1"},  {false, "", "-1"},
+    };
+    for (const Case& c : cases) {
+        engine::HttpResponse response;
+        response.succeeded = c.succeeded;
+        response.body = c.body;
+        EXPECT_EQ(GameToolbox::getResponse(&response), c.expected) << c.succeeded << " '" << c.body << "'";
+    }
 }
 
 TEST_F(GameToolboxTest, MergeKeepsTheLargerInteger) {
