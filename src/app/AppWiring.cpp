@@ -5,14 +5,19 @@
 #include "app/wiring/ControllerLinks.h"
 #include "app/wiring/GameAppServices.h"
 #include "app/wiring/GameSeams.h"
+#include "editor/layer/LevelEditorLayer.h"
 #include "engine/nodes/Scene.h"
 #include "gameplay/layer/PlayLayer.h"
+#include "gameplay/menu/MenuGameLayer.h"
+#include "gameplay/overlays/EditorScene.h"
+#include "gameplay/overlays/PlayLayerBridge.h"
 #include "online_screens/shared/ListRows.h"
 #include "online_screens/shared/OnlineScreens.h"
 #include "platform/activity/Activity.h"
 #include "platform/activity/DesktopActivity.h"
 #include "platform/app/AppController.h"
 #include "platform/files/FileOperation.h"
+#include "screens/lists/ListRegistration.h"
 #include "screens/loading/LoadingLayer.h"
 #include "screens/navigation/ScreenLinks.h"
 #include "screens/navigation/ScreenNavigator.h"
@@ -50,8 +55,16 @@ void connectScreenLinks() {
         parent->addChild(options, z);
         options->showLayer(instant);
     };
+    links.menuBackground = []() -> engine::Node* { return gameplay::MenuGameLayer::create(); };
+    screens::linkGarageAndLists(links);
     screens::connectGameVariables();
+    screens::registerListRows();
+    screens::registerAchievementBar();
     online_screens::registerListRows();
+
+    gameplay::installPlayOverlays();
+    gameplay::setEditorSceneFactory(
+        [](state::ZVGameLevel* level) { return editor::LevelEditorLayer::scene(level); });
 }
 
 }  // namespace
