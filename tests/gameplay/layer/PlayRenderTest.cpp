@@ -144,5 +144,23 @@ TEST_F(PlayRenderTest, TheSceneDrawsTheHeadersColoursBehindAndUnderTheObjectsAnd
     EXPECT_LT(countIn(picture, around, Hue::Red), 24 * 24 / 2) << "the player's icon is drawn";
 }
 
+// A ship portal closes the corridor: the ceiling strip comes down into the
+// top of the picture, turned over, in the ground's colour.
+TEST_F(PlayRenderTest, TheCeilingStripShowsInTheShipsCorridor) {
+    const std::string header = "kS38," + channel(1000, 255, 0, 0) + channel(1001, 0, 255, 0) + ",kA2,0";
+    run(level({"1,13,2,300,3,45"}, header));
+    const engine::Rect top{0, kHeight - 8, kWidth, 8};
+    directorFrames(30);
+    EXPECT_EQ(countIn(draw(), top, Hue::Green), 0) << "no ceiling before the portal";
+    directorFrames(100);
+    ASSERT_TRUE(layer->getPlayer()->motion().flyMode);
+    engine::Image picture = draw();
+    if (const char* folder = std::getenv("ZV_PLAY_SHOTS"); folder && *folder)
+        picture.savePng(std::string(folder) + "/play_ceiling.png");
+    EXPECT_GT(countIn(picture, top, Hue::Green), kWidth * 8 * 8 / 10);
+    EXPECT_GT(countIn(picture, {0, 0, kWidth, 8}, Hue::Green), kWidth * 8 * 8 / 10) << "and the floor";
+    EXPECT_GT(countIn(picture, {0, 100, kWidth, 120}, Hue::Red), kWidth * 120 * 9 / 10);
+}
+
 }  // namespace
 }  // namespace playtest

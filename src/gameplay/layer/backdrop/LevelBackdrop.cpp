@@ -18,7 +18,6 @@ constexpr engine::Color3B kStartColor{40, 125, 255};
 
 void LevelBackdrop::build(engine::Node& owner, int backgroundIdx, int groundIdx, int lineIdx,
                           engine::Size window) {
-    window_ = window;
     state::GameManager* gm = state::GameManager::sharedState();
     background_ = ui::spriteNamed(gm->getBGTexture(backgroundIdx));
     if (engine::Texture2D* t = background_->getTexture()) {
@@ -68,7 +67,8 @@ void LevelBackdrop::update(const BackdropFrame& f) {
         }
     }
     floor_->setPosition(0, f.floorY);
-    ceiling_->setPosition(0, window_.height + f.ceilingY);
+    // The ceiling is the floor turned over about the middle of the screen.
+    ceiling_->setPosition(0, f.ceilingY);
 }
 
 }  // namespace gameplay

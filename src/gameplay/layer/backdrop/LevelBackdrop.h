@@ -15,7 +15,7 @@ namespace gameplay {
 struct BackdropFrame {
     engine::Point camera;
     float floorY = 0;    // the floor strip's offset on screen
-    float ceilingY = 0;  // the ceiling strip's offset from the top of the screen
+    float ceilingY = 0;  // the ceiling strip's offset, turned over about the screen's middle
     engine::Color3B background = engine::colors::kWhite;
     engine::Color3B ground = engine::colors::kWhite;
     engine::Color3B ground2 = engine::colors::kWhite;
@@ -42,7 +42,6 @@ class LevelBackdrop {
     engine::Ref<engine::Sprite> background_;
     engine::Ref<ZVGroundLayer> floor_, ceiling_;
     float backgroundWidth_ = 0;
-    engine::Size window_;
 };
 
 }  // namespace gameplay
