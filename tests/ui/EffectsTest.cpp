@@ -84,6 +84,7 @@ TEST(LightFlashTest, EvenSpreadNeverPicksBelowTheFirstOrTheLastOfSeveral) {
 TEST_F(EffectsTest, ABurstSpreadsItsStripsOverTheRangeAndRemovesItself) {
     platform::seedRandom(7);
     ui::LightFlash* flash = ui::LightFlash::create();
+    engine::Weak<engine::Node> flashAlive(flash);
     scene()->addChild(flash);
     ui::LightFlashSpec spec;
     spec.centre = {240, 0};
@@ -99,7 +100,7 @@ TEST_F(EffectsTest, ABurstSpreadsItsStripsOverTheRangeAndRemovesItself) {
     }
     EXPECT_EQ(slots.size(), 8u);
     frames(60 * 4);
-    EXPECT_EQ(flash->getParent(), nullptr);
+    EXPECT_TRUE(!flashAlive || flashAlive->getParent() == nullptr);
 }
 
 TEST(LightningTest, FollowsTheSampleGeneratorAndSubdividesFiveTimes) {
@@ -120,10 +121,11 @@ TEST(LightningTest, FollowsTheSampleGeneratorAndSubdividesFiveTimes) {
 TEST_F(EffectsTest, CountdownCallsBackAfterSecondsLessOne) {
     int calls = 0;
     ui::Countdown* quick = ui::Countdown::create();
+    engine::Weak<engine::Node> quickAlive(quick);
     scene()->addChild(quick);
     quick->startTimerWithSeconds(1, [&] { ++calls; });
     EXPECT_EQ(calls, 1);
-    EXPECT_EQ(quick->getParent(), nullptr);
+    EXPECT_TRUE(!quickAlive || quickAlive->getParent() == nullptr);
 
     ui::Countdown* three = ui::Countdown::create();
     scene()->addChild(three);
@@ -139,11 +141,12 @@ TEST_F(EffectsTest, CountdownCallsBackAfterSecondsLessOne) {
 
 TEST_F(EffectsTest, AnAlertCircleShrinksAndGoes) {
     ui::AlertCircle* ring = ui::AlertCircle::create();
+    engine::Weak<engine::Node> ringAlive(ring);
     scene()->addChild(ring);
     frames(30);
     EXPECT_LT(ring->getCircle()->getRadius(), 60);
     frames(30);
-    EXPECT_EQ(ring->getParent(), nullptr);
+    EXPECT_TRUE(!ringAlive || ringAlive->getParent() == nullptr);
 }
 
 }  // namespace

@@ -39,6 +39,7 @@ TEST_F(WidgetsTest, APopupFrameClosesFromItsCornerButtonOrTheBackKey) {
     int closes = 0;
     for (bool byKey : {false, true}) {
         CountingPopup* popup = engine::create<CountingPopup>();
+        engine::Weak<engine::Node> popupAlive(popup);
         popup->closes = &closes;
         popup->show();
         frames(1);
@@ -50,7 +51,7 @@ TEST_F(WidgetsTest, APopupFrameClosesFromItsCornerButtonOrTheBackKey) {
         else
             tap(corner);
         frames(1);
-        EXPECT_EQ(popup->getParent(), nullptr);
+        EXPECT_TRUE(!popupAlive || popupAlive->getParent() == nullptr);
     }
     EXPECT_EQ(closes, 2);
 }
