@@ -5,6 +5,9 @@
 #include "app/wiring/ControllerLinks.h"
 #include "app/wiring/GameAppServices.h"
 #include "app/wiring/GameSeams.h"
+#include "community/account/AccountLayer.h"
+#include "community/flow/ListRows.h"
+#include "community/leaderboards/LeaderboardsLayer.h"
 #include "editor/layer/LevelEditorLayer.h"
 #include "engine/nodes/Scene.h"
 #include "gameplay/layer/PlayLayer.h"
@@ -13,6 +16,7 @@
 #include "gameplay/overlays/PlayLayerBridge.h"
 #include "online_screens/shared/ListRows.h"
 #include "online_screens/shared/OnlineScreens.h"
+#include "online_screens/shared/ScreenFlow.h"
 #include "platform/activity/Activity.h"
 #include "platform/activity/DesktopActivity.h"
 #include "platform/app/AppController.h"
@@ -61,6 +65,13 @@ void connectScreenLinks() {
     screens::registerListRows();
     screens::registerAchievementBar();
     online_screens::registerListRows();
+    community::registerListRows();
+    online_screens::ScreenLinks::get().leaderboardsScene = [](int board) {
+        return community::LeaderboardsLayer::scene(static_cast<community::LeaderboardState>(board));
+    };
+    screens::OptionsLinks::get().account = []() -> ui::OverlayLayer* {
+        return community::AccountLayer::create();
+    };
 
     gameplay::installPlayOverlays();
     gameplay::setEditorSceneFactory(
