@@ -1,6 +1,7 @@
 #include "online_screens/rating/RateLevelLayer.h"
 
 #include "engine/nodes/Menu.h"
+#include "online_screens/rating/ChoiceButtons.h"
 #include "online_screens/shared/DifficultyFace.h"
 #include "ui/buttons/ButtonSprite.h"
 #include "ui/buttons/MenuItemSpriteExtra.h"
@@ -10,7 +11,7 @@ namespace online_screens {
 
 namespace {
 constexpr int kFaces = 7;
-constexpr float kFaceGap = 16, kButtonRowDrop = 65, kButtonGap = 15;
+constexpr float kFaceGap = 16, kButtonRowDrop = 65;
 constexpr engine::Color3B kDimmed{166, 166, 166}, kWhite{255, 255, 255}, kUnselected{125, 125, 125};
 }  // namespace
 
@@ -44,18 +45,9 @@ bool RateLevelLayer::init(int levelID) {
         x += face->getContentSize().width + kFaceGap;
         buttonMenu_->addChild(item);
     }
-    ui::ButtonSprite* cancel =
-        ui::ButtonSprite::create("Cancel", 0, 0, 1, false, "goldFont.fnt", "ZV_button_01.png", 30);
-    submit_ = ui::ButtonSprite::create("Submit", 0, 0, 1, false, "goldFont.fnt", "ZV_button_01.png", 30);
-    ui::MenuItemSpriteExtra* cancelItem =
-        ui::MenuItemSpriteExtra::create(cancel, nullptr, [this](engine::Object* s) { onClose(s); });
-    ui::MenuItemSpriteExtra* submitItem =
-        ui::MenuItemSpriteExtra::create(submit_, nullptr, [this](engine::Object*) { onRate(); });
-    const float half = (cancel->getContentSize().width + submit_->getContentSize().width + kButtonGap) / 2;
-    cancelItem->setPosition(menuPoint({-half + cancel->getContentSize().width / 2, -kButtonRowDrop}));
-    submitItem->setPosition(menuPoint({half - submit_->getContentSize().width / 2, -kButtonRowDrop}));
-    buttonMenu_->addChild(cancelItem);
-    buttonMenu_->addChild(submitItem);
+    submit_ = addCancelSubmitRow(
+        buttonMenu_, [this](engine::Vec2 p) { return menuPoint(p); }, kButtonRowDrop,
+        [this](engine::Object* s) { onClose(s); }, [this](engine::Object*) { onRate(); });
     selectRating(nullptr);
     return true;
 }

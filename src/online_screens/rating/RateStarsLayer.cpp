@@ -7,6 +7,7 @@
 #include "engine/render/SpriteFrame.h"
 #include "engine/render/SpriteFrameCache.h"
 #include "online/GameLevelManager.h"
+#include "online_screens/rating/ChoiceButtons.h"
 #include "online_screens/shared/DifficultyFace.h"
 #include "ui/buttons/ButtonSprite.h"
 #include "ui/buttons/MenuItemSpriteExtra.h"
@@ -19,7 +20,7 @@ namespace {
 constexpr int kMaxStars = 10, kRowLength = 5;
 constexpr float kStarGap = 18, kRowLeft = 30, kTopRowRise = 26, kBottomRowDrop = 20;
 constexpr engine::Vec2 kFaceAt{142, 2};
-constexpr float kFaceScale = 1.2f, kButtonRowDrop = 65, kButtonGap = 15;
+constexpr float kFaceScale = 1.2f, kButtonRowDrop = 65;
 constexpr uint8_t kCoinOff = 50, kCoinOn = 255;
 constexpr engine::Color3B kDimmed{166, 166, 166}, kWhite{255, 255, 255};
 // Faces by star count: index = stars, -1 for the auto face.
@@ -79,18 +80,9 @@ bool RateStarsLayer::init(int levelID, bool moderator) {
         coin->setPosition(menuPoint(kFaceAt));
         buttonMenu_->addChild(coin, -1);
     }
-    ui::ButtonSprite* cancel =
-        ui::ButtonSprite::create("Cancel", 0, 0, 1, false, "goldFont.fnt", "ZV_button_01.png", 30);
-    submit_ = ui::ButtonSprite::create("Submit", 0, 0, 1, false, "goldFont.fnt", "ZV_button_01.png", 30);
-    ui::MenuItemSpriteExtra* cancelItem =
-        ui::MenuItemSpriteExtra::create(cancel, nullptr, [this](engine::Object* s) { onClose(s); });
-    ui::MenuItemSpriteExtra* submitItem =
-        ui::MenuItemSpriteExtra::create(submit_, nullptr, [this](engine::Object*) { onRate(); });
-    const float half = (cancel->getContentSize().width + submit_->getContentSize().width + kButtonGap) / 2;
-    cancelItem->setPosition(menuPoint({-half + cancel->getContentSize().width / 2, -kButtonRowDrop}));
-    submitItem->setPosition(menuPoint({half - submit_->getContentSize().width / 2, -kButtonRowDrop}));
-    buttonMenu_->addChild(cancelItem);
-    buttonMenu_->addChild(submitItem);
+    submit_ = addCancelSubmitRow(
+        buttonMenu_, [this](engine::Vec2 p) { return menuPoint(p); }, kButtonRowDrop,
+        [this](engine::Object* s) { onClose(s); }, [this](engine::Object*) { onRate(); });
     selectRating(nullptr);
     return true;
 }
