@@ -137,7 +137,7 @@ TEST_F(LevelPageTest, AnAnswerForAnotherLevelIsIgnoredAndTheDestructorClearsEver
     other->setLevelString("x");
     page->levelDownloadFinished(other);
     page->levelDeleteFailed(id + 1000);
-    EXPECT_FALSE(page->getPlayMenu()->isVisible());
+    EXPECT_EQ(page->getLevel()->getLevelID(), id);
     EXPECT_NE(page->getLevel(), other);
 
     online::DelegateSlots& slots = online::GameLevelManager::sharedState()->slots();
