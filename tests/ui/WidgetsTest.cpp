@@ -39,6 +39,7 @@ TEST_F(WidgetsTest, APopupFrameClosesFromItsCornerButtonOrTheBackKey) {
     int closes = 0;
     for (bool byKey : {false, true}) {
         CountingPopup* popup = engine::create<CountingPopup>();
+        engine::Weak<CountingPopup> weakPopup = popup;
         popup->closes = &closes;
         popup->show();
         frames(1);
@@ -50,7 +51,7 @@ TEST_F(WidgetsTest, APopupFrameClosesFromItsCornerButtonOrTheBackKey) {
         else
             tap(corner);
         frames(1);
-        EXPECT_EQ(popup->getParent(), nullptr);
+        EXPECT_FALSE(weakPopup) << (byKey ? "key" : "corner");  // closed, and nothing else kept it
     }
     EXPECT_EQ(closes, 2);
 }
