@@ -142,6 +142,7 @@ TEST(ListButtonPageTest, SplitsIntoPagesAndHonoursThePageMarker) {
     EXPECT_EQ(pages[1].size(), 16u);
     EXPECT_EQ(pages[2].size(), 4u);
     EXPECT_EQ(pages[1][0], marked[10]);
+    engine::ReleasePool::get().drain();  // no frame runs here to release what `create` queued
 }
 
 TEST_F(WidgetsTest, ARowMarkerMovesTheRestToTheNextRow) {
