@@ -75,7 +75,6 @@ TEST_F(AlertTest, OnlyTheNewestPopupTakesTouches) {
     FLAlertLayer* lower = showAlert("Yes", "No", 1, 360);
     engine::Vec2 lowerNo = buttonAt(lower, 1);
     FLAlertLayer* upper = showAlert("OK", nullptr, 2, 200);
-    engine::Weak<engine::Node> upperAlive(upper);
     EXPECT_EQ(upper->getZOrder(), lower->getZOrder() + 1);
     EXPECT_GE(lower->getZOrder(), ui::kOverlayMinZ);
 
@@ -84,10 +83,11 @@ TEST_F(AlertTest, OnlyTheNewestPopupTakesTouches) {
     EXPECT_TRUE(recorder.presses.empty());
     EXPECT_EQ(screenPresses, 0);
 
+    engine::Weak<FLAlertLayer> weakUpper = upper;
     tap(buttonAt(upper, 0));  // the button closes its own popup
     ASSERT_EQ(recorder.presses.size(), 1u);
     EXPECT_EQ(recorder.presses[0].tag, 2);
-    EXPECT_TRUE(!upperAlive || upperAlive->getParent() == nullptr);
+    EXPECT_FALSE(weakUpper);  // removed, and nothing else kept it
     settle();
 
     tap(lowerNo);
@@ -162,7 +162,7 @@ TEST_F(AlertTest, KeysPressTheButtonsByTheRules) {
     for (const Case& c : cases) {
         recorder.presses.clear();
         FLAlertLayer* alert = FLAlertLayer::create(&recorder, "T", "M", "A", c.twoButtons ? "B" : nullptr);
-        engine::Weak<engine::Node> alertAlive(alert);
+        engine::Weak<FLAlertLayer> weakAlert = alert;
         alert->setReverseKeyBack(c.reverseBack);
         alert->show();
         frames(1);
@@ -174,7 +174,7 @@ TEST_F(AlertTest, KeysPressTheButtonsByTheRules) {
         ASSERT_EQ(static_cast<int>(recorder.presses.size()), c.presses) << c.name;
         if (c.presses) {
             EXPECT_EQ(recorder.presses[0].button2, c.button2) << c.name;
-            EXPECT_TRUE(!alertAlive || alertAlive->getParent() == nullptr) << c.name;
+            EXPECT_FALSE(weakAlert) << c.name;  // removed, and nothing else kept it
         } else {
             alert->removeFromParent();
         }

@@ -84,7 +84,7 @@ TEST(LightFlashTest, EvenSpreadNeverPicksBelowTheFirstOrTheLastOfSeveral) {
 TEST_F(EffectsTest, ABurstSpreadsItsStripsOverTheRangeAndRemovesItself) {
     platform::seedRandom(7);
     ui::LightFlash* flash = ui::LightFlash::create();
-    engine::Weak<engine::Node> flashAlive(flash);
+    engine::Weak<ui::LightFlash> weakFlash = flash;
     scene()->addChild(flash);
     ui::LightFlashSpec spec;
     spec.centre = {240, 0};
@@ -100,7 +100,7 @@ TEST_F(EffectsTest, ABurstSpreadsItsStripsOverTheRangeAndRemovesItself) {
     }
     EXPECT_EQ(slots.size(), 8u);
     frames(60 * 4);
-    EXPECT_TRUE(!flashAlive || flashAlive->getParent() == nullptr);
+    EXPECT_FALSE(weakFlash);  // removed itself and was released
 }
 
 TEST(LightningTest, FollowsTheSampleGeneratorAndSubdividesFiveTimes) {
@@ -121,11 +121,10 @@ TEST(LightningTest, FollowsTheSampleGeneratorAndSubdividesFiveTimes) {
 TEST_F(EffectsTest, CountdownCallsBackAfterSecondsLessOne) {
     int calls = 0;
     ui::Countdown* quick = ui::Countdown::create();
-    engine::Weak<engine::Node> quickAlive(quick);
     scene()->addChild(quick);
     quick->startTimerWithSeconds(1, [&] { ++calls; });
     EXPECT_EQ(calls, 1);
-    EXPECT_TRUE(!quickAlive || quickAlive->getParent() == nullptr);
+    EXPECT_EQ(quick->getParent(), nullptr);
 
     ui::Countdown* three = ui::Countdown::create();
     scene()->addChild(three);
@@ -141,12 +140,12 @@ TEST_F(EffectsTest, CountdownCallsBackAfterSecondsLessOne) {
 
 TEST_F(EffectsTest, AnAlertCircleShrinksAndGoes) {
     ui::AlertCircle* ring = ui::AlertCircle::create();
-    engine::Weak<engine::Node> ringAlive(ring);
+    engine::Weak<ui::AlertCircle> weakRing = ring;
     scene()->addChild(ring);
     frames(30);
     EXPECT_LT(ring->getCircle()->getRadius(), 60);
     frames(30);
-    EXPECT_TRUE(!ringAlive || ringAlive->getParent() == nullptr);
+    EXPECT_FALSE(weakRing);  // removed itself and was released
 }
 
 }  // namespace

@@ -40,7 +40,7 @@ class KeypadTest : public UiTest, public ui::NumberInputDelegate {
 
 TEST_F(KeypadTest, AcceptsOnlyACountOfDigitsBetweenTheLimits) {
     ui::NumberInputLayer* pad = open(6);
-    engine::Weak<engine::Node> padAlive(pad);
+    engine::Weak<ui::NumberInputLayer> weakPad = pad;
     press(pad, "<");  // nothing to delete
     press(pad, "123");
     EXPECT_FALSE(pad->getOkButton()->isEnabled());
@@ -57,7 +57,7 @@ TEST_F(KeypadTest, AcceptsOnlyACountOfDigitsBetweenTheLimits) {
     EXPECT_EQ(dynamic_cast<ui::ButtonSprite*>(pad->getOkButton()->getNormalImage())->getCaption(), "OK");
     tap(keyPoint(pad, 12));
     EXPECT_EQ(closed, (std::vector<std::string>{"12345"}));
-    EXPECT_TRUE(!padAlive || padAlive->getParent() == nullptr);
+    EXPECT_FALSE(weakPad);  // closed, and nothing else kept it
 }
 
 TEST_F(KeypadTest, TheDefaultTakesExactlyFourAndClosingCallsNoOne) {
@@ -65,12 +65,12 @@ TEST_F(KeypadTest, TheDefaultTakesExactlyFourAndClosingCallsNoOne) {
     EXPECT_EQ(pad->getMinNumbers(), 4);
     EXPECT_EQ(pad->getMaxNumbers(), 4);
     pad = open(4);
-    engine::Weak<engine::Node> padAlive(pad);
+    engine::Weak<ui::NumberInputLayer> weakPad = pad;
     press(pad, "12345");
     EXPECT_EQ(pad->getNumberString(), "1234");
     director()->dispatchBackKey();
     frames(1);
-    EXPECT_TRUE(!padAlive || padAlive->getParent() == nullptr);
+    EXPECT_FALSE(weakPad);  // closed, and nothing else kept it
     EXPECT_TRUE(closed.empty());
     EXPECT_FALSE(dispatcher().getForcePrio());
 }
@@ -83,7 +83,6 @@ TEST_F(LoadingCircleTest, TakesNoTouchesAndFadesAway) {
                                                    [&](engine::Object*) { ++presses; });
     scene()->addChild(engine::Menu::createWithItems({button}));
     engine::Ref<ui::LoadingCircle> circle = ui::LoadingCircle::create();
-    engine::Weak<engine::Node> circleAlive(circle);
     circle->setDarkOverlay(true);
     circle->show();
     frames(30);
@@ -93,7 +92,7 @@ TEST_F(LoadingCircleTest, TakesNoTouchesAndFadesAway) {
     EXPECT_EQ(presses, 1);
     circle->fadeAndRemove();
     frames(30);
-    EXPECT_TRUE(!circleAlive || circleAlive->getParent() == nullptr);
+    EXPECT_EQ(circle->getParent(), nullptr);
 }
 
 // A banner that stays until the test lets it go.
