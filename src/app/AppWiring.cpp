@@ -14,6 +14,9 @@
 #include "gameplay/menu/MenuGameLayer.h"
 #include "gameplay/overlays/EditorScene.h"
 #include "gameplay/overlays/PlayLayerBridge.h"
+#include "online_screens/info/LevelInfoLayer.h"
+#include "online_screens/own/EditLevelLayer.h"
+#include "online_screens/own/OwnLevelLinks.h"
 #include "online_screens/shared/ListRows.h"
 #include "online_screens/shared/OnlineScreens.h"
 #include "online_screens/shared/ScreenFlow.h"
@@ -74,6 +77,9 @@ void connectScreenLinks() {
     };
 
     gameplay::installPlayOverlays();
+    online_screens::OwnLevelLinks::get().editorScene = [](state::ZVGameLevel* level) {
+        return editor::LevelEditorLayer::scene(level);
+    };
     gameplay::setEditorSceneFactory(
         [](state::ZVGameLevel* level) { return editor::LevelEditorLayer::scene(level); });
 }
