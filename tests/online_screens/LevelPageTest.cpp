@@ -90,9 +90,12 @@ TEST_F(LevelPageTest, AListEntryDownloadsAndIsLikedAndRatedOnce) {
     const int id = shareLevel("Long Level Name Here");
     LevelInfoLayer* page = openEntry(id);
     ASSERT_TRUE(page);
-    EXPECT_FALSE(page->getPlayMenu()->isVisible()) << "no play before the level is here";
-    page->keyDown(engine::KEY_Space);
-    EXPECT_FALSE(page->isBusy());
+    // The service may answer within the page's first frames; until it has, there is no play.
+    if (page->getLevel()->getLevelString().empty()) {
+        EXPECT_FALSE(page->getPlayMenu()->isVisible()) << "no play before the level is here";
+        page->keyDown(engine::KEY_Space);
+        EXPECT_FALSE(page->isBusy());
+    }
     ASSERT_TRUE(pump([&] { return page->getPlayMenu()->isVisible(); }));
     EXPECT_EQ(page->getLevel()->getLevelName(), "Long Level Name Here");
     EXPECT_FALSE(page->getLevel()->getLevelString().empty());
