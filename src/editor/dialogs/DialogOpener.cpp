@@ -1,5 +1,6 @@
 #include "editor/dialogs/DialogOpener.h"
 
+#include "editor/dialogs/color/ColorSelectPopup.h"
 #include "editor/dialogs/triggers/EditTriggersPopup.h"
 #include "editor/dialogs/triggers/SetupObjectTogglePopup.h"
 #include "editor/dialogs/triggers/SetupOpacityPopup.h"
@@ -25,6 +26,8 @@ void DialogOpener::openObjectDialog(ObjectDialog kind, objects::GameObject* sing
             return showOn<SetupObjectTogglePopup>(single, list);
         case ObjectDialog::Move:
             return showOn<ZVMoveCommandLayer>(single, list);
+        case ObjectDialog::ColorSelect:
+            return showOn<ColorSelectPopup>(single, list);
         case ObjectDialog::EditTriggers:
             return showOn<EditTriggersPopup>(single, list);
         default:

@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/toolbox/HSVValue.h"
+
 namespace objects {
 class GameObject;
 }
@@ -19,6 +21,8 @@ inline constexpr float kOpacitySnap = 0.02f;
 // The editor label child that shows a trigger's target.
 inline constexpr int kTriggerLabelTag = 999;
 inline constexpr int kMaxTargetID = 999;
+// Marks HSV shifts that differ across a selection; never written.
+inline constexpr platform::HSVValue kMixedHSV{-0.001f, 0, 0, false, false};
 
 // Formatted with two decimals and read back.
 float roundTwo(float value);
