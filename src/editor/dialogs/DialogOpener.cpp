@@ -1,6 +1,7 @@
 #include "editor/dialogs/DialogOpener.h"
 
 #include "editor/dialogs/color/ColorSelectPopup.h"
+#include "editor/dialogs/objects/SetGroupIDLayer.h"
 #include "editor/dialogs/triggers/EditTriggersPopup.h"
 #include "editor/dialogs/triggers/SetupObjectTogglePopup.h"
 #include "editor/dialogs/triggers/SetupOpacityPopup.h"
@@ -35,7 +36,12 @@ void DialogOpener::openObjectDialog(ObjectDialog kind, objects::GameObject* sing
     }
 }
 
-void DialogOpener::openGroupDialog(objects::GameObject* single, const ObjectList& list, int nextFreeGroup) {}
+void DialogOpener::openGroupDialog(objects::GameObject* single, const ObjectList& list, int nextFreeGroup) {
+    if (SetGroupIDLayer* d = SetGroupIDLayer::create(single, list)) {
+        d->setNextFreeGroupID(nextFreeGroup);
+        d->show();
+    }
+}
 
 void DialogOpener::openLevelSettings() {}
 

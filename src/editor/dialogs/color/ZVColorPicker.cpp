@@ -94,10 +94,11 @@ bool ZVColorPicker::touchBegan(engine::Touch* touch) {
     Vec2 local = convertToNodeSpace(touch->getLocation());
     Vec2 fromCentre = local - Vec2(kOuterRadius, kOuterRadius);
     float distance = fromCentre.length();
-    if (distance >= kInnerRadius - kTouchSlack && distance <= kOuterRadius + kTouchSlack)
-        drag_ = Drag::Ring;
-    else if (std::fabs(fromCentre.x) <= kSquareHalf && std::fabs(fromCentre.y) <= kSquareHalf)
+    // The square first: its corners reach into the ring's slack.
+    if (std::fabs(fromCentre.x) <= kSquareHalf && std::fabs(fromCentre.y) <= kSquareHalf)
         drag_ = Drag::Square;
+    else if (distance >= kInnerRadius - kTouchSlack && distance <= kOuterRadius + kTouchSlack)
+        drag_ = Drag::Ring;
     else
         return false;
     pick(local);
