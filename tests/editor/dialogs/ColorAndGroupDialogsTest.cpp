@@ -30,10 +30,7 @@ TEST_F(DialogTest, CommonValueOrMixed) {
     };
     const Case cases[] = {
         {{0, 0}, 0.0f},  // a shared 0 is a value, not mixed
-        {{0.5f}, 0.5f},
-        {{0.5f, 0.5f, 0.5f}, 0.5f},
-        {{0.5f, 1}, std::nullopt},
-        {{1, 1, 0.25f}, std::nullopt},
+        {{0.5f}, 0.5f}, {{0.5f, 0.5f, 0.5f}, 0.5f}, {{0.5f, 1}, std::nullopt}, {{1, 1, 0.25f}, std::nullopt},
     };
     for (const Case& c : cases) {
         editor::ObjectList list;
@@ -60,7 +57,8 @@ TEST_F(DialogTest, PickerGivesBackExactlyTheColourSetAndReportsEveryChange) {
     } recorder;
     ZVColorPicker* picker = ZVColorPicker::create();
     picker->setDelegate(&recorder);
-    for (engine::Color3B c : {engine::Color3B{1, 2, 3}, {255, 0, 0}, {128, 128, 128}, {0, 0, 0}, {17, 240, 99}}) {
+    for (engine::Color3B c :
+         {engine::Color3B{1, 2, 3}, {255, 0, 0}, {128, 128, 128}, {0, 0, 0}, {17, 240, 99}}) {
         picker->setColorValue(c);
         EXPECT_EQ(picker->getColorValue(), c);
         EXPECT_EQ(recorder.seen.back(), c);
@@ -77,12 +75,12 @@ TEST_F(DialogTest, PickerTakesDragsWhenScaledAndNoneWhileHidden) {
     ASSERT_NE(picker, nullptr);
     picker->setScale(1.3f);
     // The square's bottom-right corner: full saturation, no brightness -> black.
-    engine::Vec2 corner = picker->convertToWorldSpace(
-        {ZVColorPicker::kOuterRadius + ZVColorPicker::kSquareHalf - 1, ZVColorPicker::kOuterRadius -
-                                                                             ZVColorPicker::kSquareHalf + 1});
-    engine::Vec2 top = picker->convertToWorldSpace(
-        {ZVColorPicker::kOuterRadius + ZVColorPicker::kSquareHalf - 1, ZVColorPicker::kOuterRadius +
-                                                                             ZVColorPicker::kSquareHalf - 1});
+    engine::Vec2 corner =
+        picker->convertToWorldSpace({ZVColorPicker::kOuterRadius + ZVColorPicker::kSquareHalf - 1,
+                                     ZVColorPicker::kOuterRadius - ZVColorPicker::kSquareHalf + 1});
+    engine::Vec2 top =
+        picker->convertToWorldSpace({ZVColorPicker::kOuterRadius + ZVColorPicker::kSquareHalf - 1,
+                                     ZVColorPicker::kOuterRadius + ZVColorPicker::kSquareHalf - 1});
     drag(corner, top);  // along the right edge: red at full brightness (hue 0)
     EXPECT_GT(color->settings().tintColor.r, 240);
     EXPECT_LT(color->settings().tintColor.g, 15);
@@ -108,7 +106,7 @@ TEST_F(DialogTest, ColourDialogOnAMixedSelectionWritesOnlyWhatIsSet) {
     ASSERT_NE(dialog, nullptr);
     EXPECT_FLOAT_EQ(dialog->getDuration(), 0);
     EXPECT_FLOAT_EQ(dialog->getFadeSlider()->getValue(), 0);
-    EXPECT_FLOAT_EQ(dialog->getTargetOpacity(), 0);  // a shared 0 shows as 0
+    EXPECT_FLOAT_EQ(dialog->getTargetOpacity(), 0);       // a shared 0 shows as 0
     EXPECT_TRUE(dialog->getPlayerBox(1)->getIsActive());  // one follows colour 1, one follows none
     EXPECT_EQ(dialog->getCurrentColor(), engine::colors::kWhite);
     // Opening wrote nothing.

@@ -10,7 +10,7 @@ namespace editor::dialogs {
 namespace {
 constexpr float kSwatchDrop = 30;
 constexpr float kPasteDrop = 40;
-constexpr float kSwatchScale = 0.45f;
+constexpr float kSwatchScale = 0.4f;
 }  // namespace
 
 void ColorDialogBase::buildPicker(const PickerLayout& layout, engine::Color3B start,
@@ -31,8 +31,8 @@ void ColorDialogBase::buildPicker(const PickerLayout& layout, engine::Color3B st
         s->setColor(start);
         internalLayer_->addChild(s);
     }
-    auto* copy = addTextButton("Copy", layout.copy, 40, layout.buttonScale, "goldFont.fnt", "ZV_button_04.png", 30,
-                               [this] { onCopyColor(); });
+    auto* copy = addTextButton("Copy", layout.copy, 40, layout.buttonScale, "goldFont.fnt",
+                               "ZV_button_04.png", 30, [this] { onCopyColor(); });
     auto* paste = addTextButton("Paste", layout.copy - engine::Vec2(0, kPasteDrop), 40, layout.buttonScale,
                                 "goldFont.fnt", "ZV_button_04.png", 30, [this] { onPasteColor(); });
     modeNodes.insert(modeNodes.end(), {picker_, currentSwatch_, openingSwatch_, copy, paste});

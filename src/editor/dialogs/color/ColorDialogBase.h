@@ -39,7 +39,8 @@ class ColorDialogBase : public DialogPopup, public ColorPickerDelegate {
     // Told about every picked colour once the dialog shows.
     virtual void colorPicked(engine::Color3B color) = 0;
     // The nodes belong to `modeNodes`, so a mode switch can hide them.
-    void buildPicker(const PickerLayout& layout, engine::Color3B start, std::vector<engine::Node*>& modeNodes);
+    void buildPicker(const PickerLayout& layout, engine::Color3B start,
+                     std::vector<engine::Node*>& modeNodes);
     static void showNodes(const std::vector<engine::Node*>& nodes, bool visible);
 
     bool blockColor_ = true;

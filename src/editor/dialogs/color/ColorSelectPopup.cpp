@@ -21,13 +21,14 @@ constexpr int kOpacityTriggers[] = {744, 899, 915};
 constexpr int kMaxChannel = 999;
 constexpr float kBoxX = -205;
 constexpr float kSliderScale = 0.55f;
-constexpr Vec2 kFadeAt{-70, -62}, kOpacityAt{110, -62};
+constexpr Vec2 kFadeAt{-70, -62}, kOpacityAt{110, -40};
 constexpr float kSliderDrop = 24;
-constexpr Vec2 kChannelAt{150, 20}, kColorIdAt{150, -100};
+constexpr Vec2 kChannelAt{150, 50}, kColorIdAt{150, -108};
 constexpr float kArrowGap = 50;
 
 bool hasOpacity(int id) {
-    return std::find(std::begin(kOpacityTriggers), std::end(kOpacityTriggers), id) != std::end(kOpacityTriggers);
+    return std::find(std::begin(kOpacityTriggers), std::end(kOpacityTriggers), id) !=
+           std::end(kOpacityTriggers);
 }
 int playerLinkOf(const objects::EffectGameObject& t) {
     return t.settings().copyPlayerColor1 ? 1 : t.settings().copyPlayerColor2 ? 2 : 0;
@@ -74,7 +75,8 @@ void ColorSelectPopup::determineStartValues() {
     copyMode_ = copyChannel_ != 0;
 }
 
-bool ColorSelectPopup::init(objects::EffectGameObject* single, const std::vector<objects::GameObject*>& list) {
+bool ColorSelectPopup::init(objects::EffectGameObject* single,
+                            const std::vector<objects::GameObject*>& list) {
     targets_ = Triggers(single, list);
     DialogSpec spec;
     spec.title = "Select Color";
@@ -90,7 +92,7 @@ bool ColorSelectPopup::init(objects::EffectGameObject* single, const std::vector
     writing_ = true;
     determineStartValues();
 
-    buildPicker({{0, 36}, 0.9f, {-190, 110}, {185, 110}}, start_, colorNodes_);
+    buildPicker({{0, 36}, 0.9f, {-120, 110}, {185, 110}}, start_, colorNodes_);
 
     p1Box_ = addCheck({"Player\nColor 1", {kBoxX, 75}, custom_ == 1, 0.7f}, [this] { pressPlayerColor(1); });
     p2Box_ = addCheck({"Player\nColor 2", {kBoxX, 45}, custom_ == 2, 0.7f}, [this] { pressPlayerColor(2); });
@@ -127,16 +129,18 @@ bool ColorSelectPopup::init(objects::EffectGameObject* single, const std::vector
     channel.at = kChannelAt;
     channelField_ = addField(channel);
     copyNodes_.push_back(channelField_);
+    copyNodes_.push_back(boxOf(channelField_));
     copyNodes_.push_back(addArrow("edit_leftBtn_001.png", kChannelAt - Vec2(kArrowGap, 0), 1.1f,
                                   [this] { stepCopyChannel(-1); }));
     copyNodes_.push_back(addArrow("edit_rightBtn_001.png", kChannelAt + Vec2(kArrowGap, 0), 1.1f,
                                   [this] { stepCopyChannel(1); }));
-    copyOpacityBox_ =
-        addCheck({"Copy\nOpacity", kChannelAt + Vec2(-30, -40), copyOpacity_, 0.7f}, [this] { pressCopyOpacity(); });
+    copyOpacityBox_ = addCheck({"Copy\nOpacity", kChannelAt + Vec2(-40, -40), copyOpacity_, 0.7f},
+                               [this] { pressCopyOpacity(); });
     copyNodes_.push_back(copyOpacityBox_);
+    copyNodes_.push_back(captionOf(copyOpacityBox_));
 
     if (colorIdOffered_) {
-        addLabel("Color ID", "goldFont.fnt", 0.5f, kColorIdAt + Vec2(0, 25));
+        addLabel("Color ID", "goldFont.fnt", 0.5f, kColorIdAt + Vec2(0, 22));
         FieldSpec id;
         id.at = kColorIdAt;
         colorIdField_ = addField(id);
@@ -152,7 +156,6 @@ bool ColorSelectPopup::init(objects::EffectGameObject* single, const std::vector
 void ColorSelectPopup::showCopyMode() {
     showNodes(colorNodes_, !copyMode_);
     showNodes(copyNodes_, copyMode_);
-    // The captions of the copy-mode boxes sit on the internal layer; the box hides with its menu item.
     writeField(channelField_, fmt::format("{}", copyChannel_));
 }
 

@@ -20,7 +20,8 @@ class ColorSelectDelegate {
 
 class ColorSelectPopup : public ColorDialogBase {
   public:
-    static ColorSelectPopup* create(objects::EffectGameObject* single, const std::vector<objects::GameObject*>& list);
+    static ColorSelectPopup* create(objects::EffectGameObject* single,
+                                    const std::vector<objects::GameObject*>& list);
     bool init(objects::EffectGameObject* single, const std::vector<objects::GameObject*>& list);
 
     void setDelegate(ColorSelectDelegate* delegate) { delegate_ = delegate; }

@@ -32,14 +32,28 @@ engine::Color3B colorFromHSV(float hue, float saturation, float brightness) {
     float m = brightness - c;
     float r = 0, g = 0, b = 0;
     switch (static_cast<int>(h) % 6) {
-        case 0: r = c, g = x; break;
-        case 1: r = x, g = c; break;
-        case 2: g = c, b = x; break;
-        case 3: g = x, b = c; break;
-        case 4: r = x, b = c; break;
-        default: r = c, b = x; break;
+        case 0:
+            r = c, g = x;
+            break;
+        case 1:
+            r = x, g = c;
+            break;
+        case 2:
+            g = c, b = x;
+            break;
+        case 3:
+            g = x, b = c;
+            break;
+        case 4:
+            r = x, b = c;
+            break;
+        default:
+            r = c, b = x;
+            break;
     }
-    auto byte = [m](float v) { return static_cast<uint8_t>(std::lround(std::clamp(v + m, 0.0f, 1.0f) * 255)); };
+    auto byte = [m](float v) {
+        return static_cast<uint8_t>(std::lround(std::clamp(v + m, 0.0f, 1.0f) * 255));
+    };
     return {byte(r), byte(g), byte(b)};
 }
 
@@ -131,7 +145,9 @@ void ZVColorPicker::setColorValue(engine::Color3B color) {
     saturation_ = high > 0 ? span / high : 0;
     // A grey keeps the hue it had, so the ring's marker does not jump.
     if (span > 0) {
-        float h = high == r ? std::fmod((g - b) / span, 6.0f) : high == g ? (b - r) / span + 2 : (r - g) / span + 4;
+        float h = high == r   ? std::fmod((g - b) / span, 6.0f)
+                  : high == g ? (b - r) / span + 2
+                              : (r - g) / span + 4;
         hue_ = h * 60 < 0 ? h * 60 + 360 : h * 60;
     }
     redrawSquare();
@@ -151,8 +167,8 @@ void ZVColorPicker::redrawSquare() {
         for (int j = 0; j < kSquareCells; ++j) {
             Vec2 p = origin + Vec2(i * cell, j * cell);
             Vec2 quad[4] = {p, p + Vec2(cell, 0), p + Vec2(cell, cell), p + Vec2(0, cell)};
-            engine::Color4F c = fromBytes(
-                colorFromHSV(hue_, (i + 0.5f) / kSquareCells, (j + 0.5f) / kSquareCells));
+            engine::Color4F c =
+                fromBytes(colorFromHSV(hue_, (i + 0.5f) / kSquareCells, (j + 0.5f) / kSquareCells));
             square_->drawPolygon(quad, 4, c, 0, c);
         }
 }

@@ -107,7 +107,20 @@ ui::TextInputNode* DialogPopup::addField(const FieldSpec& spec) {
     field->setPosition(at);
     internalLayer_->addChild(field);
     fields_.push_back(field);
+    companions_.emplace_back(field, box);
     return field;
+}
+
+engine::Node* DialogPopup::boxOf(ui::TextInputNode* field) const {
+    for (const auto& [control, companion] : companions_)
+        if (control == field) return companion;
+    return nullptr;
+}
+
+engine::Node* DialogPopup::captionOf(ui::MenuItemToggler* box) const {
+    for (const auto& [control, companion] : companions_)
+        if (control == box) return companion;
+    return nullptr;
 }
 
 void DialogPopup::writeField(ui::TextInputNode* field, std::string_view text) {
@@ -137,6 +150,7 @@ ui::MenuItemToggler* DialogPopup::addCheck(const CheckSpec& spec, std::function<
                          Vec2(on->getContentSize().width * spec.scale / 2 + kCaptionGap, 0));
     caption->limitLabelWidth(spec.captionWidth, spec.captionScale, 0);
     internalLayer_->addChild(caption);
+    companions_.emplace_back(box, caption);
     return box;
 }
 

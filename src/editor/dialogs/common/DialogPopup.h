@@ -81,6 +81,9 @@ class DialogPopup : public ui::FramedPopup, public ui::TextInputDelegate {
     virtual void dialogClosing() {}
 
     ui::TextInputNode* addField(const FieldSpec& spec);
+    // The box behind a field and the caption beside a check box, for dialogs that hide them together.
+    engine::Node* boxOf(ui::TextInputNode* field) const;
+    engine::Node* captionOf(ui::MenuItemToggler* box) const;
     // Writes a field's text without hearing it back as typing.
     void writeField(ui::TextInputNode* field, std::string_view text);
     ui::MenuItemToggler* addCheck(const CheckSpec& spec, std::function<void()> pressed);
@@ -98,7 +101,8 @@ class DialogPopup : public ui::FramedPopup, public ui::TextInputDelegate {
     bool writing_ = false;
 
   private:
-    std::vector<ui::TextInputNode*> fields_;  // children of the internal layer
+    std::vector<ui::TextInputNode*> fields_;                           // children of the internal layer
+    std::vector<std::pair<engine::Node*, engine::Node*>> companions_;  // a control and the node beside it
 };
 
 // A caption face ("ZV_button_01.png" or "ZV_button_04.png") swapped on a button built by addTextButton.

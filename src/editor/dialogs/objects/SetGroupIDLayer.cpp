@@ -40,7 +40,8 @@ std::string layerText(int l) {
 }
 }  // namespace
 
-SetGroupIDLayer* SetGroupIDLayer::create(objects::GameObject* single, const std::vector<objects::GameObject*>& list) {
+SetGroupIDLayer* SetGroupIDLayer::create(objects::GameObject* single,
+                                         const std::vector<objects::GameObject*>& list) {
     return engine::create<SetGroupIDLayer>(single, list);
 }
 
@@ -63,10 +64,14 @@ bool SetGroupIDLayer::init(objects::GameObject* single, const std::vector<object
     spec.okInset = 23;
     spec.helpOnLeft = false;
     spec.helpText =
-        "<cg>Editor L1, L2 places the object on an editor layer.</c>\n<cy>Z-order changes the draw order of the "
-        "object.</c>\n<cl>An object can belong to a maximum of 10 different groups</c>\n<co>Z-layer changes the "
-        "draw layer of the object. Top is above the player, Mid and Bot are below the player.</c>\n<cp>Some object "
-        "can not be moved between layers (portals, coins etc.)</c>\n<cy>Group parent is used by custom objects. "
+        "<cg>Editor L1, L2 places the object on an editor layer.</c>\n<cy>Z-order changes the draw order of "
+        "the "
+        "object.</c>\n<cl>An object can belong to a maximum of 10 different groups</c>\n<co>Z-layer changes "
+        "the "
+        "draw layer of the object. Top is above the player, Mid and Bot are below the player.</c>\n<cp>Some "
+        "object "
+        "can not be moved between layers (portals, coins etc.)</c>\n<cy>Group parent is used by custom "
+        "objects. "
         "The group parent will be used as the center of a group.</c>";
     if (targets_.empty() || !initDialog(spec)) return false;
     writing_ = true;
@@ -82,7 +87,8 @@ bool SetGroupIDLayer::init(objects::GameObject* single, const std::vector<object
         std::function<void(int)> step;
     };
     Column columns[] = {
-        {"Editor L", -kColumnX, "ZV_arrow_02_001.png", &layerLabel_, [this](int d) { stepEditorLayer(1, d); }},
+        {"Editor L", -kColumnX, "ZV_arrow_02_001.png", &layerLabel_,
+         [this](int d) { stepEditorLayer(1, d); }},
         {"Editor L2", 0, "ZV_arrow_02_001.png", &layer2Label_, [this](int d) { stepEditorLayer(2, d); }},
         {"Z Order", kColumnX, "ZV_arrow_03_001.png", &zOrderLabel_, [this](int d) { stepZOrder(d); }},
     };
@@ -90,7 +96,8 @@ bool SetGroupIDLayer::init(objects::GameObject* single, const std::vector<object
         addLabel(c.caption, "goldFont.fnt", 0.7f, {c.x, kTopY});
         *c.label = addLabel("", "bigFont.fnt", 0.7f, {c.x, kTopY - kValueDrop});
         addArrow(c.arrow, {c.x - kValueArrowGap, kTopY - kValueDrop}, 0.8f, [s = c.step] { s(-1); });
-        addArrow(c.arrow, {c.x + kValueArrowGap, kTopY - kValueDrop}, 0.8f, [s = c.step] { s(1); }, true);
+        addArrow(
+            c.arrow, {c.x + kValueArrowGap, kTopY - kValueDrop}, 0.8f, [s = c.step] { s(1); }, true);
     }
 
     addLabel("Add Group ID", "goldFont.fnt", 0.65f, {0, kAddY});
@@ -99,11 +106,13 @@ bool SetGroupIDLayer::init(objects::GameObject* single, const std::vector<object
     field.mixed = groupToAdd_ == -1;
     field.clearAtZero = false;
     groupField_ = addField(field);
-    addArrow("ZV_arrow_01_001.png", {-kFieldArrowGap, kAddY - kFieldDrop}, 0.6f, [this] { stepGroupToAdd(-1); });
-    addArrow("ZV_arrow_01_001.png", {kFieldArrowGap, kAddY - kFieldDrop}, 0.6f, [this] { stepGroupToAdd(1); },
-             true);
-    addTextButton("Next Free", {-kColumnX, kAddY - kFieldDrop}, 50, 0.7f, "goldFont.fnt", "ZV_button_04.png", 25,
-                  [this] { onNextFree(); });
+    addArrow("ZV_arrow_01_001.png", {-kFieldArrowGap, kAddY - kFieldDrop}, 0.6f,
+             [this] { stepGroupToAdd(-1); });
+    addArrow(
+        "ZV_arrow_01_001.png", {kFieldArrowGap, kAddY - kFieldDrop}, 0.6f, [this] { stepGroupToAdd(1); },
+        true);
+    addTextButton("Next Free", {-kColumnX, kAddY - kFieldDrop}, 50, 0.7f, "goldFont.fnt", "ZV_button_04.png",
+                  25, [this] { onNextFree(); });
     addTextButton("Add", {kColumnX, kAddY - kFieldDrop}, 50, 0.7f, "goldFont.fnt", "ZV_button_04.png", 25,
                   [this] { onAddGroup(); });
 
@@ -111,15 +120,16 @@ bool SetGroupIDLayer::init(objects::GameObject* single, const std::vector<object
     float x = -127;
     for (const ZLayerChoice& z : kZLayers) {
         ui::MenuItemSpriteExtra* b =
-            addTextButton(z.name, {x, kZLayerY - kZLayerButtonDrop}, 220, 0.4f, "bigFont.fnt", "ZV_button_04.png",
-                          25, [this, v = z.value] { chooseZLayer(v); });
+            addTextButton(z.name, {x, kZLayerY - kZLayerButtonDrop}, 220, 0.4f, "bigFont.fnt",
+                          "ZV_button_04.png", 25, [this, v = z.value] { chooseZLayer(v); });
         b->setTag(z.value);
         zLayerButtons_.emplace_back(z.value, b);
         x += 85;
     }
 
     dontFadeBox_ = addCheck({"Dont Fade", {-170, -130}, dontFade_, 0.7f, 0.4f}, [this] { pressDontFade(); });
-    parentBox_ = addCheck({"Group Parent", {90, -130}, groupParent_, 0.7f, 0.4f}, [this] { pressGroupParent(); });
+    parentBox_ =
+        addCheck({"Group Parent", {90, -130}, groupParent_, 0.7f, 0.4f}, [this] { pressGroupParent(); });
 
     writeGroupField();
     refreshLabels();
@@ -207,8 +217,8 @@ void SetGroupIDLayer::rebuildGroupButtons() {
         int inRow = std::min<int>(kGroupsPerRow, static_cast<int>(ids.size()) - row * kGroupsPerRow);
         float x = (column - (inRow - 1) / 2.0f) * gap;
         ui::MenuItemSpriteExtra* b =
-            addTextButton(fmt::format("{}", id), {x, kGroupsY + kGroupRowY - row * 30}, narrow ? 15 : 30, 0.5f,
-                          "goldFont.fnt", everyone ? "ZV_button_04.png" : "ZV_button_05.png", 20,
+            addTextButton(fmt::format("{}", id), {x, kGroupsY + kGroupRowY - row * 30}, narrow ? 15 : 30,
+                          0.5f, "goldFont.fnt", everyone ? "ZV_button_04.png" : "ZV_button_05.png", 20,
                           [this, id] { onRemoveGroup(id); });
         b->setTag(id);
         groupButtons_.push_back(b);
@@ -219,7 +229,9 @@ void SetGroupIDLayer::rebuildGroupButtons() {
 void SetGroupIDLayer::stepEditorLayer(int which, int direction) {
     int& layer = which == 2 ? editorLayer2_ : editorLayer_;
     layer = std::max(0, layer + direction);
-    targets_.each([&](objects::GameObject& o) { (which == 2 ? o.editor().editorLayerID2 : o.editor().editorLayerID) = layer; });
+    targets_.each([&](objects::GameObject& o) {
+        (which == 2 ? o.editor().editorLayerID2 : o.editor().editorLayerID) = layer;
+    });
     refreshLabels();
 }
 

@@ -17,7 +17,8 @@ class SetGroupIDLayer : public DialogPopup {
     static constexpr int kMaxZOrder = 100;
     static constexpr int kMaxShownGroups = 20;
 
-    static SetGroupIDLayer* create(objects::GameObject* single, const std::vector<objects::GameObject*>& list);
+    static SetGroupIDLayer* create(objects::GameObject* single,
+                                   const std::vector<objects::GameObject*>& list);
     bool init(objects::GameObject* single, const std::vector<objects::GameObject*>& list);
 
     int getNextFreeGroupID() const { return nextFreeGroupID_; }

@@ -78,7 +78,7 @@ bool ZVMoveCommandLayer::init(objects::EffectGameObject* single,
     activation_.readFrom(targets_);
 
     // Move time.
-    addLabel("Move Time: ", "goldFont.fnt", 1, {0, kTimeY}, {1, 0.5f});
+    addLabel("Move Time: ", "goldFont.fnt", 0.7f, {0, kTimeY}, {1, 0.5f});
     FieldSpec time;
     time.at = {kFieldGap, kTimeY};
     time.box = {70, 30};
@@ -103,7 +103,7 @@ bool ZVMoveCommandLayer::init(objects::EffectGameObject* single,
     // The two axes, each with its field, slider and lock.
     for (bool yAxis : {false, true}) {
         float x = yAxis ? kAxisX : -kAxisX;
-        addLabel(yAxis ? "Move Y:" : "Move X:", "goldFont.fnt", 1, {x, kAxisY}, {1, 0.5f});
+        addLabel(yAxis ? "Move Y:" : "Move X:", "goldFont.fnt", 0.7f, {x, kAxisY}, {1, 0.5f});
         FieldSpec f;
         f.at = {x + kFieldGap, kAxisY};
         f.size = {60, 40};
