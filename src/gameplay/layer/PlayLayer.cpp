@@ -189,7 +189,7 @@ void PlayLayer::createObjectsFromSetup(std::string_view text) {
                 continue;
             if (o->getType() == GameObjectType::UserCoin) {
                 if (static_cast<int>(userCoins_.size()) >= kMaxUserCoins) continue;
-                userCoins_.push_back(static_cast<objects::EffectGameObject*>(o));
+                userCoins_.push_back(o);
             }
             addObject(o);
         }

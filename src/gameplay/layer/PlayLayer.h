@@ -257,7 +257,7 @@ class PlayLayer : public ZVBaseGameLayer,
     std::vector<objects::GameObject*> stateObjects_;
     std::vector<objects::GameObject*> movedList_;
     std::vector<LevelObject*> movedOutList_;
-    std::vector<objects::EffectGameObject*> userCoins_;
+    std::vector<objects::GameObject*> userCoins_;
     state::SpeedChanges levelSpeedChanges_, passedSpeedChanges_;
     std::map<int, objects::GameObject*> pickedItems_;
     Checkpoints checkpoints_;
