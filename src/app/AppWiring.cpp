@@ -3,6 +3,7 @@
 #include "app/EditCommands.h"
 #include "app/PlayCommands.h"
 #include "app/wiring/ControllerLinks.h"
+#include "app/wiring/EditorDialogs.h"
 #include "app/wiring/GameAppServices.h"
 #include "app/wiring/GameSeams.h"
 #include "community/account/AccountLayer.h"
@@ -80,6 +81,7 @@ void connectScreenLinks() {
     online_screens::OwnLevelLinks::get().editorScene = [](state::ZVGameLevel* level) {
         return editor::LevelEditorLayer::scene(level);
     };
+    installEditorDialogs();
     gameplay::setEditorSceneFactory(
         [](state::ZVGameLevel* level) { return editor::LevelEditorLayer::scene(level); });
 }
