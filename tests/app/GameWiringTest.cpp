@@ -6,14 +6,18 @@
 #include "app/wiring/ControllerLinks.h"
 #include "app/wiring/GameAppServices.h"
 #include "app/wiring/GameSeams.h"
+#include "content/OfficialSongs.h"
 #include "engine/core/Director.h"
 #include "engine/nodes/Scene.h"
+#include "gameplay/effects/ZVEffectManager.h"
 #include "platform/activity/ActivityCallbacks.h"
 #include "platform/app/AppController.h"
 #include "platform/audio/FMODAudioEngine.h"
 #include "platform/files/FileOperation.h"
+#include "state/levels/LevelSettingsObject.h"
 #include "state/levels/LevelTools.h"
 #include "state/levels/LocalLevelManager.h"
+#include "state/levels/ZVGameLevel.h"
 #include "state/manager/GameManager.h"
 #include "state/manager/GameServices.h"
 #include "support/TempDir.h"
@@ -53,6 +57,27 @@ TEST_F(GameWiringTest, SeamsReachTheirImplementations) {
     EXPECT_TRUE(state::LevelTools::verifyLevelIntegrity("anything", 20));
     services.audio->setMusicVolume(0.25f);
     EXPECT_FLOAT_EQ(platform::FMODAudioEngine::sharedEngine()->getBackgroundMusicVolume(), 0.25f);
+}
+
+// The official levels play the music content's songs under its titles, and a
+// level's channels live in an effect manager.
+TEST_F(GameWiringTest, OfficialLevelsTakeTheirSongsFromTheMusicContent) {
+    app::installGameSeams({});
+    for (const zv::content::OfficialSong& song : zv::content::kOfficialSongs) {
+        EXPECT_EQ(state::LevelTools::getAudioTitle(song.track), song.title);
+        EXPECT_EQ(state::LevelTools::getAudioString(song.track), song.track >= 0 ? song.beats : "");
+        EXPECT_EQ(state::LevelTools::nameForArtist(state::LevelTools::artistForAudio(song.track)),
+                  zv::content::kOfficialArtists[static_cast<std::size_t>(song.artist)]);
+        if (song.track >= 0) {
+            EXPECT_EQ(state::LevelTools::getAudioFileName(song.track), song.file);
+        }
+    }
+    engine::Ref<state::ZVGameLevel> first = state::LevelTools::getLevel(1, true);
+    EXPECT_EQ(first->getLevelName(), zv::content::kOfficialSongs[1].title);
+    EXPECT_EQ(first->getAudioFileName(), zv::content::kOfficialSongs[1].file);
+
+    engine::Ref<state::LevelSettingsObject> settings = state::LevelSettingsObject::create();
+    EXPECT_NE(dynamic_cast<gameplay::ZVEffectManager*>(settings->getColorManager()), nullptr);
 }
 
 TEST_F(GameWiringTest, TheControllerLaunchesTheGameAndSavesBothFilesAfterLoading) {

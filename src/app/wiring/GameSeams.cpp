@@ -1,10 +1,12 @@
 #include "app/wiring/GameSeams.h"
 
 #include "content/OfficialLevels.h"
+#include "content/OfficialSongs.h"
 #include "engine/render/AnimationCache.h"
 #include "engine/render/BMFontConfiguration.h"
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/render/TextureCache.h"
+#include "gameplay/effects/ZVEffectManager.h"
 #include "online/songs/MusicDownloadManager.h"
 #include "online/transport/OnlineTransport.h"
 #include "platform/activity/PlatformToolbox.h"
@@ -100,6 +102,19 @@ class GameVariablesBridge : public platform::GameVariables {
     }
 };
 
+// The music content's song table in the form the level tools take.
+void handOverOfficialSongs() {
+    static const auto songs = [] {
+        std::array<state::OfficialSongText, zv::content::kOfficialSongs.size()> out{};
+        for (std::size_t i = 0; i < out.size(); ++i) {
+            const zv::content::OfficialSong& song = zv::content::kOfficialSongs[i];
+            out[i] = {song.track, song.artist, song.title, song.file, song.beats};
+        }
+        return out;
+    }();
+    state::LevelTools::setOfficialSongs(songs, zv::content::kOfficialArtists);
+}
+
 }  // namespace
 
 void installGameSeams(const SeamSettings& settings) {
@@ -126,6 +141,10 @@ void installGameSeams(const SeamSettings& settings) {
 
     state::LevelTools::setOfficialLevelLengths(zv::content::kOfficialLevelLengths.data(),
                                                zv::content::kOfficialLevelLengths.size());
+    handOverOfficialSongs();
+    // Level settings keep their channel definitions in an effect manager.
+    state::LevelColorChannels::setMaker(
+        []() -> state::LevelColorChannels* { return gameplay::ZVEffectManager::create(); });
     if (!settings.serviceUrl.empty()) online::OnlineTransport::setServiceUrl(settings.serviceUrl);
 }
 

@@ -27,7 +27,62 @@ enum Section : std::size_t {
     SectionCount,
 };
 
+state::ColorChannelData dataFor(const ColorAction& a) {
+    state::ColorChannelData d;
+    d.fromColor = a.fromColor;
+    d.toColor = a.toColor;
+    d.duration = a.duration;
+    d.blending = a.blending;
+    d.playerLink = a.playerLink;
+    d.channel = a.channel;
+    d.fromOpacity = a.fromOpacity;
+    d.toOpacity = a.toOpacity;
+    d.hsv = a.hsv;
+    d.copiedChannel = a.copiedChannel;
+    d.copyOpacity = a.copyOpacity;
+    d.elapsed = a.elapsed;
+    return d;
+}
+
+ColorAction actionFor(const state::ColorChannelData& d) {
+    ColorAction a = ColorAction::make(d.fromColor, d.toColor, d.duration, d.blending, d.playerLink,
+                                      d.fromOpacity, d.toOpacity);
+    a.channel = d.channel;
+    a.hsv = d.hsv;
+    a.copiedChannel = d.copiedChannel;
+    a.copyOpacity = d.copyOpacity;
+    a.elapsed = d.elapsed;
+    return a;
+}
+
 }  // namespace
+
+ZVEffectManager* ZVEffectManager::create() {
+    return engine::create<ZVEffectManager>();
+}
+
+state::ColorChannelData ZVEffectManager::colorChannel(int channel) const {
+    for (const ColorAction* action : channels_.getAllColorActions())
+        if (action->channel == channel) return dataFor(*action);
+    state::ColorChannelData fresh;
+    fresh.channel = channel;
+    return fresh;
+}
+
+void ZVEffectManager::setColorChannel(const state::ColorChannelData& data) {
+    if (!isTableId(data.channel)) return;
+    // A stored definition is replaced where it stands, keeping the list's order.
+    if (channels_.colorExists(data.channel))
+        *channels_.getColorAction(data.channel) = actionFor(data);
+    else
+        channels_.setColorAction(actionFor(data), data.channel);
+}
+
+std::vector<state::ColorChannelData> ZVEffectManager::colorChannels() const {
+    std::vector<state::ColorChannelData> all;
+    for (const ColorAction* action : channels_.getAllColorActions()) all.push_back(dataFor(*action));
+    return all;
+}
 
 engine::Color3B ZVEffectManager::colorForEffect(engine::Color3B color, const platform::HSVValue& hsv) {
     return platform::GameToolbox::transformColor(color, hsv);

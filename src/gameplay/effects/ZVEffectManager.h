@@ -3,7 +3,9 @@
 // colour channels, pulses, group opacity fades, move commands, delayed
 // spawns, disabled groups and touched triggers. A thin front over those
 // parts; it needs no drawing, so the play layer, the editor and tests drive
-// it directly. The whole state goes to and from text for checkpoints.
+// it directly. The whole state goes to and from text for checkpoints. It is
+// also the store of a level's channel definitions (the level settings hold
+// one through `LevelColorChannels`): each definition is a colour action.
 
 #include <functional>
 #include <string>
@@ -16,11 +18,19 @@
 #include "gameplay/effects/OrderedMap.h"
 #include "gameplay/effects/PulseEffects.h"
 #include "gameplay/effects/SpawnTriggerAction.h"
+#include "state/seams/LevelColorChannels.h"
 
 namespace gameplay {
 
-class ZVEffectManager {
+class ZVEffectManager : public state::LevelColorChannels {
   public:
+    static ZVEffectManager* create();
+
+    // --- LevelColorChannels: the definitions are the channels' colour actions
+    state::ColorChannelData colorChannel(int channel) const override;
+    void setColorChannel(const state::ColorChannelData& data) override;
+    std::vector<state::ColorChannelData> colorChannels() const override;
+
     // Receives each due spawn's group; the owning layer sets it.
     using SpawnCallback = std::function<void(int group)>;
     void setSpawnCallback(SpawnCallback callback) { spawnCallback_ = std::move(callback); }

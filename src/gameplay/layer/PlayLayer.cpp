@@ -11,6 +11,7 @@
 #include "engine/core/Director.h"
 #include "engine/nodes/Scene.h"
 #include "gameplay/layer/PlaySeams.h"
+#include "gameplay/player/visuals/PlayerVisuals.h"
 #include "objects/kinds/StartPosObject.h"
 #include "objects/kinds/TeleportPortalObject.h"
 #include "platform/codec/Compression.h"
@@ -115,6 +116,7 @@ bool PlayLayer::init(state::ZVGameLevel* level) {
     player1_ = PlayerObject::create(1);
     player2_ = PlayerObject::create(2);
     batch(Batch::Player)->addChild(player1_.get(), 10);
+    pictures_.build(gameLayer_.get(), batch(Batch::Player), batch(Batch::AddPlayer));
 
     std::string text = platform::decompressString(level->getLevelString(), false, 0);
     if (level->getLevelType() == state::ZVLevelType::Official &&
@@ -127,6 +129,9 @@ bool PlayLayer::init(state::ZVGameLevel* level) {
         levelSettings_ = state::LevelSettingsObject::create();
         levelSettings_->setLevel(level);
     }
+    storePlayerChannels();
+    backdrop_.build(*this, levelSettings_->getBGIdx(), levelSettings_->getGIdx(),
+                    levelSettings_->getGLineIdx(), camera_.window());
     input_.setRecording(isEditorLevel());
     input_.setTwoPlayer(isTwoPlayer());
 
@@ -332,26 +337,38 @@ void PlayLayer::setupLevelStart(state::LevelSettingsObject* settings) {
 void PlayLayer::loadDefaultColors() {
     effects_.reset();
     if (!levelSettings_ || !levelSettings_->getColorManager()) return;
+    // Each stored channel starts at its colour at once: a header's channel is
+    // a colour, not a fade (its "to" colour is only the default white).
     for (const state::ColorChannelData& c : levelSettings_->getColorManager()->colorChannels()) {
         if (!c.hasValidIds()) continue;
-        ColorAction a = ColorAction::make(c.fromColor, c.toColor, 0, c.blending, c.playerLink, c.fromOpacity,
-                                          c.toOpacity);
-        a.hsv = c.hsv;
-        a.copiedChannel = c.copiedChannel;
-        a.copyOpacity = c.copyOpacity;
-        a.channel = c.channel;
-        if (ColorAction* stored = effects_.setColorAction(a, c.channel)) {
-            stored->resetAction();
-            stored->step(0);
-        }
-        if (ColorActionSprite* sprite = effects_.getColorSprite(c.channel)) {
-            sprite->color = c.fromColor;
-            sprite->opacity = static_cast<int>(c.fromOpacity * 255);
-        }
+        updateColor(c.fromColor, 0, c.channel, c.blending, c.fromOpacity, c.hsv, c.copiedChannel,
+                    c.copyOpacity);
+        if (ColorAction* stored = effects_.getColorAction(c.channel)) stored->playerLink = c.playerLink;
     }
+    const PlayerVisuals* p1 = pictures_.of(1);
+    effects_.updateColors(p1 ? p1->getColor() : engine::colors::kWhite,
+                          p1 ? p1->getIconSecond()->getColor() : engine::colors::kWhite);
     effects_.updateEffects(0);
     effects_.processColors();
     syncChannelNodes();
+}
+
+void PlayLayer::storePlayerChannels() {
+    state::LevelColorChannels* channels = levelSettings_ ? levelSettings_->getColorManager() : nullptr;
+    const PlayerVisuals* p1 = pictures_.of(1);
+    if (!channels || !p1) return;
+    struct PlayerChannel {
+        int channel;
+        engine::Color3B color;
+    };
+    for (const PlayerChannel& pc : {PlayerChannel{state::ColorChannelID::Player1, p1->getGlowColor1()},
+                                    PlayerChannel{state::ColorChannelID::Player2, p1->getGlowColor2()}}) {
+        state::ColorChannelData data = channels->colorChannel(pc.channel);
+        data.fromColor = pc.color;
+        data.duration = 0;
+        data.blending = true;
+        channels->setColorChannel(data);
+    }
 }
 
 float PlayLayer::timeForXPos2(float x, bool levelList) const {

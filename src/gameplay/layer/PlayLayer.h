@@ -15,12 +15,14 @@
 #include "gameplay/effects/GroupSpawner.h"
 #include "gameplay/effects/ZVEffectManager.h"
 #include "gameplay/layer/ZVBaseGameLayer.h"
+#include "gameplay/layer/backdrop/LevelBackdrop.h"
 #include "gameplay/layer/camera/PlayCamera.h"
 #include "gameplay/layer/checkpoints/CheckpointObject.h"
 #include "gameplay/layer/collision/CollisionPass.h"
 #include "gameplay/layer/corridor/Corridor.h"
 #include "gameplay/layer/input/InputRecord.h"
 #include "gameplay/layer/music/PlayMusic.h"
+#include "gameplay/layer/pictures/PlayerPictures.h"
 #include "gameplay/layer/sections/GroupIndex.h"
 #include "gameplay/layer/sections/SectionIndex.h"
 #include "gameplay/layer/visibility/VisibilityPass.h"
@@ -150,6 +152,7 @@ class PlayLayer : public ZVBaseGameLayer,
     bool isCleanReset() const override { return cleanReset_; }
     void flipGravity(PlayerMotion& motion, bool flipped, bool instant) override;
     void incrementJumps(PlayerMotion& motion) override;
+    void playerEvent(PlayerMotion& motion, PlayerEvent event) override;
 
     // --- state
     ZVEffectManager& getColorManager() { return effects_; }
@@ -180,6 +183,8 @@ class PlayLayer : public ZVBaseGameLayer,
     std::size_t pendingXTriggerCount() const { return pendingXTriggers_.size() - nextXTrigger_; }
     LevelObject* endPortal() const { return endPortal_; }
     const std::vector<LevelObject*>& visibleObjects() const { return visibility_.visible(); }
+    const LevelBackdrop& backdrop() const { return backdrop_; }
+    const PlayerPictures& pictures() const { return pictures_; }
 
     // Runs the queued delays (the restart after a death, the end sequence).
     void runTimers(float dt);
@@ -203,6 +208,8 @@ class PlayLayer : public ZVBaseGameLayer,
     // The start position's settings when it has them, else the level's.
     state::LevelSettingsObject* startSettings() const;
     void loadDefaultColors();
+    // The players' glow colours as the settings' player channels (1005, 1006).
+    void storePlayerChannels();
     void sortGroups();
 
     // --- the frame
@@ -213,6 +220,7 @@ class PlayLayer : public ZVBaseGameLayer,
     void updateCamera(float dt60);
     void updateVisibility();
     void syncChannelNodes();
+    void updateBackdrop();
     void dualBallBump();
 
     // --- attempts
@@ -271,6 +279,8 @@ class PlayLayer : public ZVBaseGameLayer,
     VisibilityPass visibility_{*this};
     InputRecord input_;
     PlayMusic music_;
+    LevelBackdrop backdrop_;
+    PlayerPictures pictures_;
 
     objects::GameObject* cameraPortal_ = nullptr;
     objects::GameObject* dualModeCamera_ = nullptr;

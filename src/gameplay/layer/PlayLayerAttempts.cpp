@@ -84,7 +84,12 @@ void PlayLayer::destroyPlayer(PlayerObject* player) {
     if (!player) player = player1_.get();
     resetTriggered_ = true;
     player->motion().isDead = true;
-    if (dualMode_) getOtherPlayer(player)->motion().isDead = true;
+    pictures_.died(player->getID(), player->motion());
+    if (dualMode_) {
+        PlayerObject* other = getOtherPlayer(player);
+        other->motion().isDead = true;
+        pictures_.died(other->getID(), other->motion());
+    }
 
     bool newBest = false;
     if (!testMode_) {
@@ -176,6 +181,7 @@ void PlayLayer::resetLevel() {
         p->setLastP(p->motion().position);
         p->motion().previousPosition = p->motion().position;
         p->syncPosition();
+        pictures_.restart(p->getID(), p->motion());
     }
     if (checkpoints_.empty() && startPosObject_) preloadActions();
 

@@ -6,6 +6,8 @@
 
 #include "gameplay/layer/PlayLayer.h"
 #include "gameplay/layer/PlaySeams.h"
+#include "gameplay/player/visuals/PlayerVisuals.h"
+#include "state/levels/ColorChannelData.h"
 
 namespace gameplay {
 
@@ -35,6 +37,7 @@ void PlayLayer::update(float dt) {
 
     const SubSteps step = SubSteps::forFrame(dt);
     for (PlayerObject* p : activePlayers()) p->setLastP(p->motion().position);
+    const std::vector<PlayerObject*> framePlayers = activePlayers();
     for (int i = 0; i < step.count; ++i) stepPhysics(step);
 
     dualBallBump();
@@ -43,6 +46,7 @@ void PlayLayer::update(float dt) {
         p->setRealPlayerPos(p->motion().position);
         p->syncPosition();
     }
+    for (PlayerObject* p : framePlayers) pictures_.endFrame(p->getID(), p->motion(), dt * 60, p->getLastP());
     camera_.stepTweens(dt);
     updateCamera(dt * 60);
     updateVisibility();
@@ -77,11 +81,15 @@ void PlayLayer::stepPhysics(const SubSteps& step) {
     if (resetTriggered_) return;
 
     const bool dualBefore = dualMode_;
+    VisualFrame pictureFrame;
+    pictureFrame.cameraX = camera_.pos.x;
     player1_->motion().update(step.frames, *this);
     collisions_.checkCollisions(*player1_, step.frames);
+    pictures_.step(1, player1_->motion(), pictureFrame);
     if (dualBefore && dualMode_ && !resetTriggered_) {
         player2_->motion().update(step.frames, *this);
         collisions_.checkCollisions(*player2_, step.frames);
+        pictures_.step(2, player2_->motion(), pictureFrame);
     }
     checkSpawnObjects();
 }
@@ -200,9 +208,32 @@ void PlayLayer::updateCamera(float dt60) {
 void PlayLayer::updateVisibility() {
     effects_.setClkTimer(static_cast<float>(clkTimer_));
     effects_.processColors();
+    effects_.calculateLightBGColor(effects_.activeColorForIndex(state::ColorChannelID::Player1));
     syncChannelNodes();
     visibility_.update();
     changedChannels_.clear();
+    updateBackdrop();
+}
+
+void PlayLayer::updateBackdrop() {
+    using state::ColorChannelID::Background, state::ColorChannelID::Ground, state::ColorChannelID::Ground2,
+        state::ColorChannelID::Line;
+    BackdropFrame f;
+    f.camera = camera_.pos;
+    f.floorY = corridor_.floorLayerY;
+    f.ceilingY = corridor_.ceilingLayerY;
+    f.background = effects_.activeColorForIndex(Background);
+    f.ground = effects_.activeColorForIndex(Ground);
+    // A level without a second ground colour shows the first one in both parts.
+    f.ground2 = effects_.colorExists(Ground2) ? effects_.activeColorForIndex(Ground2) : f.ground;
+    f.line = effects_.activeColorForIndex(Line);
+    f.lineOpacity = static_cast<uint8_t>(std::clamp(effects_.activeOpacityForIndex(Line), 0.0f, 1.0f) * 255);
+    f.lineBlends = effects_.shouldBlend(Line);
+    backdrop_.update(f);
+}
+
+void PlayLayer::playerEvent(PlayerMotion& motion, PlayerEvent event) {
+    if (PlayerObject* p = playerFor(motion)) pictures_.event(p->getID(), motion, event);
 }
 
 engine::Node* PlayLayer::getColorSprite(int channel) {

@@ -37,14 +37,25 @@ constexpr const char* kMapPackStarTable =
     "4,"
     "53,3,54,4,55,4,56,5,57,6,58,7,59,8,60,8,61,8,62,9,63,9,64,10,65,10,66,10";
 
+// The tables as the game reads them: the fixed rows, with the music content's
+// texts over them once the application has handed those over.
+std::array<OfficialSongRow, kTrackCount>& songTable() {
+    static std::array<OfficialSongRow, kTrackCount> table = kOfficialSongs;
+    return table;
+}
+std::array<ArtistRow, kArtists.size()>& artistTable() {
+    static std::array<ArtistRow, kArtists.size()> table = kArtists;
+    return table;
+}
+
 const OfficialSongRow* songRow(int track) {
     if (track < kFirstTrack || track > kLastTrack) return nullptr;
-    return &kOfficialSongs[static_cast<std::size_t>(track - kFirstTrack)];
+    return &songTable()[static_cast<std::size_t>(track - kFirstTrack)];
 }
 
 const ArtistRow* artistRow(int artist) {
     if (artist < 0 || artist >= static_cast<int>(kArtists.size())) return nullptr;
-    return &kArtists[static_cast<std::size_t>(artist)];
+    return &artistTable()[static_cast<std::size_t>(artist)];
 }
 
 }  // namespace
@@ -206,6 +217,20 @@ namespace {
 const unsigned* gLevelLengths = nullptr;
 std::size_t gLevelLengthCount = 0;
 }  // namespace
+
+void LevelTools::setOfficialSongs(std::span<const OfficialSongText> songs,
+                                  std::span<const std::string_view> artists) {
+    for (const OfficialSongText& song : songs) {
+        if (song.track < kFirstTrack || song.track > kLastTrack) continue;
+        OfficialSongRow& row = songTable()[static_cast<std::size_t>(song.track - kFirstTrack)];
+        row.title = song.title;
+        row.file = song.file;
+        row.guidelines = song.guidelines;
+        if (song.artist >= 0 && song.artist < static_cast<int>(kArtists.size())) row.artist = song.artist;
+    }
+    for (std::size_t i = 0; i < artists.size() && i < kArtists.size(); ++i)
+        artistTable()[i].name = artists[i];
+}
 
 void LevelTools::setOfficialLevelLengths(const unsigned* lengths, std::size_t count) {
     gLevelLengths = lengths;

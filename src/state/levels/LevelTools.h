@@ -3,7 +3,9 @@
 // that turns an x position into song time and back, the text base64 helpers
 // and the star tables used by the recount of the player's stars.
 
+#include <span>
 #include <string>
+#include <string_view>
 
 #include "engine/base/Containers.h"
 #include "state/levels/SpeedChange.h"
@@ -12,6 +14,15 @@ namespace state {
 
 class ZVGameLevel;
 class SongInfoObject;
+
+// What the music content tells of one official song (track -1 is the practice song).
+struct OfficialSongText {
+    int track = 0;
+    int artist = 0;
+    std::string_view title;
+    std::string_view file;
+    std::string_view guidelines;
+};
 
 class LevelTools {
   public:
@@ -52,6 +63,13 @@ class LevelTools {
     // a level that does not ship). The content build makes them; the
     // application hands them over at launch.
     static void setOfficialLevelLengths(const unsigned* lengths, std::size_t count);
+    // The official songs' titles, files, artists and guideline strings, and
+    // the artists' names, made by the music content and handed over at
+    // launch; until then the neutral placeholders stand. The texts must
+    // outlive every use (the content's are constants). Tracks outside -1..19
+    // and artists beyond the table are ignored.
+    static void setOfficialSongs(std::span<const OfficialSongText> songs,
+                                 std::span<const std::string_view> artists);
 };
 
 }  // namespace state

@@ -2,6 +2,7 @@
 
 #include "gameplay/effects/ZVEffectManager.h"
 #include "platform/toolbox/GameToolbox.h"
+#include "state/levels/LevelSettingsObject.h"
 
 namespace gameplay {
 namespace {
@@ -173,4 +174,38 @@ TEST(EffectIds, OutsideTheTablesStoreNothingStartNothingAndReadNeutral) {
 }
 
 }  // namespace
+// With the effect manager installed as the settings' store, a header reads
+// and writes as it does with the plain table, and a replaced definition
+// keeps its place.
+TEST(ColorChannels, TheEffectManagerStoresTheLevelsDefinitions) {
+    const std::string header =
+        "kS38,1_42_2_91_3_215_11_255_12_255_13_255_4_-1_6_1000_7_1_15_1_8_1|"
+        "1_255_2_210_3_63_11_255_12_255_13_255_4_1_6_7_7_0.5_15_1_8_1_9_1000_10_20a0.5a-0.25a1a0_17_1|"
+        "1_0_2_102_3_255_11_255_12_255_13_255_4_-1_5_1_6_1001_7_1_15_1_8_1|,kA2,0";
+    engine::Ref<state::LevelSettingsObject> plain = state::LevelSettingsObject::objectFromString(header);
+    state::LevelColorChannels::setMaker(
+        []() -> state::LevelColorChannels* { return ZVEffectManager::create(); });
+    engine::Ref<state::LevelSettingsObject> managed = state::LevelSettingsObject::objectFromString(header);
+    state::LevelColorChannels::setMaker({});
+
+    auto* manager = dynamic_cast<ZVEffectManager*>(managed->getColorManager());
+    ASSERT_NE(manager, nullptr);
+    EXPECT_EQ(managed->getSaveString(), plain->getSaveString());
+    state::ColorChannelData seven = manager->colorChannel(7);
+    EXPECT_EQ(seven.fromColor, (Color3B{255, 210, 63}));
+    EXPECT_EQ(seven.playerLink, 1);
+    EXPECT_EQ(seven.copiedChannel, 1000);
+    EXPECT_FLOAT_EQ(seven.fromOpacity, 0.5f);
+    EXPECT_EQ(manager->colorChannel(77).channel, 77) << "an unknown channel reads as a default one";
+
+    std::vector<int> before;
+    for (const state::ColorChannelData& d : manager->colorChannels()) before.push_back(d.channel);
+    seven.fromColor = kBlue;
+    manager->setColorChannel(seven);
+    std::vector<int> after;
+    for (const state::ColorChannelData& d : manager->colorChannels()) after.push_back(d.channel);
+    EXPECT_EQ(after, before);
+    EXPECT_EQ(manager->colorChannel(7).fromColor, kBlue);
+}
+
 }  // namespace gameplay

@@ -147,11 +147,13 @@ void PlayLayer::spawnPlayer2() {
     player2_->motion().spawnFromPlayer(player1_->motion());
     player2_->motion().dualMode = true;
     player2_->syncPosition();
+    pictures_.showPlayer2(true, player2_->motion());
 }
 
 void PlayLayer::removePlayer2() {
     player2_->motion().releaseButton();
     if (player2_->getParent()) player2_->removeFromParentAndCleanup(false);
+    pictures_.showPlayer2(false, player2_->motion());
 }
 
 void PlayLayer::flipGravity(PlayerObject* player, bool flipped, bool instant) {

@@ -1,0 +1,41 @@
+#pragma once
+// The pictures of the two players in the play layer: one PlayerVisuals each,
+// with the icons, colours and glow the player chose (player 2 wears them
+// with the colours swapped). The layer forwards the motion's events, steps
+// them after every physics sub-step, turns and places them once a frame and
+// tells them of deaths and restarts; player 2's pictures show only in dual
+// mode (they join the player batch only then).
+
+#include <array>
+
+#include "engine/base/Object.h"
+#include "engine/base/Types.h"
+#include "gameplay/player/motion/PlayerHost.h"
+
+#include "gameplay/player/visuals/PlayerVisuals.h"
+
+namespace gameplay {
+
+class PlayerPictures {
+  public:
+    static constexpr int kPlayerZ = 10;
+
+    // The sprites go into the player batch, their glow into the additive
+    // one, particles and trails into the game layer.
+    void build(engine::Node* gameLayer, engine::Node* playerBatch, engine::Node* glowBatch);
+
+    // Player 1 or 2; null for other ids and before `build`.
+    PlayerVisuals* of(int player) const;
+    void event(int player, const PlayerMotion& m, PlayerEvent e);
+    void step(int player, const PlayerMotion& m, const VisualFrame& frame);
+    void endFrame(int player, const PlayerMotion& m, float dt60, engine::Vec2 lastPosition);
+    void restart(int player, const PlayerMotion& m);
+    void died(int player, const PlayerMotion& m);
+    void showPlayer2(bool shown, const PlayerMotion& m);
+
+  private:
+    std::array<engine::Ref<PlayerVisuals>, 2> visuals_;
+    engine::Weak<engine::Node> playerBatch_;
+};
+
+}  // namespace gameplay
