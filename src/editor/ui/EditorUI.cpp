@@ -87,7 +87,9 @@ EditorUI* EditorUI::live() {
     return gLive.get();
 }
 
-EditorUI::~EditorUI() = default;
+EditorUI::~EditorUI() {
+    if (layer_) layer_->setUIHost(nullptr);
+}
 
 bool EditorUI::gameVariable(std::string_view key) const {
     return gm()->getGameVariable(key);
@@ -96,6 +98,7 @@ bool EditorUI::gameVariable(std::string_view key) const {
 bool EditorUI::init(EditorLayerHost* layer) {
     if (!Layer::init() || !layer) return false;
     layer_ = layer;
+    layer_->setUIHost(this);
     gLive = this;
     transformer_.setHost(layer);
     setTouchEnabled(true);
@@ -608,10 +611,10 @@ GameObject* EditorUI::onCreateObject(int key) {
         updateSlider();
         return obj;
     }
-    ObjectList previous = selection_.objects();
-    ObjectList pasted = pasteObjects(gm()->stringForCustomObject(std::to_string(key)));
+    ObjectPtrs previous = selection_.objects();
+    ObjectPtrs pasted = pasteObjects(gm()->stringForCustomObject(std::to_string(key)));
     if (pasted.empty()) return nullptr;
-    auto parentOf = [](const ObjectList& list) -> GameObject* {
+    auto parentOf = [](const ObjectPtrs& list) -> GameObject* {
         for (GameObject* o : list)
             if (o->groups().isGroupParent) return o;
         return nullptr;

@@ -32,7 +32,7 @@
 
 namespace editoruitest {
 
-using editor::ObjectList;
+using editor::ObjectPtrs;
 using objects::GameObject;
 
 // One undo step: what puts the level back, and what does it again.
@@ -93,8 +93,8 @@ class FakeEditorLayer : public editor::EditorLayerHost {
             record(
                 1, [this, keep] { add(keep.get()); }, [this, keep] { take(keep.get()); });
     }
-    ObjectList createObjectsFromString(std::string_view s, bool) override {
-        ObjectList out;
+    ObjectPtrs createObjectsFromString(std::string_view s, bool) override {
+        ObjectPtrs out;
         std::size_t start = 0;
         while (start < s.size()) {
             std::size_t end = s.find(';', start);
@@ -115,15 +115,15 @@ class FakeEditorLayer : public editor::EditorLayerHost {
     int getObjectCount() const override { return static_cast<int>(objects_.size()) + extraCount; }
     int extraCount = 0;
     int getCoinCount() const override { return 0; }
-    ObjectList getAllObjects() const override {
-        ObjectList out;
+    ObjectPtrs getAllObjects() const override {
+        ObjectPtrs out;
         for (auto& o : objects_) out.push_back(o.get());
         return out;
     }
     void reorderObjectSection(GameObject*) override {}
     void setDontApplyLayerFilter(bool d) override { dontApplyFilter = d; }
-    ObjectList objectsAtPosition(engine::Vec2 p) override {
-        ObjectList out;
+    ObjectPtrs objectsAtPosition(engine::Vec2 p) override {
+        ObjectPtrs out;
         for (auto& o : objects_) {
             o->setObjectRectDirty(true);
             if (o->getObjectRect().containsPoint(p)) out.push_back(o.get());
@@ -131,11 +131,11 @@ class FakeEditorLayer : public editor::EditorLayerHost {
         return out;
     }
     GameObject* objectAtPosition(engine::Vec2 p) override {
-        ObjectList at = objectsAtPosition(p);
+        ObjectPtrs at = objectsAtPosition(p);
         return at.empty() ? nullptr : at.back();
     }
-    ObjectList objectsInRect(engine::Rect r, bool) override {
-        ObjectList out;
+    ObjectPtrs objectsInRect(engine::Rect r, bool) override {
+        ObjectPtrs out;
         for (auto& o : objects_) {
             o->setObjectRectDirty(true);
             if (o->getObjectRect().intersectsRect(r)) out.push_back(o.get());
@@ -158,7 +158,7 @@ class FakeEditorLayer : public editor::EditorLayerHost {
         float rotation, scale;
         bool fx, fy;
     };
-    static std::vector<Pose> poses(const ObjectList& objs) {
+    static std::vector<Pose> poses(const ObjectPtrs& objs) {
         std::vector<Pose> out;
         for (GameObject* o : objs)
             out.push_back({engine::Ref<GameObject>(o), o->getPosition(), o->getRotation(),
@@ -185,10 +185,10 @@ class FakeEditorLayer : public editor::EditorLayerHost {
     void record(int command, std::function<void()> undo, std::function<void()> redo) {
         addToUndoList(makeRecord(command, std::move(undo), std::move(redo)).get(), false);
     }
-    engine::Ref<engine::Object> createTransformRecord(const ObjectList& objs) override {
+    engine::Ref<engine::Object> createTransformRecord(const ObjectPtrs& objs) override {
         auto before = std::make_shared<std::vector<Pose>>(poses(objs));
         auto after = std::make_shared<std::vector<Pose>>();
-        ObjectList list = objs;
+        ObjectPtrs list = objs;
         return makeRecord(
             5,
             [before, after, list] {
@@ -197,11 +197,11 @@ class FakeEditorLayer : public editor::EditorLayerHost {
             },
             [after] { apply(*after); });
     }
-    engine::Ref<engine::Object> createSelectionRecord(const ObjectList&, bool) override {
+    engine::Ref<engine::Object> createSelectionRecord(const ObjectPtrs&, bool) override {
         return makeRecord(
             6, [] {}, [] {});
     }
-    engine::Ref<engine::Object> createPasteRecord(const ObjectList& objs) override {
+    engine::Ref<engine::Object> createPasteRecord(const ObjectPtrs& objs) override {
         std::vector<engine::Ref<GameObject>> keep(objs.begin(), objs.end());
         return makeRecord(
             3,
@@ -212,7 +212,7 @@ class FakeEditorLayer : public editor::EditorLayerHost {
                 for (auto& o : keep) add(o.get());
             });
     }
-    engine::Ref<engine::Object> createDeleteRecord(const ObjectList& objs) override {
+    engine::Ref<engine::Object> createDeleteRecord(const ObjectPtrs& objs) override {
         std::vector<engine::Ref<GameObject>> keep(objs.begin(), objs.end());
         return makeRecord(
             4,
@@ -256,6 +256,8 @@ class FakeEditorLayer : public editor::EditorLayerHost {
         for (auto& o : objects_) s += o->getSaveString() + ";";
         return s;
     }
+    void saveLevel() override { ++saves; }
+    int saves = 0;
     void removeAllObjects() override {
         for (GameObject* o : getAllObjects()) take(o);
     }
