@@ -12,12 +12,12 @@ namespace editor::dialogs {
 
 namespace {
 template <class Dialog>
-void showOn(objects::GameObject* single, const ObjectList& list) {
+void showOn(objects::GameObject* single, const ObjectPtrs& list) {
     if (Dialog* d = Dialog::create(dynamic_cast<objects::EffectGameObject*>(single), list)) d->show();
 }
 }  // namespace
 
-void DialogOpener::openObjectDialog(ObjectDialog kind, objects::GameObject* single, const ObjectList& list) {
+void DialogOpener::openObjectDialog(ObjectDialog kind, objects::GameObject* single, const ObjectPtrs& list) {
     switch (kind) {
         case ObjectDialog::Opacity:
             return showOn<SetupOpacityPopup>(single, list);
@@ -36,7 +36,7 @@ void DialogOpener::openObjectDialog(ObjectDialog kind, objects::GameObject* sing
     }
 }
 
-void DialogOpener::openGroupDialog(objects::GameObject* single, const ObjectList& list, int nextFreeGroup) {
+void DialogOpener::openGroupDialog(objects::GameObject* single, const ObjectPtrs& list, int nextFreeGroup) {
     if (SetGroupIDLayer* d = SetGroupIDLayer::create(single, list)) {
         d->setNextFreeGroupID(nextFreeGroup);
         d->show();

@@ -8,8 +8,8 @@ namespace editor::dialogs {
 
 class DialogOpener : public EditorDialogs {
   public:
-    void openObjectDialog(ObjectDialog kind, objects::GameObject* single, const ObjectList& list) override;
-    void openGroupDialog(objects::GameObject* single, const ObjectList& list, int nextFreeGroup) override;
+    void openObjectDialog(ObjectDialog kind, objects::GameObject* single, const ObjectPtrs& list) override;
+    void openGroupDialog(objects::GameObject* single, const ObjectPtrs& list, int nextFreeGroup) override;
     void openLevelSettings() override;
 
     // Registers one opener for the whole program.

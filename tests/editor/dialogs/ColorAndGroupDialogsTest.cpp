@@ -33,7 +33,7 @@ TEST_F(DialogTest, CommonValueOrMixed) {
         {{0.5f}, 0.5f}, {{0.5f, 0.5f, 0.5f}, 0.5f}, {{0.5f, 1}, std::nullopt}, {{1, 1, 0.25f}, std::nullopt},
     };
     for (const Case& c : cases) {
-        editor::ObjectList list;
+        editor::ObjectPtrs list;
         float x = 100;
         for (float o : c.opacities) {
             EffectGameObject* t = trigger(1007, x += 30);
