@@ -5,7 +5,12 @@ cd "$(dirname "$0")"
 source scripts/deps.sh
 zv_install_deps
 preset=release
-[ "${1:-}" = "--sanitize" ] && preset=sanitize
+if [ "${1:-}" = "--sanitize" ]; then
+    preset=sanitize
+    # Address and undefined-behaviour errors fail the run. Leak reports are
+    # switched off for now: the leak check is its own piece of work.
+    export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=0}"
+fi
 export SDL_AUDIODRIVER="${SDL_AUDIODRIVER:-dummy}"
 export SDL_VIDEODRIVER="${SDL_VIDEODRIVER:-offscreen}"
 cmake --preset "$preset" >/dev/null

@@ -3,16 +3,24 @@
 #include "app/EditCommands.h"
 #include "app/PlayCommands.h"
 #include "app/wiring/ControllerLinks.h"
+#include "app/wiring/EditorDialogs.h"
 #include "app/wiring/GameAppServices.h"
 #include "app/wiring/GameSeams.h"
+#include "community/account/AccountLayer.h"
+#include "community/flow/ListRows.h"
+#include "community/leaderboards/LeaderboardsLayer.h"
 #include "editor/layer/LevelEditorLayer.h"
 #include "engine/nodes/Scene.h"
 #include "gameplay/layer/PlayLayer.h"
 #include "gameplay/menu/MenuGameLayer.h"
 #include "gameplay/overlays/EditorScene.h"
 #include "gameplay/overlays/PlayLayerBridge.h"
+#include "online_screens/info/LevelInfoLayer.h"
+#include "online_screens/own/EditLevelLayer.h"
+#include "online_screens/own/OwnLevelLinks.h"
 #include "online_screens/shared/ListRows.h"
 #include "online_screens/shared/OnlineScreens.h"
+#include "online_screens/shared/ScreenFlow.h"
 #include "platform/activity/Activity.h"
 #include "platform/activity/DesktopActivity.h"
 #include "platform/app/AppController.h"
@@ -61,8 +69,19 @@ void connectScreenLinks() {
     screens::registerListRows();
     screens::registerAchievementBar();
     online_screens::registerListRows();
+    community::registerListRows();
+    online_screens::ScreenLinks::get().leaderboardsScene = [](int board) {
+        return community::LeaderboardsLayer::scene(static_cast<community::LeaderboardState>(board));
+    };
+    screens::OptionsLinks::get().account = []() -> ui::OverlayLayer* {
+        return community::AccountLayer::create();
+    };
 
     gameplay::installPlayOverlays();
+    online_screens::OwnLevelLinks::get().editorScene = [](state::ZVGameLevel* level) {
+        return editor::LevelEditorLayer::scene(level);
+    };
+    installEditorDialogs();
     gameplay::setEditorSceneFactory(
         [](state::ZVGameLevel* level) { return editor::LevelEditorLayer::scene(level); });
 }

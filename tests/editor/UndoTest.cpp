@@ -127,7 +127,7 @@ TEST_F(EditorTest, DeletingATeleportEntryAndUndoingIt) {
 // A host that keeps a selection, as the interface will.
 class SelectingUI : public editor::EditorUIHost {
   public:
-    void selectObjects(const editor::ObjectList& objects) override {
+    void addToSelection(const editor::ObjectList& objects) override {
         for (const auto& o : objects) {
             o->editor().isSelected = true;
             selection.push_back(o);
@@ -138,10 +138,10 @@ class SelectingUI : public editor::EditorUIHost {
         std::erase_if(selection, [&](const auto& o) { return o.get() == object; });
     }
     editor::ObjectList getSelectedObjects() const override { return selection; }
-    void changeSelectedObjects(const editor::ObjectList& objects) override {
+    void replaceSelection(const editor::ObjectList& objects) override {
         for (const auto& o : selection) o->editor().isSelected = false;
         selection.clear();
-        selectObjects(objects);
+        addToSelection(objects);
     }
     editor::ObjectList selection;
 };
@@ -155,7 +155,7 @@ TEST_F(EditorTest, RemovingATeleportEntryDeselectsItsExit) {
         if (o->getObjectKey() == 747)
             entry = o.get();
         else
-            ui.selectObjects({o});
+            ui.addToSelection({o});
     ASSERT_EQ(ui.selection.size(), 1u);
     l->removeObject(entry, false);
     // The exit left the level; the selection must not keep it.
@@ -168,11 +168,11 @@ TEST_F(EditorTest, LinkedSelectionRecordsGoWithTheDeletion) {
     LevelEditorLayer* l = open(level({"1,1,2,15,3,15", "1,1,2,45,3,15"}));
     l->setUIHost(&ui);
     editor::ObjectList both = l->getAllObjects();
-    ui.changeSelectedObjects(both);
+    ui.replaceSelection(both);
     auto* select = UndoObject::createWithArray(ui.getSelectedObjects(), UndoCommand::Select);
     select->setIsLinked(true);
     l->addToUndoList(select, false);
-    ui.changeSelectedObjects({});
+    ui.replaceSelection({});
     l->addToUndoList(UndoObject::createWithArray(both, UndoCommand::DeleteMulti), false);
     for (const auto& o : both) l->removeObject(o.get(), true);
     EXPECT_TRUE(l->getAllObjects().empty());

@@ -2,10 +2,36 @@
 
 #include <GLES2/gl2.h>
 #include <SDL2/SDL.h>
+#include <dlfcn.h>
+#include <link.h>
 
+#include <cstddef>
 #include <cstdlib>
+#include <string>
+#include <vector>
 
 namespace testsupport {
+
+namespace {
+
+// Mesa keeps its dispatch tables, displays and driver state until the process
+// ends, and loses them when SDL unloads the GL loader and the loader unloads
+// the driver. Keeping every library the new context brought in mapped for the
+// whole run lets the leak check see that memory as the driver's, not as lost.
+void keepGLLibrariesLoaded() {
+    std::vector<std::string> names;
+    dl_iterate_phdr(
+        [](dl_phdr_info* info, std::size_t, void* out) {
+            if (info->dlpi_name && *info->dlpi_name)
+                static_cast<std::vector<std::string>*>(out)->push_back(info->dlpi_name);
+            return 0;
+        },
+        &names);
+    // Opened again after the walk, which holds the loader's lock, and never closed.
+    for (const std::string& name : names) dlopen(name.c_str(), RTLD_LAZY | RTLD_NOLOAD);
+}
+
+}  // namespace
 
 OffscreenGL::OffscreenGL(int width, int height) : width_(width), height_(height) {
     if (!std::getenv("SDL_VIDEODRIVER")) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
@@ -31,6 +57,7 @@ OffscreenGL::OffscreenGL(int width, int height) : width_(width), height_(height)
         return;
     }
     SDL_GL_MakeCurrent(window_, context_);
+    keepGLLibrariesLoaded();
 }
 
 OffscreenGL::~OffscreenGL() {

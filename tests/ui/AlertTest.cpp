@@ -83,10 +83,11 @@ TEST_F(AlertTest, OnlyTheNewestPopupTakesTouches) {
     EXPECT_TRUE(recorder.presses.empty());
     EXPECT_EQ(screenPresses, 0);
 
+    engine::Weak<FLAlertLayer> weakUpper = upper;
     tap(buttonAt(upper, 0));  // the button closes its own popup
     ASSERT_EQ(recorder.presses.size(), 1u);
     EXPECT_EQ(recorder.presses[0].tag, 2);
-    EXPECT_EQ(upper->getParent(), nullptr);
+    EXPECT_FALSE(weakUpper);  // removed, and nothing else kept it
     settle();
 
     tap(lowerNo);
@@ -161,6 +162,7 @@ TEST_F(AlertTest, KeysPressTheButtonsByTheRules) {
     for (const Case& c : cases) {
         recorder.presses.clear();
         FLAlertLayer* alert = FLAlertLayer::create(&recorder, "T", "M", "A", c.twoButtons ? "B" : nullptr);
+        engine::Weak<FLAlertLayer> weakAlert = alert;
         alert->setReverseKeyBack(c.reverseBack);
         alert->show();
         frames(1);
@@ -172,7 +174,7 @@ TEST_F(AlertTest, KeysPressTheButtonsByTheRules) {
         ASSERT_EQ(static_cast<int>(recorder.presses.size()), c.presses) << c.name;
         if (c.presses) {
             EXPECT_EQ(recorder.presses[0].button2, c.button2) << c.name;
-            EXPECT_EQ(alert->getParent(), nullptr) << c.name;
+            EXPECT_FALSE(weakAlert) << c.name;  // removed, and nothing else kept it
         } else {
             alert->removeFromParent();
         }

@@ -289,6 +289,7 @@ TEST(ShippedObjectDefinitions, TheRobotsAnimationsAndPlacementsAgree) {
         EXPECT_NE(cache->spriteFrameByName(frame), nullptr) << frame;
     ui::AnimateFrameCache::purgeSharedSpriteFrameCache();
     ObjectManager::purgeObjectManager();
+    engine::ReleasePool::get().drain();  // no frame runs here to release what `create` queued
 }
 
 }  // namespace

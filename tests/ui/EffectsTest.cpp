@@ -84,6 +84,7 @@ TEST(LightFlashTest, EvenSpreadNeverPicksBelowTheFirstOrTheLastOfSeveral) {
 TEST_F(EffectsTest, ABurstSpreadsItsStripsOverTheRangeAndRemovesItself) {
     platform::seedRandom(7);
     ui::LightFlash* flash = ui::LightFlash::create();
+    engine::Weak<ui::LightFlash> weakFlash = flash;
     scene()->addChild(flash);
     ui::LightFlashSpec spec;
     spec.centre = {240, 0};
@@ -99,7 +100,7 @@ TEST_F(EffectsTest, ABurstSpreadsItsStripsOverTheRangeAndRemovesItself) {
     }
     EXPECT_EQ(slots.size(), 8u);
     frames(60 * 4);
-    EXPECT_EQ(flash->getParent(), nullptr);
+    EXPECT_FALSE(weakFlash);  // removed itself and was released
 }
 
 TEST(LightningTest, FollowsTheSampleGeneratorAndSubdividesFiveTimes) {
@@ -139,11 +140,12 @@ TEST_F(EffectsTest, CountdownCallsBackAfterSecondsLessOne) {
 
 TEST_F(EffectsTest, AnAlertCircleShrinksAndGoes) {
     ui::AlertCircle* ring = ui::AlertCircle::create();
+    engine::Weak<ui::AlertCircle> weakRing = ring;
     scene()->addChild(ring);
     frames(30);
     EXPECT_LT(ring->getCircle()->getRadius(), 60);
     frames(30);
-    EXPECT_EQ(ring->getParent(), nullptr);
+    EXPECT_FALSE(weakRing);  // removed itself and was released
 }
 
 }  // namespace

@@ -31,6 +31,7 @@ class OverlayTest : public UiTest, public ui::SlideInLayerDelegate, public ui::Z
 
 TEST_F(OverlayTest, ABlockLayerSwallowsTouchesAndTheBackKeyRemovesIt) {
     ui::BlockLayer* block = ui::BlockLayer::create();
+    engine::Weak<ui::BlockLayer> weakBlock = block;
     EXPECT_EQ(dispatcher().getTargetPrio(), kBasePrio - 2);
     scene()->addChild(block, ui::kOverlayMinZ);
     block->enterLayer();
@@ -41,7 +42,7 @@ TEST_F(OverlayTest, ABlockLayerSwallowsTouchesAndTheBackKeyRemovesIt) {
 
     director()->dispatchBackKey();
     frames(1);
-    EXPECT_EQ(block->getParent(), nullptr);
+    EXPECT_FALSE(weakBlock);  // removed, and nothing else kept it
     engine::ReleasePool::get().drain();
     EXPECT_FALSE(dispatcher().getForcePrio());
     EXPECT_EQ(dispatcher().getTargetPrio(), kBasePrio - 2);  // cleared before it went: the steps stay
@@ -51,6 +52,7 @@ TEST_F(OverlayTest, ABlockLayerSwallowsTouchesAndTheBackKeyRemovesIt) {
 
 TEST_F(OverlayTest, ASlideInLayerStartsHiddenSlidesUpAndExitsOnce) {
     ui::SlideInLayer* layer = ui::SlideInLayer::create();
+    engine::Weak<ui::SlideInLayer> weakLayer = layer;
     layer->setDelegate(this);
     layer->setRemoveOnExit(true);
     scene()->addChild(layer, 100);
@@ -70,7 +72,7 @@ TEST_F(OverlayTest, ASlideInLayerStartsHiddenSlidesUpAndExitsOnce) {
     director()->dispatchBackKey();  // already on its way out
     frames(40);
     EXPECT_EQ(closing, 1);
-    EXPECT_EQ(layer->getParent(), nullptr);
+    EXPECT_FALSE(weakLayer);  // removed on exit and released
 }
 
 TEST_F(OverlayTest, ADropDownNeverShownStaysHiddenAndSilent) {
@@ -88,6 +90,7 @@ TEST_F(OverlayTest, ADropDownSlidesInAndItsBackArrowOrKeyExitsItOnce) {
     for (bool byArrow : {true, false}) {
         closing = 0;
         ui::ZVDropDownLayer* layer = ui::ZVDropDownLayer::create("Options", 200);
+        engine::Weak<ui::ZVDropDownLayer> weakLayer = layer;
         layer->setDelegate(this);
         scene()->addChild(layer, 100);
         layer->showLayer(false);
@@ -106,7 +109,7 @@ TEST_F(OverlayTest, ADropDownSlidesInAndItsBackArrowOrKeyExitsItOnce) {
         director()->dispatchBackKey();
         frames(40);
         EXPECT_EQ(closing, 1);
-        EXPECT_EQ(layer->getParent(), nullptr);
+        EXPECT_FALSE(weakLayer) << (byArrow ? "arrow" : "key");  // removed on exit and released
         engine::ReleasePool::get().drain();
     }
 }

@@ -40,6 +40,7 @@ class KeypadTest : public UiTest, public ui::NumberInputDelegate {
 
 TEST_F(KeypadTest, AcceptsOnlyACountOfDigitsBetweenTheLimits) {
     ui::NumberInputLayer* pad = open(6);
+    engine::Weak<ui::NumberInputLayer> weakPad = pad;
     press(pad, "<");  // nothing to delete
     press(pad, "123");
     EXPECT_FALSE(pad->getOkButton()->isEnabled());
@@ -56,7 +57,7 @@ TEST_F(KeypadTest, AcceptsOnlyACountOfDigitsBetweenTheLimits) {
     EXPECT_EQ(dynamic_cast<ui::ButtonSprite*>(pad->getOkButton()->getNormalImage())->getCaption(), "OK");
     tap(keyPoint(pad, 12));
     EXPECT_EQ(closed, (std::vector<std::string>{"12345"}));
-    EXPECT_EQ(pad->getParent(), nullptr);
+    EXPECT_FALSE(weakPad);  // closed, and nothing else kept it
 }
 
 TEST_F(KeypadTest, TheDefaultTakesExactlyFourAndClosingCallsNoOne) {
@@ -64,11 +65,12 @@ TEST_F(KeypadTest, TheDefaultTakesExactlyFourAndClosingCallsNoOne) {
     EXPECT_EQ(pad->getMinNumbers(), 4);
     EXPECT_EQ(pad->getMaxNumbers(), 4);
     pad = open(4);
+    engine::Weak<ui::NumberInputLayer> weakPad = pad;
     press(pad, "12345");
     EXPECT_EQ(pad->getNumberString(), "1234");
     director()->dispatchBackKey();
     frames(1);
-    EXPECT_EQ(pad->getParent(), nullptr);
+    EXPECT_FALSE(weakPad);  // closed, and nothing else kept it
     EXPECT_TRUE(closed.empty());
     EXPECT_FALSE(dispatcher().getForcePrio());
 }

@@ -185,6 +185,7 @@ TEST_F(MultilineTest, IgnoringMarkupKeepsTheTags) {
 
 TEST_F(MultilineTest, FadesAndHidesEveryLetter) {
     ui::TextArea* area = ui::TextArea::create("ab\ncd", "chatFont.fnt", 1, 300, {0, 0}, 20, false);
+    engine::Weak<ui::TextArea> weakArea = area;
     scene()->addChild(area);
     area->hideAll();
     for (const auto& letter : area->getLabel()->getLetters()) EXPECT_EQ(letter->getOpacity(), 0);
@@ -197,7 +198,7 @@ TEST_F(MultilineTest, FadesAndHidesEveryLetter) {
     EXPECT_EQ(area->getLabel()->getLetters().back()->getColor(), (Color3B{1, 2, 3}));
     area->fadeOutAndRemove();
     frames(30);
-    EXPECT_EQ(area->getParent(), nullptr);
+    EXPECT_FALSE(weakArea);  // removed itself and was released
 }
 
 }  // namespace

@@ -39,6 +39,7 @@ TEST_F(WidgetsTest, APopupFrameClosesFromItsCornerButtonOrTheBackKey) {
     int closes = 0;
     for (bool byKey : {false, true}) {
         CountingPopup* popup = engine::create<CountingPopup>();
+        engine::Weak<CountingPopup> weakPopup = popup;
         popup->closes = &closes;
         popup->show();
         frames(1);
@@ -50,7 +51,7 @@ TEST_F(WidgetsTest, APopupFrameClosesFromItsCornerButtonOrTheBackKey) {
         else
             tap(corner);
         frames(1);
-        EXPECT_EQ(popup->getParent(), nullptr);
+        EXPECT_FALSE(weakPopup) << (byKey ? "key" : "corner");  // closed, and nothing else kept it
     }
     EXPECT_EQ(closes, 2);
 }
@@ -141,6 +142,7 @@ TEST(ListButtonPageTest, SplitsIntoPagesAndHonoursThePageMarker) {
     EXPECT_EQ(pages[1].size(), 16u);
     EXPECT_EQ(pages[2].size(), 4u);
     EXPECT_EQ(pages[1][0], marked[10]);
+    engine::ReleasePool::get().drain();  // no frame runs here to release what `create` queued
 }
 
 TEST_F(WidgetsTest, ARowMarkerMovesTheRestToTheNextRow) {

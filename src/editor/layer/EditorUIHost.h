@@ -20,12 +20,12 @@ class EditorUIHost {
     virtual ~EditorUIHost() = default;
 
     // --- selection
-    virtual void selectObjects(const ObjectList& objects) {}
+    virtual void addToSelection(const ObjectList& objects) {}
     virtual void deselectObject(objects::GameObject* object) {}
     virtual void deselectAll() {}
     virtual ObjectList getSelectedObjects() const { return {}; }
     // Replaces the selection with exactly these objects.
-    virtual void changeSelectedObjects(const ObjectList& objects) {}
+    virtual void replaceSelection(const ObjectList& objects) {}
 
     // --- messages and view
     virtual void showMaxError() {}

@@ -7,6 +7,7 @@
 
 #include <fmt/format.h>
 
+#include "editor/ui/EditorUI.h"
 #include "engine/core/Director.h"
 #include "engine/nodes/Scene.h"
 #include "gameplay/layer/sections/SectionIndex.h"
@@ -27,6 +28,7 @@ constexpr float kDefaultExitOffset = 100;
 constexpr float kExitXOffset = -10;
 constexpr float kLevelEndPadding = 340;
 constexpr int kTriggerLabelTag = 999;
+constexpr int kEditorUIZ = 100;
 
 bool isGuidePortal(int key) {
     return key == 13 || key == 47 || key == 111 || key == 660;
@@ -56,6 +58,9 @@ LevelEditorLayer* LevelEditorLayer::create(state::ZVGameLevel* level) {
 }
 
 LevelEditorLayer::~LevelEditorLayer() {
+    // The interface may outlive this layer for a moment; it must not call back.
+    if (EditorUI* editorUI = editorUI_.get()) editorUI->layerClosing();
+    ui_ = &nullUI_;
     state::GameManager* gm = state::GameManager::sharedState();
     if (gm->getEditorLayer() == this) {
         gm->setEditorLayer(nullptr);
@@ -92,16 +97,29 @@ bool LevelEditorLayer::init(state::ZVGameLevel* level) {
         levelSettings_->setLevel(level);
     }
     grid_->timeLine().setSettings(levelSettings_.get());
+    if (EditorUI* editorUI = EditorUI::create(&bridge_)) {
+        editorUI_ = editorUI;
+        addChild(editorUI, kEditorUIZ);
+    }
     grid_->updateTimeMarkers();
-    if (!(level->getLastCameraPos() == engine::Vec2{}))
+    if (!(level->getLastCameraPos() == engine::Vec2{})) {
         getGameLayer()->setPosition(level->getLastCameraPos());
-    if (level->getLastEditorZoom() != 0) getGameLayer()->setScale(level->getLastEditorZoom());
+        ui().updateSlider();
+    }
+    if (level->getLastEditorZoom() != 0) {
+        getGameLayer()->setScale(level->getLastEditorZoom());
+        ui().updateSlider();
+    }
     levelSettingsUpdated();
     schedule([this](float dt) { updateVisibility(dt); }, "visibility", 0.05f);
     scheduleUpdate();
     updateEditorMode();
     loading_ = false;
     return true;
+}
+
+EditorUI* LevelEditorLayer::getUILayer() const {
+    return editorUI_.get();
 }
 
 // --- sections

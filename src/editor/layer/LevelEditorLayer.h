@@ -6,12 +6,14 @@
 // playtest runs the level with the play layer's player and effect runtime;
 // the visibility pass and the toggle preview show what is near the view;
 // the grid layer draws guides and owns the time line. The editor interface
-// sits on it and does all input through the operations below.
+// is its child and does all input through the operations below, which it
+// reaches through the bridge.
 
 #include <memory>
 #include <string>
 #include <string_view>
 
+#include "editor/layer/EditorLayerBridge.h"
 #include "editor/layer/EditorUIHost.h"
 #include "editor/layer/drawing/DrawGridLayer.h"
 #include "editor/layer/playtest/EditorPlaytest.h"
@@ -29,6 +31,8 @@ class Scene;
 }
 
 namespace editor {
+
+class EditorUI;
 
 // The scene object type of the editor scene.
 inline constexpr int kEditorSceneType = 6;
@@ -50,6 +54,10 @@ class LevelEditorLayer : public gameplay::ZVBaseGameLayer,
     // The interface installs itself; null restores the silent default.
     void setUIHost(EditorUIHost* host) { ui_ = host ? host : &nullUI_; }
     EditorUIHost& ui() override { return *ui_; }
+    // The editor interface this layer made, or null once it is gone.
+    EditorUI* getUILayer() const;
+    // The layer's operations as the interface sees them.
+    EditorLayerHost& interfaceHost() { return bridge_; }
 
     // --- objects
     objects::GameObject* createObject(int key, engine::Vec2 position, bool noUndo);
@@ -190,6 +198,8 @@ class LevelEditorLayer : public gameplay::ZVBaseGameLayer,
     engine::Ref<DrawGridLayer> grid_;
     EditorUIHost nullUI_;
     EditorUIHost* ui_ = &nullUI_;
+    EditorLayerBridge bridge_{*this};
+    engine::Weak<EditorUI> editorUI_;
     std::string oldLevelString_;
     int objectCount_ = 0;
     int levelDistance_ = 0;

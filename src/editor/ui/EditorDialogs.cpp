@@ -20,10 +20,10 @@ bool isColorTrigger(int id) {
 }
 
 template <class Pred>
-bool allOf(const ObjectList& list, Pred pred) {
+bool allOf(const ObjectPtrs& list, Pred pred) {
     return !list.empty() && std::all_of(list.begin(), list.end(), pred);
 }
-bool allId(const ObjectList& list, int id) {
+bool allId(const ObjectPtrs& list, int id) {
     return allOf(list, [id](objects::GameObject* o) { return o->getObjectKey() == id; });
 }
 
@@ -46,7 +46,7 @@ void EditorDialogs::set(EditorDialogs* dialogs) {
     gDialogs = dialogs;
 }
 
-bool editButtonUsable(objects::GameObject* single, const ObjectList& list) {
+bool editButtonUsable(objects::GameObject* single, const ObjectPtrs& list) {
     if (single &&
         std::find(kEditableIds.begin(), kEditableIds.end(), single->getObjectKey()) != kEditableIds.end())
         return true;
@@ -60,7 +60,7 @@ bool editButtonUsable(objects::GameObject* single, const ObjectList& list) {
            allOf(list, [](objects::GameObject* o) { return o->isSpawnableTrigger(); });
 }
 
-ObjectDialog dialogForSelection(objects::GameObject* single, const ObjectList& list) {
+ObjectDialog dialogForSelection(objects::GameObject* single, const ObjectPtrs& list) {
     if (!editButtonUsable(single, list)) return ObjectDialog::None;
     if (single && single->getType() == objects::GameObjectType::SecretCoin) return ObjectDialog::CoinID;
     if (single && single->getObjectKey() == kStartPos) return ObjectDialog::StartPosSettings;

@@ -25,8 +25,8 @@ enum class ObjectDialog {
 class EditorDialogs {
   public:
     virtual ~EditorDialogs() = default;
-    virtual void openObjectDialog(ObjectDialog kind, objects::GameObject* single, const ObjectList& list) = 0;
-    virtual void openGroupDialog(objects::GameObject* single, const ObjectList& list, int nextFreeGroup) = 0;
+    virtual void openObjectDialog(ObjectDialog kind, objects::GameObject* single, const ObjectPtrs& list) = 0;
+    virtual void openGroupDialog(objects::GameObject* single, const ObjectPtrs& list, int nextFreeGroup) = 0;
     virtual void openLevelSettings() = 0;
 
     static EditorDialogs* get();
@@ -34,7 +34,7 @@ class EditorDialogs {
 };
 
 // Whether the edit object button is usable for the selection, and what it opens.
-bool editButtonUsable(objects::GameObject* single, const ObjectList& list);
-ObjectDialog dialogForSelection(objects::GameObject* single, const ObjectList& list);
+bool editButtonUsable(objects::GameObject* single, const ObjectPtrs& list);
+ObjectDialog dialogForSelection(objects::GameObject* single, const ObjectPtrs& list);
 
 }  // namespace editor

@@ -2,7 +2,7 @@
 // What the editor interface needs of the editor layer. The interface reaches
 // the layer only through these operations, so the layer's own parts
 // (sections, registry, undo history, playtest, time line) stay behind them;
-// the editor layer implements this once.
+// the editor layer serves it once, through its bridge.
 
 #include <string>
 #include <string_view>
@@ -23,7 +23,9 @@ class ZVGameLevel;
 
 namespace editor {
 
-using ObjectList = std::vector<objects::GameObject*>;
+class EditorUIHost;
+
+using ObjectPtrs = std::vector<objects::GameObject*>;
 
 // The playtest's state: not running, running, paused.
 enum class PlaytestState { Off = 0, Running = 1, Paused = 2 };
@@ -43,21 +45,21 @@ class EditorLayerHost {
     virtual objects::GameObject* createObject(int key, engine::Vec2 position, bool noUndo) = 0;
     virtual void removeObject(objects::GameObject* object, bool noUndo) = 0;
     // The objects of a copy string, without undo steps of their own; stops at the object limit.
-    virtual ObjectList createObjectsFromString(std::string_view copyString, bool noUndo) = 0;
+    virtual ObjectPtrs createObjectsFromString(std::string_view copyString, bool noUndo) = 0;
     // Every object of an id goes, as one undo step.
     virtual void removeAllObjectsOfType(int key) = 0;
     virtual int getObjectCount() const = 0;
     virtual int getCoinCount() const = 0;
-    virtual ObjectList getAllObjects() const = 0;
+    virtual ObjectPtrs getAllObjects() const = 0;
     // Re-files an object in its x-section after it moved.
     virtual void reorderObjectSection(objects::GameObject* object) = 0;
     virtual void objectMoved(objects::GameObject* object) {}
     virtual void setDontApplyLayerFilter(bool dont) = 0;
 
     // --- queries -----------------------------------------------------------
-    virtual ObjectList objectsAtPosition(engine::Vec2 point) = 0;
+    virtual ObjectPtrs objectsAtPosition(engine::Vec2 point) = 0;
     virtual objects::GameObject* objectAtPosition(engine::Vec2 point) = 0;
-    virtual ObjectList objectsInRect(engine::Rect rect, bool ignoreLayer) = 0;
+    virtual ObjectPtrs objectsInRect(engine::Rect rect, bool ignoreLayer) = 0;
     virtual bool typeExistsAtPosition(int key, engine::Vec2 point, bool flipX, bool flipY,
                                       float rotation) = 0;
     // The angle that lays an object against a slope next to it, -1 for none.
@@ -67,10 +69,10 @@ class EditorLayerHost {
 
     // --- undo --------------------------------------------------------------
     // Undo records are the layer's; the interface only makes and files them.
-    virtual engine::Ref<engine::Object> createTransformRecord(const ObjectList& objects) = 0;
-    virtual engine::Ref<engine::Object> createSelectionRecord(const ObjectList& objects, bool linked) = 0;
-    virtual engine::Ref<engine::Object> createPasteRecord(const ObjectList& objects) = 0;
-    virtual engine::Ref<engine::Object> createDeleteRecord(const ObjectList& objects) = 0;
+    virtual engine::Ref<engine::Object> createTransformRecord(const ObjectPtrs& objects) = 0;
+    virtual engine::Ref<engine::Object> createSelectionRecord(const ObjectPtrs& objects, bool linked) = 0;
+    virtual engine::Ref<engine::Object> createPasteRecord(const ObjectPtrs& objects) = 0;
+    virtual engine::Ref<engine::Object> createDeleteRecord(const ObjectPtrs& objects) = 0;
     virtual void addToUndoList(engine::Object* record, bool keepRedo) = 0;
     virtual void undoLastAction() = 0;
     virtual void redoLastAction() = 0;
@@ -94,9 +96,15 @@ class EditorLayerHost {
     virtual void releaseButton(int button, bool player1) = 0;
     virtual bool getDualMode() const { return false; }
 
+    // --- the interface -----------------------------------------------------
+    // The interface installs itself for the layer's calls back; null uninstalls.
+    virtual void setUIHost(EditorUIHost* ui) {}
+
     // --- the level record --------------------------------------------------
     virtual state::ZVGameLevel* getLevel() = 0;
     virtual std::string getLevelString() = 0;
+    // Writes the level and its summary into the record and saves the own levels.
+    virtual void saveLevel() = 0;
     virtual void removeAllObjects() = 0;
     virtual void toggleGround(bool on) {}
     virtual void updateEditorMode() {}

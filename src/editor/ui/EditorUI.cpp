@@ -53,6 +53,14 @@ constexpr float kSidePad = 1.2f;
 state::GameManager* gm() {
     return state::GameManager::sharedState();
 }
+// A menu item's colour and opacity do not reach its pictures, so a button's
+// look is painted onto its picture and everything on it.
+void paintPicture(engine::Node* node, engine::Color3B color, uint8_t opacity) {
+    if (!node) return;
+    node->setColor(color);
+    node->setOpacity(opacity);
+    for (const auto& child : node->getChildren()) paintPicture(child.get(), color, opacity);
+}
 engine::Director* director() {
     return engine::Director::get();
 }
@@ -87,7 +95,9 @@ EditorUI* EditorUI::live() {
     return gLive.get();
 }
 
-EditorUI::~EditorUI() = default;
+EditorUI::~EditorUI() {
+    if (layer_) layer_->setUIHost(nullptr);
+}
 
 bool EditorUI::gameVariable(std::string_view key) const {
     return gm()->getGameVariable(key);
@@ -96,6 +106,7 @@ bool EditorUI::gameVariable(std::string_view key) const {
 bool EditorUI::init(EditorLayerHost* layer) {
     if (!Layer::init() || !layer) return false;
     layer_ = layer;
+    layer_->setUIHost(this);
     gLive = this;
     transformer_.setHost(layer);
     setTouchEnabled(true);
@@ -375,8 +386,10 @@ void EditorUI::toggleMode(EditMode mode) {
     c_.build->setScale(mode == EditMode::Build ? 1.1f : 1);
     c_.edit->setScale(mode == EditMode::Edit ? 1.1f : 1);
     c_.remove->setScale(mode == EditMode::Delete ? 1.1f : 1);
-    for (auto* item : {c_.build, c_.edit, c_.remove})
+    for (auto* item : {c_.build, c_.edit, c_.remove}) {
         item->setColor(item->getTag() == static_cast<int>(mode) ? kEnabled : kDisabled);
+        paintPicture(item->getNormalImage(), item->getColor(), kEnabledOpacity);
+    }
     palette_->updateCreateMenu(false);
     if (c_.editBar) c_.editBar->setVisible(mode == EditMode::Edit);
     updateGridNodeSize();
@@ -387,6 +400,7 @@ void EditorUI::setButtonEnabled(ui::MenuItemSpriteExtra* button, bool enabled) {
     button->setEnabled(enabled);
     button->setColor(enabled ? kEnabled : kDisabled);
     button->setOpacity(enabled ? kEnabledOpacity : kDisabledOpacity);
+    paintPicture(button->getNormalImage(), button->getColor(), button->getOpacity());
     button->setShouldAnimate(enabled);
 }
 
@@ -608,10 +622,10 @@ GameObject* EditorUI::onCreateObject(int key) {
         updateSlider();
         return obj;
     }
-    ObjectList previous = selection_.objects();
-    ObjectList pasted = pasteObjects(gm()->stringForCustomObject(std::to_string(key)));
+    ObjectPtrs previous = selection_.objects();
+    ObjectPtrs pasted = pasteObjects(gm()->stringForCustomObject(std::to_string(key)));
     if (pasted.empty()) return nullptr;
-    auto parentOf = [](const ObjectList& list) -> GameObject* {
+    auto parentOf = [](const ObjectPtrs& list) -> GameObject* {
         for (GameObject* o : list)
             if (o->groups().isGroupParent) return o;
         return nullptr;

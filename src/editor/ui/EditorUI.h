@@ -3,12 +3,15 @@
 // selection, the transform tools, copy and paste, keys and view, the build
 // palette and the hand-over to the pause screen. It keeps the editor's
 // buttons and modes and asks its parts for the rest: the selection, the
-// transformer, the clipboard, the palette and the key table.
+// transformer, the clipboard, the palette and the key table. It answers the
+// editor layer's calls back (the selection for undo, the limit message, the
+// playtest's end) and installs itself on the layer for them.
 
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "editor/layer/EditorUIHost.h"
 #include "editor/ui/EditorLayerHost.h"
 #include "editor/ui/clipboard/EditorClipboard.h"
 #include "editor/ui/knob/ZVRotationControl.h"
@@ -36,6 +39,7 @@ namespace editor {
 enum class EditMode { None = 0, Delete = 1, Build = 2, Edit = 3 };
 
 class EditorUI : public engine::Layer,
+                 public EditorUIHost,
                  public ui::FLAlertLayerProtocol,
                  public ZVRotationControlDelegate,
                  public ZVScaleControlDelegate {
@@ -48,6 +52,8 @@ class EditorUI : public engine::Layer,
     ~EditorUI() override;
     using engine::Layer::init;
     bool init(EditorLayerHost* layer);
+    // The editor layer is going away: nothing may reach it from here on.
+    void layerClosing() { layer_ = nullptr; }
 
     // --- modes and buttons --------------------------------------------------
     EditMode getEditMode() const { return mode_; }
@@ -59,14 +65,14 @@ class EditorUI : public engine::Layer,
     void updateGridNodeSize(int key);
     void tryUpdateTimeMarkers();
     float getGridStep() const { return gridStep_; }
-    float getLimitY() const { return viewFloor_; }
+    float getLimitY() const override { return viewFloor_; }
     float getToolbarHeight() const { return toolbarHeight_; }
     void onPlaytest();
     void onStopPlaytest();
-    void playtestStopped();
+    void playtestStopped() override;
     void onPause();
     void keyBackClicked() override { onPause(); }
-    void showMaxError();
+    void showMaxError() override;
     void showMaxCoinError();
     void FLAlert_Clicked(ui::FLAlertLayer* alert, bool second) override;
     // Held keys and touches let go: focus was lost or a playtest starts.
@@ -80,12 +86,17 @@ class EditorUI : public engine::Layer,
     void touchCancelled(engine::Touch* touch) override { touchEnded(touch); }
     void clickOnPosition(engine::Vec2 screenPoint);
     void selectObject(objects::GameObject* obj);
-    void selectObjects(const ObjectList& objs);
+    void selectObjects(const ObjectPtrs& objs);
     void selectObjectsInRect(engine::Rect rect);
-    void changeSelectedObjects(const ObjectList& objs);
+    void changeSelectedObjects(const ObjectPtrs& objs);
     void deselectObject();
-    void deselectObject(objects::GameObject* obj);
-    void deselectAll();
+    void deselectObject(objects::GameObject* obj) override;
+    void deselectAll() override;
+    // The editor layer's view of the selection: undo brings objects back
+    // selected and swaps the selection of a selection step.
+    void addToSelection(const ObjectList& objs) override;
+    ObjectList getSelectedObjects() const override;
+    void replaceSelection(const ObjectList& objs) override;
     void onDeselectAll();
     void deselectTargetPortals();
     void createUndoSelectObject(bool linked);
@@ -124,7 +135,7 @@ class EditorUI : public engine::Layer,
     void onCopy();
     void onPaste();
     void onDuplicate();
-    ObjectList pasteObjects(const std::string& copyString);
+    ObjectPtrs pasteObjects(const std::string& copyString);
     void deleteObject(objects::GameObject* obj, bool noUndo);
     bool tryDeleteObject(objects::GameObject* obj, bool noUndo);
     void onDeleteSelected();
@@ -138,13 +149,13 @@ class EditorUI : public engine::Layer,
     void keyUp(int key) override;
     void scrollWheel(float first, float second) override;
     void moveGamelayer(engine::Vec2 delta);
-    void constrainGameLayerPosition() { constrainGameLayerPosition(kViewA, kViewB); }
+    void constrainGameLayerPosition() override { constrainGameLayerPosition(kViewA, kViewB); }
     void constrainGameLayerPosition(float a, float b);
     void zoomIn() { zoomGameLayer(true); }
     void zoomOut() { zoomGameLayer(false); }
     void zoomGameLayer(bool in);
     void updateZoom(float zoom);
-    void updateSlider();
+    void updateSlider() override;
     float valueFromXPos(float x) const;
     float xPosFromValue(float v) const;
     void undoLastAction();

@@ -43,7 +43,7 @@ engine::Director* director() {
 void EditorUI::moveObjectCall(EditCommand cmd) {
     if (selection_.empty()) return;
     const Vec2 delta = ObjectTransformer::moveForCommand(cmd, gridStep_);
-    ObjectList objs = selection_.objects();
+    ObjectPtrs objs = selection_.objects();
     layer_->addToUndoList(layer_->createTransformRecord(objs).get(), false);
     for (GameObject* obj : objs) moveObject(obj, delta);
     if (knob_->isVisible()) {
@@ -57,7 +57,7 @@ void EditorUI::moveObjectCall(EditCommand cmd) {
 
 void EditorUI::transformObjectCall(EditCommand cmd) {
     if (selection_.empty()) return;
-    ObjectList objs = selection_.objects();
+    ObjectPtrs objs = selection_.objects();
     layer_->addToUndoList(layer_->createTransformRecord(objs).get(), false);
     if (!selection_.list().empty()) {
         const float angle = ObjectTransformer::rotationForCommand(cmd);
@@ -122,7 +122,7 @@ void EditorUI::angleChanged(float delta) {
 void EditorUI::toggleSpecialEditButtons() {
     bool free = false;
     if (!selection_.list().empty()) {
-        ObjectList objs = selection_.listObjects();
+        ObjectPtrs objs = selection_.listObjects();
         free = std::all_of(objs.begin(), objs.end(), [](GameObject* o) { return o->canRotateFree(); });
     } else if (GameObject* single = selection_.single()) {
         free = single->canRotateFree();
@@ -218,9 +218,9 @@ void EditorUI::onCopy() {
     updateButtons();
 }
 
-ObjectList EditorUI::pasteObjects(const std::string& copyString) {
+ObjectPtrs EditorUI::pasteObjects(const std::string& copyString) {
     if (copyString.empty()) return {};
-    ObjectList objs = layer_->createObjectsFromString(copyString, true);
+    ObjectPtrs objs = layer_->createObjectsFromString(copyString, true);
     layer_->addToUndoList(layer_->createPasteRecord(objs).get(), false);
     if (objs.empty()) return objs;
     deselectAll();
@@ -240,7 +240,7 @@ void EditorUI::onPaste() {
         showMaxError();
         return;
     }
-    ObjectList objs = pasteObjects(clipboard_.contents());
+    ObjectPtrs objs = pasteObjects(clipboard_.contents());
     if (!objs.empty()) {
         const engine::Size win = director()->getWinSize();
         Vec2 target = getGridSnappedPos(levelPoint({win.width / 2, (toolbarHeight_ + win.height) / 2}));
@@ -280,7 +280,7 @@ bool EditorUI::tryDeleteObject(GameObject* obj, bool noUndo) {
 
 void EditorUI::onDeleteSelected() {
     if (!selection_.list().empty()) {
-        ObjectList doomed;
+        ObjectPtrs doomed;
         for (GameObject* obj : selection_.listObjects())
             if (EditorClipboard::shouldDeleteObject(obj)) doomed.push_back(obj);
         // The record holds the objects while they leave the level.
@@ -300,7 +300,7 @@ void EditorUI::onDeleteSelected() {
 }
 
 void EditorUI::onDelete() {
-    ObjectList objs = layer_->objectsAtPosition(touch_.lastClick);
+    ObjectPtrs objs = layer_->objectsAtPosition(touch_.lastClick);
     if (swipe_ && !director()->getKeyboardDispatcher().getShiftKeyPressed()) {
         bool portalsDropped = false;
         for (GameObject* obj : objs) {

@@ -27,6 +27,12 @@ constexpr engine::Color3B kDragTint{255, 155, 50};
 engine::KeyboardDispatcher& keyboard() {
     return engine::Director::get()->getKeyboardDispatcher();
 }
+ObjectPtrs plainObjects(const ObjectList& objs) {
+    ObjectPtrs out;
+    out.reserve(objs.size());
+    for (const auto& o : objs) out.push_back(o.get());
+    return out;
+}
 }  // namespace
 
 void EditorUI::registerWithTouchDispatcher() {
@@ -203,7 +209,7 @@ void EditorUI::touchEnded(engine::Touch* touch) {
     } else if (!(touch_.swipeThisTouch && p.distance(touch_.touchStart) >= TouchState::kPanStart)) {
         if (mode_ == EditMode::Edit) {
             if (!(drag && touch_.clickedThisTouch)) {
-                ObjectList under = layer_->objectsAtPosition(levelPoint(touch_.touchStart));
+                ObjectPtrs under = layer_->objectsAtPosition(levelPoint(touch_.touchStart));
                 if (GameObject* obj = EditorSelection::getCycledObject(under, false, touchCounter_)) {
                     createUndoSelectObject(false);
                     selectObject(obj);
@@ -300,9 +306,9 @@ void EditorUI::selectObject(GameObject* obj) {
     toggleSpecialEditButtons();
 }
 
-void EditorUI::selectObjects(const ObjectList& given) {
+void EditorUI::selectObjects(const ObjectPtrs& given) {
     if (given.empty()) return;
-    ObjectList objs = given;
+    ObjectPtrs objs = given;
     if (GameObject* single = selection_.single()) {
         if (std::find(objs.begin(), objs.end(), single) == objs.end()) objs.push_back(single);
         selection_.clearSingle();
@@ -323,7 +329,7 @@ void EditorUI::selectObjects(const ObjectList& given) {
 }
 
 void EditorUI::selectObjectsInRect(engine::Rect rect) {
-    ObjectList objs = layer_->objectsInRect(rect, false);
+    ObjectPtrs objs = layer_->objectsInRect(rect, false);
     if (objs.empty()) return;
     bool allIn = std::all_of(objs.begin(), objs.end(), [&](GameObject* o) {
         return std::any_of(selection_.list().begin(), selection_.list().end(),
@@ -333,7 +339,22 @@ void EditorUI::selectObjectsInRect(engine::Rect rect) {
     selectObjects(objs);
 }
 
-void EditorUI::changeSelectedObjects(const ObjectList& objs) {
+void EditorUI::addToSelection(const ObjectList& objs) {
+    selectObjects(plainObjects(objs));
+    updateButtons();
+}
+
+ObjectList EditorUI::getSelectedObjects() const {
+    ObjectPtrs objs = selection_.selectedObjects();
+    return ObjectList(objs.begin(), objs.end());
+}
+
+void EditorUI::replaceSelection(const ObjectList& objs) {
+    changeSelectedObjects(plainObjects(objs));
+    updateButtons();
+}
+
+void EditorUI::changeSelectedObjects(const ObjectPtrs& objs) {
     deselectAll();
     if (!objs.empty()) {
         selectObjects(objs);
@@ -373,7 +394,7 @@ void EditorUI::deselectTargetPortals() {
 }
 
 void EditorUI::createUndoSelectObject(bool linked) {
-    ObjectList objs = selection_.selectedObjects();
+    ObjectPtrs objs = selection_.selectedObjects();
     if (objs.empty()) return;
     layer_->addToUndoList(layer_->createSelectionRecord(objs, linked).get(), false);
 }

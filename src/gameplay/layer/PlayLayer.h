@@ -265,7 +265,6 @@ class PlayLayer : public ZVBaseGameLayer,
     std::vector<objects::GameObject*> stateObjects_;
     std::vector<objects::GameObject*> movedList_;
     std::vector<LevelObject*> movedOutList_;
-    // A coin of the player's own is a plain object: nothing but its id is read.
     std::vector<objects::GameObject*> userCoins_;
     state::SpeedChanges levelSpeedChanges_, passedSpeedChanges_;
     std::map<int, objects::GameObject*> pickedItems_;

@@ -1,7 +1,9 @@
 #include "online_screens/shared/ListRows.h"
 
+#include "online/records/ZVComment.h"
 #include "online_screens/cells/LevelCell.h"
 #include "online_screens/cells/MapPackCell.h"
+#include "online_screens/comments/CommentCell.h"
 #include "state/levels/ZVGameLevel.h"
 #include "state/manager/GameManager.h"
 #include "state/records/ZVMapPack.h"
@@ -42,6 +44,15 @@ void registerListRows() {
     };
     packs.reload = [](ui::TableViewCell* cell) { static_cast<MapPackCell*>(cell)->reloadCell(); };
     ui::ListRowFactories::add(ui::VorlListType::MapPacks, packs);
+    ui::ListRowFactory comments;
+    comments.make = [](std::string_view id, float w, float h) -> ui::TableViewCell* {
+        return CommentCell::create(id, w, h);
+    };
+    comments.load = [](ui::TableViewCell* cell, engine::Object* entry, int) {
+        static_cast<CommentCell*>(cell)->loadFromComment(dynamic_cast<online::ZVComment*>(entry));
+    };
+    ui::ListRowFactories::add(ui::VorlListType::LevelComments, comments);
+    ui::ListRowFactories::add(ui::VorlListType::ProfileComments, comments);
 }
 
 }  // namespace online_screens

@@ -11,6 +11,7 @@
 #include "LevelCheck.h"
 #include "LevelPack.h"
 #include "LevelSource.h"
+#include "engine/base/Object.h"
 #include "platform/codec/Compression.h"
 #include "state/levels/LevelTools.h"
 
@@ -101,6 +102,7 @@ TEST(LevelBuilder, BeatsLandWhereTheSpeedModelPutsThem) {
     EXPECT_EQ(level.objects[3].y, 135);
     EXPECT_EQ(level.objects[4].x, std::round(state::LevelTools::xPosForTime(6, &changes, 0) * 2) / 2);
     EXPECT_NEAR(level.seconds, 78, 1e-3);
+    engine::ReleasePool::get().drain();  // no frame runs here to release what `create` queued
 }
 
 TEST(LevelBuilder, CoinsAreNumberedAlongTheLevelAndTheEndIsPlaced) {
@@ -115,6 +117,7 @@ TEST(LevelBuilder, CoinsAreNumberedAlongTheLevelAndTheEndIsPlaced) {
     for (const PlacedObject& o : level.objects) rightmost = std::max(rightmost, o.x);
     EXPECT_EQ(rightmost + LevelBuilder::kEndPortalLead, level.endX);
     EXPECT_TRUE(checkLevel(level).empty());
+    engine::ReleasePool::get().drain();  // no frame runs here to release what `create` queued
 }
 
 TEST(LevelBuilder, RefusesWhatCannotShip) {
@@ -142,7 +145,8 @@ TEST(LevelBuilder, MarkerPulsesFollowTheSongsStrongBeats) {
     CompiledLevel level = build("level 1\npulses 1.1 1.4 1 #ff0000 out=0.2\nend 40.1\n");
     int pulses = 0;
     for (const PlacedObject& o : level.objects) pulses += o.id == 1006 ? 1 : 0;
-    EXPECT_EQ(pulses, 2);  // 0.00 and 1.00 weigh 1.00; 2.00 is past bar 1 beat 4 (1.5 s)
+    EXPECT_EQ(pulses, 2);                // 0.00 and 1.00 weigh 1.00; 2.00 is past bar 1 beat 4 (1.5 s)
+    engine::ReleasePool::get().drain();  // no frame runs here to release what `create` queued
 }
 
 TEST(ObjectText, WritesWhatTheGameWrites) {
@@ -175,7 +179,8 @@ TEST(ObjectText, WritesWhatTheGameWrites) {
     level.seconds = 70;
     level.levelString = ";";
     std::vector<std::string> problems = checkLevel(level);
-    EXPECT_EQ(problems.size(), 1u);  // only the header, which this hand-made level lacks
+    EXPECT_EQ(problems.size(), 1u);      // only the header, which this hand-made level lacks
+    engine::ReleasePool::get().drain();  // no frame runs here to release what `create` queued
 }
 
 TEST(LevelPack, StoredStringsDropTheSharedGzipHeader) {

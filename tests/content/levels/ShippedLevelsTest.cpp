@@ -76,6 +76,7 @@ TEST(ShippedLevels, EveryLevelReadsBackAsTheGameReadsIt) {
         EXPECT_LE(seconds, 100);
     }
     EXPECT_GE(shipped, 3);
+    engine::ReleasePool::get().drain();  // no frame runs here to release what `create` queued
 }
 
 }  // namespace

@@ -94,6 +94,7 @@ TEST(ParticleLists, EveryKeyReachesTheReader) {
     engine::Ref<ParticleSystem> n(systemOf(*glass));
     EXPECT_EQ(n->getBlendFunc(), engine::BlendFunc::premultiplied());
     EXPECT_EQ(n->getDuration(), glass->duration);
+    engine::ReleasePool::get().drain();  // no frame runs here to release what `create` queued
 }
 
 TEST(ParticleLists, OneShotsFinishAndContinuousEffectsKeepEmitting) {
@@ -118,6 +119,7 @@ TEST(ParticleLists, OneShotsFinishAndContinuousEffectsKeepEmitting) {
             EXPECT_GT(system->getParticleCount(), 0u);
         }
     }
+    engine::ReleasePool::get().drain();  // no frame runs here to release what `create` queued
 }
 
 TEST(ParticleLists, WrittenListsFindTheirTextures) {
@@ -141,6 +143,7 @@ TEST(ParticleLists, WrittenListsFindTheirTextures) {
         ParticleSystem::purgeCachedLists();
     }
     engine::Director::get()->setContentScaleFactor(1);
+    engine::ReleasePool::get().drain();  // no frame runs here to release what `create` queued
 }
 
 }  // namespace

@@ -1,6 +1,5 @@
-// The editor interface through real touches and keys over the stand-in
-// editor layer: building from the palette, picking among overlapping
-// objects, swipe selection, dragging with the grid snap, turning, copying,
+// The editor interface through real touches and keys over the editor layer: building from the palette,
+// picking among overlapping objects, swipe selection, dragging with the grid snap, turning, copying,
 // deleting, undoing, the pause screen and the mended faults.
 
 #include "EditorUIFixture.h"
@@ -43,9 +42,9 @@ class EditorTouchTest : public EditorUITest {
         FAIL() << "no button for " << id;
     }
     GameObject* place(int id, Vec2 level) {
-        std::size_t before = layer_->objects_.size();
+        std::size_t before = objects().size();
         tap(onScreen(level));
-        return layer_->objects_.size() > before ? layer_->objects_.back().get() : nullptr;
+        return objects().size() > before ? objects().back().get() : nullptr;
     }
     // A level point above the bar, right of the buttons down the left side.
     Vec2 cell(int col, int row) const { return {105.0f + 30 * col, 105.0f + 30 * row}; }
@@ -80,20 +79,20 @@ TEST_F(EditorTouchTest, EveryTabPlacesItsObjectsAtTheCellPlusTheirOffset) {
 TEST_F(EditorTouchTest, ARefusedPlacementRecordsNoUndoStep) {
     pickFromPalette(1);
     place(1, cell(3, 3));
-    ASSERT_EQ(layer_->objects_.size(), 1u);
+    ASSERT_EQ(objects().size(), 1u);
     // The new block is selected; undoing it leaves a redo step.
     key('Z', false, true);
-    ASSERT_EQ(layer_->objects_.size(), 0u);
-    ASSERT_EQ(layer_->redo_.size(), 1u);
+    ASSERT_EQ(objects().size(), 0u);
+    ASSERT_EQ(redoSteps(), 1u);
     key('Z', true, true);
-    ASSERT_EQ(layer_->objects_.size(), 1u);
-    const std::size_t steps = layer_->undo_.size();
+    ASSERT_EQ(objects().size(), 1u);
+    const std::size_t steps = undoSteps();
     // Tapping the same cell again creates nothing and must not record anything.
     tap(onScreen(cell(3, 3)));
-    EXPECT_EQ(layer_->objects_.size(), 1u);
-    EXPECT_EQ(layer_->undo_.size(), steps);
+    EXPECT_EQ(objects().size(), 1u);
+    EXPECT_EQ(undoSteps(), steps);
     key('Z', false, true);
-    EXPECT_EQ(layer_->objects_.size(), 0u) << "the creation must still be the last step";
+    EXPECT_EQ(objects().size(), 0u) << "the creation must still be the last step";
 }
 
 TEST_F(EditorTouchTest, TapsCycleThroughOverlappingObjects) {
@@ -138,16 +137,16 @@ TEST_F(EditorTouchTest, DragMovesTheSelectionAndSnapsOnRelease) {
     ASSERT_TRUE(game()->getGameVariable(gv::GridSnap));
     tap(onScreen(cell(2, 3)));
     ASSERT_EQ(ui_->selection().single(), block);
-    const std::size_t steps = layer_->undo_.size();
+    const std::size_t steps = undoSteps();
     drag(onScreen(cell(2, 3)), onScreen(cell(5, 4) + Vec2(7, -6)));
     EXPECT_EQ(block->getPosition(), cell(5, 4));
-    EXPECT_EQ(layer_->undo_.size(), steps + 1);
+    EXPECT_EQ(undoSteps(), steps + 1);
     // Through the undo button it goes back.
     tapNode(ui_->controls().undo);
     EXPECT_EQ(block->getPosition(), cell(2, 3));
     // A drag that ends where it began records nothing.
     drag(onScreen(cell(2, 3)), onScreen(cell(2, 3)), 2);
-    EXPECT_EQ(layer_->undo_.size(), steps);
+    EXPECT_EQ(undoSteps(), steps);
 }
 
 TEST_F(EditorTouchTest, KeysMoveTurnAndFlipTheSelection) {
@@ -194,7 +193,7 @@ TEST_F(EditorTouchTest, GroupFlipSwapsPositionsAndTheKnobTurnsInWholeDegrees) {
     dispatcher().touchesEnded({{3, centre + Vec2(0, -(grip - centre).length())}});
     frames(1);
     EXPECT_NEAR(saw->getRotation(), 90, 1);
-    EXPECT_FALSE(layer_->undo_.empty());
+    EXPECT_FALSE((undoSteps() == 0));
 }
 
 TEST_F(EditorTouchTest, ScaleControlSnapsToOneAndLimitsTheGroup) {
@@ -225,20 +224,20 @@ TEST_F(EditorTouchTest, CopyPasteDuplicateAndDeleteThroughButtonsAndKeys) {
     tapNode(ui_->controls().copy);
     EXPECT_EQ(std::count(ui_->clipboard().contents().begin(), ui_->clipboard().contents().end(), ';'), 2);
     key('V', false, true);
-    ASSERT_EQ(layer_->objects_.size(), 4u);
+    ASSERT_EQ(objects().size(), 4u);
     ASSERT_EQ(ui_->selection().list().size(), 2u);
     // The pasted pair is centred on the cell in the middle of the view above the bar.
     GameObject* p1 = ui_->selection().list()[0].get();
     GameObject* p2 = ui_->selection().list()[1].get();
     EXPECT_EQ(p2->getPositionX() - p1->getPositionX(), 60);
     key('D', false, true);  // duplicate in place
-    ASSERT_EQ(layer_->objects_.size(), 6u);
+    ASSERT_EQ(objects().size(), 6u);
     EXPECT_EQ(ui_->selection().list()[0]->getPosition(), p1->getPosition());
     key(editor::keys::kDelete);
-    EXPECT_EQ(layer_->objects_.size(), 4u);
+    EXPECT_EQ(objects().size(), 4u);
     EXPECT_TRUE(ui_->selection().empty());
     tapNode(ui_->controls().undo);
-    EXPECT_EQ(layer_->objects_.size(), 6u);
+    EXPECT_EQ(objects().size(), 6u);
 }
 
 TEST_F(EditorTouchTest, StaticDeleteFilterSparesHazards) {
@@ -248,15 +247,15 @@ TEST_F(EditorTouchTest, StaticDeleteFilterSparesHazards) {
     ui_->toggleMode(EditMode::Edit);
     ui_->selectObjects({block, spike});
     ui_->onDeleteSelected();
-    ASSERT_EQ(layer_->objects_.size(), 1u);
-    EXPECT_EQ(layer_->objects_.front().get(), spike);
+    ASSERT_EQ(objects().size(), 1u);
+    EXPECT_EQ(objects().front().get(), spike);
 }
 
 TEST_F(EditorTouchTest, EscapePausesAndEscapeResumes) {
     layer_->createObject(1, {105, 135}, true);
     key(editor::keys::kEscape);
     editor::EditorPauseLayer* pause = nullptr;
-    for (auto& child : scene_->getChildren())
+    for (auto& child : layer_->getChildren())
         if (auto* p = dynamic_cast<editor::EditorPauseLayer*>(child.get())) pause = p;
     ASSERT_NE(pause, nullptr);
     // The pause screen raises the forced touch priority once.
@@ -264,7 +263,7 @@ TEST_F(EditorTouchTest, EscapePausesAndEscapeResumes) {
     key(editor::keys::kEscape);
     frames(2);
     bool open = false;
-    for (auto& child : scene_->getChildren())
+    for (auto& child : layer_->getChildren())
         open |= dynamic_cast<editor::EditorPauseLayer*>(child.get()) != nullptr;
     EXPECT_FALSE(open);
     EXPECT_EQ(ui_->getEditMode(), EditMode::Build);
@@ -272,26 +271,29 @@ TEST_F(EditorTouchTest, EscapePausesAndEscapeResumes) {
 
 TEST_F(EditorTouchTest, PlaytestTakesTouchesAndReleasesThemWhenStopped) {
     key(editor::keys::kEnter);
-    ASSERT_EQ(layer_->playtest, editor::PlaytestState::Running);
+    ASSERT_EQ(layer_->getPlayerState(), editor::PlayerState::Playtesting);
     EXPECT_EQ(ui_->getEditMode(), EditMode::Edit);
     dispatcher().touchesBegan({{5, {240, 200}}});
-    EXPECT_EQ(layer_->pushes, 1);
+    EXPECT_TRUE(layer_->getPlayer()->motion().upKeyDown);
     // Stopping while the finger is down lets the player's button go.
     key(editor::keys::kEnter);
-    EXPECT_EQ(layer_->playtest, editor::PlaytestState::Off);
-    EXPECT_EQ(layer_->releases, 1);
+    EXPECT_EQ(layer_->getPlayerState(), editor::PlayerState::Editing);
+    EXPECT_FALSE(layer_->getPlayer()->motion().upKeyDown);
+    // Lifting that finger later is nobody's touch.
     dispatcher().touchesEnded({{5, {240, 200}}});
-    EXPECT_EQ(layer_->releases, 1);
+    frames(1);
+    EXPECT_TRUE(ui_->selection().empty());
+    EXPECT_EQ(objects().size(), 0u);
 }
 
 TEST_F(EditorTouchTest, CustomObjectPreviewLeavesTheLevelAlone) {
     GameObject* a = layer_->createObject(1, {105, 135}, true);
-    const std::size_t steps = layer_->undo_.size();
+    const std::size_t steps = undoSteps();
     std::string copy = editor::EditorClipboard::copyObjects({a});
     editor::CreateMenuItem* button = ui_->palette().menuItemFromObjectString(copy, -1);
     ASSERT_NE(button, nullptr);
-    EXPECT_EQ(layer_->objects_.size(), 1u);
-    EXPECT_EQ(layer_->undo_.size(), steps);
+    EXPECT_EQ(objects().size(), 1u);
+    EXPECT_EQ(undoSteps(), steps);
     // An empty one keeps scale 1.
     editor::CreateMenuItem* empty = ui_->palette().menuItemFromObjectString("", -2);
     auto* face = dynamic_cast<ui::ButtonSprite*>(empty->getNormalImage());
@@ -313,7 +315,7 @@ TEST_F(EditorTouchTest, CustomObjectsAreSavedAndPlacedFromTheirTab) {
     tapNode(ui_->palette().customButtons().front().get());
     EXPECT_LT(ui_->palette().selectedKey(), 0);
     tap(onScreen(cell(8, 4)));
-    EXPECT_EQ(layer_->objects_.size(), 4u);
+    EXPECT_EQ(objects().size(), 4u);
 }
 
 TEST_F(EditorTouchTest, PageBreakStartsOnePageAndBarsRecordTheirPages) {
@@ -342,9 +344,9 @@ TEST_F(EditorTouchTest, PageBreakStartsOnePageAndBarsRecordTheirPages) {
 
 TEST_F(EditorTouchTest, ZoomStaysInItsRangeAndTheViewInItsBounds) {
     for (int i = 0; i < 20; ++i) ui_->zoomIn();
-    EXPECT_FLOAT_EQ(layer_->getObjectLayer()->getScale(), 1.5f);
+    EXPECT_FLOAT_EQ(layer_->getGameLayer()->getScale(), 1.5f);
     for (int i = 0; i < 20; ++i) key(editor::keys::kMinus, true);
-    EXPECT_FLOAT_EQ(layer_->getObjectLayer()->getScale(), 0.3f);
+    EXPECT_FLOAT_EQ(layer_->getGameLayer()->getScale(), 0.3f);
     ui_->updateZoom(1);
     ui_->moveGamelayer({5000, 5000});
     Vec2 leftBottom = ui_->levelPoint({0, ui_->getLimitY()});

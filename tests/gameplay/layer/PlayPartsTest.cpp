@@ -31,6 +31,7 @@ TEST(SectionTest, OneCappedColumnForFilingAndQueries) {
     far->addToTempOffset(1e9f, 0);
     EXPECT_FALSE(index.reorder(&entry));
     EXPECT_EQ(index.count(), gameplay::kMaxSection + 1);
+    engine::ReleasePool::get().drain();  // no frame runs here to release what `create` queued
 }
 
 TEST_F(PlayTest, CapacityStringRaisesBatchesAndReadsAtMost999) {

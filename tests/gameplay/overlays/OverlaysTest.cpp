@@ -61,11 +61,12 @@ TEST_F(OverlaysTest, PauseShowsThreeButtonsForOfficialAndFiveForOwnLevels) {
 TEST_F(OverlaysTest, PauseButtonsCallThePlayLayerThroughRealTaps) {
     // Order: practice, resume, leave.
     PauseLayer* pause = openPause();
+    engine::Weak<engine::Node> pauseAlive(pause);
     tap(centreOf(item(pause->getActionMenu(), 0)));
     EXPECT_EQ(play_->count("practiceOn"), 1);
     EXPECT_EQ(play_->count("resume"), 1);
     EXPECT_TRUE(game()->getClickedPractice());
-    EXPECT_EQ(pause->getParent(), nullptr);
+    EXPECT_TRUE(!pauseAlive || pauseAlive->getParent() == nullptr);
 
     // In practice the first button goes back to normal mode.
     pause = openPause();
@@ -230,10 +231,11 @@ TEST_F(OverlaysTest, RetryShowsTheRunAndItsButtonsRetryOrLeaveOnce) {
 
     play_->lastPercent = 250;
     retry = openPanel<RetryLevelLayer>();
+    engine::Weak<engine::Node> retryAlive(retry);
     EXPECT_FLOAT_EQ(retry->getProgressBar()->getProgress(), 1);
     tap(centreOf(item(retry->getButtonMenu(), 0)));
     EXPECT_EQ(play_->count("resetLevel"), 1);
-    EXPECT_EQ(retry->getParent(), nullptr);
+    EXPECT_TRUE(!retryAlive || retryAlive->getParent() == nullptr);
 }
 
 }  // namespace

@@ -49,7 +49,7 @@ void UndoHistory::addToRedoList(UndoObject* record) {
 
 void UndoHistory::bringBack(objects::GameObject* object) {
     target_.restoreObject(object);
-    if (object->editor().wasSelected) target_.ui().selectObjects({engine::Ref<objects::GameObject>(object)});
+    if (object->editor().wasSelected) target_.ui().addToSelection({engine::Ref<objects::GameObject>(object)});
 }
 
 void UndoHistory::takeOut(objects::GameObject* object) {
@@ -96,7 +96,7 @@ engine::Ref<UndoObject> UndoHistory::perform(UndoObject& record, UndoCommand com
         }
         case UndoCommand::Select: {
             ObjectList saved = target_.ui().getSelectedObjects();
-            target_.ui().changeSelectedObjects(record.getObjects());
+            target_.ui().replaceSelection(record.getObjects());
             record.setObjects(std::move(saved));
             return &record;
         }

@@ -6,7 +6,7 @@
 
 namespace editor {
 
-std::string EditorClipboard::copyObjects(const ObjectList& objects) {
+std::string EditorClipboard::copyObjects(const ObjectPtrs& objects) {
     std::string out;
     for (objects::GameObject* obj : objects) {
         if (obj->getObjectKey() == objects::GameObject::kTeleportExitId) continue;

@@ -14,7 +14,7 @@ enum class DeleteFilter { None = 0, Details = 1, Static = 2, Custom = 3 };
 
 class EditorClipboard {
   public:
-    static std::string copyObjects(const ObjectList& objects);
+    static std::string copyObjects(const ObjectPtrs& objects);
     // Teleport exits never; otherwise by the stored filter.
     static bool shouldDeleteObject(const objects::GameObject* object);
 

@@ -46,7 +46,7 @@ void ZVScaleControl::updateLabel(float s) {
     label_->limitLabelWidth(kLabelWidth, 1, 0);
 }
 
-void ZVScaleControl::loadValues(objects::GameObject* single, const ObjectList& list) {
+void ZVScaleControl::loadValues(objects::GameObject* single, const ObjectPtrs& list) {
     if (!list.empty()) {
         float m = 0;
         for (objects::GameObject* obj : list) {

@@ -34,7 +34,7 @@ class ZVScaleControl : public engine::Node {
 
     static float scaleFromValue(float v);
     static float valueFromScale(float s) { return (s - 0.5f) / 1.5f; }
-    void loadValues(objects::GameObject* single, const ObjectList& list);
+    void loadValues(objects::GameObject* single, const ObjectPtrs& list);
     void updateLabel(float s);
     bool touchBegan(engine::Touch* touch);
     void touchMoved(engine::Touch* touch);

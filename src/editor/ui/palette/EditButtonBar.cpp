@@ -65,7 +65,8 @@ void EditButtonBar::loadFromItems(const std::vector<engine::Node*>& items, int p
             if (!(pageBreak && groups.back().empty())) groups.emplace_back();
             if (pageBreak) continue;
         }
-        auto* button = static_cast<engine::MenuItem*>(node.get());
+        auto* button = dynamic_cast<engine::MenuItem*>(node.get());
+        if (!button) continue;  // neither a button nor a page break
         button->setScale(scale);
         if (auto* extra = dynamic_cast<ui::MenuItemSpriteExtra*>(button)) extra->setOriginalScale(scale);
         if (recordsPlace_)

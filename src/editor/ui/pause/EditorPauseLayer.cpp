@@ -13,8 +13,6 @@
 #include "engine/render/TransitionFade.h"
 #include "gameplay/layer/PlayLayer.h"
 #include "objects/core/GameObject.h"
-#include "platform/codec/Compression.h"
-#include "state/levels/LocalLevelManager.h"
 #include "state/levels/ZVGameLevel.h"
 #include "state/manager/GameManager.h"
 #include "state/manager/GameVariable.h"
@@ -177,16 +175,7 @@ void EditorPauseLayer::onResume() {
 }
 
 void EditorPauseLayer::saveLevel() {
-    state::ZVGameLevel* level = layer_->getLevel();
-    if (!level) return;
-    const std::string s = layer_->getLevelString();
-    if (platform::decompressString(level->getLevelString(), false, 0) != s) level->levelWasAltered();
-    level->setLevelString(platform::compressString(s, false, 0));
-    const float t = layer_->timeForXPos(layer_->lastObjectX() + kLengthPastLastObject);
-    level->setLevelLength(state::ZVGameLevel::getLengthKey(static_cast<int>(t)));
-    level->setObjectCount(layer_->getObjectCount());
-    level->setCoins(layer_->getCoinCount());
-    state::LocalLevelManager::sharedState()->save();
+    if (layer_->getLevel()) layer_->saveLevel();
 }
 
 void EditorPauseLayer::onSaveAndPlay() {

@@ -6,8 +6,8 @@
 
 namespace editor {
 
-ObjectList EditorSelection::listObjects() const {
-    ObjectList out;
+ObjectPtrs EditorSelection::listObjects() const {
+    ObjectPtrs out;
     for (const auto& obj : list_) out.push_back(obj.get());
     return out;
 }
@@ -17,14 +17,14 @@ bool EditorSelection::contains(const objects::GameObject* obj) const {
     return std::any_of(list_.begin(), list_.end(), [&](const auto& o) { return o.get() == obj; });
 }
 
-ObjectList EditorSelection::objects() const {
+ObjectPtrs EditorSelection::objects() const {
     if (!list_.empty()) return listObjects();
     if (single_) return {single_.get()};
     return {};
 }
 
-ObjectList EditorSelection::selectedObjects() const {
-    ObjectList out;
+ObjectPtrs EditorSelection::selectedObjects() const {
+    ObjectPtrs out;
     for (objects::GameObject* obj : objects())
         if (obj->getObjectKey() != objects::GameObject::kTeleportExitId) out.push_back(obj);
     return out;
@@ -48,7 +48,7 @@ void EditorSelection::clearList() {
     list_.clear();
 }
 
-objects::GameObject* EditorSelection::getCycledObject(const ObjectList& candidates, bool includeSelected,
+objects::GameObject* EditorSelection::getCycledObject(const ObjectPtrs& candidates, bool includeSelected,
                                                       int counter) {
     objects::GameObject* best = nullptr;
     for (objects::GameObject* obj : candidates) {

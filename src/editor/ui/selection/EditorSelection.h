@@ -14,13 +14,13 @@ class EditorSelection {
 
     objects::GameObject* single() const { return single_.get(); }
     const std::vector<engine::Ref<objects::GameObject>>& list() const { return list_; }
-    ObjectList listObjects() const;
+    ObjectPtrs listObjects() const;
     bool empty() const { return !single_ && list_.empty(); }
     bool contains(const objects::GameObject* obj) const;
     // The selection as a list: the list, else the single object, else nothing.
-    ObjectList objects() const;
+    ObjectPtrs objects() const;
     // Without teleport exits.
-    ObjectList selectedObjects() const;
+    ObjectPtrs selectedObjects() const;
 
     void setSingle(objects::GameObject* obj) { single_ = obj; }
     void clearSingle() { single_ = nullptr; }
@@ -31,7 +31,7 @@ class EditorSelection {
     void clearList();
 
     // The object with the oldest pick stamp among the candidates, stamped with `counter`.
-    static objects::GameObject* getCycledObject(const ObjectList& candidates, bool includeSelected,
+    static objects::GameObject* getCycledObject(const ObjectPtrs& candidates, bool includeSelected,
                                                 int counter);
 
   private:

@@ -99,14 +99,14 @@ void ObjectTransformer::transformObject(objects::GameObject* obj, EditCommand cm
     if (refileAfterTransform) moveObject(obj, {});
 }
 
-void ObjectTransformer::flipObjectsX(const ObjectList& objs) {
+void ObjectTransformer::flipObjectsX(const ObjectPtrs& objs) {
     flipObjects(objs, true);
 }
-void ObjectTransformer::flipObjectsY(const ObjectList& objs) {
+void ObjectTransformer::flipObjectsY(const ObjectPtrs& objs) {
     flipObjects(objs, false);
 }
 
-void ObjectTransformer::flipObjects(const ObjectList& objs, bool horizontal) {
+void ObjectTransformer::flipObjects(const ObjectPtrs& objs, bool horizontal) {
     float lo = std::numeric_limits<float>::max(), hi = std::numeric_limits<float>::lowest();
     for (objects::GameObject* obj : objs) {
         obj->updateStartPos();
@@ -124,7 +124,7 @@ void ObjectTransformer::flipObjects(const ObjectList& objs, bool horizontal) {
     }
 }
 
-engine::Vec2 ObjectTransformer::getGroupCenter(const ObjectList& objs, bool ignoreParent) {
+engine::Vec2 ObjectTransformer::getGroupCenter(const ObjectPtrs& objs, bool ignoreParent) {
     if (objs.empty()) return {};
     if (objs.size() == 1) {
         objs.front()->updateStartPos();
@@ -149,7 +149,7 @@ engine::Vec2 ObjectTransformer::getGroupCenter(const ObjectList& objs, bool igno
     return {(minX + maxX) / 2, (minY + maxY) / 2};
 }
 
-void ObjectTransformer::rotateObjects(const ObjectList& objs, float angle, engine::Vec2 centre) {
+void ObjectTransformer::rotateObjects(const ObjectPtrs& objs, float angle, engine::Vec2 centre) {
     if (centre.x == 0 && centre.y == 0) centre = getGroupCenter(objs, false);
     for (objects::GameObject* obj : objs) {
         engine::Vec2 v = obj->getPosition() - centre;
@@ -162,7 +162,7 @@ void ObjectTransformer::rotateObjects(const ObjectList& objs, float angle, engin
     }
 }
 
-bool ObjectTransformer::scaleObjects(const ObjectList& objs, float scale, engine::Vec2 centre) {
+bool ObjectTransformer::scaleObjects(const ObjectPtrs& objs, float scale, engine::Vec2 centre) {
     for (objects::GameObject* obj : objs) {
         float s = obj->editor().editorCustomScale * scale;
         if (s < kMinScale || s > kMaxScale) return false;
@@ -178,7 +178,7 @@ bool ObjectTransformer::scaleObjects(const ObjectList& objs, float scale, engine
     return true;
 }
 
-void ObjectTransformer::repositionObjectsToCenter(const ObjectList& objs, engine::Vec2 target,
+void ObjectTransformer::repositionObjectsToCenter(const ObjectPtrs& objs, engine::Vec2 target,
                                                   bool ignoreParent) {
     engine::Vec2 delta = target - getGroupCenter(objs, ignoreParent);
     for (objects::GameObject* obj : objs) moveObject(obj, delta);

@@ -46,13 +46,13 @@ class ObjectTransformer {
 
     void moveObject(objects::GameObject* obj, engine::Vec2 delta);
     void transformObject(objects::GameObject* obj, EditCommand cmd, bool keepOffset);
-    void flipObjectsX(const ObjectList& objs);
-    void flipObjectsY(const ObjectList& objs);
-    static engine::Vec2 getGroupCenter(const ObjectList& objs, bool ignoreParent);
-    void rotateObjects(const ObjectList& objs, float angle, engine::Vec2 centre);
+    void flipObjectsX(const ObjectPtrs& objs);
+    void flipObjectsY(const ObjectPtrs& objs);
+    static engine::Vec2 getGroupCenter(const ObjectPtrs& objs, bool ignoreParent);
+    void rotateObjects(const ObjectPtrs& objs, float angle, engine::Vec2 centre);
     // False when any object would leave the scale range; nothing changes then.
-    bool scaleObjects(const ObjectList& objs, float scale, engine::Vec2 centre);
-    void repositionObjectsToCenter(const ObjectList& objs, engine::Vec2 target, bool ignoreParent);
+    bool scaleObjects(const ObjectPtrs& objs, float scale, engine::Vec2 centre);
+    void repositionObjectsToCenter(const ObjectPtrs& objs, engine::Vec2 target, bool ignoreParent);
     void applyOffset(objects::GameObject* obj);
     void removeOffset(objects::GameObject* obj);
 
@@ -62,7 +62,7 @@ class ObjectTransformer {
     bool refileAfterTransform = false;
 
   private:
-    void flipObjects(const ObjectList& objs, bool horizontal);
+    void flipObjects(const ObjectPtrs& objs, bool horizontal);
     EditorLayerHost* host_ = nullptr;  // the editor layer, which outlives the interface
 };
 

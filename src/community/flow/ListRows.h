@@ -1,0 +1,10 @@
+#pragma once
+// Registers the row classes of this folder's list kinds with the list
+// views: the score rows of the leaderboards and the user search. The
+// application calls it once at launch; tests call it in their set-up.
+
+namespace community {
+
+void registerListRows();
+
+}  // namespace community

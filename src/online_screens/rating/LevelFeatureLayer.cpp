@@ -1,0 +1,85 @@
+#include "online_screens/rating/LevelFeatureLayer.h"
+
+#include <algorithm>
+#include <string>
+
+#include "engine/nodes/Menu.h"
+#include "engine/render/LabelBMFont.h"
+#include "engine/render/Scale9Sprite.h"
+#include "ui/buttons/ButtonSprite.h"
+#include "ui/buttons/MenuItemSpriteExtra.h"
+#include "ui/widgets/SpriteButton.h"
+
+namespace online_screens {
+
+namespace {
+constexpr float kNearArrow = 100, kFarArrow = 150, kArrowTouch = 1.5f, kButtonRowDrop = 65, kButtonGap = 60;
+constexpr int kSmallStep = 1, kLargeStep = 10;
+}  // namespace
+
+LevelFeatureLayer* LevelFeatureLayer::create(int levelID) {
+    return engine::create<LevelFeatureLayer>(levelID);
+}
+
+bool LevelFeatureLayer::init(int levelID) {
+    ui::PopupFrame frame;
+    frame.size = {360, 180};
+    frame.title = "Set Featured";
+    frame.titleFont = "bigFont.fnt";
+    frame.titleInset = 20;
+    frame.dimOpacity = 75;
+    frame.closeButton = false;
+    if (!initFrame(frame)) return false;
+    levelID_ = levelID;
+    label_ = engine::LabelBMFont::create(std::to_string(value_), "bigFont.fnt");
+    label_->setPosition(panel_->getPosition());
+    internalLayer_->addChild(label_, 2);
+    struct Arrow {
+        const char* frame;
+        float x, rotation;
+        int step;
+    };
+    const Arrow arrows[] = {{"ZV_arrow_02_001.png", -kNearArrow, -90, -kSmallStep},
+                            {"ZV_arrow_02_001.png", kNearArrow, 90, kSmallStep},
+                            {"ZV_arrow_01_001.png", -kFarArrow, 0, -kLargeStep},
+                            {"ZV_arrow_01_001.png", kFarArrow, 180, kLargeStep}};
+    for (const Arrow& a : arrows) {
+        const int by = a.step;
+        ui::MenuItemSpriteExtra* item = ui::makeSpriteButton(
+            a.frame, [this, by](engine::Object*) { step(by); }, 1, kArrowTouch);
+        item->setRotation(a.rotation);
+        item->setPosition(menuPoint({a.x, 0}));
+        buttonMenu_->addChild(item);
+    }
+    auto text = [this](const char* caption, float x, auto action) {
+        ui::ButtonSprite* face =
+            ui::ButtonSprite::create(caption, 0, 0, 1, false, "goldFont.fnt", "ZV_button_01.png", 30);
+        ui::MenuItemSpriteExtra* item = ui::MenuItemSpriteExtra::create(
+            face, nullptr, [this, action](engine::Object*) { (this->*action)(); });
+        item->setPosition(menuPoint({x, -kButtonRowDrop}));
+        buttonMenu_->addChild(item);
+    };
+    text("Cancel", -kButtonGap, &LevelFeatureLayer::closePopup);
+    text("Submit", kButtonGap, &LevelFeatureLayer::onSetFeatured);
+    ui::MenuItemSpriteExtra* remove = ui::makeSpriteButton(
+        "ZV_deleteBtn_001.png", [this](engine::Object*) { onRemoveValues(); }, 1, 2);
+    remove->setPosition(menuPoint({frame.size.width / 2, frame.size.height / 2}));
+    buttonMenu_->addChild(remove);
+    return true;
+}
+
+void LevelFeatureLayer::step(int by) {
+    value_ = std::max(0, value_ + by);
+    label_->setString(std::to_string(value_));
+}
+
+// The service has no feature request; choosing a value only closes.
+void LevelFeatureLayer::onSetFeatured() {
+    if (value_ != 0) closePopup();
+}
+
+void LevelFeatureLayer::onRemoveValues() {
+    closePopup();
+}
+
+}  // namespace online_screens

@@ -1,0 +1,144 @@
+// Every dialog drawn on a hidden surface at 480 x 320 and at 16:9
+// (1280 x 720), one window size per suite, each on a mixed selection. Each
+// picture must use only resources that exist and show something; with
+// ZV_SCREEN_SHOTS set to a folder the pictures are written there for a look.
+
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <memory>
+
+#include "DialogFixture.h"
+#include "editor/dialogs/color/ColorSelectPopup.h"
+#include "editor/dialogs/objects/SetGroupIDLayer.h"
+#include "editor/dialogs/triggers/EditTriggersPopup.h"
+#include "editor/dialogs/triggers/SetupObjectTogglePopup.h"
+#include "editor/dialogs/triggers/SetupOpacityPopup.h"
+#include "editor/dialogs/triggers/SetupSpawnPopup.h"
+#include "editor/dialogs/triggers/ZVMoveCommandLayer.h"
+#include "engine/render/BMFontConfiguration.h"
+#include "engine/render/GLRenderer.h"
+#include "engine/render/TextureCache.h"
+#include "support/OffscreenGL.h"
+
+namespace dialogtest {
+namespace {
+
+struct Small {
+    static constexpr const char* kName = "480x320";
+    static constexpr int kWidth = 480, kHeight = 320;
+};
+struct Wide {
+    static constexpr const char* kName = "16x9";
+    static constexpr int kWidth = 1280, kHeight = 720;
+};
+
+template <class W>
+class DialogShot : public DialogTest {
+  protected:
+    static void SetUpTestSuite() { gl_ = new testsupport::OffscreenGL(W::kWidth, W::kHeight); }
+    static void TearDownTestSuite() {
+        delete gl_;
+        gl_ = nullptr;
+    }
+    void SetUp() override {
+        ASSERT_TRUE(gl_->ok()) << gl_->error();
+        engine::SpriteFrameCache::get()->removeSpriteFrames();
+        engine::TextureCache::get()->removeAllTextures();
+        engine::BMFontConfiguration::purgeCache();
+        setUpEditor({static_cast<float>(W::kWidth), static_cast<float>(W::kHeight)});
+        editor::dialogs::DialogOpener::install();
+        renderer_ = std::make_unique<engine::GLRenderer>();
+        openEditor();
+    }
+    void TearDown() override {
+        renderer_.reset();
+        DialogTest::TearDown();
+    }
+    // Two triggers of an id that differ in what the dialog shows.
+    void selectPair(int id) {
+        EffectGameObject* a = trigger(id, 100);
+        EffectGameObject* b = trigger(id, 160);
+        a->setTargetID(3);
+        b->setTargetID(4);
+        a->settings().effectDuration = 1;
+        a->addToGroup(2);
+        b->addToGroup(7);
+        ui_->selectObjects({a, b});
+        ui_->updateButtons();
+    }
+    void shoot(const std::string& what, std::function<bool()> open) {
+        ASSERT_TRUE(open()) << what;
+        std::string name = "dialog_" + what + "_" + W::kName;
+        frames(2);
+        renderer_->renderScene(director()->getRunningScene());
+        engine::Image picture = renderer_->readPixels();
+        EXPECT_EQ(engine::MissingResources::names(), std::vector<std::string>{}) << name;
+        int lit = 0;
+        for (int y = 0; y < picture.height(); y += 4)
+            for (int x = 0; x < picture.width(); x += 4) {
+                engine::Color4B c = picture.pixel(x, y);
+                if (c.r + c.g + c.b > 30) ++lit;
+            }
+        EXPECT_GT(lit, 500) << name << " shows almost nothing";
+        if (const char* folder = std::getenv("ZV_SCREEN_SHOTS"); folder && *folder) {
+            std::filesystem::create_directories(folder);
+            EXPECT_TRUE(picture.savePng(std::string(folder) + "/" + name + ".png"));
+        }
+    }
+    template <class Dialog>
+    void shootEdit(const std::string& what, int id) {
+        selectPair(id);
+        shoot(what, [this] { return pressEdit<Dialog>() != nullptr; });
+    }
+    static testsupport::OffscreenGL* gl_;
+    std::unique_ptr<engine::GLRenderer> renderer_;
+};
+template <class W>
+testsupport::OffscreenGL* DialogShot<W>::gl_ = nullptr;
+
+using SmallDialogShot = DialogShot<Small>;
+using WideDialogShot = DialogShot<Wide>;
+
+#define DIALOG_SHOTS(Suite)                                                                   \
+    TEST_F(Suite, Colour) {                                                                   \
+        shootEdit<editor::dialogs::ColorSelectPopup>("colour", 899);                          \
+    }                                                                                         \
+    TEST_F(Suite, Move) {                                                                     \
+        shootEdit<editor::dialogs::ZVMoveCommandLayer>("move", 901);                          \
+    }                                                                                         \
+    TEST_F(Suite, Opacity) {                                                                  \
+        shootEdit<editor::dialogs::SetupOpacityPopup>("opacity", 1007);                       \
+    }                                                                                         \
+    TEST_F(Suite, Toggle) {                                                                   \
+        shootEdit<editor::dialogs::SetupObjectTogglePopup>("toggle", 1049);                   \
+    }                                                                                         \
+    TEST_F(Suite, Spawn) {                                                                    \
+        shootEdit<editor::dialogs::SetupSpawnPopup>("spawn", 1268);                           \
+    }                                                                                         \
+    TEST_F(Suite, EditTriggers) {                                                             \
+        EffectGameObject* a = trigger(901, 100);                                              \
+        EffectGameObject* b = trigger(1006, 160);                                             \
+        ui_->selectObjects({a, b});                                                           \
+        ui_->updateButtons();                                                                 \
+        shoot("edittriggers",                                                                 \
+              [this] { return pressEdit<editor::dialogs::EditTriggersPopup>() != nullptr; }); \
+    }                                                                                         \
+    TEST_F(Suite, Group) {                                                                    \
+        objects::GameObject* a = layer_->createObject(1, {100, 200}, true);                   \
+        objects::GameObject* b = layer_->createObject(1, {160, 200}, true);                   \
+        a->addToGroup(2);                                                                     \
+        b->addToGroup(7);                                                                     \
+        ui_->selectObjects({a, b});                                                           \
+        ui_->updateButtons();                                                                 \
+        shoot("group", [this] {                                                               \
+            ui_->controls().editGroup->activate();                                            \
+            return openDialog<editor::dialogs::SetGroupIDLayer>() != nullptr;                 \
+        });                                                                                   \
+    }
+
+DIALOG_SHOTS(SmallDialogShot)
+DIALOG_SHOTS(WideDialogShot)
+
+}  // namespace
+}  // namespace dialogtest
