@@ -46,11 +46,12 @@ bool writeScript(const std::string& path, int id, const InputScript& script) {
     return static_cast<bool>(out.flush());
 }
 
-std::optional<Solution> solveLevel(int id, bool coins) {
+std::optional<Solution> solveLevel(int id, bool coins, bool trace) {
     LevelRun run(id);
     if (!run.loaded()) return std::nullopt;
     SolveOptions options;
     options.takeCoins = coins;
+    options.trace = trace;
     return Solver(run, gridFor(id), options).solve();
 }
 
@@ -69,12 +70,13 @@ int main(int argc, char** argv) {
     CLI::App app{"Finds and checks input scripts for the official levels"};
     std::string resources, scripts;
     std::vector<int> levels;
-    bool write = false, checkOnly = false;
+    bool write = false, checkOnly = false, trace = false;
     app.add_option("--resources", resources, "the built resources (LevelData.plist)")->required();
     app.add_option("--scripts", scripts, "the folder of the NN.inputs scripts")->required();
     app.add_option("levels", levels, "level ids (default: every shipped level)");
     app.add_flag("--write", write, "write the scripts found");
     app.add_flag("--check", checkOnly, "only replay the stored scripts with coins");
+    app.add_flag("--trace", trace, "tell where the search finds no way past a death");
     CLI11_PARSE(app, argc, argv);
 
     LevelRun::prepare(resources);
@@ -96,7 +98,7 @@ int main(int argc, char** argv) {
         std::optional<InputScript> full;
         if (checkOnly) {
             full = readScript(path);
-        } else if (std::optional<Solution> found = solveLevel(id, true)) {
+        } else if (std::optional<Solution> found = solveLevel(id, true, trace)) {
             full = found->script;
         }
         if (!full) std::fprintf(stderr, "level %d: no script with all coins\n", id);
@@ -105,7 +107,7 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "cannot write %s\n", path.c_str());
             return 1;
         }
-        std::optional<Solution> easy = solveLevel(id, false);
+        std::optional<Solution> easy = solveLevel(id, false, trace);
         if (easy)
             measurePath(id, *easy, report);
         else

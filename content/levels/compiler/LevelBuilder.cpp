@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "engine/base/Object.h"
+#include "objects/setup/ObjectTraits.h"
 #include "state/levels/ColorChannelData.h"
 #include "state/levels/LevelSettingsObject.h"
 #include "state/levels/LevelTools.h"
@@ -212,6 +213,9 @@ PlacedObject groupTrigger(const Event& e, double x) {
     return o;
 }
 
+// The parts of a block family that the phrases use as floors and roofs.
+constexpr const char* kFloorParts[] = {"block", "top", "slab"};
+
 class Builder {
   public:
     Builder(const LevelSource& src, const SongTiming& song, CompiledLevel& out)
@@ -223,6 +227,15 @@ class Builder {
             auto f = src_.families.find(src_.family);
             if (f == src_.families.end()) throw Failure{0, "unknown block family '" + src_.family + "'"};
             family_ = &f->second;
+            // The parts a player stands on must be solid: a decoration id
+            // there draws a floor the player falls through.
+            for (const char* floor : kFloorParts) {
+                auto part = family_->parts.find(floor);
+                if (part != family_->parts.end() &&
+                    objects::traitsFor(part->second).type != objects::GameObjectType::Solid)
+                    throw Failure{0, "block family '" + src_.family + "': its " + floor + " " +
+                                         std::to_string(part->second) + " is not solid"};
+            }
         }
         std::vector<const Event*> events;
         for (const Event& e : src_.events) events.push_back(&e);

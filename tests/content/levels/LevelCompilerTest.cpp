@@ -31,6 +31,8 @@ phrase coin
   coin 0 2
 blocks plain
   block 1
+blocks painted          # a decoration square: it draws a floor but holds nobody
+  block 476
 )";
 
 LevelSource parse(const std::string& level) {
@@ -132,6 +134,7 @@ TEST(LevelBuilder, RefusesWhatCannotShip) {
         {"level 1\n1.1 spike\n", "the level has no end"},
         {"level 1\n2.4 spike\nend 3.1\n", "an object stands past the end"},
         {"level 21\nend 3.1\n", "the level id must be 1 to 20"},
+        {"level 1\nfamily painted\n1.1 run\nend 3.1\n", "block family 'painted': its block 476 is not solid"},
     };
     for (const Case& c : cases) {
         CompiledLevel out;

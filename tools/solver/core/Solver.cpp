@@ -50,17 +50,20 @@ struct Solver::Outcome {
     bool missedCoin = false;  // the death was a coin left behind
     float x = 0;              // player 1's x when it stopped
     float coinGap = 0;        // the nearest it came to the next coin to take
+    float y = 0;              // player 1's height and gravity when it stopped, for the trace
+    bool flipped = false;
 
     std::string text() const {
-        char buf[128];
-        std::snprintf(buf, sizeof buf, "%d %d %d %d %d %.3f %.3f", end, died, finished, landed, missedCoin, x,
-                      coinGap);
+        char buf[160];
+        std::snprintf(buf, sizeof buf, "%d %d %d %d %d %.3f %.3f %.3f %d", end, died, finished, landed,
+                      missedCoin, x, coinGap, y, flipped);
         return buf;
     }
     static Outcome read(std::istream& in) {
         Outcome o;
-        int died = 0, finished = 0, landed = 0, missed = 0;
-        in >> o.end >> died >> finished >> landed >> missed >> o.x >> o.coinGap;
+        int died = 0, finished = 0, landed = 0, missed = 0, flipped = 0;
+        in >> o.end >> died >> finished >> landed >> missed >> o.x >> o.coinGap >> o.y >> flipped;
+        o.flipped = flipped;
         o.died = died;
         o.finished = finished;
         o.landed = landed;
@@ -148,6 +151,8 @@ Solver::Outcome Solver::runOn(int untilFrame, const std::vector<InputEvent>& eve
     }
     o.end = run_.frameIndex();
     o.x = run_.player().position.x;
+    o.y = run_.player().position.y;
+    o.flipped = run_.player().gravityFlipped;
     return o;
 }
 
@@ -364,6 +369,11 @@ std::optional<Solution> Solver::search() {
             });
             if (found) return readSolution(*found);
         }
+        if (options_.trace)
+            std::fprintf(stderr,
+                         "no way past: death at frame %d, x %.0f y %.0f%s (%s), %zu ways of %zu tries\n",
+                         base.end, base.x, base.y, base.flipped ? " flipped" : "",
+                         base.missedCoin ? "a coin left behind" : "killed", order.size(), all.size());
         return std::nullopt;
     }
 }

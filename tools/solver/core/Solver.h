@@ -33,6 +33,8 @@ struct SolveOptions {
     int horizon = 60;
     // Choices tried at one decision before the search backs off.
     int maxTries = 4;
+    // Tells on standard error where the search found no way past a death.
+    bool trace = false;
 };
 
 // One choice the search made: the press (or change) and what it knew of it.
