@@ -10,6 +10,10 @@ if [ "${1:-}" = "--sanitize" ]; then
     # Address and undefined-behaviour errors fail the run. Leak reports are
     # switched off for now: the leak check is its own piece of work.
     export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=0}"
+    # Leaks inside the system GL stack are listed in tests/lsan.supp. Those
+    # libraries keep no frame pointers, so the full unwind is needed for the
+    # suppressions to see their frames.
+    export LSAN_OPTIONS="${LSAN_OPTIONS:-suppressions=$PWD/tests/lsan.supp:fast_unwind_on_malloc=0}"
 fi
 export SDL_AUDIODRIVER="${SDL_AUDIODRIVER:-dummy}"
 export SDL_VIDEODRIVER="${SDL_VIDEODRIVER:-offscreen}"
