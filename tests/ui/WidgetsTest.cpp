@@ -128,7 +128,13 @@ std::vector<engine::MenuItem*> buttons(int n) {
     return list;
 }
 
-TEST(ListButtonPageTest, SplitsIntoPagesAndHonoursThePageMarker) {
+// The buttons made here wait in the release pool; each test lets them go.
+class ListButtonPageTest : public ::testing::Test {
+  protected:
+    void TearDown() override { engine::ReleasePool::get().drain(); }
+};
+
+TEST_F(ListButtonPageTest, SplitsIntoPagesAndHonoursThePageMarker) {
     auto pages = ui::ListButtonPage::splitIntoPages(buttons(30), 16);
     ASSERT_EQ(pages.size(), 2u);
     EXPECT_EQ(pages[0].size(), 16u);

@@ -22,7 +22,13 @@ constexpr int kSecretCoinId = 142;
 constexpr double kEndPortalLead = 340;
 constexpr int kSpeedPortals[] = {201, 200, 202, 203};
 
-TEST(ShippedLevels, EveryLevelReadsBackAsTheGameReadsIt) {
+// The objects and settings read here wait in the release pool; the test lets them go.
+class ShippedLevels : public ::testing::Test {
+  protected:
+    void TearDown() override { engine::ReleasePool::get().drain(); }
+};
+
+TEST_F(ShippedLevels, EveryLevelReadsBackAsTheGameReadsIt) {
     platform::DS_Dictionary document;
     ASSERT_TRUE(document.loadRootSubDictFromString([] {
         std::FILE* f = std::fopen(ZV_LEVEL_DATA, "rb");

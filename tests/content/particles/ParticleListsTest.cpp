@@ -12,6 +12,7 @@
 #include "ParticleLook.h"
 #include "engine/base/FileUtils.h"
 #include "engine/base/MissingResources.h"
+#include "engine/base/Object.h"
 #include "engine/base/PropertyList.h"
 #include "engine/core/Director.h"
 #include "engine/render/ParticleSystem.h"
@@ -46,7 +47,13 @@ std::filesystem::path resourceFolder() {
     return dir && *dir ? std::filesystem::path(dir) : std::filesystem::path("resources");
 }
 
-TEST(ParticleLists, TheTableHoldsExactlyTheListsTheGameNames) {
+// The systems and lists read here wait in the release pool; each test lets them go.
+class ParticleLists : public ::testing::Test {
+  protected:
+    void TearDown() override { engine::ReleasePool::get().drain(); }
+};
+
+TEST_F(ParticleLists, TheTableHoldsExactlyTheListsTheGameNames) {
     std::set<std::string> named = kOneShot;
     named.insert(kContinuous.begin(), kContinuous.end());
     std::set<std::string> made;
@@ -55,7 +62,7 @@ TEST(ParticleLists, TheTableHoldsExactlyTheListsTheGameNames) {
     EXPECT_EQ(made, named);
 }
 
-TEST(ParticleLists, EveryKeyReachesTheReader) {
+TEST_F(ParticleLists, EveryKeyReachesTheReader) {
     // Two looks between them use both emitters, both blends and every kind of setting.
     const particles::ParticleLook* gravity = particles::findLook("shipDragEffect");
     const particles::ParticleLook* radius = particles::findLook("endEffectPortal");
@@ -97,7 +104,7 @@ TEST(ParticleLists, EveryKeyReachesTheReader) {
     engine::ReleasePool::get().drain();  // no frame runs here to release what `create` queued
 }
 
-TEST(ParticleLists, OneShotsFinishAndContinuousEffectsKeepEmitting) {
+TEST_F(ParticleLists, OneShotsFinishAndContinuousEffectsKeepEmitting) {
     constexpr float kStep = 1.0f / 60;
     for (const particles::ParticleLook& look : particles::allLooks()) {
         SCOPED_TRACE(look.name);
@@ -122,7 +129,7 @@ TEST(ParticleLists, OneShotsFinishAndContinuousEffectsKeepEmitting) {
     engine::ReleasePool::get().drain();  // no frame runs here to release what `create` queued
 }
 
-TEST(ParticleLists, WrittenListsFindTheirTextures) {
+TEST_F(ParticleLists, WrittenListsFindTheirTextures) {
     std::filesystem::path folder = resourceFolder();
     ASSERT_TRUE(std::filesystem::exists(folder / "dragEffect.plist")) << "build zv_resources into " << folder;
     testsupport::OffscreenGL surface(16, 16);

@@ -10,7 +10,13 @@ namespace {
 
 using gameplay::InputRecord;
 
-TEST(SectionTest, OneCappedColumnForFilingAndQueries) {
+// Objects made from save strings wait in the release pool; each test lets them go.
+class SectionTest : public ::testing::Test {
+  protected:
+    void TearDown() override { engine::ReleasePool::get().drain(); }
+};
+
+TEST_F(SectionTest, OneCappedColumnForFilingAndQueries) {
     EXPECT_EQ(gameplay::sectionForPos(-50), 0);
     EXPECT_EQ(gameplay::sectionForPos(250), 2);
     EXPECT_EQ(gameplay::sectionForPos(1e30f), gameplay::kMaxSection);
