@@ -1,4 +1,5 @@
 #include "online_screens/info/LevelInfoLayer.h"
+#include "online_screens/shared/PageBackdrop.h"
 
 #include <algorithm>
 
@@ -44,10 +45,8 @@
 namespace online_screens {
 
 namespace {
-constexpr engine::Color3B kBackgroundTint{0, 102, 255};
 constexpr engine::Color3B kNoAccountTint{90, 255, 255};
 constexpr engine::Color3B kModStarTint{255, 255, 0};
-constexpr float kBackgroundBleed = 10;
 constexpr float kTitleBelowTop = 17, kCreatorBelowTitle = 26, kTitleWidth = 300, kTitleScale = 0.8f;
 constexpr float kPlayAboveMiddle = 51;
 constexpr float kColumnStep = 50, kRightInset = 30, kRightBelowTop = 30, kLeftInset = 30,
@@ -153,26 +152,7 @@ bool LevelInfoLayer::init(state::ZVGameLevel* level) {
 }
 
 void LevelInfoLayer::buildBackground() {
-    engine::Director* director = engine::Director::get();
-    engine::Size win = director->getWinSize();
-    engine::Sprite* background = ui::spriteNamed("ZV_gradientBG.png");
-    background->setAnchorPoint({0, 0});
-    background->setPosition(-kBackgroundBleed, -kBackgroundBleed);
-    engine::Size bg = background->getContentSize();
-    if (bg.width > 0 && bg.height > 0) {
-        background->setScaleX((win.width + 2 * kBackgroundBleed) / bg.width);
-        background->setScaleY((win.height + 2 * kBackgroundBleed) / bg.height);
-    }
-    background->setColor(kBackgroundTint);
-    addChild(background, -2);
-    for (bool right : {false, true}) {
-        engine::Sprite* side = ui::spriteNamed("ZV_sideArt_001.png");
-        side->setAnchorPoint({right ? 1.0f : 0.0f, 0});
-        side->setFlipX(right);
-        side->setPosition(right ? director->getScreenRight() : director->getScreenLeft(),
-                          director->getScreenBottom());
-        addChild(side, -1);
-    }
+    addPageBackdrop(this);
 }
 
 void LevelInfoLayer::buildTitle() {

@@ -1,4 +1,5 @@
 #include "online_screens/own/EditLevelLayer.h"
+#include "online_screens/shared/PageBackdrop.h"
 
 #include <algorithm>
 
@@ -36,7 +37,6 @@
 namespace online_screens {
 
 namespace {
-constexpr engine::Color3B kBackgroundTint{0, 102, 255};
 constexpr engine::Color3B kBoxColor{0, 56, 141};
 constexpr engine::Color3B kPlaceholderColor{120, 170, 240};
 constexpr engine::Color3B kWhite{255, 255, 255};
@@ -55,7 +55,6 @@ constexpr float kInfoGroupGap = 140, kInfoRowRise = 55, kIconGap = 4;
 constexpr float kInfoLabelMax = 0.5f, kInfoLabelWidth = 100;
 constexpr float kStateIconRise = 2;
 constexpr float kFooterRise = 14, kFooterOffset = 75, kFooterScale = 0.6f, kIdMaxWidth = 150;
-constexpr float kBackgroundBleed = 10;
 constexpr int kStartHintZ = 3;
 constexpr const char* kDescPlaceholder = "Description [Optional]";
 constexpr const char* kDescChars =
@@ -94,26 +93,7 @@ bool EditLevelLayer::init(state::ZVGameLevel* level) {
     setKeypadEnabled(true);
     setKeyboardEnabled(true);
 
-    engine::Director* director = engine::Director::get();
-    engine::Size win = director->getWinSize();
-    engine::Sprite* background = ui::spriteNamed("ZV_gradientBG.png");
-    background->setAnchorPoint({0, 0});
-    background->setPosition(-kBackgroundBleed, -kBackgroundBleed);
-    engine::Size bg = background->getContentSize();
-    if (bg.width > 0 && bg.height > 0) {
-        background->setScaleX((win.width + 2 * kBackgroundBleed) / bg.width);
-        background->setScaleY((win.height + 2 * kBackgroundBleed) / bg.height);
-    }
-    background->setColor(kBackgroundTint);
-    addChild(background, -2);
-    for (bool right : {false, true}) {
-        engine::Sprite* side = ui::spriteNamed("ZV_sideArt_001.png");
-        side->setAnchorPoint({right ? 1.0f : 0.0f, 0});
-        side->setFlipX(right);
-        side->setPosition(right ? director->getScreenRight() : director->getScreenLeft(),
-                          director->getScreenBottom());
-        addChild(side, -1);
-    }
+    addPageBackdrop(this);
 
     mainMenu_ = engine::Menu::create();
     mainMenu_->setPosition(0, 0);
