@@ -257,6 +257,9 @@ void PlayLayer::addObject(GameObject* o) {
             objects::TeleportPortalObject::create("portal_16_front_001.png");
         if (entryPortal && exit) {
             exit->setObjectKey(objects::GameObject::kTeleportExitId);
+            // The exit takes the traits of its id, as a loaded object does: it is
+            // a decoration, not a block the arriving player would die inside.
+            exit->customSetup();
             exit->setStartPos(o->getStartPos() + engine::Vec2(entryPortal->getTeleportXOff(this),
                                                               entryPortal->getPortalTargetY()));
             entryPortal->setTargetPortal(exit);
