@@ -127,7 +127,8 @@ std::string objectSaveString(const PlacedObject& o) {
     if (o.zLayer != 0) w.key(24, o.zLayer);
     if (o.scale != 1) w.key(32, formatFloat(o.scale));
     if (o.id == kSecretCoinId) w.key(12, o.coinId);
-    if (contains(std::begin(kToggleSavingIds), std::end(kToggleSavingIds), o.id)) w.key(13, 0);
+    if (contains(std::begin(kToggleSavingIds), std::end(kToggleSavingIds), o.id))
+        w.key(13, o.editorToggle ? 1 : 0);
     if (o.trigger) writeTrigger(w, o);
     // The game writes a teleport's exit offset after all the common keys.
     if (o.id == kTeleportId && o.exitOffset != 0) w.key(54, formatFloat(o.exitOffset));
