@@ -43,6 +43,12 @@ class GameNavigator : public screens::ScreenNavigator {
   public:
     engine::Scene* ownLevelsScene() override { return online_screens::ownLevelsScene(); }
     engine::Scene* savedLevelsScene() override { return online_screens::savedLevelsScene(); }
+    engine::Scene* levelPageScene(state::ZVGameLevel* level) override {
+        return online_screens::LevelInfoLayer::scene(level);
+    }
+    engine::Scene* editLevelPageScene(state::ZVGameLevel* level) override {
+        return online_screens::EditLevelLayer::scene(level);
+    }
     engine::Scene* searchScene(const std::string& key) override {
         return online_screens::searchSceneForKey(key);
     }
