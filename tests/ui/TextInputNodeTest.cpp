@@ -4,6 +4,8 @@
 
 #include "ui/input/TextInputNode.h"
 
+#include <vector>
+
 #include "FrameFixture.h"
 #include "engine/input/Touch.h"
 
@@ -38,6 +40,19 @@ class TextInputNodeTest : public uiframe::FrameTest {
     void tapField() {
         touchDown(Vec2(240, 160));
         touchUp(Vec2(240, 160));
+    }
+
+    // Every text a label under the node holds, shown or hidden.
+    static void labelTexts(engine::Node* node, std::vector<std::string>& out) {
+        if (auto* label = dynamic_cast<engine::LabelBMFont*>(node)) out.push_back(label->getString());
+        for (const auto& child : node->getChildren()) labelTexts(child.get(), out);
+    }
+    static bool anyLabelHolds(engine::Node* node, const std::string& text) {
+        std::vector<std::string> texts;
+        labelTexts(node, texts);
+        for (const std::string& t : texts)
+            if (t.find(text) != std::string::npos) return true;
+        return false;
     }
 
     engine::Scene* scene_ = nullptr;
@@ -103,6 +118,28 @@ TEST_F(TextInputNodeTest, SetStringReportsTwiceAndThePasswordShowsBullets) {
     EXPECT_EQ(field_->getLabel()->getString(), "Name");
     field_->setLabelPlaceholderColor({100, 100, 100});
     EXPECT_EQ(field_->getLabel()->getColor(), (engine::Color3B{100, 100, 100}));
+}
+
+TEST_F(TextInputNodeTest, APasswordIsHeldByNoLabelWithOrWithoutABitmapFont) {
+    TextInputNode* plain = TextInputNode::create(200, 40, "Password", "Thonburi", 24, nullptr);
+    plain->setPosition(240, 80);
+    scene_->addChild(plain);
+    for (auto [field, kind] : {std::pair{field_, "bitmap label"}, {plain, "text field only"}}) {
+        field->setIsPassword(true);
+        field->setString("hunter2");
+        EXPECT_EQ(field->getString(), "hunter2");
+        EXPECT_FALSE(anyLabelHolds(field, "hunter")) << kind;
+        EXPECT_TRUE(anyLabelHolds(field, "\xE2\x80\xA2\xE2\x80\xA2\xE2\x80\xA2")) << kind;
+    }
+    // Typed one key at a time, the text stays hidden as well.
+    tapField();
+    type("x");
+    EXPECT_EQ(field_->getString(), "hunter2x");
+    EXPECT_FALSE(anyLabelHolds(field_, "hunter"));
+    // Back to a plain field, the text shows again.
+    field_->setIsPassword(false);
+    field_->setString("visible");
+    EXPECT_TRUE(anyLabelHolds(field_, "visible"));
 }
 
 TEST_F(TextInputNodeTest, ClearAtZeroEmptiesTextsThatAreNotAboveZeroWhenOpened) {

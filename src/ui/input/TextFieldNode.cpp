@@ -15,6 +15,13 @@ bool isContinuationByte(char c) {
 }
 }  // namespace
 
+std::string secretBullets(std::string_view text) {
+    std::string bullets;
+    bullets.reserve(text.size() * kSecretBullet.size());
+    for (std::size_t i = 0; i < text.size(); ++i) bullets += kSecretBullet;
+    return bullets;
+}
+
 TextFieldNode* TextFieldNode::create(std::string_view placeholder, std::string_view fontName,
                                      float fontSize) {
     return engine::create<TextFieldNode>(placeholder, fontName, fontSize);
@@ -43,8 +50,23 @@ void TextFieldNode::setString(std::string_view text) {
     changed();
 }
 
+void TextFieldNode::setSecure(bool secure) {
+    secure_ = secure;
+    showText();
+}
+
+void TextFieldNode::showText() {
+    if (text_.empty()) {
+        label_->setString(placeholder_);
+    } else if (secure_) {
+        label_->setString(secretBullets(text_));
+    } else {
+        label_->setString(text_);
+    }
+}
+
 void TextFieldNode::changed() {
-    label_->setString(text_.empty() ? placeholder_ : text_);
+    showText();
     if (delegate_) delegate_->textChanged();
 }
 

@@ -16,6 +16,10 @@ namespace ui {
 
 class TextFieldNode;
 
+inline constexpr std::string_view kSecretBullet = "\xE2\x80\xA2";
+// One bullet per byte of a secret text.
+std::string secretBullets(std::string_view text);
+
 class TextFieldDelegate {
   public:
     virtual ~TextFieldDelegate() = default;
@@ -39,6 +43,10 @@ class TextFieldNode : public engine::Node, public engine::IMEDelegate {
     // Characters, a multi-byte sequence counted as one.
     std::size_t getCharCount() const;
     const std::string& getPlaceholder() const { return placeholder_; }
+    // A secret text is drawn as one bullet per byte, so the typed password is
+    // never held by a label, shown or hidden.
+    void setSecure(bool secure);
+    bool isSecure() const { return secure_; }
 
     bool attachWithIME();
     bool detachWithIME();
@@ -53,11 +61,13 @@ class TextFieldNode : public engine::Node, public engine::IMEDelegate {
 
   private:
     void changed();
+    void showText();
 
     std::string text_;
     std::string placeholder_;
     engine::LabelBMFont* label_ = nullptr;   // a child
     TextFieldDelegate* delegate_ = nullptr;  // the owning input node
+    bool secure_ = false;
 };
 
 }  // namespace ui

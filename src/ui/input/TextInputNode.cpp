@@ -71,9 +71,7 @@ void TextInputNode::updateLabel(const std::string& text) {
     if (text.empty()) {
         label_->setString(placeholder_);
     } else if (isPassword_) {
-        std::string bullets;
-        for (std::size_t i = 0; i < text.size(); ++i) bullets += kPasswordBullet;
-        label_->setString(bullets);
+        label_->setString(secretBullets(text));
     } else {
         label_->setString(text);
     }
