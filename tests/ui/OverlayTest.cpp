@@ -8,6 +8,7 @@
 #include "ui/overlays/BlockLayer.h"
 #include "ui/overlays/SlideInLayer.h"
 #include "ui/overlays/ZVDropDownLayer.h"
+#include "ui/popups/FLAlertLayer.h"
 
 namespace uitest {
 namespace {
@@ -112,6 +113,33 @@ TEST_F(OverlayTest, ADropDownSlidesInAndItsBackArrowOrKeyExitsItOnce) {
         EXPECT_FALSE(weakLayer) << (byArrow ? "arrow" : "key");  // removed on exit and released
         engine::ReleasePool::get().drain();
     }
+}
+
+TEST_F(OverlayTest, ADropDownsArrowAnswersAfterAnAlertOverItClosedAndItsUIWasSwitchedOffAndOn) {
+    // As a screen does around a request that an alert confirmed: the alert's
+    // close clears the force flag while the drop-down stays open.
+    ui::ZVDropDownLayer* layer = ui::ZVDropDownLayer::create("Account", 200);
+    engine::Weak<ui::ZVDropDownLayer> weakLayer = layer;
+    layer->setDelegate(this);
+    scene()->addChild(layer, 100);
+    layer->showLayer(false);
+    frames(40);
+    ui::FLAlertLayer* alert = ui::FLAlertLayer::create(nullptr, "Backup", "Save now?", "Cancel", "Save");
+    alert->setShowInstant(true);
+    alert->show();
+    frames(1);
+    tap(centreOf(alert->getBtn2()));
+    layer->disableUI();
+    frames(1);
+    engine::ReleasePool::get().drain();
+    ASSERT_FALSE(dispatcher().getForcePrio());
+    tap(centreOf(layer->getBackButton()));
+    EXPECT_EQ(closing, 0);  // off while the request runs
+    layer->enableUI();
+    tap(centreOf(layer->getBackButton()));
+    frames(40);
+    EXPECT_EQ(closing, 1);
+    EXPECT_FALSE(weakLayer);
 }
 
 }  // namespace
