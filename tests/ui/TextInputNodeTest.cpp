@@ -150,6 +150,26 @@ TEST_F(TextInputNodeTest, ClearAtZeroEmptiesTextsThatAreNotAboveZeroWhenOpened) 
         EXPECT_EQ(field_->getString().empty(), cleared) << text;
         field_->onClickTrackNode(false);
     }
+    // A second tap on the open field keeps what is being typed.
+    field_->setAllowedChars("0123456789.-");
+    field_->setString("");
+    tapField();
+    for (const char* key : {"-", "0"}) {
+        type(key);
+        tapField();
+    }
+    EXPECT_EQ(field_->getString(), "-0");
+    EXPECT_TRUE(ime().isAttached());
+}
+
+TEST_F(TextInputNodeTest, TappingTheOpenFieldAgainOpensNothingTwice) {
+    tapField();
+    type("a");
+    tapField();
+    type("b");
+    EXPECT_EQ(field_->getString(), "ab");
+    EXPECT_EQ(listener_.opened, 1);
+    EXPECT_EQ(listener_.closed, 0);
 }
 
 TEST_F(TextInputNodeTest, TheWordFilterLowersAndReplacesListedWordsOnClose) {

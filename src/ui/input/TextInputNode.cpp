@@ -112,10 +112,16 @@ void TextInputNode::setMaxLabelScale(float s) {
 }
 
 void TextInputNode::onClickTrackNode(bool open) {
-    if (open)
-        textField_->attachWithIME();
-    else
+    if (!open) {
         textField_->detachWithIME();
+    } else if (textField_->isAttached()) {
+        // Already open: only bring back a keyboard the platform put away.
+        // Opening again would clear a clear-at-zero text the player is
+        // still typing and tell the delegate of a second opening.
+        platform::PlatformToolbox::setKeyboardState(true);
+    } else {
+        textField_->attachWithIME();
+    }
 }
 
 // --- touches ------------------------------------------------------------------
