@@ -23,6 +23,15 @@ class OverlayTest : public UiTest, public ui::SlideInLayerDelegate, public ui::Z
         frames(1);
         screenPoint = centreOf(button);
     }
+    // A drop-down that reports to the fixture, slid in and settled.
+    ui::ZVDropDownLayer* shownDropDown(const char* title) {
+        ui::ZVDropDownLayer* layer = ui::ZVDropDownLayer::create(title, 200);
+        layer->setDelegate(this);
+        scene()->addChild(layer, 100);
+        layer->showLayer(false);
+        frames(40);
+        return layer;
+    }
     void slideInLayerWillClose(ui::SlideInLayer*) override { ++closing; }
     void dropDownLayerWillClose(ui::ZVDropDownLayer*) override { ++closing; }
     int screenPresses = 0;
@@ -90,12 +99,8 @@ TEST_F(OverlayTest, ADropDownNeverShownStaysHiddenAndSilent) {
 TEST_F(OverlayTest, ADropDownSlidesInAndItsBackArrowOrKeyExitsItOnce) {
     for (bool byArrow : {true, false}) {
         closing = 0;
-        ui::ZVDropDownLayer* layer = ui::ZVDropDownLayer::create("Options", 200);
+        ui::ZVDropDownLayer* layer = shownDropDown("Options");
         engine::Weak<ui::ZVDropDownLayer> weakLayer = layer;
-        layer->setDelegate(this);
-        scene()->addChild(layer, 100);
-        layer->showLayer(false);
-        frames(40);
         EXPECT_EQ(layer->getInternalLayer()->getPosition(), engine::Vec2(0, 0));
         EXPECT_EQ(layer->getChainCount(), 2);
         tap(screenPoint);
@@ -118,12 +123,8 @@ TEST_F(OverlayTest, ADropDownSlidesInAndItsBackArrowOrKeyExitsItOnce) {
 TEST_F(OverlayTest, ADropDownsArrowAnswersAfterAnAlertOverItClosedAndItsUIWasSwitchedOffAndOn) {
     // As a screen does around a request that an alert confirmed: the alert's
     // close clears the force flag while the drop-down stays open.
-    ui::ZVDropDownLayer* layer = ui::ZVDropDownLayer::create("Account", 200);
+    ui::ZVDropDownLayer* layer = shownDropDown("Account");
     engine::Weak<ui::ZVDropDownLayer> weakLayer = layer;
-    layer->setDelegate(this);
-    scene()->addChild(layer, 100);
-    layer->showLayer(false);
-    frames(40);
     ui::FLAlertLayer* alert = ui::FLAlertLayer::create(nullptr, "Backup", "Save now?", "Cancel", "Save");
     alert->setShowInstant(true);
     alert->show();

@@ -15,7 +15,9 @@ bool isContinuationByte(char c) {
 }
 }  // namespace
 
-std::string secretBullets(std::string_view text) {
+std::string shownText(std::string_view text, std::string_view placeholder, bool secret) {
+    if (text.empty()) return std::string(placeholder);
+    if (!secret) return std::string(text);
     std::string bullets;
     bullets.reserve(text.size() * kSecretBullet.size());
     for (std::size_t i = 0; i < text.size(); ++i) bullets += kSecretBullet;
@@ -56,13 +58,7 @@ void TextFieldNode::setSecure(bool secure) {
 }
 
 void TextFieldNode::showText() {
-    if (text_.empty()) {
-        label_->setString(placeholder_);
-    } else if (secure_) {
-        label_->setString(secretBullets(text_));
-    } else {
-        label_->setString(text_);
-    }
+    label_->setString(shownText(text_, placeholder_, secure_));
 }
 
 void TextFieldNode::changed() {

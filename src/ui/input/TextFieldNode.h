@@ -17,8 +17,9 @@ namespace ui {
 class TextFieldNode;
 
 inline constexpr std::string_view kSecretBullet = "\xE2\x80\xA2";
-// One bullet per byte of a secret text.
-std::string secretBullets(std::string_view text);
+// What a field shows of its text: the placeholder while it is empty, else
+// the text, or one bullet per byte of a secret one.
+std::string shownText(std::string_view text, std::string_view placeholder, bool secret);
 
 class TextFieldDelegate {
   public:

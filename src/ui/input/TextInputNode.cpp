@@ -68,13 +68,7 @@ void TextInputNode::setString(std::string_view text) {
 
 void TextInputNode::updateLabel(const std::string& text) {
     if (!label_) return;
-    if (text.empty()) {
-        label_->setString(placeholder_);
-    } else if (isPassword_) {
-        label_->setString(secretBullets(text));
-    } else {
-        label_->setString(text);
-    }
+    label_->setString(shownText(text, placeholder_, isPassword_));
     refreshLabel();
 }
 
