@@ -59,12 +59,18 @@ class CommunityTest : public onlinescreentest::OnlineScreenTest {
         tapNode(button2 ? alert->getBtn2() : alert->getBtn1());
         frames(2);
     }
-    // Taps the field open and types, as the keyboard would.
+    // Taps the field open and types, as the keyboard would: one character
+    // per insertion (a longer insertion is a paste, which replaces the text).
     void type(ui::TextInputNode* field, const std::string& text) {
         tapNode(field);
         frames(15);
         engine::IMEDispatcher& ime = director()->getIMEDispatcher();
-        ime.insertText(text.data(), static_cast<int>(text.size()));
+        for (std::size_t i = 0; i < text.size();) {
+            std::size_t end = i + 1;
+            while (end < text.size() && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) ++end;
+            ime.insertText(text.data() + i, static_cast<int>(end - i));
+            i = end;
+        }
         frames(1);
     }
     void closeKeyboard(ui::TextInputNode* field) {
