@@ -137,6 +137,9 @@ int main(int argc, char** argv) {
     CLI::App* monsters = app.add_subcommand("monsters", "Draw every monster animation frame as in play");
     monsters->add_option("plist", input)->required();
     monsters->add_option("png", output)->required();
+    CLI::App* lineup =
+        app.add_subcommand("lineup", "Draw the portals, pads and rings side by side as in play");
+    lineup->add_option("png", output)->required();
     CLI::App* backdrops = app.add_subcommand("backdrops", "Draw the level backdrops tinted as in play");
     backdrops->add_option("png", output)->required();
     std::vector<std::string> requiredLists;
@@ -155,6 +158,7 @@ int main(int argc, char** argv) {
     if (*specimen) return art::writeFontSpecimen(input, output) ? 0 : 1;
     if (*data) return makeData(out, name);
     if (*backdrops) return art::icons::writeBackdropReview(out, output) ? 0 : 1;
+    if (*lineup) return art::icons::writeObjectLineup(out, output) ? 0 : 1;
     if (*monsters) return art::icons::writeMonsterReview(input, output) ? 0 : 1;
     if (*iconReview) return art::icons::writeIconReview(input, output) ? 0 : 1;
     return check(out, requiredLists);

@@ -305,6 +305,83 @@ bool writeMonsterReview(const std::string& plistPath, const std::string& outPng)
 
 namespace {
 
+// What the player touches in a level, in the order of the lineup, with the
+// words a player would use for them.
+struct LineupItem {
+    const char* frame;  // "portal_03": back and front halves; else one frame
+    const char* word;
+};
+constexpr LineupItem kPortalRow[] = {
+    {"portal_01", "gravity"}, {"portal_02", "gravity up"}, {"portal_03", "cube"},     {"portal_04", "ship"},
+    {"portal_07", "ball"},    {"portal_10", "ufo"},        {"portal_13", "wave"},     {"portal_14", "robot"},
+    {"portal_05", "mirror"},  {"portal_06", "unmirror"},   {"portal_08", "mini"},     {"portal_09", "big"},
+    {"portal_11", "dual"},    {"portal_12", "single"},     {"portal_15", "teleport"}, {"portal_16", "exit"},
+};
+constexpr LineupItem kTouchRow[] = {
+    {"boost_01_001.png", "slow"},
+    {"boost_02_001.png", "normal"},
+    {"boost_03_001.png", "fast"},
+    {"boost_04_001.png", "faster"},
+    {"bump_01_001.png", "pad"},
+    {"bump_03_001.png", "small pad"},
+    {"gravbump_01_001.png", "gravity pad"},
+    {"ring_01_001.png", "ring"},
+    {"ring_03_001.png", "small ring"},
+    {"gravring_01_001.png", "gravity ring"},
+    {"gravJumpRing_01_001.png", "jump ring"},
+};
+constexpr int kLineupCell = 100;
+constexpr double kLineupPoint = 2.0;
+
+}  // namespace
+
+bool writeObjectLineup(const std::string& dir, const std::string& outPng) {
+    std::vector<Sheet> sheets;
+    for (const char* name : {"/ZV_GameSheet02-hd.plist", "/ZV_GameSheet-hd.plist"}) {
+        cairo_surface_t* texture = nullptr;
+        std::optional<FrameList> list = readSheet(dir + name, &texture);
+        if (!list) return false;
+        sheets.emplace_back(std::move(*list), Surface(texture, cairo_surface_destroy));
+    }
+    auto drawFrame = [&](cairo_t* cr, const std::string& frame, double x, double y) {
+        for (const Sheet& sheet : sheets)
+            if (sheet.has(frame)) sheet.draw(cr, frame, x, y, kLineupPoint / kPointScale, kWhite);
+    };
+    const int columns = int(std::size(kPortalRow));
+    const double rowH[] = {220, 130};
+    Surface out(cairo_image_surface_create(CAIRO_FORMAT_RGB24, columns * kLineupCell,
+                                           int(kTitle + rowH[0] + rowH[1])),
+                cairo_surface_destroy);
+    cairo_t* cr = cairo_create(out.get());
+    cairo_set_source_rgb(cr, 0.1, 0.12, 0.2);
+    cairo_paint(cr);
+    label(cr, "Portals, speed portals, pads and rings, as in play", columns * kLineupCell / 2.0, 23, 16);
+    double y = kTitle;
+    for (int row = 0; row < 2; ++row) {
+        draw::setVerticalGradient(cr, y, y + rowH[row], hex(0x2a6fe8), hex(0x10307a));
+        cairo_rectangle(cr, 0, y, columns * kLineupCell, rowH[row] - 4);
+        cairo_fill(cr);
+        const LineupItem* items = row == 0 ? kPortalRow : kTouchRow;
+        int count = row == 0 ? int(std::size(kPortalRow)) : int(std::size(kTouchRow));
+        for (int i = 0; i < count; ++i) {
+            double x = (i + 0.5) * kLineupCell, cy = y + (rowH[row] - 18) / 2;
+            std::string frame = items[i].frame;
+            if (frame.find(".png") == std::string::npos) {
+                drawFrame(cr, frame + "_back_001.png", x, cy);
+                drawFrame(cr, frame + "_front_001.png", x, cy);
+            } else {
+                drawFrame(cr, frame, x, cy);
+            }
+            label(cr, items[i].word, x, y + rowH[row] - 10, 11);
+        }
+        y += rowH[row];
+    }
+    cairo_destroy(cr);
+    return save(out.get(), outPng);
+}
+
+namespace {
+
 // Paints a PNG multiplied by a colour: opaque textures only.
 void paintTinted(cairo_t* cr, cairo_surface_t* png, double x, double y, double scale, Rgba tint) {
     cairo_save(cr);
