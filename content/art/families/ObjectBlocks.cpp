@@ -330,9 +330,49 @@ bool isSlope(const ObjectFrame& f) {
     return f.has("slope") && !f.has("slope_square");
 }
 
+// The trims of family 007, in the secondary colour. The game places them by
+// rotating, mirroring and moving one frame (a left trim turned a quarter and
+// raised by 23 becomes a top one; a right trim moved by half a plank edges a
+// plank 15 wide), so each lies where those moves keep it on its block.
+constexpr double kTrim = 5.5;
+constexpr double kTrimInset = 1.5;
+
+void paintTrim007(cairo_t* cr, Rect r, int variant) {
+    Rect in = r.inset(kTrimInset);
+    std::vector<Rect> bands;
+    switch (variant) {
+        case 2:  // left
+            bands = {{in.x, in.y, kTrim, in.h}};
+            break;
+        case 3:  // top
+            bands = {{in.x, in.y, in.w, kTrim}};
+            break;
+        case 5:  // right
+            bands = {{in.right() - kTrim, in.y, kTrim, in.h}};
+            break;
+        case 6:  // top of a plank: the middle half only
+            bands = {{r.cx() - r.w / 4 + kTrimInset, in.y, r.w / 2 - 2 * kTrimInset, kTrim}};
+            break;
+        case 8:  // a bracket round the top left corner
+            bands = {{in.x, in.y, in.w / 2, kTrim}, {in.x, in.y, kTrim, in.h / 2}};
+            break;
+        default:  // the whole face
+            texture(cr, in, Texture::Bricks, palette::kWhite, 2);
+            return;
+    }
+    cairo_new_path(cr);
+    for (const Rect& b : bands) draw::roundedRect(cr, b, 1.5);
+    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
+    fillPath(cr, palette::kWhite);
+}
+
 // Blocks, slabs, slope squares, planks and the pieces blocks are built from.
 void paintBlock(cairo_t* cr, Rect r, const ObjectFrame& f) {
     TileLook look = lookFor(f.name);
+    if (f.name.rfind("block007_color_", 0) == 0) {
+        paintTrim007(cr, r, f.variant());
+        return;
+    }
     if (f.has("bgcolor")) {
         // A plate behind a block, tinted black by the game: a plain grey face.
         cairo_rectangle(cr, r.x, r.y, r.w, r.h);
