@@ -330,6 +330,13 @@ constexpr LineupItem kTouchRow[] = {
     {"gravring_01_001.png", "gravity ring"},
     {"gravJumpRing_01_001.png", "jump ring"},
 };
+// The perspective families, each shown by its five pieces.
+constexpr const char* kPerspectiveRow[] = {
+    "persp_blockb",    "persp_blockc",   "persp_blockd",   "persp_blocke",   "persp_blockf",
+    "persp_blockg",    "persp_blockh",   "persp_lblock01", "persp_lblock02", "persp_lblock03",
+    "persp_lblock04",  "persp_lblock05", "persp_block001", "persp_block002", "persp_block005",
+    "persp_block005b", "persp_block007", "persp_block009",
+};
 constexpr int kLineupCell = 100;
 constexpr double kLineupPoint = 2.0;
 
@@ -349,8 +356,10 @@ bool writeObjectLineup(const std::string& dir, const std::string& outPng) {
     };
     const int columns = int(std::size(kPortalRow));
     const double rowH[] = {220, 130};
+    constexpr int kFamiliesPerRow = 6, kPerspectiveH = 90;
+    const int perspectiveRows = int(std::size(kPerspectiveRow)) / kFamiliesPerRow;
     Surface out(cairo_image_surface_create(CAIRO_FORMAT_RGB24, columns * kLineupCell,
-                                           int(kTitle + rowH[0] + rowH[1])),
+                                           int(kTitle + rowH[0] + rowH[1]) + perspectiveRows * kPerspectiveH),
                 cairo_surface_destroy);
     cairo_t* cr = cairo_create(out.get());
     cairo_set_source_rgb(cr, 0.1, 0.12, 0.2);
@@ -375,6 +384,20 @@ bool writeObjectLineup(const std::string& dir, const std::string& outPng) {
             label(cr, items[i].word, x, y + rowH[row] - 10, 11);
         }
         y += rowH[row];
+    }
+    // Perspective pieces 1 to 5 of each family, over a grey like the game's default.
+    double familyW = columns * kLineupCell / double(kFamiliesPerRow);
+    for (std::size_t i = 0; i < std::size(kPerspectiveRow); ++i) {
+        double x = (i % kFamiliesPerRow) * familyW, top = y + (i / kFamiliesPerRow) * kPerspectiveH;
+        cairo_rectangle(cr, x + 2, top + 2, familyW - 4, kPerspectiveH - 4);
+        cairo_set_source_rgb(cr, 0.16, 0.36, 0.72);
+        cairo_fill(cr);
+        for (int piece = 1; piece <= 5; ++piece) {
+            char name[64];
+            std::snprintf(name, sizeof name, "%s_%02d_001.png", kPerspectiveRow[i], piece);
+            drawFrame(cr, name, x + familyW * (piece - 0.5) / 5.5, top + 32);
+        }
+        label(cr, kPerspectiveRow[i], x + familyW / 2, top + kPerspectiveH - 12, 11);
     }
     cairo_destroy(cr);
     return save(out.get(), outPng);
