@@ -312,6 +312,7 @@ void GameObject::setObjectColor(const Color3B& color) {
     colors_.mainColorBlack = color == engine::colors::kBlack;
     if (!colors_.colorLocked) Sprite::setColor(color);
     if (!colors_.glowUseBGColor) setGlowColor(color);
+    if (colors_.tintParticle) updateParticleColor(color);
     if (look_.hasCustomChildren) {
         for (engine::Node* child : getChildren())
             if (!colors_.childrenKeepColor || child->getTag() == kKeepColorTag) child->setColor(color);
@@ -353,7 +354,13 @@ void GameObject::setOpacity(uint8_t o) {
         colors_.colorSprite->setOpacity(so);
         for (engine::Node* child : colors_.colorSprite->getChildren()) child->setOpacity(so);
     }
-    (void)kParticleStopOpacity;
+    // A particle of a faded-out object stops emitting until it shows again.
+    if (engine::ParticleSystem* p = effects_.particle.get()) {
+        if (s <= kParticleStopOpacity && p->isActive())
+            p->stopSystem();
+        else if (s > kParticleStopOpacity && isVisible() && !p->isActive())
+            p->resumeSystem();
+    }
 }
 
 void GameObject::setGlowOpacity(uint8_t o) {

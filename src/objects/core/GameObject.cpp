@@ -155,6 +155,7 @@ engine::Size GameObject::frameSize() const {
 }
 
 bool GameObject::initWithTexture(engine::Texture2D* texture) {
+    setObjType(kObjectType);
     if (!Sprite::initWithTexture(texture)) return false;
     commonSetup();
     return true;
@@ -373,14 +374,14 @@ void GameObject::quickUpdatePosition() {
 }
 
 void GameObject::setPosition(const Vec2& p) {
-    Sprite::setPosition(p);
+    SpritePlus::setPosition(p);
     if (effects_.particle) effects_.particle->setPosition(p + particlePlace());
     if (colors_.glowSprite) colors_.glowSprite->setPosition(p);
     if (colors_.colorSprite && !colors_.colorSpriteIsChild) colors_.colorSprite->setPosition(p);
 }
 
 void GameObject::setRotation(float degrees) {
-    Sprite::setRotation(degrees);
+    SpritePlus::setRotation(degrees);
     box_.objectRectDirty = box_.orientedRectDirty = true;
     if (colors_.glowSprite) colors_.glowSprite->setRotation(degrees);
     if (colors_.colorSprite && !colors_.colorSpriteIsChild) colors_.colorSprite->setRotation(degrees);
@@ -394,14 +395,14 @@ void GameObject::setScale(float s) {
 }
 
 void GameObject::setScaleX(float s) {
-    Sprite::setScaleX(s);
+    SpritePlus::setScaleX(s);
     box_.orientedRectDirty = true;
     if (colors_.glowSprite) colors_.glowSprite->setScaleX(s);
     if (colors_.colorSprite && !colors_.colorSpriteIsChild) colors_.colorSprite->setScaleX(s);
 }
 
 void GameObject::setScaleY(float s) {
-    Sprite::setScaleY(s);
+    SpritePlus::setScaleY(s);
     box_.orientedRectDirty = true;
     if (colors_.glowSprite) colors_.glowSprite->setScaleY(s);
     if (colors_.colorSprite && !colors_.colorSpriteIsChild) colors_.colorSprite->setScaleY(s);
@@ -538,6 +539,7 @@ void GameObject::triggerObject() {
         if (s.id != objectKey_) continue;
         if (ObjectPlayHost* play = currentPlayHost()) {
             play->updateTimeMod(s.speed, false);
+            playShineEffect();
             play->addToSpeedObjects(this);
         }
     }

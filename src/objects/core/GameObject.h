@@ -14,6 +14,7 @@
 #include "objects/colors/ObjectColors.h"
 #include "objects/core/GameObjectType.h"
 #include "objects/core/ObjectFields.h"
+#include "ui/sprites/SpritePlus.h"
 
 namespace engine {
 class Texture2D;
@@ -22,10 +23,11 @@ class Texture2D;
 namespace objects {
 
 class ObjectKeys;
+class ObjectSceneHost;
 struct IdTraits;
 struct SpriteRecipe;
 
-class GameObject : public engine::Sprite {
+class GameObject : public ui::SpritePlus {
   public:
     // --- creation ------------------------------------------------------------
     // The object of an id, of its kind's class, or null for an id without a
@@ -240,6 +242,17 @@ class GameObject : public engine::Sprite {
     // An endless turn; a direction of 0 picks one at random.
     static engine::Action* createRotateAction(float degreesPerSecond, int direction);
     void setupCoinAnimation();
+    // "secretCoin" or "secretCoin_2", with "_b" for a coin collected before.
+    static std::string coinFrameBase(bool userCoin, bool collected);
+    // The flash of a speed portal or coin as a player passes it.
+    void playShineEffect();
+    std::string shineFrame() const;
+    // Broken or collected: the object turns transparent and leaves its pieces.
+    void destroyObject();
+    // Showing borrows the object's particle from the play layer's pool,
+    // hiding gives it back.
+    void setVisible(bool visible) override;
+    void updateParticleColor(const engine::Color3B& color);
     // Shows the frame of the shared clock for the fires, waves and loaders.
     void updateSyncedAnimation(float time);
 
@@ -271,6 +284,8 @@ class GameObject : public engine::Sprite {
     // The particle, own action and coin spin of the per-id set-up (not in the editor).
     void setupPlayEffects(const IdTraits& t);
     engine::Node* actionTarget();
+    void destroyKey(ObjectSceneHost* host, engine::Vec2 at);
+    void destroyCoin(ObjectSceneHost* host, engine::Vec2 at);
     // The particle's place relative to the object, through its scale and turn.
     engine::Vec2 particlePlace() const;
     void applySpriteRecipe(const SpriteRecipe& recipe, float darkness);

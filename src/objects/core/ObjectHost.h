@@ -16,6 +16,10 @@ class Node;
 class ParticleSystem;
 }  // namespace engine
 
+namespace ui {
+class CircleWave;
+}  // namespace ui
+
 namespace objects {
 
 class GameObject;
@@ -69,11 +73,51 @@ class ObjectPlayHost : public ObjectBatchHost {
     virtual void spawnGroup(int group, float delay) = 0;
 };
 
+// What the objects' own effects ask of the live play layer: where their
+// flashes, waves, bursts and flying pieces go, the pooled particles lent to
+// objects while they are on screen, and the end of the level. Every call has
+// a default that does nothing, so a play layer takes these on one at a time;
+// an object without this host skips the step.
+class ObjectSceneHost {
+  public:
+    virtual ~ObjectSceneHost() = default;
+    // The layer that holds the batches; flashes and waves are added to it.
+    virtual engine::Node* getGameLayer() { return nullptr; }
+    // The main object batch, the player batch and the additive batch.
+    virtual engine::Node* getBatchNode() { return nullptr; }
+    virtual engine::Node* getBatchNodePlayer() { return nullptr; }
+    virtual engine::Node* getBatchNodeAdd() { return nullptr; }
+    // Keeps a wave that an object added to the game layer; the layer becomes
+    // its delegate and forgets it when it removes itself.
+    virtual void addCircle(ui::CircleWave* wave) {}
+    // The last free particle of a pool, placed in the particle layer and
+    // shown; null when the pool has none.
+    virtual engine::ParticleSystem* claimParticle(const std::string& key) { return nullptr; }
+    // Hides a lent particle and gives it back to its pool.
+    virtual void unclaimParticle(const std::string& key, engine::ParticleSystem* particle) {}
+    // A one-off burst that removes itself; null in performance mode or near
+    // an earlier burst of the same list.
+    virtual engine::ParticleSystem* spawnParticle(std::string_view plist, int z, int positionType,
+                                                  engine::Vec2 point) {
+        return nullptr;
+    }
+    // Player 1 and the camera, as the end portal reads them.
+    virtual bool isPlayer1Dead() { return false; }
+    virtual bool isPlayer1Flying() { return false; }
+    virtual engine::Vec2 getCameraPosition() { return {}; }
+    virtual engine::Color3B getPlayer1GlowColor() { return {255, 255, 255}; }
+    // The end portal was reached.
+    virtual void setEndTriggered(bool triggered) {}
+    virtual void disableMenu() {}
+    virtual void playEndAnimationToPos(engine::Vec2 target) {}
+};
+
 // The editor layer, as objects reach it.
 class ObjectEditorHost : public ObjectBatchHost {};
 
 // The current hosts, found through the game manager's live layers.
 ObjectPlayHost* currentPlayHost();
 ObjectEditorHost* currentEditorHost();
+ObjectSceneHost* currentSceneHost();
 
 }  // namespace objects

@@ -124,13 +124,19 @@ engine::Action* GameObject::createRotateAction(float degreesPerSecond, int direc
         engine::create<engine::RotateBy>(1.f, degreesPerSecond * static_cast<float>(direction)));
 }
 
+std::string GameObject::coinFrameBase(bool userCoin, bool collected) {
+    std::string base = userCoin ? "secretCoin_2" : "secretCoin";
+    if (collected) base += "_b";
+    return base;
+}
+
 void GameObject::setupCoinAnimation() {
     ObjectPlayHost* play = currentPlayHost();
     bool collected = play && play->hasUniqueCoin(this);
-    std::string_view base = type_ == GameObjectType::UserCoin ? "secretCoin_2" : "secretCoin";
+    const std::string base = coinFrameBase(type_ == GameObjectType::UserCoin, collected);
     std::vector<engine::Object*> frames;
     for (int i = 1; i <= kCoinFrames; ++i) {
-        std::string name = fmt::format("{}_{:02d}{}_001.png", base, i, collected ? "_b" : "");
+        std::string name = fmt::format("{}_{:02d}_001.png", base, i);
         if (engine::SpriteFrame* f = engine::SpriteFrameCache::get()->spriteFrameByName(name))
             frames.push_back(f);
     }
