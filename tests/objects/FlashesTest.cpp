@@ -221,3 +221,57 @@ TEST_F(FlashTest, TheEndPortalStandsAtTheCameraAndEndsTheLevel) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(FlashTest, UserCoinsKeepTheirColourAndShowBronzeInUnverifiedLevels) {
+    if (HasFatalFailure()) return;
+    using state::ZVLevelType;
+    const engine::Color3B white{255, 255, 255}, bronze{255, 175, 75};
+    struct Case {
+        bool level;
+        int verified;
+        ZVLevelType type;
+        bool editor;
+        engine::Color3B color;
+    };
+    const Case cases[] = {
+        {true, 0, ZVLevelType::Online, false, bronze}, {true, 1, ZVLevelType::Online, false, white},
+        {true, 0, ZVLevelType::Own, false, white},     {true, 0, ZVLevelType::Online, true, white},
+        {false, 0, ZVLevelType::Online, false, white},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(fmt::format("{} {} {} {}", c.level, c.verified, static_cast<int>(c.type), c.editor));
+        host_->level = nullptr;
+        if (c.level) {
+            host_->level = state::ZVGameLevel::create();
+            host_->level->setCoinsVerified(c.verified);
+            host_->level->setLevelType(c.type);
+        }
+        gm()->setEditMode(c.editor);
+        Ref<GameObject> coin = load("1,1329,2,0,3,0");
+        gm()->setEditMode(false);
+        EXPECT_EQ(coin->getColor(), c.color);
+        // Channel colours do not reach it.
+        coin->setObjectColor({0, 0, 255});
+        EXPECT_EQ(coin->getColor(), c.color);
+    }
+}
+
+TEST_F(FlashTest, TheUserCoinsArtSparklesUnlessCollectedBefore) {
+    if (HasFatalFailure()) return;
+    Ref<GameObject> coin = load("1,1329,2,0,3,0");
+    host_->calls.clear();
+    coin->setupCoinArt();
+    EXPECT_TRUE(coin->effects().hasMyAction);
+    EXPECT_EQ(coin->effects().particleOffset, engine::Vec2(0, -19));
+    EXPECT_EQ(host_->calls, (Calls{"particle 31 coinEffect.plist 0"}));
+    host_->coinCollected = true;
+    host_->calls.clear();
+    Ref<GameObject> collected = load("1,1329,2,0,3,0");
+    collected->setupCoinArt();
+    EXPECT_TRUE(host_->calls.empty());
+    EXPECT_FALSE(collected->effects().hasParticle);
+}
+
+}  // namespace

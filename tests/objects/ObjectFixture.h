@@ -12,6 +12,7 @@
 #include "engine/nodes/Node.h"
 #include "objects/core/GameObject.h"
 #include "objects/core/ObjectHost.h"
+#include "state/levels/ZVGameLevel.h"
 #include "state/manager/GameManager.h"
 
 namespace objecttest {
@@ -33,10 +34,13 @@ class RecordingPlayHost : public engine::Node,
     engine::Ref<engine::Node> additiveBatch = engine::Node::create();
     engine::Ref<engine::ParticleSystem> pooled;
 
-    engine::Node* getGameLayer() override { return gameLayer.get(); }
-    engine::Node* getBatchNode() override { return batch.get(); }
-    engine::Node* getBatchNodePlayer() override { return playerBatch.get(); }
-    engine::Node* getBatchNodeAdd() override { return additiveBatch.get(); }
+    engine::Ref<state::ZVGameLevel> level;
+
+    engine::Node* getGameLayer() const override { return gameLayer.get(); }
+    engine::Node* getBatchNode() const override { return batch.get(); }
+    engine::Node* getBatchNodePlayer() const override { return playerBatch.get(); }
+    engine::Node* getBatchNodeAdd() const override { return additiveBatch.get(); }
+    const state::ZVGameLevel* playedLevel() const override { return level.get(); }
     void addCircle(ui::CircleWave*) override { calls.push_back("circle"); }
     engine::ParticleSystem* claimParticle(const std::string& key) override {
         calls.push_back("claim " + key);

@@ -202,9 +202,19 @@ void GameObject::addGlow() {
     if (editor_.editorMode) return;
     if (state::GameManager::sharedState()->getPerformanceMode() && !look_.invisibleMode) return;
     if (!traitsFor(objectKey_).has(kHasGlow)) return;
-    colors_.glowSprite = spriteOfFrame(getGlowFrame(frame_));
+    createGlow(getGlowFrame(frame_));
+}
+
+void GameObject::createGlow(std::string_view frame) {
+    removeGlow();
+    colors_.glowSprite = spriteOfFrame(frame);
     colors_.glowSprite->setPosition(getPosition());
     colors_.glowSprite->setOpacity(255);
+}
+
+void GameObject::removeGlow() {
+    if (colors_.glowSprite) colors_.glowSprite->removeFromParentAndCleanup(true);
+    colors_.glowSprite = nullptr;
 }
 
 engine::Sprite* GameObject::addCustomChild(std::string_view frame, engine::Vec2 offset, int z) {

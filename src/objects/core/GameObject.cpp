@@ -17,6 +17,7 @@
 #include "objects/setup/IdSet.h"
 #include "objects/setup/ObjectTraits.h"
 #include "platform/toolbox/Random.h"
+#include "state/levels/ZVGameLevel.h"
 #include "state/manager/GameManager.h"
 
 namespace objects {
@@ -60,6 +61,8 @@ engine::Texture2D* textObjectTexture() {
 }
 
 constexpr std::string_view kEmptyTextStandIn = "A";
+constexpr int kUserCoinId = 1329;
+constexpr engine::Color3B kUnverifiedCoinColor{255, 175, 75};
 constexpr float kMissingFrameCell = 30;
 
 }  // namespace
@@ -184,6 +187,18 @@ void GameObject::commonSetup() {
 
 void GameObject::customSetup() {
     applyTraits(traitsFor(objectKey_));
+    if (objectKey_ == kUserCoinId) setupUserCoinColor();
+}
+
+// A user coin keeps its own colour; in another player's level whose coins the
+// service has not verified it shows in bronze.
+void GameObject::setupUserCoinColor() {
+    colors_.colorLocked = true;
+    if (editor_.editorMode) return;
+    ObjectSceneHost* host = currentSceneHost();
+    const state::ZVGameLevel* level = host ? host->playedLevel() : nullptr;
+    if (level && level->getCoinsVerified() == 0 && level->getLevelType() != state::ZVLevelType::Own)
+        Sprite::setColor(kUnverifiedCoinColor);
 }
 
 void GameObject::applyTraits(const IdTraits& t) {

@@ -48,6 +48,9 @@ class GameObject : public ui::SpritePlus {
     virtual void customObjectSetup(const ObjectKeys& keys) {}
     // Adds the glow, the secondary colour sprite and the custom sprites.
     void addGlow();
+    // Replaces the glow with a sprite of that frame; removeGlow drops it.
+    void createGlow(std::string_view frame);
+    void removeGlow();
     void addColorSprite();
     void setupCustomSprites();
 
@@ -242,6 +245,9 @@ class GameObject : public ui::SpritePlus {
     // An endless turn; a direction of 0 picks one at random.
     static engine::Action* createRotateAction(float degreesPerSecond, int direction);
     void setupCoinAnimation();
+    // The play layer's set-up of a user coin: its spin and, unless collected
+    // before, its sparkle.
+    void setupCoinArt();
     // "secretCoin" or "secretCoin_2", with "_b" for a coin collected before.
     static std::string coinFrameBase(bool userCoin, bool collected);
     // The flash of a speed portal or coin as a player passes it.
@@ -281,6 +287,7 @@ class GameObject : public ui::SpritePlus {
 
   private:
     void applyTraits(const IdTraits& t);
+    void setupUserCoinColor();
     // The particle, own action and coin spin of the per-id set-up (not in the editor).
     void setupPlayEffects(const IdTraits& t);
     engine::Node* actionTarget();

@@ -20,6 +20,10 @@ namespace ui {
 class CircleWave;
 }  // namespace ui
 
+namespace state {
+class ZVGameLevel;
+}  // namespace state
+
 namespace objects {
 
 class GameObject;
@@ -82,11 +86,13 @@ class ObjectSceneHost {
   public:
     virtual ~ObjectSceneHost() = default;
     // The layer that holds the batches; flashes and waves are added to it.
-    virtual engine::Node* getGameLayer() { return nullptr; }
+    virtual engine::Node* getGameLayer() const { return nullptr; }
     // The main object batch, the player batch and the additive batch.
-    virtual engine::Node* getBatchNode() { return nullptr; }
-    virtual engine::Node* getBatchNodePlayer() { return nullptr; }
-    virtual engine::Node* getBatchNodeAdd() { return nullptr; }
+    virtual engine::Node* getBatchNode() const { return nullptr; }
+    virtual engine::Node* getBatchNodePlayer() const { return nullptr; }
+    virtual engine::Node* getBatchNodeAdd() const { return nullptr; }
+    // The level record being played (the user coins read its coin state).
+    virtual const state::ZVGameLevel* playedLevel() const { return nullptr; }
     // Keeps a wave that an object added to the game layer; the layer becomes
     // its delegate and forgets it when it removes itself.
     virtual void addCircle(ui::CircleWave* wave) {}

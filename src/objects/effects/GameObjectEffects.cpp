@@ -23,6 +23,10 @@ namespace {
 constexpr float kDegreesToRadians = 0.017453292f;
 constexpr int kLevelCoinId = 142;
 constexpr int kKeyId = 1275;
+constexpr int kUserCoinId = 1329;
+constexpr std::string_view kCoinParticle = "coinEffect.plist";
+constexpr int kCoinParticleTag = 0;
+const Vec2 kCoinParticleOffset{0, -19};
 constexpr int kActionChildTag = 1;
 
 constexpr float kBobDistance = 3, kBobHalfPeriod = 0.6f, kBobEaseRate = 1.5f;
@@ -145,6 +149,21 @@ void GameObject::setupCoinAnimation() {
     if (frames.empty()) return;
     engine::Animation* animation = engine::Animation::createWithFrames(frames, kCoinFrameTime);
     setMyAction(engine::create<engine::RepeatForever>(engine::Animate::create(animation)));
+}
+
+void GameObject::setupCoinArt() {
+    if (editor_.editorMode) return;
+    setupCoinAnimation();
+    ObjectPlayHost* play = currentPlayHost();
+    if (!play || play->hasUniqueCoin(this)) return;
+    effects_.particleOffset = kCoinParticleOffset;
+    effects_.particle = createAndAddParticle(static_cast<int>(type_), kCoinParticle, kCoinParticleTag,
+                                             static_cast<int>(engine::ParticlePositionType::Grouped));
+    if (effects_.particle && objectKey_ == kUserCoinId) {
+        engine::ParticleSystem* p = effects_.particle.get();
+        p->setStartColor({1, 1, 1, p->getStartColor().a});
+        p->setEndColor({0.5f, 0.5f, 0.5f, p->getEndColor().a});
+    }
 }
 
 void GameObject::setupPlayEffects(const IdTraits& t) {
