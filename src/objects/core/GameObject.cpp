@@ -61,6 +61,7 @@ engine::Texture2D* textObjectTexture() {
 }
 
 constexpr std::string_view kEmptyTextStandIn = "A";
+constexpr std::string_view kBigFontFile = "bigFont.fnt";
 constexpr int kUserCoinId = 1329;
 constexpr engine::Color3B kUnverifiedCoinColor{255, 175, 75};
 constexpr float kMissingFrameCell = 30;
@@ -69,15 +70,18 @@ constexpr float kMissingFrameCell = 30;
 
 GameObject::GameObject() = default;
 
-void GameObject::updateTextObject(std::string_view text) {
+void GameObject::updateTextObject(std::string_view text, bool bigFont) {
     if (text.empty() || text == " ") text = kEmptyTextStandIn;
     textBlockString_ = std::string(text);
+    // The letters keep the tint they had (the editor's selection colour).
+    const engine::Color3B tint =
+        getChildrenCount() ? getChildren()[0]->getColor() : engine::Color3B(engine::colors::kWhite);
     removeAllChildren(true);
     // One sprite a letter, laid out by a label in the loaded font and moved
     // over to the object so that the letters draw in the object's batch.
     state::GameManager* gm = state::GameManager::sharedState();
-    engine::Ref<engine::LabelBMFont> label =
-        engine::LabelBMFont::create(textBlockString_, gm->getFontFile(gm->getLoadedFontIdx()));
+    engine::Ref<engine::LabelBMFont> label = engine::LabelBMFont::create(
+        textBlockString_, bigFont ? std::string(kBigFontFile) : gm->getFontFile(gm->getLoadedFontIdx()));
     if (label) {
         engine::Size size = label->getContentSize();
         setContentSize(size);
@@ -88,6 +92,7 @@ void GameObject::updateTextObject(std::string_view text) {
             label->removeChild(letter.get(), false);
             addChild(letter.get(), 0);
             letter->setPosition(p);
+            if (editor_.isSelected && tint != engine::colors::kWhite) letter->setColor(tint);
         }
     }
     setDontDraw(true);

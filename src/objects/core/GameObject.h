@@ -267,7 +267,8 @@ class GameObject : public ui::SpritePlus {
     engine::Sprite* addInternalChild(engine::Sprite* parent, std::string_view frame, engine::Vec2 offset);
     engine::Sprite* addInternalCustomColorChild(std::string_view frame, engine::Vec2 offset);
     engine::Sprite* addInternalGlowChild(std::string_view frame, engine::Vec2 offset);
-    void updateTextObject(std::string_view text);
+    // The text object's letters, in the big font or the game's loaded font.
+    void updateTextObject(std::string_view text, bool bigFont = false);
 
     static constexpr int kStartPosId = 31;
     static constexpr int kTeleportExitId = 749;
