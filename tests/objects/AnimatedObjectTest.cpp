@@ -178,6 +178,26 @@ TEST_F(AnimatedObjectTest, TheBigBeastsPartsCarryGlowsAndItsHeadTheDetailColour)
     for (engine::Node* glow : glows->getChildren()) EXPECT_EQ(glow->getOpacity(), 100);
 }
 
+TEST_F(AnimatedObjectTest, ALoadedMonsterKeepsItsBodyAndRoundTrips) {
+    for (const char* text : {"1,918,2,45,3,15,32,1.5", "1,1327,2,45,3,15", "1,1328,2,45,3,15,6,90"}) {
+        SCOPED_TRACE(text);
+        Ref<GameObject> loaded = load(text);
+        auto* m = dynamic_cast<AnimatedGameObject*>(loaded.get());
+        ASSERT_TRUE(m);
+        ASSERT_TRUE(m->getAnimatedSprite());
+        // The loader's colour and glow steps leave the body's detail part alone.
+        ASSERT_TRUE(m->getColorSprite());
+        EXPECT_NE(m->getColorSprite()->getParent(), nullptr);
+        EXPECT_EQ(m->getAnimatedSprite()->getParent(), m);
+        EXPECT_EQ(load(loaded->getSaveString())->getSaveString(), loaded->getSaveString());
+    }
+    // The custom scale grows the hit box, not the content size.
+    Ref<GameObject> big = load("1,918,2,45,3,15,32,1.5");
+    EXPECT_FLOAT_EQ(big->box().width, 72);
+    EXPECT_EQ(big->getContentSize(), engine::Size(48, 48));
+    EXPECT_EQ(missing(), (std::vector<std::string>{"texture:MonsterSheet.png"}));
+}
+
 TEST_F(AnimatedObjectTest, TheSmallBeastsColourTheirFirstPartAndGlowOnTheirSecond) {
     for (auto [id, glowFrame] :
          {std::pair{1327, "ZVBeast02_01_glow_001.png"}, std::pair{1328, "ZVBeast03_01_glow_001.png"}}) {
