@@ -62,7 +62,6 @@ engine::Texture2D* textObjectTexture() {
 
 constexpr std::string_view kEmptyTextStandIn = "A";
 constexpr std::string_view kBigFontFile = "bigFont.fnt";
-constexpr int kUserCoinId = 1329;
 constexpr engine::Color3B kUnverifiedCoinColor{255, 175, 75};
 constexpr float kMissingFrameCell = 30;
 

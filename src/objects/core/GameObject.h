@@ -273,6 +273,13 @@ class GameObject : public ui::SpritePlus {
     static constexpr int kStartPosId = 31;
     static constexpr int kTeleportExitId = 749;
     static constexpr int kTextObjectId = 914;
+    static constexpr int kLevelCoinId = 142;
+    static constexpr int kKeyId = 1275;
+    static constexpr int kUserCoinId = 1329;
+    // A colour as a particle's colour, components 0..1.
+    static engine::Color4F particleColor(engine::Color3B c, float alpha) {
+        return {c.r / 255.f, c.g / 255.f, c.b / 255.f, alpha};
+    }
 
     GameObject();
 

@@ -21,9 +21,6 @@ using engine::Vec2;
 namespace {
 
 constexpr float kDegreesToRadians = 0.017453292f;
-constexpr int kLevelCoinId = 142;
-constexpr int kKeyId = 1275;
-constexpr int kUserCoinId = 1329;
 constexpr std::string_view kCoinParticle = "coinEffect.plist";
 constexpr int kCoinParticleTag = 0;
 const Vec2 kCoinParticleOffset{0, -19};
@@ -32,10 +29,6 @@ constexpr int kActionChildTag = 1;
 constexpr float kBobDistance = 3, kBobHalfPeriod = 0.6f, kBobEaseRate = 1.5f;
 constexpr float kCoinFrameTime = 0.115f;
 constexpr int kCoinFrames = 4;
-
-engine::Color4F particleColor(engine::Color3B c, float alpha) {
-    return {c.r / 255.f, c.g / 255.f, c.b / 255.f, alpha};
-}
 
 // --- synced frames -----------------------------------------------------------------
 

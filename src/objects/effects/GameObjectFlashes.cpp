@@ -23,7 +23,6 @@ using engine::Vec2;
 namespace {
 
 constexpr int kBreakableBlockId = 143;
-constexpr int kKeyId = 1275;
 
 // --- shine ----------------------------------------------------------------------
 
@@ -77,10 +76,6 @@ constexpr int kCoinRingLine = 4;
 constexpr Color3B kLevelCoinWave{255, 200, 0}, kUserCoinWave{200, 200, 200};
 constexpr Color3B kLevelCoinRing{255, 255, 0}, kUserCoinRing{255, 255, 255};
 constexpr engine::Color4F kUserCoinBurstStart{1, 1, 1, 1}, kUserCoinBurstEnd{0.5f, 0.5f, 0.5f, 1};
-
-engine::Color4F particleColor(Color3B c, float alpha) {
-    return {c.r / 255.f, c.g / 255.f, c.b / 255.f, alpha};
-}
 
 ui::CircleWave* addWave(ObjectSceneHost* host, engine::Node* layer, float from, float to, float duration,
                         Color3B color, Vec2 at, int z) {

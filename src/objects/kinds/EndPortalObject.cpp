@@ -34,7 +34,7 @@ float windowHeight() {
 }
 
 engine::Color4F opaque(engine::Color3B c) {
-    return {c.r / 255.f, c.g / 255.f, c.b / 255.f, 1};
+    return GameObject::particleColor(c, 1);
 }
 
 }  // namespace
