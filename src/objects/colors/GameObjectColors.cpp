@@ -36,6 +36,8 @@ std::string replaceAll(std::string_view text, std::string_view from, std::string
 constexpr int kFullOpacityFrom = 250;
 constexpr float kOpacityStep = 0.004f;
 constexpr int kParticleStopOpacity = 50;
+// Shade pieces sit under the object's other pieces.
+constexpr int kBlackChildZ = -2;
 constexpr float kSelectedSecondaryFactor = 0.8f;
 constexpr int kGreenNear = 20;
 constexpr Color3B kSelectGreen{0, 255, 0};
@@ -223,6 +225,19 @@ engine::Sprite* GameObject::addCustomChild(std::string_view frame, engine::Vec2 
     piece->setPosition(engine::Vec2(size.width / 2, size.height / 2) + offset);
     addChild(piece, z);
     look_.hasCustomChildren = true;
+    return piece;
+}
+
+engine::Sprite* GameObject::addCustomBlackChild(std::string_view frame, float opacity, bool asColorSprite) {
+    if (asColorSprite) {
+        addCustomColorChild(frame);
+        return colors_.colorSprite.get();
+    }
+    engine::Sprite* piece = addCustomChild(frame, {}, kBlackChildZ);
+    piece->setColor(engine::colors::kBlack);
+    piece->setOpacity(static_cast<uint8_t>(opacity * 255));
+    colors_.childOpacityFactor = opacity;
+    colors_.childrenKeepColor = true;
     return piece;
 }
 

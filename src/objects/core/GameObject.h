@@ -264,6 +264,9 @@ class GameObject : public ui::SpritePlus {
 
     // --- custom children -----------------------------------------------------
     engine::Sprite* addCustomChild(std::string_view frame, engine::Vec2 offset, int z);
+    // A shade piece: black at that fraction of the object's opacity, which it
+    // keeps; or, when asked, the secondary colour sprite of that frame.
+    engine::Sprite* addCustomBlackChild(std::string_view frame, float opacity, bool asColorSprite);
     engine::Sprite* addInternalChild(engine::Sprite* parent, std::string_view frame, engine::Vec2 offset);
     engine::Sprite* addInternalCustomColorChild(std::string_view frame, engine::Vec2 offset);
     engine::Sprite* addInternalGlowChild(std::string_view frame, engine::Vec2 offset);
