@@ -275,3 +275,20 @@ TEST_F(FlashTest, TheUserCoinsArtSparklesUnlessCollectedBefore) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(FlashTest, ThePlayLayerKeepsEveryObjectsOwnAction) {
+    if (HasFatalFailure()) return;
+    Ref<GameObject> saw = load("1,88,2,0,3,0");
+    ASSERT_EQ(host_->objectActions.size(), 1u);
+    EXPECT_EQ(host_->objectActions[0].get(), saw->getMyAction());
+    engine::Action* turn = GameObject::createRotateAction(90, 1);
+    saw->setMyAction(turn);
+    ASSERT_EQ(host_->objectActions.size(), 1u);
+    EXPECT_EQ(host_->objectActions[0].get(), turn);
+    saw->setMyAction(nullptr);
+    EXPECT_TRUE(host_->objectActions.empty());
+}
+
+}  // namespace

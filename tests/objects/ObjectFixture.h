@@ -41,6 +41,8 @@ class RecordingPlayHost : public engine::Node,
     engine::Node* getBatchNodePlayer() const override { return playerBatch.get(); }
     engine::Node* getBatchNodeAdd() const override { return additiveBatch.get(); }
     const state::ZVGameLevel* playedLevel() const override { return level.get(); }
+    std::vector<engine::Ref<engine::Action>> objectActions;
+    std::vector<engine::Ref<engine::Action>>* getBigActionContainer() override { return &objectActions; }
     void addCircle(ui::CircleWave*) override { calls.push_back("circle"); }
     engine::ParticleSystem* claimParticle(const std::string& key) override {
         calls.push_back("claim " + key);

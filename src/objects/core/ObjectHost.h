@@ -7,7 +7,10 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "engine/actions/Action.h"
+#include "engine/base/Object.h"
 #include "engine/base/Types.h"
 #include "platform/toolbox/HSVValue.h"
 
@@ -91,6 +94,8 @@ class ObjectSceneHost {
     virtual engine::Node* getBatchNode() const { return nullptr; }
     virtual engine::Node* getBatchNodePlayer() const { return nullptr; }
     virtual engine::Node* getBatchNodeAdd() const { return nullptr; }
+    // Every object's own endless action, kept by the layer; null for none.
+    virtual std::vector<engine::Ref<engine::Action>>* getBigActionContainer() { return nullptr; }
     // The level record being played (the user coins read its coin state).
     virtual const state::ZVGameLevel* playedLevel() const { return nullptr; }
     // Keeps a wave that an object added to the game layer; the layer becomes

@@ -109,10 +109,16 @@ engine::Node* GameObject::actionTarget() {
 
 void GameObject::setMyAction(engine::Action* action) {
     if (action == effects_.myAction.get()) return;
-    if (effects_.myAction)
+    ObjectSceneHost* host = currentSceneHost();
+    std::vector<engine::Ref<engine::Action>>* all = host ? host->getBigActionContainer() : nullptr;
+    if (engine::Action* old = effects_.myAction.get()) {
         if (engine::Node* target = actionTarget()) target->stopActionByTag(ObjectEffects::kMyActionTag);
+        if (all) std::erase_if(*all, [old](const engine::Ref<engine::Action>& a) { return a.get() == old; });
+    }
     effects_.myAction = action;
-    if (action) action->setTag(ObjectEffects::kMyActionTag);
+    if (!action) return;
+    action->setTag(ObjectEffects::kMyActionTag);
+    if (all) all->emplace_back(action);
 }
 
 engine::Action* GameObject::createRotateAction(float degreesPerSecond, int direction) {
