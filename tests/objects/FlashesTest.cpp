@@ -171,6 +171,14 @@ TEST_F(FlashTest, AnObjectBorrowsItsParticleOnlyWhileShown) {
     portal->setVisible(false);
     EXPECT_EQ(portal->effects().particle.get(), nullptr);
     EXPECT_EQ(host_->calls, (Calls{"claim 4portalEffect01.plist", "unclaim 4portalEffect01.plist"}));
+
+    // Coming into view and leaving it lends and returns the particle too.
+    host_->calls.clear();
+    portal->activateObject();
+    EXPECT_EQ(portal->effects().particle.get(), host_->pooled.get());
+    portal->deactivateObject(true);
+    EXPECT_EQ(portal->effects().particle.get(), nullptr);
+    EXPECT_EQ(host_->calls, (Calls{"claim 4portalEffect01.plist", "unclaim 4portalEffect01.plist"}));
 }
 
 TEST_F(FlashTest, TheEndPortalStandsAtTheCameraAndEndsTheLevel) {

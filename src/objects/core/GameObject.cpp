@@ -481,7 +481,8 @@ void GameObject::activateObject() {
     if (activation_.isActive || activation_.isDestroyed) return;
     activation_.isActive = true;
     if (activation_.isInvisible) return;
-    Sprite::setVisible(true);
+    // Shown, the object borrows its particle; hidden, it gives it back.
+    setVisible(true);
     ObjectPlayHost* play = editor_.editorMode ? nullptr : currentPlayHost();
     if (activation_.isStateObject && play) play->registerStateObject(this);
     addMainSpriteToParent(false);
@@ -511,7 +512,7 @@ void GameObject::deactivateObject(bool hideNow) {
     }
     if (!activation_.isActive) return;
     activation_.isActive = false;
-    Sprite::setVisible(false);
+    setVisible(false);
     if (activation_.isStateObject && !editor_.editorMode)
         if (ObjectPlayHost* play = currentPlayHost()) play->unregisterStateObject(this);
     removeFromParentAndCleanup(false);
