@@ -14,6 +14,7 @@
 #include "editor/dialogs/triggers/EditTriggersPopup.h"
 #include "editor/dialogs/triggers/SetupObjectTogglePopup.h"
 #include "editor/dialogs/triggers/SetupOpacityPopup.h"
+#include "editor/dialogs/triggers/SetupPulsePopup.h"
 #include "editor/dialogs/triggers/SetupSpawnPopup.h"
 #include "editor/dialogs/triggers/ZVMoveCommandLayer.h"
 #include "engine/render/BMFontConfiguration.h"
@@ -109,6 +110,9 @@ using WideDialogShot = DialogShot<Wide>;
     }                                                                                         \
     TEST_F(Suite, Opacity) {                                                                  \
         shootEdit<editor::dialogs::SetupOpacityPopup>("opacity", 1007);                       \
+    }                                                                                         \
+    TEST_F(Suite, Pulse) {                                                                    \
+        shootEdit<editor::dialogs::SetupPulsePopup>("pulse", 1006);                           \
     }                                                                                         \
     TEST_F(Suite, Toggle) {                                                                   \
         shootEdit<editor::dialogs::SetupObjectTogglePopup>("toggle", 1049);                   \

@@ -38,7 +38,8 @@ struct DialogSpec {
     std::string helpTitle = "Help";
     std::string helpText;
     bool helpOnLeft = true;
-    float okInset = 24;  // from the panel's bottom edge to the "OK" button's middle
+    float okInset = 24;       // from the panel's bottom edge to the "OK" button's middle
+    bool showInstant = true;  // false: the panel scales in
 };
 
 struct FieldSpec {
@@ -97,6 +98,7 @@ class DialogPopup : public ui::FramedPopup, public ui::TextInputDelegate {
     ui::Slider* addSlider(engine::Vec2 at, float scale, float value, std::function<void(float)> moved,
                           bool showBar = true);
     engine::Vec2 screenPoint(engine::Vec2 fromCentre) const;
+    static void showNodes(const std::vector<engine::Node*>& nodes, bool visible);
 
     bool writing_ = false;
 
