@@ -23,7 +23,7 @@ constexpr int kOpacityTriggers[] = {744, 899, 915};
 constexpr int kMaxChannel = 999, kFirstSpecial = 1000;
 constexpr int kLineChannel = 1002, kLine3DChannel = 1003;
 constexpr float kChannelPickerY = 20, kTriggerPickerY = 36;
-constexpr float kHSVScale = 0.85f, kHSVX = -30;
+constexpr float kHSVScale = 0.85f, kHSVX = -38;
 constexpr int kNoPlayerLink = -1;
 constexpr float kBoxX = -205;
 constexpr float kSliderScale = 0.55f;

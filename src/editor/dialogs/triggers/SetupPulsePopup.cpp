@@ -27,11 +27,11 @@ constexpr float kTitleShift = -65;
 constexpr Vec2 kAreaAt{-85, 62};
 constexpr engine::Size kAreaPanel{260, 140};
 constexpr uint8_t kAreaOpacity = 75;
-constexpr Vec2 kHSVAt{-118, 62};
-constexpr float kHSVScale = 0.72f;
-constexpr Vec2 kCopyRowAt{35, 55};
+constexpr Vec2 kHSVAt{-125, 62};
+constexpr float kHSVScale = 0.65f;
+constexpr Vec2 kCopyRowAt{27, 55};
 // The right column: pulse mode, target type and the target.
-constexpr float kColumnX = 155, kChoiceGap = 35;
+constexpr float kColumnX = 160, kChoiceGap = 35;
 constexpr float kModeY = 120, kTypeY = 70, kChoiceDrop = 22;
 constexpr Vec2 kTargetAt{kColumnX, -10};
 constexpr float kTargetCaptionRise = 30;
