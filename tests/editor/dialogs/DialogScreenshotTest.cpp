@@ -14,6 +14,7 @@
 #include "editor/dialogs/color/ZVColorSetupLayer.h"
 #include "editor/dialogs/color/ZVSpecialColorSelect.h"
 #include "editor/dialogs/common/DialogValues.h"
+#include "editor/dialogs/level/CreateGuidelinesLayer.h"
 #include "editor/dialogs/level/LevelSettingsLayer.h"
 #include "editor/dialogs/level/SelectArtLayer.h"
 #include "editor/dialogs/level/SelectFontLayer.h"
@@ -207,6 +208,18 @@ using WideDialogShot = DialogShot<Wide>;
     }                                                                                                        \
     TEST_F(Suite, HSVPopup) {                                                                                \
         shootShown("hsv", editor::dialogs::HSVWidgetPopup::create(editor::dialogs::kMixedHSV, nullptr, "")); \
+    }                                                                                                        \
+    TEST_F(Suite, Guidelines) {                                                                              \
+        shootShown("guidelines",                                                                             \
+                   editor::dialogs::CreateGuidelinesLayer::create(layer_->getLevelSettings()));              \
+    }                                                                                                        \
+    TEST_F(Suite, GuidelinesRecording) {                                                                     \
+        auto* d = editor::dialogs::CreateGuidelinesLayer::create(layer_->getLevelSettings());                \
+        shoot("guidelines_recording", [d] {                                                                  \
+            d->show();                                                                                       \
+            d->onRecord();                                                                                   \
+            return true;                                                                                     \
+        });                                                                                                  \
     }                                                                                                        \
     TEST_F(Suite, CoinID) {                                                                                  \
         ui_->selectObject(layer_->createObject(142, {100, 200}, true));                                      \
