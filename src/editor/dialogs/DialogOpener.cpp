@@ -3,6 +3,7 @@
 #include "editor/dialogs/color/ColorSelectPopup.h"
 #include "editor/dialogs/common/EditorReach.h"
 #include "editor/dialogs/level/LevelSettingsLayer.h"
+#include "editor/dialogs/objects/CustomizeObjectLayer.h"
 #include "editor/dialogs/objects/SetGroupIDLayer.h"
 #include "editor/dialogs/objects/SetIDLayer.h"
 #include "editor/dialogs/triggers/EditTriggersPopup.h"
@@ -55,6 +56,9 @@ void DialogOpener::openObjectDialog(ObjectDialog kind, objects::GameObject* sing
             return showOn<ColorSelectPopup>(single, list);
         case ObjectDialog::EditTriggers:
             return showOn<EditTriggersPopup>(single, list);
+        case ObjectDialog::Customize:
+            if (CustomizeObjectLayer* d = CustomizeObjectLayer::create(single, list)) d->show();
+            return;
         default:
             return;
     }

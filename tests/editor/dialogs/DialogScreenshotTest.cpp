@@ -18,6 +18,7 @@
 #include "editor/dialogs/level/LevelSettingsLayer.h"
 #include "editor/dialogs/level/SelectArtLayer.h"
 #include "editor/dialogs/level/SelectFontLayer.h"
+#include "editor/dialogs/objects/CustomizeObjectLayer.h"
 #include "editor/dialogs/objects/SetGroupIDLayer.h"
 #include "editor/dialogs/objects/SetIDLayer.h"
 #include "editor/dialogs/triggers/EditTriggersPopup.h"
@@ -29,6 +30,7 @@
 #include "engine/render/BMFontConfiguration.h"
 #include "engine/render/GLRenderer.h"
 #include "engine/render/TextureCache.h"
+#include "objects/colors/ZVSpriteColor.h"
 #include "state/levels/LevelSettingsObject.h"
 #include "support/OffscreenGL.h"
 
@@ -219,6 +221,21 @@ using WideDialogShot = DialogShot<Wide>;
             d->show();                                                                                       \
             d->onRecord();                                                                                   \
             return true;                                                                                     \
+        });                                                                                                  \
+    }                                                                                                        \
+    TEST_F(Suite, Customize) {                                                                               \
+        auto* a = layer_->createObject(1, {100, 200}, true);                                                 \
+        a->getRelativeSpriteColor(1)->setCustomColorMode(12);                                                \
+        ui_->selectObject(a);                                                                                \
+        shoot("customize",                                                                                   \
+              [this] { return pressEdit<editor::dialogs::CustomizeObjectLayer>() != nullptr; });             \
+    }                                                                                                        \
+    TEST_F(Suite, CustomizeText) {                                                                           \
+        ui_->selectObject(layer_->createObject(914, {100, 200}, true));                                      \
+        shoot("customize_text", [this] {                                                                     \
+            auto* d = pressEdit<editor::dialogs::CustomizeObjectLayer>();                                    \
+            if (d) d->onSelectMode(editor::dialogs::CustomizeObjectLayer::kText);                            \
+            return d != nullptr;                                                                             \
         });                                                                                                  \
     }                                                                                                        \
     TEST_F(Suite, CoinID) {                                                                                  \

@@ -94,8 +94,9 @@ ui::TextInputNode* DialogPopup::addField(const FieldSpec& spec) {
     box->setPosition(at);
     internalLayer_->addChild(box);
 
-    ui::TextInputNode* field = ui::TextInputNode::create(
-        spec.size.width, spec.size.height, spec.mixed ? "Mixed" : "Num", "Thonburi", 24, "bigFont.fnt");
+    ui::TextInputNode* field =
+        ui::TextInputNode::create(spec.size.width, spec.size.height, spec.mixed ? "Mixed" : spec.placeholder,
+                                  "Thonburi", 24, "bigFont.fnt");
     field->setLabelPlaceholderColor(kPlaceholderColor);
     field->setLabelPlaceholderScale(kPlaceholderScale);
     field->setMaxLabelScale(kFieldTextScale);

@@ -49,6 +49,7 @@ struct FieldSpec {
     std::string allowed = "0123456789";
     int limit = 3;
     bool mixed = false;  // the placeholder reads "Mixed"
+    std::string placeholder = "Num";
     bool clearAtZero = true;
     float maxWidth = 80;
     std::string boxFrame = "square02_small.png";
