@@ -34,11 +34,11 @@ struct FixedChannel {
 };
 constexpr FixedChannel kFixed[] = {{"BG:", 1000},  {"G:", 1001},   {"G2:", 1009}, {"Line:", 1002},
                                    {"Obj:", 1004}, {"3DL:", 1003}, {"More:", 0}};
-constexpr float kFixedGap = 45, kFixedFirstX = -135, kFixedCaptionY = 100, kFixedSwatchDrop = 22;
+constexpr float kFixedGap = 45, kFixedFirstX = -135, kFixedCaptionY = 106, kFixedSwatchDrop = 22;
 constexpr float kSelectColorY = 125;
 
 constexpr const char* kModeFrames[] = {"iconBtn", "shipBtn", "ballBtn", "birdBtn", "dartBtn", "robotBtn"};
-constexpr float kModeGap = 45, kModeLabelY = 60, kModeBoxDrop = 30;
+constexpr float kModeGap = 45, kModeLabelY = 57, kModeBoxDrop = 30;
 
 // Top to bottom: slow, normal, fast, faster.
 constexpr int kSpeedOrder[] = {1, 0, 2, 3};

@@ -24,8 +24,8 @@ constexpr int kMaxChannel = 999, kFirstSpecial = 1000;
 
 constexpr float kTitleShift = -65;
 // The colour and HSV area, left of centre.
-constexpr Vec2 kAreaAt{-85, 62};
-constexpr engine::Size kAreaPanel{260, 140};
+constexpr Vec2 kAreaAt{-85, 57};
+constexpr engine::Size kAreaPanel{260, 130};
 constexpr uint8_t kAreaOpacity = 75;
 constexpr Vec2 kHSVAt{-125, 62};
 constexpr float kHSVScale = 0.65f;
