@@ -47,6 +47,16 @@ TEST_F(CustomizeTest, MixedSelectionHighlightsNothingAndAButtonWritesEveryObject
 
     dialog->getChannelButton(0)->activate();  // back to each object's default
     for (objects::GameObject* o : {a, b}) EXPECT_EQ(savedKeys(o).count(kMainChannel), 0u);
+    // The hidden "+" field takes no touch; shown, it opens for typing.
+    ui::TextInputNode* plus = dialog->getPlusField();
+    engine::Vec2 plusAt = plus->getParent()->convertToWorldSpace(plus->getPosition());
+    tap(plusAt);
+    EXPECT_FALSE(plus->isAttached());
+    dialog->getChannelButton(CustomizeObjectLayer::kPlusTag)->activate();
+    tap(plusAt);
+    EXPECT_TRUE(plus->isAttached());
+    plus->onClickTrackNode(false);
+
     dialog->getChannelButton(1005)->activate();
     EXPECT_FALSE(dialog->getEditSwatch()->isVisible());  // player colours have no channel to edit
     EXPECT_EQ(dialog->getChannelLabel()->getString(), "P1");

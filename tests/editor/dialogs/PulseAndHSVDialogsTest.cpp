@@ -5,6 +5,7 @@
 #include <tuple>
 
 #include "DialogFixture.h"
+#include "editor/dialogs/color/ColorSelectPopup.h"
 #include "editor/dialogs/color/ConfigureHSVWidget.h"
 #include "editor/dialogs/color/HSVWidgetPopup.h"
 #include "editor/dialogs/color/ZVColorPicker.h"
@@ -167,6 +168,38 @@ TEST_F(DialogTest, PulseSpecialPickerSetsTargetAndCopyChannels) {
     openDialog<ZVSpecialColorSelect>()->select(5);  // below 1000: ignored
     openDialog<ZVSpecialColorSelect>()->onClose(nullptr);
     EXPECT_EQ(pulse->settings().copyColorIdx, 1003);
+}
+
+// The editor label a trigger may carry shows its target; triggers without
+// one (most colour triggers) are passed over.
+TEST_F(DialogTest, TargetChangesRewriteOnlyTheLabelsTriggersCarry) {
+    auto label = [](EffectGameObject* t) {
+        engine::LabelBMFont* l = engine::LabelBMFont::create("0", "bigFont.fnt");
+        t->addChild(l, 1, editor::dialogs::kTriggerLabelTag);
+        return l;
+    };
+    EffectGameObject* custom = trigger(899, 100);
+    EffectGameObject* background = trigger(29, 160);
+    engine::LabelBMFont* customLabel = label(custom);
+    ui_->selectObjects({custom, background});
+    auto* colour = pressEdit<editor::dialogs::ColorSelectPopup>();
+    ASSERT_NE(colour, nullptr);
+    type(colour->getColorIDField(), "7");
+    EXPECT_EQ(customLabel->getString(), "7");
+    EXPECT_EQ(background->getCustomColorIdx(), 7);
+    EXPECT_EQ(background->getChildByTag(editor::dialogs::kTriggerLabelTag), nullptr);
+    colour->onClose(nullptr);
+
+    EffectGameObject* pulse = trigger(1006, 220);
+    engine::LabelBMFont* pulseLabel = label(pulse);
+    ui_->selectObject(pulse);
+    auto* dialog = pressEdit<SetupPulsePopup>();
+    dialog->openSpecial(SetupPulsePopup::kTargetSpecialTag);
+    openDialog<ZVSpecialColorSelect>()->select(1009);
+    openDialog<ZVSpecialColorSelect>()->onClose(nullptr);
+    EXPECT_EQ(pulseLabel->getString(), "G2");
+    dialog->stepTarget(1);
+    EXPECT_EQ(pulseLabel->getString(), "1");
 }
 
 class RecordingSpecial : public editor::dialogs::ZVSpecialColorSelectDelegate {
