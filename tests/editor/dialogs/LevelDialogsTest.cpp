@@ -2,6 +2,7 @@
 // coin id dialog.
 
 #include <functional>
+#include <limits>
 #include <tuple>
 
 #include <fmt/format.h>
@@ -213,6 +214,12 @@ TEST_F(DialogTest, CoinIDStepsDownToZeroAndUpWithoutALimit) {
     EXPECT_EQ(dialog->getIDLabel()->getString(), "1200");
     dialog->onClose(nullptr);
     EXPECT_EQ(savedKeys(coin)[12], "1200");
+    // An id read from a level can be the largest the number holds; stepping up keeps it.
+    coin->setUniqueID(std::numeric_limits<int>::max());
+    ui_->selectObject(coin);
+    dialog = pressEdit<SetIDLayer>();
+    dialog->onUp();
+    EXPECT_EQ(coin->getUniqueID(), std::numeric_limits<int>::max());
 }
 
 }  // namespace
