@@ -179,15 +179,21 @@ TEST_F(SaveTest, EveryManagersKeysSurviveARestart) {
         std::function<bool()> readBack;
     } cases[] = {
         {"reportedAchievements",
-         [] { state::AchievementManager::sharedState()->reportAchievementWithID("zarvix.ach.jump02", 40, true); },
-         [] { return state::AchievementManager::sharedState()->percentForAchievement("zarvix.ach.jump02") == 40; }},
+         [] {
+             state::AchievementManager::sharedState()->reportAchievementWithID("zarvix.ach.jump02", 40, true);
+         },
+         [] {
+             return state::AchievementManager::sharedState()->percentForAchievement("zarvix.ach.jump02") ==
+                    40;
+         }},
         {"GS_value", [] { stats()->setStat("9", 77); }, [] { return stats()->getStat("9") == 77; }},
         {"GS_completed", [] { stats()->markLevelAsCompletedAndClaimed(4242); },
          [] { return stats()->hasCompletedOnlineLevel(4242); }},
         {"GS_3", [] { stats()->storeUserCoin("4242_1"); }, [] { return stats()->hasUserCoin("4242_1"); }},
         {"GS_4", [] { stats()->storePendingUserCoin("4242_2"); },
          [] { return stats()->hasPendingUserCoin("4242_2"); }},
-        {"GS_5", [] { stats()->setStarsForMapPack(12, 6); }, [] { return stats()->starsForMapPack(12) == 6; }},
+        {"GS_5", [] { stats()->setStarsForMapPack(12, 6); },
+         [] { return stats()->starsForMapPack(12) == 6; }},
         {"GLM_01", [] { online()->getMainLevel(3, true)->setAttempts(21); },
          [] { return online()->getMainLevel(3, true)->getAttempts() == 21; }},
         {"GLM_03",
@@ -245,8 +251,13 @@ TEST_F(SaveTest, ChangesBeforeTheGameLoadsAreKept) {
          },
          [] { return stats()->getStat("12") == 10; }},
         {"achievements",
-         [] { state::AchievementManager::sharedState()->reportAchievementWithID("zarvix.ach.jump03", 30, true); },
-         [] { return state::AchievementManager::sharedState()->percentForAchievement("zarvix.ach.jump03") == 30; }},
+         [] {
+             state::AchievementManager::sharedState()->reportAchievementWithID("zarvix.ach.jump03", 30, true);
+         },
+         [] {
+             return state::AchievementManager::sharedState()->percentForAchievement("zarvix.ach.jump03") ==
+                    30;
+         }},
         {"key bindings", [] { state::KeybindingsManager::sharedState()->keyToCommandForGroup(4); },
          [] {
              engine::Dictionary* groups = state::KeybindingsManager::sharedState()->getKeyToCommandDict();
