@@ -14,6 +14,7 @@
 #include "gameplay/player/visuals/PlayerVisuals.h"
 #include "objects/kinds/StartPosObject.h"
 #include "objects/kinds/TeleportPortalObject.h"
+#include "platform/app/AppController.h"
 #include "platform/codec/Compression.h"
 #include "state/levels/LevelTools.h"
 #include "state/manager/GameManager.h"
@@ -111,6 +112,10 @@ bool PlayLayer::init(state::ZVGameLevel* level) {
 
     setupLayers();
     updateLayerCapacity(level->getCapacityString());
+    // Objects take their particle systems from the pools while they load.
+    platform::AppController* app = platform::AppController::get();
+    screenFx_.build(this, gameLayer_.get(),
+                    app && (app->getIsLowMemoryDevice() || app->getEnableFPSTricks()));
     ballFrameIndex_ = static_cast<int>(std::lround(engine::Random::unit() * 2)) + 1;
 
     player1_ = PlayerObject::create(1);

@@ -23,6 +23,7 @@
 #include "gameplay/layer/input/InputRecord.h"
 #include "gameplay/layer/music/PlayMusic.h"
 #include "gameplay/layer/pictures/PlayerPictures.h"
+#include "gameplay/layer/screenfx/PlayScreenEffects.h"
 #include "gameplay/layer/sections/GroupIndex.h"
 #include "gameplay/layer/sections/SectionIndex.h"
 #include "gameplay/layer/visibility/VisibilityPass.h"
@@ -100,6 +101,16 @@ class PlayLayer : public ZVBaseGameLayer,
     PlayerObject* getOtherPlayer(PlayerObject* player) const;
     std::vector<PlayerObject*> activePlayers() const;
 
+    // --- screen effects
+    // Objects borrow a pooled system while they are on screen and give it back after.
+    engine::ParticleSystem* claimParticle(std::string_view key);
+    void unclaimParticle(std::string_view key, engine::ParticleSystem* system);
+    // A burst that removes itself when done; the system, or null when none was shown.
+    engine::ParticleSystem* spawnParticle(std::string_view file, int z, int positionType,
+                                          engine::Point point);
+    void playGravityEffect(bool toFlipped) { screenFx_.playGravityEffect(toFlipped); }
+    const PlayScreenEffects& screenEffects() const { return screenFx_; }
+
     // --- the base hooks, objects and triggers
     float timeForXPos(float x) override { return timeForXPos2(x, true); }
     float timeForXPos2(float x, bool levelList) const;
@@ -112,8 +123,11 @@ class PlayLayer : public ZVBaseGameLayer,
     bool shouldBlend(int channel) override { return effects_.shouldBlend(channel); }
     objects::ObjectEffectHost* effects() override { return this; }
     bool hasUniqueCoin(objects::GameObject* coin) override;
-    engine::ParticleSystem* createParticle(int, std::string_view, int, int) override { return nullptr; }
-    std::string getParticleKey(int, std::string_view, int, int) override { return {}; }
+    engine::ParticleSystem* createParticle(int objectKey, std::string_view file, int tag,
+                                           int positionType) override;
+    std::string getParticleKey(int objectKey, std::string_view file, int tag, int positionType) override {
+        return ParticlePools::getParticleKey(objectKey, std::string(file), tag, positionType);
+    }
     void registerStateObject(objects::GameObject* object) override;
     void unregisterStateObject(objects::GameObject* object) override;
     void updateTimeMod(float speed, bool now) override;
@@ -281,6 +295,7 @@ class PlayLayer : public ZVBaseGameLayer,
     PlayMusic music_;
     LevelBackdrop backdrop_;
     PlayerPictures pictures_;
+    PlayScreenEffects screenFx_;
 
     objects::GameObject* cameraPortal_ = nullptr;
     objects::GameObject* dualModeCamera_ = nullptr;

@@ -140,6 +140,7 @@ void PlayLayer::resetLevel() {
 
     pickedItems_.clear();
     passedSpeedChanges_.clear();
+    screenFx_.reset();
 
     for (const auto& entry : allObjects_) {
         objects::GameObject* o = entry->object();

@@ -14,6 +14,8 @@ namespace gameplay {
 namespace {
 constexpr float kDualBumpMargin = 5;
 constexpr float kPlayerSize = 30;
+// The size portals' strike colours.
+constexpr engine::Color3B kNormalSizeFlash{0, 255, 150}, kMiniFlash{255, 0, 150};
 }  // namespace
 
 std::vector<PlayerObject*> PlayLayer::activePlayers() const {
@@ -48,6 +50,7 @@ void PlayLayer::update(float dt) {
     }
     for (PlayerObject* p : framePlayers) pictures_.endFrame(p->getID(), p->motion(), dt * 60, p->getLastP());
     camera_.stepTweens(dt);
+    corridor_.advance(dt);
     updateCamera(dt * 60);
     updateVisibility();
     for (PlayerObject* p : {player1_.get(), player2_.get()}) p->motion().clkTimer = clkTimer_;
@@ -234,6 +237,11 @@ void PlayLayer::updateBackdrop() {
 
 void PlayLayer::playerEvent(PlayerMotion& motion, PlayerEvent event) {
     if (PlayerObject* p = playerFor(motion)) pictures_.event(p->getID(), motion, event);
+    if (isResetting_ || motion.restoring) return;
+    if (event == PlayerEvent::SpeedChanged) screenFx_.playSpeedParticle(motion.timeMod);
+    if (event == PlayerEvent::SizeChanged)
+        screenFx_.lightningFlash(motion.portalP, motion.isMini() ? kMiniFlash : kNormalSizeFlash,
+                                 camera_.pos.y);
 }
 
 engine::Node* PlayLayer::getColorSprite(int channel) {

@@ -4,9 +4,11 @@
 // trigger. A row is a level string, the presses by x position, how far to
 // run and what must hold at the end.
 
+#include <cmath>
 #include <functional>
 
 #include "PlayFixture.h"
+#include "gameplay/layer/corridor/Corridor.h"
 
 namespace playtest {
 namespace {
@@ -38,11 +40,12 @@ struct Fixture {
     std::function<void(const Outcome&)> check;
 };
 
-// A row of solid blocks from x0 to x1 (inclusive) at height y.
-std::string blocks(int x0, int x1, float y, int id = 1) {
+// A row of solid blocks from x0 to x1 (inclusive) at height y, each with
+// the extra keys given.
+std::string blocks(int x0, int x1, float y, const std::string& extra = "") {
     std::string out;
     for (int x = x0; x <= x1; x += 30)
-        out += "1," + std::to_string(id) + ",2," + std::to_string(x) + ",3," + std::to_string(y) + ";";
+        out += "1,1,2," + std::to_string(x) + ",3," + std::to_string(y) + extra + ";";
     if (!out.empty()) out.pop_back();
     return out;
 }
@@ -53,7 +56,8 @@ constexpr float kOnFloor = kFloor + 15;
 
 class FixtureLevelTest : public PlayTest {
   protected:
-    Outcome runFixture(const Fixture& f) {
+    // Runs the fixture; `trace`, when given, receives player 1's x and y after every frame.
+    Outcome runFixture(const Fixture& f, std::vector<float>* trace = nullptr) {
         play(f.text);
         Outcome run;
         run.layer = layer.get();
@@ -72,6 +76,7 @@ class FixtureLevelTest : public PlayTest {
                 run.deathX = m.position.x;
                 break;
             }
+            if (trace) trace->insert(trace->end(), {x(), y()});
             run.minY = std::min(run.minY, y());
             run.maxY = std::max(run.maxY, y());
             if (layer->getEndTriggered()) {
@@ -98,19 +103,19 @@ class FixtureLevelTest : public PlayTest {
 TEST_F(FixtureLevelTest, AGravityRingMidJumpUnderARoofNeverSendsTheCubeThroughIt) {
     // Normal size at each speed, and mini size.
     for (const char* header : {"kA2,0", "kA2,0,kA4,1", "kA2,0,kA4,2", "kA2,0,kA4,3", "kA2,0,kA3,1"})
-    for (float roofBottom : {171.0f, 175.0f, 180.0f, 186.0f, 195.0f, 210.0f}) {
-        SCOPED_TRACE(std::string(header) + " roof " + std::to_string(roofBottom));
-        const std::string text =
-            level({blocks(450, 1200, roofBottom - kFloor + 15), "1,84,2,455,3,60"}, header);
-        Outcome r = runFixture({"", text, {{420}, {450}}, 900, false, nullptr});
-        EXPECT_LT(r.maxY, roofBottom) << "the cube went through the roof";
-        if (!r.died) {
-            EXPECT_TRUE(r.end.gravityFlipped);
-            EXPECT_FLOAT_EQ(r.end.position.y, roofBottom - r.end.getObjectRect().size.height / 2);
+        for (float roofBottom : {171.0f, 175.0f, 180.0f, 186.0f, 195.0f, 210.0f}) {
+            SCOPED_TRACE(std::string(header) + " roof " + std::to_string(roofBottom));
+            const std::string text =
+                level({blocks(450, 1200, roofBottom - kFloor + 15), "1,84,2,455,3,60"}, header);
+            Outcome r = runFixture({"", text, {{420}, {450}}, 900, false, nullptr});
+            EXPECT_LT(r.maxY, roofBottom) << "the cube went through the roof";
+            if (!r.died) {
+                EXPECT_TRUE(r.end.gravityFlipped);
+                EXPECT_FLOAT_EQ(r.end.position.y, roofBottom - r.end.getObjectRect().size.height / 2);
+            }
+            layer.reset();
+            engine::ReleasePool::get().drain();
         }
-        layer.reset();
-        engine::ReleasePool::get().drain();
-    }
 }
 
 // How high a plain cube jump takes the cube's centre at normal size and speed
@@ -124,46 +129,78 @@ bool modeIs(const Outcome& r, PlayerMode mode) {
 // --- Each vehicle through its portal, and what one press does in it.
 TEST_F(FixtureLevelTest, EachVehicleRunsThroughItsPortal) {
     const Fixture rows[] = {
-        {"cube jump", level({}), {{100}}, 300, false,
+        {"cube jump",
+         level({}),
+         {{100}},
+         300,
+         false,
          [](const Outcome& r) {
              EXPECT_TRUE(modeIs(r, PlayerMode::Cube));
              EXPECT_NEAR(r.maxY, kCubeApex, 3);
              EXPECT_FLOAT_EQ(r.end.position.y, kOnFloor);
          }},
-        {"ship climbs while held", level({"1,13,2,150,3,15"}), {{200, 40}}, 500, false,
+        {"ship climbs while held",
+         level({"1,13,2,150,3,15"}),
+         {{200, 40}},
+         500,
+         false,
          [](const Outcome& r) {
              EXPECT_TRUE(modeIs(r, PlayerMode::Ship));
              EXPECT_GT(r.maxY, 200);
              EXPECT_TRUE(r.layer->corridor().shown);
          }},
-        {"ball flips to the corridor's top", level({"1,47,2,150,3,15"}), {{250}}, 600, false,
+        {"ball flips to the corridor's top",
+         level({"1,47,2,150,3,15"}),
+         {{250}},
+         600,
+         false,
          [](const Outcome& r) {
              EXPECT_TRUE(modeIs(r, PlayerMode::Ball));
              EXPECT_TRUE(r.end.gravityFlipped);
              EXPECT_FLOAT_EQ(r.end.position.y, r.layer->corridor().top - 15);
          }},
-        {"UFO hops on each press", level({"1,111,2,150,3,15"}), {{200}, {240}, {280}}, 400, false,
+        {"UFO hops on each press",
+         level({"1,111,2,150,3,15"}),
+         {{200}, {240}, {280}},
+         400,
+         false,
          [](const Outcome& r) {
              EXPECT_TRUE(modeIs(r, PlayerMode::Ufo));
              EXPECT_GT(r.maxY, 170);
          }},
-        {"wave rises at 45 degrees while held", level({"1,660,2,150,3,15"}), {{200, 20}}, 330, false,
+        {"wave rises at 45 degrees while held",
+         level({"1,660,2,150,3,15"}),
+         {{200, 20}},
+         330,
+         false,
          [](const Outcome& r) {
              EXPECT_TRUE(modeIs(r, PlayerMode::Wave));
              // 20 frames of 5.193 units up as well as along.
              EXPECT_NEAR(r.maxY - kOnFloor, 20 * 5.19300f, 6);
          }},
-        {"robot jumps higher while held", level({"1,745,2,150,3,15"}), {{200, 30}}, 450, false,
+        {"robot jumps higher while held",
+         level({"1,745,2,150,3,15"}),
+         {{200, 30}},
+         450,
+         false,
          [](const Outcome& r) {
              EXPECT_TRUE(modeIs(r, PlayerMode::Robot));
              EXPECT_GT(r.maxY, kCubeApex + 10);
          }},
-        {"robot tap is a low jump", level({"1,745,2,150,3,15"}), {{200}}, 400, false,
+        {"robot tap is a low jump",
+         level({"1,745,2,150,3,15"}),
+         {{200}},
+         400,
+         false,
          [](const Outcome& r) {
              EXPECT_GT(r.maxY, kOnFloor + 5);
              EXPECT_LT(r.maxY, kCubeApex - 10);
          }},
-        {"a cube portal ends the ship", level({"1,13,2,150,3,15", "1,12,2,400,3,15"}), {}, 700, false,
+        {"a cube portal ends the ship",
+         level({"1,13,2,150,3,15", "1,12,2,400,3,15"}),
+         {},
+         700,
+         false,
          [](const Outcome& r) {
              EXPECT_TRUE(modeIs(r, PlayerMode::Cube));
              EXPECT_FALSE(r.layer->corridor().shown);
@@ -180,26 +217,45 @@ TEST_F(FixtureLevelTest, EachVehicleRunsThroughItsPortal) {
 TEST_F(FixtureLevelTest, SizeGravityAndSpeedPortals) {
     const std::string roof = blocks(120, 900, 165);  // bottom at 240
     const Fixture rows[] = {
-        {"mini jump is lower", level({"1,101,2,150,3,15"}), {{250}}, 400, false,
+        {"mini jump is lower",
+         level({"1,101,2,150,3,15"}),
+         {{250}},
+         400,
+         false,
          [](const Outcome& r) {
              EXPECT_TRUE(r.end.isMini());
              EXPECT_LT(r.maxY, kCubeApex - 10);
          }},
-        {"normal size again", level({"1,101,2,150,3,15", "1,99,2,300,3,15"}), {}, 400, false,
+        {"normal size again",
+         level({"1,101,2,150,3,15", "1,99,2,300,3,15"}),
+         {},
+         400,
+         false,
          [](const Outcome& r) { EXPECT_FALSE(r.end.isMini()); }},
-        {"flip portal stands the cube under the roof", level({roof, "1,11,2,150,3,15"}), {}, 500, false,
+        {"flip portal stands the cube under the roof",
+         level({roof, "1,11,2,150,3,15"}),
+         {},
+         500,
+         false,
          [](const Outcome& r) {
              EXPECT_TRUE(r.end.gravityFlipped);
              EXPECT_FLOAT_EQ(r.end.position.y, 240 - 15);
          }},
-        {"normal gravity portal brings it down", level({roof, "1,11,2,150,3,15", "1,10,2,500,3,150"}), {},
-         800, false,
+        {"normal gravity portal brings it down",
+         level({roof, "1,11,2,150,3,15", "1,10,2,500,3,150"}),
+         {},
+         800,
+         false,
          [](const Outcome& r) {
              EXPECT_FALSE(r.end.gravityFlipped);
              EXPECT_FLOAT_EQ(r.end.position.y, kOnFloor);
          }},
-        {"a flipped cube that reaches the floor dies", level({"1,11,2,150,3,15", "1,10,2,200,3,15"}), {{300}},
-         700, false, nullptr},
+        {"a flipped cube that reaches the floor dies",
+         level({"1,11,2,150,3,15", "1,10,2,200,3,15"}),
+         {{300}},
+         700,
+         false,
+         nullptr},
     };
     for (const Fixture& f : rows) {
         expectFixture(f);
@@ -229,29 +285,57 @@ TEST_F(FixtureLevelTest, SizeGravityAndSpeedPortals) {
 TEST_F(FixtureLevelTest, PadsAndRingsLaunchByTheirKind) {
     const std::string roof = blocks(270, 900, 195);  // bottom at 270
     const Fixture rows[] = {
-        {"yellow pad", level({"1,35,2,300,3,2"}), {}, 500, false,
+        {"yellow pad",
+         level({"1,35,2,300,3,2"}),
+         {},
+         500,
+         false,
          [](const Outcome& r) { EXPECT_GT(r.maxY, kCubeApex + 40); }},
-        {"pink pad", level({"1,140,2,300,3,2"}), {}, 500, false,
+        {"pink pad",
+         level({"1,140,2,300,3,2"}),
+         {},
+         500,
+         false,
          [](const Outcome& r) {
              EXPECT_GT(r.maxY, kOnFloor + 20);
              EXPECT_LT(r.maxY, kCubeApex);
          }},
-        {"gravity pad", level({roof, "1,67,2,300,3,2"}), {}, 600, false,
+        {"gravity pad",
+         level({roof, "1,67,2,300,3,2"}),
+         {},
+         600,
+         false,
          [](const Outcome& r) {
              EXPECT_TRUE(r.end.gravityFlipped);
              EXPECT_FLOAT_EQ(r.end.position.y, 270 - 15);
          }},
-        {"yellow ring mid-jump", level({"1,36,2,340,3,60"}), {{300}, {335}}, 500, false,
+        {"yellow ring mid-jump",
+         level({"1,36,2,340,3,60"}),
+         {{300}, {335}},
+         500,
+         false,
          [](const Outcome& r) { EXPECT_GT(r.maxY, kCubeApex + 30); }},
-        {"pink ring mid-jump is lower", level({"1,141,2,340,3,60"}), {{300}, {335}}, 500, false,
+        {"pink ring mid-jump is lower",
+         level({"1,141,2,340,3,60"}),
+         {{300}, {335}},
+         500,
+         false,
          [](const Outcome& r) {
              EXPECT_GT(r.maxY, kCubeApex);
              EXPECT_LT(r.maxY, kCubeApex + 40);
          }},
-        {"a ring not pressed does nothing", level({"1,36,2,340,3,60"}), {{300}}, 500, false,
+        {"a ring not pressed does nothing",
+         level({"1,36,2,340,3,60"}),
+         {{300}},
+         500,
+         false,
          [](const Outcome& r) { EXPECT_NEAR(r.maxY, kCubeApex, 3); }},
         // Flipped first, the full jump goes away from the new floor: down into the old one.
-        {"green ring flips, then jumps", level({"1,1022,2,340,3,60"}), {{300}, {335}}, 600, true,
+        {"green ring flips, then jumps",
+         level({"1,1022,2,340,3,60"}),
+         {{300}, {335}},
+         600,
+         true,
          [](const Outcome& r) {
              EXPECT_TRUE(r.end.gravityFlipped);
              EXPECT_LT(r.end.position.y, kOnFloor + 1);
@@ -262,6 +346,270 @@ TEST_F(FixtureLevelTest, PadsAndRingsLaunchByTheirKind) {
         layer.reset();
         engine::ReleasePool::get().drain();
     }
+}
+
+// --- Mirror and dual portals, slopes, moving platforms and crushing.
+TEST_F(FixtureLevelTest, MirrorDualSlopesPlatformsAndCrushing) {
+    const Fixture rows[] = {
+        {"mirror on",
+         level({"1,45,2,200,3,15"}),
+         {},
+         400,
+         false,
+         [](const Outcome& r) { EXPECT_TRUE(r.layer->getIsFlipped()); }},
+        {"mirror off again",
+         level({"1,45,2,200,3,15", "1,46,2,350,3,15"}),
+         {},
+         500,
+         false,
+         [](const Outcome& r) { EXPECT_FALSE(r.layer->getIsFlipped()); }},
+        {"dual on: player 2 runs upside down",
+         level({"1,286,2,200,3,15"}),
+         {},
+         400,
+         false,
+         [](const Outcome& r) {
+             EXPECT_TRUE(r.layer->getDualMode());
+             const gameplay::PlayerMotion& p2 = r.layer->getOtherPlayer(r.layer->getPlayer())->motion();
+             EXPECT_TRUE(p2.gravityFlipped);
+             EXPECT_FALSE(r.end.gravityFlipped);
+         }},
+        {"dual off",
+         level({"1,286,2,200,3,15", "1,287,2,400,3,15"}),
+         {},
+         600,
+         false,
+         [](const Outcome& r) { EXPECT_FALSE(r.layer->getDualMode()); }},
+        {"a slope carries the cube up onto the blocks",
+         level({"1,289,2,300,3,15", blocks(330, 600, 15)}),
+         {},
+         550,
+         false,
+         [](const Outcome& r) { EXPECT_FLOAT_EQ(r.end.position.y, kOnFloor + 30); }},
+        // Blocks in group 2 level with the floor, lifted by 30 while the cube runs on them.
+        {"a rising platform lifts the cube",
+         level({blocks(300, 600, -15, ",57,2"), "1,901,2,330,3,200,51,2,29,30,10,0.2"}),
+         {},
+         550,
+         false,
+         [](const Outcome& r) { EXPECT_FLOAT_EQ(r.end.position.y, kOnFloor + 30); }},
+        {"the same block at rest lets the cube pass",
+         level({"1,1,2,390,3,45,57,3", "1,1,2,420,3,45,57,3"}),
+         {},
+         600,
+         false,
+         nullptr},
+        {"a block coming down crushes the cube",
+         level({"1,1,2,390,3,45,57,3", "1,1,2,420,3,45,57,3", "1,901,2,370,3,200,51,3,29,-30,10,0.1"}),
+         {},
+         600,
+         true,
+         nullptr},
+    };
+    for (const Fixture& f : rows) {
+        expectFixture(f);
+        layer.reset();
+        engine::ReleasePool::get().drain();
+    }
+}
+
+// --- Every trigger, fired by passing it (or touching it).
+TEST_F(FixtureLevelTest, TriggersTakeEffectWhenPassed) {
+    const std::string spikeInGroup4 = "1,8,2,500,3,15,57,4";
+    const Fixture rows[] = {
+        {"a spike kills", level({spikeInGroup4}), {}, 700, true, nullptr},
+        {"toggle off the spike's group",
+         level({spikeInGroup4, "1,1049,2,100,3,200,51,4,56,0"}),
+         {},
+         700,
+         false,
+         nullptr},
+        {"spawn a toggle that clears the spike",
+         level({spikeInGroup4, "1,1268,2,100,3,200,51,5", "1,1049,2,50,3,300,51,4,56,0,62,1,57,5"}),
+         {},
+         700,
+         false,
+         nullptr},
+        {"a touch trigger fires only when touched",
+         level({spikeInGroup4, "1,1049,2,300,3,15,51,4,56,0,11,1"}),
+         {},
+         700,
+         false,
+         nullptr},
+        {"an untouched touch trigger does not fire",
+         level({spikeInGroup4, "1,1049,2,300,3,300,51,4,56,0,11,1"}),
+         {},
+         700,
+         true,
+         nullptr},
+        {"move the spike out of the way",
+         level({spikeInGroup4, "1,901,2,100,3,200,51,4,29,90,10,0"}),
+         {},
+         700,
+         false,
+         nullptr},
+        {"colour trigger turns the background red",
+         level({"1,899,2,100,3,200,7,255,8,0,9,0,10,0,23,1000"}),
+         {},
+         300,
+         false,
+         [](const Outcome& r) {
+             EXPECT_EQ(r.layer->getColorManager().activeColorForIndex(1000), (engine::Color3B{255, 0, 0}));
+         }},
+        {"alpha trigger fades a group",
+         level({"1,1,2,600,3,15,57,6", "1,1007,2,100,3,200,51,6,10,0,35,0.25"}),
+         {},
+         300,
+         false,
+         [](const Outcome& r) { EXPECT_FLOAT_EQ(r.layer->getColorManager().opacityModForGroup(6), 0.25f); }},
+        {"pulse trigger holds a colour on a channel",
+         level({"1,1006,2,100,3,200,7,0,8,255,9,0,45,0,46,5,47,0,51,1000,52,0"}),
+         {},
+         300,
+         false,
+         [](const Outcome& r) {
+             EXPECT_EQ(r.layer->getColorManager().activeColorForIndex(1000), (engine::Color3B{0, 255, 0}));
+         }},
+    };
+    for (const Fixture& f : rows) {
+        expectFixture(f);
+        layer.reset();
+        engine::ReleasePool::get().drain();
+    }
+}
+
+// --- A start position sets the vehicle, size, speed and gravity it names,
+// and a restart comes back to it.
+TEST_F(FixtureLevelTest, StartPositionsStartInTheirOwnSettings) {
+    const std::string roof = blocks(600, 1500, 165);  // bottom at 240
+    const Fixture rows[] = {
+        {"ship",
+         level({"1,31,2,600,3,75,kA2,1"}),
+         {},
+         700,
+         false,
+         [](const Outcome& r) {
+             EXPECT_TRUE(modeIs(r, PlayerMode::Ship));
+             EXPECT_TRUE(r.layer->corridor().shown);
+         }},
+        {"ball",
+         level({"1,31,2,600,3,15,kA2,2"}),
+         {},
+         700,
+         false,
+         [](const Outcome& r) { EXPECT_TRUE(modeIs(r, PlayerMode::Ball)); }},
+        {"mini at the fastest speed",
+         level({"1,31,2,600,3,15,kA3,1,kA4,3"}),
+         {},
+         700,
+         false,
+         [](const Outcome& r) {
+             EXPECT_TRUE(r.end.isMini());
+             EXPECT_FLOAT_EQ(r.end.timeMod, 1.3f);
+         }},
+        {"flipped under a roof",
+         level({roof, "1,31,2,600,3,135,kA11,1"}),
+         {},
+         800,
+         false,
+         [](const Outcome& r) {
+             EXPECT_TRUE(r.end.gravityFlipped);
+             EXPECT_FLOAT_EQ(r.end.position.y, 240 - 15);
+         }},
+    };
+    for (const Fixture& f : rows) {
+        expectFixture(f);
+        layer.reset();
+        engine::ReleasePool::get().drain();
+    }
+
+    // A death brings the ship back to its start position with its settings.
+    play(level({"1,31,2,600,3,75,kA2,1", "1,8,2,800,3,15"}));
+    EXPECT_FLOAT_EQ(x(), 600);
+    for (int i = 0; i < 300 && !layer->getResetTriggered(); ++i) frames(1);
+    ASSERT_TRUE(layer->getResetTriggered());
+    untilRestarted();
+    EXPECT_FLOAT_EQ(x(), 600);
+    EXPECT_EQ(layer->getPlayer()->motion().mode(), PlayerMode::Ship);
+}
+
+// --- The same presses through vehicles, pads, rings and portals give the
+// same run, frame for frame.
+TEST_F(FixtureLevelTest, TheSamePressesGiveTheSameRunThroughEveryVehicle) {
+    const std::string text =
+        level({"1,35,2,200,3,2", "1,36,2,420,3,70", "1,13,2,600,3,45", "1,47,2,900,3,45", "1,111,2,1200,3,45",
+               "1,660,2,1500,3,45", "1,745,2,1800,3,15", "1,101,2,2000,3,15", "1,203,2,2100,3,15"});
+    const Fixture f{"",   text,  {{400}, {650, 20}, {950}, {1250}, {1300}, {1550, 15}, {1850, 10}},
+                    2400, false, nullptr};
+    auto trace = [&] {
+        std::vector<float> positions;
+        runFixture(f, &positions);
+        layer.reset();
+        engine::ReleasePool::get().drain();
+        return positions;
+    };
+    const std::vector<float> first = trace();
+    EXPECT_GT(first.size(), 600u);
+    EXPECT_EQ(first, trace());
+}
+
+// --- The floor and ceiling strips slide to the corridor and back out
+// instead of jumping there.
+TEST(CorridorTest, StripsSlideToARaisedCorridorAndBack) {
+    gameplay::Corridor c;
+    c.followView(0);
+    ASSERT_FLOAT_EQ(c.floorLayerY, 1);
+    const float hiddenCeiling = c.ceilingLayerY;
+    // A ship portal at y 400: the corridor's bottom is 240, above the floor.
+    c.animateIn(400, gameplay::kFlyCorridor, 320, 0.5f);
+    ASSERT_FLOAT_EQ(c.bottom, 240);
+    c.followView(0);
+    EXPECT_FLOAT_EQ(c.floorLayerY, 1) << "the slide starts where the strip stood";
+    EXPECT_FLOAT_EQ(c.ceilingLayerY, hiddenCeiling);
+    float lastFloor = c.floorLayerY;
+    for (int i = 0; i < 15; ++i) {
+        c.advance(1.0f / 60);
+        c.followView(0);
+        EXPECT_NE(c.floorLayerY, lastFloor);
+        lastFloor = c.floorLayerY;
+    }
+    EXPECT_TRUE(c.sliding());
+    for (int i = 0; i < 16; ++i) {
+        c.advance(1.0f / 60);
+        c.followView(0);
+    }
+    EXPECT_FALSE(c.sliding());
+    EXPECT_FLOAT_EQ(c.floorLayerY, c.floorTarget);
+    EXPECT_FLOAT_EQ(c.ceilingLayerY, c.ceilingTarget);
+
+    // Out again over 0.4 s: the floor goes back to following the view.
+    const float raised = c.floorLayerY;
+    c.animateOut(0.4f);
+    c.advance(0.2f);
+    c.followView(0);
+    EXPECT_GT(std::abs(c.floorLayerY - 1), 1);
+    EXPECT_GT(std::abs(c.floorLayerY - raised), 1) << "half way out, between the two";
+    c.advance(0.25f);
+    c.followView(0);
+    EXPECT_FLOAT_EQ(c.floorLayerY, 1);
+    EXPECT_FLOAT_EQ(c.ceilingLayerY, hiddenCeiling);
+    // At once when asked.
+    c.animateIn(400, gameplay::kFlyCorridor, 320, 0);
+    c.followView(0);
+    EXPECT_FLOAT_EQ(c.floorLayerY, c.floorTarget);
+}
+
+TEST_F(FixtureLevelTest, TheCeilingSlidesInAtAShipPortal) {
+    play(level({"1,13,2,200,3,45"}));
+    const float hidden = layer->corridor().ceilingLayerY;
+    ASSERT_TRUE(runTo(200, 100));
+    frames(1);
+    ASSERT_TRUE(layer->corridor().shown);
+    const float target = layer->corridor().ceilingTarget;
+    EXPECT_NE(layer->corridor().ceilingLayerY, target) << "the ceiling jumped";
+    EXPECT_NE(layer->corridor().ceilingLayerY, hidden);
+    frames(40);
+    EXPECT_FLOAT_EQ(layer->corridor().ceilingLayerY, target);
 }
 
 }  // namespace

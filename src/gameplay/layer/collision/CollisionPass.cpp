@@ -215,10 +215,12 @@ void CollisionPass::touchObject(PlayerObject& player, LevelObject& entry, float 
     auto setPortal = [&](objects::GameObject* portal) { m.portalP = portal->getPosition(); };
     switch (type) {
         case T::FlipGravityPortal:
+            if (!m.gravityFlipped) layer_.playGravityEffect(true);
             setPortal(o);
             layer_.flipGravity(&player, true, false);
             break;
         case T::NormalGravityPortal:
+            if (m.gravityFlipped) layer_.playGravityEffect(false);
             setPortal(o);
             layer_.flipGravity(&player, false, false);
             break;
@@ -255,6 +257,7 @@ void CollisionPass::touchObject(PlayerObject& player, LevelObject& entry, float 
         case T::GravityPad: {
             bool flipped = !o->isFacingDown();
             if (m.gravityFlipped == flipped) break;
+            layer_.playGravityEffect(flipped);
             m.portalP = o->getPosition() + engine::Vec2(0, kPadPortalOffset);
             markActivatedByPlayer(o, player.getID());
             m.propellPlayer(0.8f, layer_);

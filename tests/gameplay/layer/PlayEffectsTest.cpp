@@ -1,0 +1,96 @@
+// The play layer's screen effects in a running level: the particle pools the
+// level's objects fill while they load, the gravity sweeps of portals, pads
+// and rings, the speed streaks and the size portals' strike.
+
+#include <cstdlib>
+
+#include "PlayFixture.h"
+#include "engine/base/FileUtils.h"
+#include "engine/render/ParticleSystem.h"
+#include "gameplay/screenfx/ParticlePools.h"
+
+namespace playtest {
+namespace {
+
+using gameplay::ParticlePools;
+
+class PlayEffectsTest : public PlayTest {
+  protected:
+    void SetUp() override {
+        const char* env = std::getenv("ZV_RESOURCES");
+        engine::FileUtils::get()->setSearchPaths(
+            {env && *env ? std::string(env) + "/" : std::string("resources/")});
+        PlayTest::SetUp();
+    }
+    const gameplay::PlayScreenEffects& fx() const { return layer->screenEffects(); }
+
+    // Speed streaks stand in the play layer itself, above the game layer.
+    int speedStreaks() const {
+        int n = 0;
+        for (engine::Node* child : layer->getChildren())
+            n += dynamic_cast<engine::ParticleSystem*>(child) != nullptr && child->getZOrder() == 100;
+        return n;
+    }
+};
+
+// The ship portal's effect: its object type, file, tag and grouped position.
+const std::string kShipPortalPool = ParticlePools::getParticleKey(
+    5, "portalEffect04.plist", 4, static_cast<int>(engine::ParticlePositionType::Grouped));
+
+TEST_F(PlayEffectsTest, LoadedObjectsFillTheirPoolUpToItsLimit) {
+    std::string portals;
+    for (int i = 0; i < 3; ++i) portals += "1,13,2," + std::to_string(300 + 60 * i) + ",3,15;";
+    load(level({portals}));
+    ASSERT_NE(fx().pools(), nullptr);
+    EXPECT_EQ(fx().pools()->freeCount(kShipPortalPool), 3u);
+    EXPECT_EQ(layer->getParticleKey(5, "portalEffect04.plist", 4, 2), kShipPortalPool);
+
+    // A claimed system goes into the game layer and comes back.
+    engine::ParticleSystem* lent = layer->claimParticle(kShipPortalPool);
+    ASSERT_NE(lent, nullptr);
+    EXPECT_EQ(lent->getParent(), layer->getGameLayer());
+    layer->unclaimParticle(kShipPortalPool, lent);
+    EXPECT_EQ(fx().pools()->freeCount(kShipPortalPool), 3u);
+    layer.reset();
+    engine::ReleasePool::get().drain();
+
+    portals.clear();
+    for (int i = 0; i < 25; ++i) portals += "1,13,2," + std::to_string(300 + 60 * i) + ",3,15;";
+    load(level({portals}));
+    EXPECT_EQ(fx().pools()->freeCount(kShipPortalPool), std::size_t(ParticlePools::kPoolLimit));
+}
+
+TEST_F(PlayEffectsTest, GravityChangesSweepAndSpeedAndSizeChangesShow) {
+    // A flip portal, a normal-gravity portal under a short roof, a speed
+    // portal and a mini portal.
+    play(level({"1,11,2,150,3,15", "1,1,2,180,3,165", "1,1,2,210,3,165", "1,10,2,225,3,135",
+                "1,203,2,600,3,15", "1,101,2,900,3,15"}));
+    ASSERT_TRUE(runTo(160, 100));
+    EXPECT_EQ(fx().sweeps()->getActiveCount(), 1);
+    ASSERT_TRUE(runTo(240, 100));
+    EXPECT_EQ(fx().sweeps()->getActiveCount(), 2) << "the way back down sweeps too";
+
+    EXPECT_EQ(speedStreaks(), 0);
+    ASSERT_TRUE(runTo(620, 200));
+    EXPECT_EQ(speedStreaks(), 1);
+
+    EXPECT_FALSE(fx().flashNode()->isVisible());
+    ASSERT_TRUE(runTo(900, 200));
+    EXPECT_TRUE(layer->getPlayer()->motion().isMini());
+    EXPECT_TRUE(fx().flashNode()->isVisible()) << "the size change strikes and flashes";
+}
+
+TEST_F(PlayEffectsTest, ARestartShowsNoSpeedStreaksAndBurstsShowAgain) {
+    play(level({"1,202,2,300,3,15", "1,8,2,600,3,15"}));
+    engine::ParticleSystem* first = layer->spawnParticle("explodeEffect.plist", 3, 0, {100, 100});
+    EXPECT_NE(first, nullptr);
+    EXPECT_EQ(layer->spawnParticle("explodeEffect.plist", 3, 0, {105, 100}), nullptr);
+    for (int i = 0; i < 300 && !layer->getResetTriggered(); ++i) frames(1);
+    const int streaks = speedStreaks();
+    untilRestarted();
+    EXPECT_LE(speedStreaks(), streaks) << "going back to the start speed shows no streaks";
+    EXPECT_NE(layer->spawnParticle("explodeEffect.plist", 3, 0, {105, 100}), nullptr);
+}
+
+}  // namespace
+}  // namespace playtest
