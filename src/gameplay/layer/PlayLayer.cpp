@@ -137,6 +137,8 @@ bool PlayLayer::init(state::ZVGameLevel* level) {
     storePlayerChannels();
     backdrop_.build(*this, levelSettings_->getBGIdx(), levelSettings_->getGIdx(),
                     levelSettings_->getGLineIdx(), camera_.window());
+    const PlayerVisuals* p1 = pictures_.of(1);
+    progress_.build(this, camera_.window(), p1 ? p1->getGlowColor1() : engine::colors::kWhite);
     input_.setRecording(isEditorLevel());
     input_.setTwoPlayer(isTwoPlayer());
 
@@ -150,6 +152,7 @@ bool PlayLayer::init(state::ZVGameLevel* level) {
     setupLevelStart(startPosObject_
                         ? static_cast<state::LevelSettingsObject*>(startPosObject_->getUserObject())
                         : levelSettings_.get());
+    toggleProgressbar();
     visibility_.markFirstPass();
     updateVisibility();
     updateCamera(0);
@@ -380,6 +383,14 @@ float PlayLayer::timeForXPos2(float x, bool levelList) const {
     int startSpeed = levelSettings_ ? levelSettings_->getStartSpeed() : 0;
     return state::LevelTools::timeForXPos(x, levelList ? &levelSpeedChanges_ : &passedSpeedChanges_,
                                           startSpeed);
+}
+
+}  // namespace gameplay
+
+namespace gameplay {
+
+void PlayLayer::toggleProgressbar() {
+    progress_.toggle(player1_->motion().position.x, levelLength_);
 }
 
 }  // namespace gameplay

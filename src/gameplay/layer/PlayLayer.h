@@ -23,6 +23,7 @@
 #include "gameplay/layer/input/InputRecord.h"
 #include "gameplay/layer/music/PlayMusic.h"
 #include "gameplay/layer/pictures/PlayerPictures.h"
+#include "gameplay/layer/progress/PlayProgressBar.h"
 #include "gameplay/layer/screenfx/PlayScreenEffects.h"
 #include "gameplay/layer/sections/GroupIndex.h"
 #include "gameplay/layer/sections/SectionIndex.h"
@@ -110,6 +111,9 @@ class PlayLayer : public ZVBaseGameLayer,
                                           engine::Point point);
     void playGravityEffect(bool toFlipped) { screenFx_.playGravityEffect(toFlipped); }
     const PlayScreenEffects& screenEffects() const { return screenFx_; }
+    // The bar at the top follows the settings; the pause panel's switch calls this.
+    void toggleProgressbar();
+    const PlayProgressBar& progressBar() const { return progress_; }
 
     // --- the base hooks, objects and triggers
     float timeForXPos(float x) override { return timeForXPos2(x, true); }
@@ -296,6 +300,7 @@ class PlayLayer : public ZVBaseGameLayer,
     LevelBackdrop backdrop_;
     PlayerPictures pictures_;
     PlayScreenEffects screenFx_;
+    PlayProgressBar progress_;
 
     objects::GameObject* cameraPortal_ = nullptr;
     objects::GameObject* dualModeCamera_ = nullptr;

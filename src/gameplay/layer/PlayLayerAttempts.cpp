@@ -191,6 +191,7 @@ void PlayLayer::resetLevel() {
     updateAttempts();
     stats()->incrementStat(kAttemptsStat);
     level_->setAttempts(level_->getAttempts() + 1);
+    progress_.update(player1_->motion().position.x, levelLength_);
     if (started_) startMusic();
     cleanReset_ = false;
     isResetting_ = false;

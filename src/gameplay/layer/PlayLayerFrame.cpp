@@ -54,6 +54,7 @@ void PlayLayer::update(float dt) {
     updateCamera(dt * 60);
     updateVisibility();
     for (PlayerObject* p : {player1_.get(), player2_.get()}) p->motion().clkTimer = clkTimer_;
+    progress_.update(player1_->motion().position.x, levelLength_);
     // Delays (a restart, the end sequence) run after the frame, so a restart
     // leaves the players at their start until the next frame.
     runTimers(dt);

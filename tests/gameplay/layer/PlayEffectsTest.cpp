@@ -92,5 +92,32 @@ TEST_F(PlayEffectsTest, ARestartShowsNoSpeedStreaksAndBurstsShowAgain) {
     EXPECT_NE(layer->spawnParticle("explodeEffect.plist", 3, 0, {105, 100}), nullptr);
 }
 
+TEST_F(PlayEffectsTest, TheProgressBarFillsWithTheRunAndFollowsTheSettings) {
+    gm()->setShowProgressBar(false);
+    gm()->setGameVariable(state::GameVariable::ShowPercentage, true);
+    play(level({"1,1,2,1000,3,15"}));  // the end portal stands at 1340
+    const gameplay::PlayProgressBar& bar = layer->progressBar();
+    ASSERT_NE(bar.groove(), nullptr);
+    EXPECT_FALSE(bar.groove()->isVisible());
+    EXPECT_FALSE(bar.label()->isVisible());
+
+    gm()->setShowProgressBar(true);
+    layer->toggleProgressbar();
+    EXPECT_TRUE(bar.groove()->isVisible());
+    EXPECT_TRUE(bar.label()->isVisible());
+    ASSERT_GT(bar.fullWidth(), 0);
+    ASSERT_TRUE(runTo(670));
+    const float share = x() / layer->getLevelLength();
+    EXPECT_NEAR(bar.bar()->getTextureRect().size.width, bar.fullWidth() * share, 1e-3);
+    EXPECT_EQ(bar.label()->getString(), std::to_string(static_cast<int>(share * 100)) + "%");
+
+    // Without the percentage's own switch only the bar shows.
+    gm()->setGameVariable(state::GameVariable::ShowPercentage, false);
+    layer->toggleProgressbar();
+    EXPECT_TRUE(bar.groove()->isVisible());
+    EXPECT_FALSE(bar.label()->isVisible());
+    gm()->setShowProgressBar(false);
+}
+
 }  // namespace
 }  // namespace playtest
