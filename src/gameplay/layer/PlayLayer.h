@@ -17,6 +17,7 @@
 #include "gameplay/layer/ZVBaseGameLayer.h"
 #include "gameplay/layer/backdrop/LevelBackdrop.h"
 #include "gameplay/layer/camera/PlayCamera.h"
+#include "gameplay/layer/checkpoints/AutoCheckpoints.h"
 #include "gameplay/layer/checkpoints/CheckpointObject.h"
 #include "gameplay/layer/collision/CollisionPass.h"
 #include "gameplay/layer/corridor/Corridor.h"
@@ -83,6 +84,7 @@ class PlayLayer : public ZVBaseGameLayer,
     void removeLastCheckpoint();
     CheckpointObject* getLastCheckpoint() const;
     std::size_t checkpointCount() const { return checkpoints_.size(); }
+    const AutoCheckpoints& autoCheckpoints() const { return autoCheckpoints_; }
 
     // --- pause and leaving
     void pauseGame(bool fromBackground);
@@ -287,6 +289,10 @@ class PlayLayer : public ZVBaseGameLayer,
     state::SpeedChanges levelSpeedChanges_, passedSpeedChanges_;
     std::map<int, objects::GameObject*> pickedItems_;
     Checkpoints checkpoints_;
+    AutoCheckpoints autoCheckpoints_{
+        {[this] { return createCheckpoint(); },
+         [this](std::unique_ptr<CheckpointObject> c) { storeCheckpoint(std::move(c)); },
+         [this] { markCheckpoint(); }, [this]() -> const CheckpointObject* { return getLastCheckpoint(); }}};
     std::vector<Timer> timers_;
     LevelObject* endPortal_ = nullptr;
     engine::Ref<objects::GameObject> startPosObject_;

@@ -83,6 +83,9 @@ void PlayLayer::destroyPlayer(PlayerObject* player) {
     if (playbackMode_ || player1_->motion().isLocked || resetTriggered_) return;
     if (!player) player = player1_.get();
     resetTriggered_ = true;
+    // A ground checkpoint placed just before the death would only bring it back.
+    if (practiceMode_ && player == player1_.get() && autoCheckpoints_.placedJustBefore())
+        removeLastCheckpoint();
     player->motion().isDead = true;
     pictures_.died(player->getID(), player->motion());
     if (dualMode_) {
@@ -141,6 +144,7 @@ void PlayLayer::resetLevel() {
     pickedItems_.clear();
     passedSpeedChanges_.clear();
     screenFx_.reset();
+    autoCheckpoints_.reset();
 
     for (const auto& entry : allObjects_) {
         objects::GameObject* o = entry->object();

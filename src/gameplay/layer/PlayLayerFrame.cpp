@@ -8,6 +8,8 @@
 #include "gameplay/layer/PlaySeams.h"
 #include "gameplay/player/visuals/PlayerVisuals.h"
 #include "state/levels/ColorChannelData.h"
+#include "state/manager/GameManager.h"
+#include "state/manager/GameVariable.h"
 
 namespace gameplay {
 
@@ -89,6 +91,9 @@ void PlayLayer::stepPhysics(const SubSteps& step) {
     pictureFrame.cameraX = camera_.pos.x;
     player1_->motion().update(step.frames, *this);
     collisions_.checkCollisions(*player1_, step.frames);
+    if (practiceMode_ && !resetTriggered_ &&
+        state::GameManager::sharedState()->getGameVariable(state::GameVariable::AutoCheckpoints))
+        autoCheckpoints_.step(player1_->motion());
     pictures_.step(1, player1_->motion(), pictureFrame);
     if (dualBefore && dualMode_ && !resetTriggered_) {
         player2_->motion().update(step.frames, *this);
@@ -238,6 +243,8 @@ void PlayLayer::updateBackdrop() {
 
 void PlayLayer::playerEvent(PlayerMotion& motion, PlayerEvent event) {
     if (PlayerObject* p = playerFor(motion)) pictures_.event(p->getID(), motion, event);
+    if (event == PlayerEvent::ModeChanged && &motion == &player1_->motion() && motion.isFlying())
+        autoCheckpoints_.dropPending();
     if (isResetting_ || motion.restoring) return;
     if (event == PlayerEvent::SpeedChanged) screenFx_.playSpeedParticle(motion.timeMod);
     if (event == PlayerEvent::SizeChanged)

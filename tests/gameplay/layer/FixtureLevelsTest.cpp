@@ -8,6 +8,7 @@
 #include <functional>
 
 #include "PlayFixture.h"
+#include "gameplay/layer/checkpoints/AutoCheckpoints.h"
 #include "gameplay/layer/corridor/Corridor.h"
 
 namespace playtest {
@@ -610,6 +611,72 @@ TEST_F(FixtureLevelTest, TheCeilingSlidesInAtAShipPortal) {
     EXPECT_NE(layer->corridor().ceilingLayerY, hidden);
     frames(40);
     EXPECT_FLOAT_EQ(layer->corridor().ceilingLayerY, target);
+}
+
+// --- Automatic checkpoints in practice mode.
+TEST(AutoCheckpointsTest, GroundCheckpointsKeepTheirSpacingAndADeathInTheCoolDownTakesOneBack) {
+    double now = 0;
+    std::vector<float> marked;
+    gameplay::PlayerMotion player;
+    gameplay::AutoCheckpoints autos({[] { return std::unique_ptr<gameplay::CheckpointObject>(); },
+                                     [](auto) {}, [&] { marked.push_back(player.position.x); },
+                                     [&]() -> const gameplay::CheckpointObject* { return nullptr; }},
+                                    [&] { return now; });
+    EXPECT_FLOAT_EQ(gameplay::AutoCheckpoints::spacing(player), 450);
+    player.updateTimeMod(1.3f, *std::make_unique<gameplay::NullHost>());
+    EXPECT_FLOAT_EQ(gameplay::AutoCheckpoints::spacing(player),
+                    static_cast<float>(6.000002 / 5.7700018882751465 * 450));
+
+    // No landing after a jump: nothing.
+    player.position.x = 100;
+    autos.step(player);
+    EXPECT_TRUE(marked.empty());
+    player.landedFlag = true;
+    autos.step(player);
+    EXPECT_EQ(marked, std::vector<float>{100});
+    EXPECT_FALSE(player.landedFlag);
+    EXPECT_TRUE(autos.placedJustBefore());
+    now = 0.05;
+    EXPECT_TRUE(autos.placedJustBefore());
+    now = 0.11;
+    EXPECT_FALSE(autos.placedJustBefore()) << "the cool-down is over";
+}
+
+TEST_F(FixtureLevelTest, PracticePlacesCheckpointsAtLandingsAndWhileFlying) {
+    gm()->setGameVariable(state::GameVariable::AutoCheckpoints, true);
+    // A far block high above only makes the level long enough.
+    const std::string farEnd = "1,1,2,2400,3,900";
+    // Three jumps: the second lands too close to the first checkpoint.
+    play(level({farEnd}));
+    layer->togglePracticeMode(true);
+    for (float at : {300.0f, 500.0f, 900.0f}) {
+        ASSERT_TRUE(runTo(at));
+        tap();
+        ASSERT_TRUE(runTo(at + 200));  // landed
+    }
+    ASSERT_EQ(layer->checkpointCount(), 2u);
+    EXPECT_NEAR(layer->getLastCheckpoint()->player1.position.x, 1035, 10);
+    layer->togglePracticeMode(false);
+    layer.reset();
+    engine::ReleasePool::get().drain();
+
+    // A ship: a checkpoint is held, and kept only 450 units later.
+    play(level({farEnd, "1,13,2,100,3,45"}));
+    layer->togglePracticeMode(true);
+    ASSERT_TRUE(runTo(200));
+    EXPECT_NE(layer->autoCheckpoints().pending(), nullptr);
+    EXPECT_EQ(layer->checkpointCount(), 0u);
+    const float heldAt = layer->autoCheckpoints().pending()->player1.position.x;
+    ASSERT_TRUE(runTo(heldAt + 450 + 30));  // tested every 20 sub-steps
+    ASSERT_EQ(layer->checkpointCount(), 1u);
+    EXPECT_FLOAT_EQ(layer->getLastCheckpoint()->player1.position.x, heldAt);
+
+    // Off without the setting.
+    layer->togglePracticeMode(false);
+    gm()->setGameVariable(state::GameVariable::AutoCheckpoints, false);
+    layer->togglePracticeMode(true);
+    ASSERT_TRUE(runTo(1500));
+    EXPECT_EQ(layer->checkpointCount(), 0u);
 }
 
 }  // namespace
