@@ -3,11 +3,14 @@
 // and rings, the speed streaks and the size portals' strike.
 
 #include <cstdlib>
+#include <map>
 
 #include "PlayFixture.h"
 #include "engine/base/FileUtils.h"
 #include "engine/render/ParticleSystem.h"
+#include "gameplay/layer/visibility/VisibilityPass.h"
 #include "gameplay/screenfx/ParticlePools.h"
+#include "platform/toolbox/GameToolbox.h"
 
 namespace playtest {
 namespace {
@@ -117,6 +120,49 @@ TEST_F(PlayEffectsTest, TheProgressBarFillsWithTheRunAndFollowsTheSettings) {
     EXPECT_TRUE(bar.groove()->isVisible());
     EXPECT_FALSE(bar.label()->isVisible());
     gm()->setShowProgressBar(false);
+}
+
+TEST(VisibilityGlowTest, GlowColoursComeFromTheBackground) {
+    using gameplay::VisibilityPass;
+    using platform::GameToolbox;
+    struct Case {
+        engine::Color3B background;
+        bool dark;
+    };
+    for (Case c : {Case{{20, 30, 40}, true}, Case{{50, 50, 49}, true}, Case{{50, 50, 50}, false},
+                   Case{{200, 100, 0}, false}}) {
+        VisibilityPass::Glow g = VisibilityPass::glowFor({1, 2, 3}, c.background, {9, 9, 9});
+        EXPECT_EQ(g.darkBackground, c.dark);
+        EXPECT_EQ(g.fromBackground, GameToolbox::transformColor(c.background, 0, -0.2f, 0.2f));
+        EXPECT_EQ(g.fromPicture, GameToolbox::transformColor({1, 2, 3}, 0, -0.3f, 0.4f));
+        EXPECT_EQ(g.light, (engine::Color3B{9, 9, 9}));
+    }
+}
+
+TEST_F(PlayEffectsTest, ObjectsGlowInTheBackgroundsColourAndInvisibleOnesFadeNearThePlayer) {
+    const std::string header = "kS38,1_200_2_40_3_40_11_255_12_255_13_255_4_-1_6_1000_7_1_15_1_8_1|,kA2,0";
+    // A block, and an invisible block high above the path.
+    play(level({"1,1,2,300,3,200", "1,144,2,480,3,200"}, header));
+    frames(20);
+    const gameplay::VisibilityPass::Glow glow =
+        gameplay::VisibilityPass::glowFor({}, layer->getColorManager().activeColorForIndex(1000),
+                                          layer->getColorManager().activeColorForIndex(1007));
+    ASSERT_EQ(layer->getColorManager().activeColorForIndex(1000), (engine::Color3B{200, 40, 40}));
+    std::map<int, objects::GameObject*> byId;
+    for (const auto& e : layer->allObjects()) byId[e->object()->getObjectKey()] = e->object();
+    ASSERT_TRUE(byId[1]->colors().glowSprite);
+    EXPECT_EQ(byId[1]->colors().glowSprite->getColor(), glow.fromBackground);
+    // Special-light objects (the saws, whose art has no glow) glow in the light channel.
+    byId[1]->look().useSpecialLight = true;
+    frames(1);
+    EXPECT_EQ(byId[1]->colors().glowSprite->getColor(), glow.light);
+
+    // The invisible block: seen from afar, almost gone within 110 units ahead of the player.
+    objects::GameObject* ghost = byId[144];
+    const int farOpacity = ghost->getOpacity();
+    ASSERT_TRUE(runTo(480 - 50, 300));
+    EXPECT_LT(ghost->getOpacity(), 30) << "faint beside the player";
+    EXPECT_GT(farOpacity, ghost->getOpacity());
 }
 
 }  // namespace

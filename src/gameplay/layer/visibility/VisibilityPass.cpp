@@ -3,7 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/Director.h"
+
 #include "gameplay/layer/PlayLayer.h"
+#include "platform/toolbox/GameToolbox.h"
+#include "state/levels/ColorChannelData.h"
 
 namespace gameplay {
 
@@ -11,7 +15,64 @@ namespace {
 // The two columns at each end of the window are tested against the view; the
 // inner ones keep their active objects without a test.
 constexpr int kEdgeColumns = 2;
+
+constexpr int kBreakableBlock = 143;
+constexpr int kDarkBackground = 150;  // r + g + b below this
+// Invisible-mode objects: how they fade in near the screen's right edge,
+// where the player stands on screen, and the clear span around it.
+constexpr float kInvisibleRightFactor = 0.02f;
+constexpr float kPlayerScreenInset = 75;
+constexpr float kClearAhead = 110, kClearBehindInset = 30, kRightMargin = 90;
+constexpr float kMinOpacity = 0.05f, kMinGlowOpacity = 0.15f;
+constexpr float kBrightGlow = 0.8f, kGlowMixBase = 0.7f, kGlowMixSpan = 0.3f;
 }  // namespace
+
+VisibilityPass::Glow VisibilityPass::glowFor(engine::Color3B picture, engine::Color3B background,
+                                             engine::Color3B light) {
+    using platform::GameToolbox;
+    Glow g;
+    g.fromPicture = GameToolbox::transformColor(picture, 0, -0.3f, 0.4f);
+    g.fromBackground = GameToolbox::transformColor(background, 0, -0.2f, 0.2f);
+    g.light = light;
+    g.darkBackground = background.r + background.g + background.b < kDarkBackground;
+    return g;
+}
+
+VisibilityPass::Invisible VisibilityPass::invisibleLook(engine::Point p, float near, const Glow& glow) const {
+    const float camX = layer_.camera_.pos.x;
+    const float s = layer_.camera_.window().width / 2 - kPlayerScreenInset;
+    float d, span;
+    if (p.x < camX + s + kClearAhead) {
+        d = camX + s - p.x;
+        span = s - kClearBehindInset;
+    } else {
+        d = p.x - camX - s - kClearAhead;
+        span = engine::Director::get()->getScreenRight() - (s + kClearAhead) - kRightMargin;
+    }
+    const float k = std::clamp(d / std::max(1.0f, span), 0.0f, 1.0f);
+    Invisible look;
+    look.opacity = std::min(near * 255, (kMinOpacity + (1 - kMinOpacity) * k) * 255);
+    look.glowOpacity = std::min(near * 255, (kMinGlowOpacity + (1 - kMinGlowOpacity) * k) * 255);
+    look.glow = glow.fromBackground;
+    const float o = look.opacity / 255;
+    if (o > kBrightGlow) {
+        engine::Color3B toward = glow.darkBackground ? glow.light : engine::colors::kWhite;
+        look.glow = getMixedColor(glow.fromBackground, toward,
+                                  kGlowMixBase + (1 - (o - kBrightGlow) / (1 - kBrightGlow)) * kGlowMixSpan);
+    }
+    return look;
+}
+
+void VisibilityPass::applyGlow(objects::GameObject& o, engine::Point fadePoint, const Glow& glow) {
+    o.setGlowColor(o.look().useSpecialLight ? glow.light : glow.fromBackground);
+    // After a death invisible objects keep their edge fade.
+    if (!o.look().invisibleMode || layer_.player1_->isDead()) return;
+    const float near = getRelativeMod(fadePoint, kInvisibleRightFactor, kFadeFactor, 0);
+    Invisible look = invisibleLook(fadePoint, near, glow);
+    o.setOpacity(static_cast<uint8_t>(look.opacity));
+    o.setGlowOpacity(static_cast<uint8_t>(look.glowOpacity));
+    o.setGlowColor(look.glow);
+}
 
 float VisibilityPass::getRelativeMod(engine::Point p, float rightFactor, float leftFactor,
                                      float offset) const {
@@ -74,6 +135,13 @@ void VisibilityPass::update() {
     }
     layer_.movedOutList_.clear();
 
+    using namespace state::ColorChannelID;
+    ZVEffectManager& fx = layer_.effects_;
+    const engine::Color3B bg = fx.activeColorForIndex(Background);
+    const engine::Sprite* picture = layer_.backdrop_.background();
+    const Glow glow =
+        glowFor(picture ? picture->getColor() : bg, bg, fx.activeColorForIndex(LightBackground));
+
     for (LevelObject* e : visible_) {
         objects::GameObject* o = e->object();
         const bool wasActive = o->activation().isActive;
@@ -88,6 +156,7 @@ void VisibilityPass::update() {
             }
         }
         o->activateObject();
+        if (o->getObjectKey() == kBreakableBlock) o->setGlowColor(glow.fromBackground);
         if (o->look().dontTransform) continue;
         engine::Point real = o->getRealPosition();
         engine::Point fadePoint = real;
@@ -96,6 +165,7 @@ void VisibilityPass::update() {
         float fade = getRelativeMod(fadePoint, kFadeFactor, kFadeFactor, 0);
         bool full = o->ignoreFade() || (o->look().dontFade && layer_.activeEnterEffect_ == 1);
         o->setOpacity(static_cast<uint8_t>(full ? 255 : fade * 255));
+        applyGlow(*o, fadePoint, glow);
         if (!(o->getPosition() == real)) o->setPosition(real);
     }
     lastVisible_.swap(visible_);
