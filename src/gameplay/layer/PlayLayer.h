@@ -22,6 +22,7 @@
 #include "gameplay/layer/collision/CollisionPass.h"
 #include "gameplay/layer/corridor/Corridor.h"
 #include "gameplay/layer/input/InputRecord.h"
+#include "gameplay/layer/mirror/MirrorTransition.h"
 #include "gameplay/layer/music/PlayMusic.h"
 #include "gameplay/layer/pictures/PlayerPictures.h"
 #include "gameplay/layer/progress/PlayProgressBar.h"
@@ -184,6 +185,7 @@ class PlayLayer : public ZVBaseGameLayer,
     bool getPracticeMode() const { return practiceMode_; }
     bool getDualMode() const { return dualMode_; }
     bool getIsFlipped() const { return isFlipped_; }
+    const MirrorTransition& mirror() const { return mirror_; }
     bool getResetTriggered() const { return resetTriggered_; }
     bool getEndTriggered() const { return endTriggered_; }
     bool getLevelCompleted() const { return levelCompleted_; }
@@ -307,6 +309,8 @@ class PlayLayer : public ZVBaseGameLayer,
     PlayerPictures pictures_;
     PlayScreenEffects screenFx_;
     PlayProgressBar progress_;
+    MirrorTransition mirror_;
+    bool resetFlipObjects_ = false;
 
     objects::GameObject* cameraPortal_ = nullptr;
     objects::GameObject* dualModeCamera_ = nullptr;
@@ -314,7 +318,6 @@ class PlayLayer : public ZVBaseGameLayer,
     float levelLength_ = 0;
     float maxObjectX_ = 0;
     float pendingSpeed_ = 0;
-    float flipValue_ = 0;
     double clkTimer_ = 0;
     int attempts_ = 0;
     int jumps_ = 0;

@@ -160,7 +160,8 @@ void PlayLayer::resetLevel() {
     }
 
     isFlipped_ = false;
-    flipValue_ = 0;
+    mirror_.reset();
+    resetFlipObjects_ = true;
     cameraPortal_ = dualModeCamera_ = nullptr;
     player1_->motion().resetObject(startPos_);
     if (dualMode_) player2_->motion().resetObject(startPos_);

@@ -53,6 +53,7 @@ void PlayLayer::update(float dt) {
     for (PlayerObject* p : framePlayers) pictures_.endFrame(p->getID(), p->motion(), dt * 60, p->getLastP());
     camera_.stepTweens(dt);
     corridor_.advance(dt);
+    mirror_.advance(dt);
     updateCamera(dt * 60);
     updateVisibility();
     for (PlayerObject* p : {player1_.get(), player2_.get()}) p->motion().clkTimer = clkTimer_;
@@ -211,7 +212,14 @@ void PlayLayer::updateCamera(float dt60) {
     camera_.targetYForFlying = corridor_.cameraTargetY;
     camera_.update(dt60, f);
     corridor_.followView(camera_.pos.y);
-    if (gameLayer_) gameLayer_->setPosition(-camera_.pos.x, -camera_.pos.y);
+    if (mirror_.updateSign()) resetFlipObjects_ = true;
+    if (gameLayer_) {
+        // Mirrored, the game layer turns over about the middle of the view.
+        const bool mirrored = mirror_.sign() < 0;
+        gameLayer_->setScaleX(mirror_.sign());
+        gameLayer_->setPosition(mirrored ? camera_.window().width + camera_.pos.x : -camera_.pos.x,
+                                -camera_.pos.y);
+    }
 }
 
 void PlayLayer::updateVisibility() {
@@ -229,6 +237,7 @@ void PlayLayer::updateBackdrop() {
         state::ColorChannelID::Line;
     BackdropFrame f;
     f.camera = camera_.pos;
+    f.parallax = mirror_.parallax();
     f.floorY = corridor_.floorLayerY;
     f.ceilingY = corridor_.ceilingLayerY;
     f.background = effects_.activeColorForIndex(Background);

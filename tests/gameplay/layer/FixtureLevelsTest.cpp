@@ -10,6 +10,7 @@
 #include "PlayFixture.h"
 #include "gameplay/layer/checkpoints/AutoCheckpoints.h"
 #include "gameplay/layer/corridor/Corridor.h"
+#include "gameplay/layer/mirror/MirrorTransition.h"
 
 namespace playtest {
 namespace {
@@ -677,6 +678,33 @@ TEST_F(FixtureLevelTest, PracticePlacesCheckpointsAtLandingsAndWhileFlying) {
     layer->togglePracticeMode(true);
     ASSERT_TRUE(runTo(1500));
     EXPECT_EQ(layer->checkpointCount(), 0u);
+}
+
+// --- The mirror: a half-second transition, then the whole view turned over,
+// the scenery scrolling the other way.
+TEST(MirrorTransitionTest, RunsHalfASecondTurnsTheViewAndTurnsAroundMidway) {
+    gameplay::MirrorTransition m;
+    m.toward(true, false);
+    EXPECT_TRUE(m.isFlipping()) << "running from the first moment";
+    EXPECT_FALSE(m.advance(0.25f));
+    EXPECT_NEAR(m.value(), 0.5f, 0.01f);
+    EXPECT_FALSE(m.updateSign()) << "the view turns only at the end";
+    EXPECT_FALSE(m.advance(0.25f));
+    EXPECT_FLOAT_EQ(m.value(), 1);
+    EXPECT_TRUE(m.advance(0.11f)) << "finished after its short wait";
+    EXPECT_TRUE(m.updateSign());
+    EXPECT_FLOAT_EQ(m.sign(), -1);
+    EXPECT_FLOAT_EQ(m.parallax(), -1);
+
+    m.toward(false, false);
+    m.advance(0.1f);
+    const float midway = m.value();
+    m.toward(true, false);  // back again before it ended: from where it is
+    EXPECT_FLOAT_EQ(m.value(), midway);
+    m.toward(false, true);
+    EXPECT_FLOAT_EQ(m.value(), 0);
+    EXPECT_TRUE(m.updateSign());
+    EXPECT_FLOAT_EQ(m.sign(), 1);
 }
 
 }  // namespace

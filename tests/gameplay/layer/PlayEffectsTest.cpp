@@ -2,6 +2,7 @@
 // level's objects fill while they load, the gravity sweeps of portals, pads
 // and rings, the speed streaks and the size portals' strike.
 
+#include <cmath>
 #include <cstdlib>
 #include <map>
 
@@ -163,6 +164,49 @@ TEST_F(PlayEffectsTest, ObjectsGlowInTheBackgroundsColourAndInvisibleOnesFadeNea
     ASSERT_TRUE(runTo(480 - 50, 300));
     EXPECT_LT(ghost->getOpacity(), 30) << "faint beside the player";
     EXPECT_GT(farOpacity, ghost->getOpacity());
+}
+
+// The mirror: the objects slide over, then the whole view turns over and the
+// scenery scrolls the other way.
+TEST_F(PlayEffectsTest, AMirrorPortalSlidesTheObjectsThenTurnsTheViewAndTheScenery) {
+    play(level({"1,45,2,300,3,15", "1,1,2,520,3,200", "1,1,2,3000,3,900"}));
+    objects::GameObject* block = nullptr;
+    for (const auto& e : layer->allObjects())
+        if (e->object()->getObjectKey() == 1 && e->object()->getStartPos().x == 520) block = e->object();
+    ASSERT_NE(block, nullptr);
+    const engine::Sprite* background = layer->backdrop().background();
+    ASSERT_NE(background, nullptr);
+    auto scroll = [&] {
+        const float before = background->getPositionX();
+        frames(1);
+        float d = background->getPositionX() - before;
+        return std::abs(d) > 20 ? 0.0f : d;  // a wrap of the repeated picture
+    };
+    ASSERT_TRUE(runTo(250));  // the camera follows by now
+    float normal = 0;
+    for (int i = 0; i < 3; ++i) normal += scroll();
+    EXPECT_LT(normal, 0) << "the scenery scrolls to the left";
+
+    ASSERT_TRUE(runTo(300));
+    frames(12);
+    ASSERT_TRUE(layer->mirror().isFlipping());
+    EXPECT_NE(block->getPositionX(), block->getRealPosition().x) << "sliding toward its mirrored place";
+    EXPECT_FLOAT_EQ(layer->getGameLayer()->getScaleX(), 1);
+    frames(30);
+    EXPECT_FALSE(layer->mirror().isFlipping());
+    EXPECT_FLOAT_EQ(layer->getGameLayer()->getScaleX(), -1);
+    EXPECT_FLOAT_EQ(block->getPositionX(), block->getRealPosition().x)
+        << "back in place inside the turned view";
+    float mirrored = 0;
+    for (int i = 0; i < 3; ++i) mirrored += scroll();
+    EXPECT_GT(mirrored, 0) << "and the scenery scrolls the other way";
+    EXPECT_NEAR(mirrored, -normal, 0.5f);
+
+    // A restart puts the view back.
+    for (int i = 0; i < 400 && !layer->getResetTriggered() && !layer->getEndTriggered(); ++i) frames(1);
+    layer->resetLevel();
+    frames(1);
+    EXPECT_FLOAT_EQ(layer->getGameLayer()->getScaleX(), 1);
 }
 
 }  // namespace

@@ -177,8 +177,7 @@ void PlayLayer::flipGravity(PlayerMotion& motion, bool flipped, bool instant) {
 void PlayLayer::toggleFlipped(bool flipped, bool instant) {
     if (isFlipped_ == flipped) return;
     isFlipped_ = flipped;
-    // The view's mirror transition belongs to the visuals; the state is exact at once.
-    flipValue_ = flipped ? 1 : 0;
+    mirror_.toward(flipped, instant);
 }
 
 void PlayLayer::updateTimeMod(float speed, bool now) {

@@ -63,6 +63,33 @@ VisibilityPass::Invisible VisibilityPass::invisibleLook(engine::Point p, float n
     return look;
 }
 
+void VisibilityPass::placeForMirror(objects::GameObject& o, engine::Point real) {
+    const MirrorTransition& mirror = layer_.mirror_;
+    const objects::ObjectPlacement& p = o.placement();
+    if (!mirror.isFlipping()) {
+        if (layer_.resetFlipObjects_) {
+            o.setFlipX(p.startFlipX);
+            o.setFlipY(p.startFlipY);
+            o.setRotation(p.startRotation);
+        }
+        if (!(o.getPosition() == real)) o.setPosition(real);
+        return;
+    }
+    // Sliding toward the mirrored place about the middle of the view.
+    const float camX = layer_.camera_.pos.x;
+    const float width = layer_.camera_.window().width;
+    o.setPosition({real.x + (width - 2 * (real.x - camX)) * mirror.shift(), real.y});
+    if (o.look().useAudioScale) return;
+    const bool turned = mirror.pastMiddle();
+    const float rotation = p.startRotation;
+    const bool quarterTurn = rotation == 90 || rotation == 270 || rotation == -90 || rotation == -270;
+    if (quarterTurn)
+        o.setFlipY(turned ? !p.startFlipY : p.startFlipY);
+    else
+        o.setFlipX(turned ? !p.startFlipX : p.startFlipX);
+    if (std::fmod(rotation, 90.0f) != 0) o.setRotation(turned ? -rotation : rotation);
+}
+
 void VisibilityPass::applyGlow(objects::GameObject& o, engine::Point fadePoint, const Glow& glow) {
     o.setGlowColor(o.look().useSpecialLight ? glow.light : glow.fromBackground);
     // After a death invisible objects keep their edge fade.
@@ -166,8 +193,9 @@ void VisibilityPass::update() {
         bool full = o->ignoreFade() || (o->look().dontFade && layer_.activeEnterEffect_ == 1);
         o->setOpacity(static_cast<uint8_t>(full ? 255 : fade * 255));
         applyGlow(*o, fadePoint, glow);
-        if (!(o->getPosition() == real)) o->setPosition(real);
+        placeForMirror(*o, real);
     }
+    layer_.resetFlipObjects_ = false;
     lastVisible_.swap(visible_);
     visible_.clear();
     firstPass_ = false;

@@ -50,6 +50,8 @@ class VisibilityPass {
 
   private:
     void applyGlow(objects::GameObject& o, engine::Point fadePoint, const Glow& glow);
+    // The object's place, flips and turn while the view mirrors.
+    void placeForMirror(objects::GameObject& o, engine::Point real);
 
     PlayLayer& layer_;
     std::vector<LevelObject*> visible_;
