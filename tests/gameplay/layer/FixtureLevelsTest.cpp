@@ -9,6 +9,7 @@
 
 #include "PlayFixture.h"
 #include "gameplay/layer/checkpoints/AutoCheckpoints.h"
+#include "gameplay/layer/collision/CollisionPass.h"
 #include "gameplay/layer/corridor/Corridor.h"
 #include "gameplay/layer/mirror/MirrorTransition.h"
 
@@ -705,6 +706,27 @@ TEST(MirrorTransitionTest, RunsHalfASecondTurnsTheViewAndTurnsAroundMidway) {
     EXPECT_FLOAT_EQ(m.value(), 0);
     EXPECT_TRUE(m.updateSign());
     EXPECT_FLOAT_EQ(m.sign(), 1);
+}
+
+// --- The player's box against oriented objects turns with its icon,
+// clockwise like the objects' own rotation.
+TEST(TurnedPlayerBoxTest, TurnsClockwiseWithTheIcon) {
+    const engine::Rect player{-15, -15, 30, 30};
+    // A small box just right of the player's right edge, a little above its middle.
+    const objects::OBB2D nearRightEdge({19, 5}, 2, 2, 0);
+    // A small box inside the top-right corner.
+    const objects::OBB2D inCorner({13, 13}, 2, 2, 0);
+    struct Case {
+        float degrees;
+        bool reachesRight, coversCorner;
+    };
+    for (Case c :
+         {Case{0, false, true}, Case{30, true, false}, Case{-30, false, false}, Case{90, false, true}}) {
+        SCOPED_TRACE(c.degrees);
+        const objects::OBB2D box = gameplay::turnedPlayerBox(player, c.degrees);
+        EXPECT_EQ(box.overlaps(nearRightEdge), c.reachesRight);
+        EXPECT_EQ(box.overlaps(inCorner), c.coversCorner);
+    }
 }
 
 }  // namespace
