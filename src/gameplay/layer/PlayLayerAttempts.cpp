@@ -7,6 +7,7 @@
 #include "gameplay/layer/PlayLayer.h"
 #include "gameplay/layer/PlaySeams.h"
 #include "platform/codec/Compression.h"
+#include "state/levels/LevelTools.h"
 #include "state/manager/GameManager.h"
 #include "state/manager/GameVariable.h"
 #include "state/stats/GameStatsManager.h"
@@ -336,24 +337,38 @@ void PlayLayer::preloadActions() {
     for (objects::EffectGameObject* move : moves) {
         if (move->getGroupDisabled()) continue;
         const objects::TriggerSettings& s = move->settings();
-        float elapsed = std::min(s.effectDuration, t - timeForXPos2(move->placement().spawnXPos, true));
+        const float fired = timeForXPos2(move->placement().spawnXPos, true);
+        float elapsed = std::min(s.effectDuration, t - fired);
         GroupCommandObject* command = effects_.createMoveCommand(
             s.moveCommandPos, s.targetID, s.effectDuration, s.moveCommandEasing, s.moveLockX, s.moveLockY);
         if (command) {
             command->step(0);
             command->step(elapsed);
+            // Following the player along x, the group has come as far as the player did meanwhile.
+            if (s.moveLockX) {
+                const int startSpeed = levelSettings_ ? levelSettings_->getStartSpeed() : 0;
+                engine::Point total = command->getTotalValue();
+                total.x = state::LevelTools::xPosForTime(fired + elapsed, &levelSpeedChanges_, startSpeed) -
+                          move->placement().spawnXPos;
+                command->setTotalValue(total);
+            }
         }
     }
     processLoadedMoveActions();
 
     // Colours, pulses and fades reach the state they would have at the start
-    // position: each fires and its fade is stepped by the time since it.
+    // position: they fire in x order with the time between them passing, so
+    // each has run for the time since its own x and a channel's next change
+    // starts from where the one before had got to.
+    float clock = -1;
     for (objects::EffectGameObject* trigger : others) {
         if (trigger->getGroupDisabled()) continue;
+        const float fired = timeForXPos2(trigger->placement().spawnXPos, true);
+        if (clock >= 0 && fired > clock) effects_.updateEffects(fired - clock);
+        clock = std::max(clock, fired);
         trigger->triggerObject();
-        float elapsed = t - timeForXPos2(trigger->placement().spawnXPos, true);
-        if (elapsed > 0) effects_.updateEffects(elapsed);
     }
+    if (clock >= 0 && t > clock) effects_.updateEffects(t - clock);
     effects_.updateEffects(0);
     effects_.processColors();
     syncChannelNodes();

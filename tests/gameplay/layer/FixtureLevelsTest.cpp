@@ -729,5 +729,36 @@ TEST(TurnedPlayerBoxTest, TurnsClockwiseWithTheIcon) {
     }
 }
 
+// --- A start position brings passed triggers to the state they would have
+// reached: two fades of one channel chain, each run for the time since it.
+TEST_F(FixtureLevelTest, AStartPositionChainsTheFadesItPassed) {
+    const std::string header = "kS38,1_255_2_255_3_255_11_255_12_255_13_255_4_-1_6_1000_7_1_15_1_8_1|,kA2,0";
+    play(level({"1,899,2,300,3,200,7,255,8,0,9,0,10,2,23,1000",
+                "1,899,2,600,3,200,7,0,8,0,9,255,10,2,23,1000", "1,31,2,900,3,15"},
+               header));
+    ASSERT_FLOAT_EQ(x(), 900);
+    const float tA = layer->timeForXPos(300), tB = layer->timeForXPos(600), t = layer->timeForXPos(900);
+    // White toward red until B fires, then from there toward blue.
+    const float a = (tB - tA) / 2, b = (t - tB) / 2;
+    const float g1 = 255 * (1 - a);
+    const engine::Color3B expected{static_cast<uint8_t>(255 * (1 - b)), static_cast<uint8_t>(g1 * (1 - b)),
+                                   static_cast<uint8_t>(g1 + (255 - g1) * b)};
+    const engine::Color3B c = layer->getColorManager().activeColorForIndex(1000);
+    EXPECT_NEAR(c.r, expected.r, 3);
+    EXPECT_NEAR(c.g, expected.g, 3);
+    EXPECT_NEAR(c.b, expected.b, 3);
+}
+
+// A move locked to the player's x, passed by a start position: the group has
+// come along as far as the player went since the trigger.
+TEST_F(FixtureLevelTest, AStartPositionCarriesAGroupLockedToThePlayer) {
+    play(level({"1,1,2,400,3,300,57,7", "1,901,2,300,3,200,51,7,28,0,29,0,58,1,10,10", "1,31,2,900,3,15"}));
+    objects::GameObject* block = nullptr;
+    for (const auto& e : layer->allObjects())
+        if (e->object()->getObjectKey() == 1) block = e->object();
+    ASSERT_NE(block, nullptr);
+    EXPECT_NEAR(block->getRealPosition().x, 400 + (900 - 300), 1);
+}
+
 }  // namespace
 }  // namespace playtest
