@@ -214,11 +214,14 @@ void PlayLayer::updateCamera(float dt60) {
     corridor_.followView(camera_.pos.y);
     if (mirror_.updateSign()) resetFlipObjects_ = true;
     if (gameLayer_) {
-        // Mirrored, the game layer turns over about the middle of the view.
+        // Mirrored, the game layer turns over about the middle of the view: a
+        // level x then shows at width + camera x - x. The layer scales about
+        // its anchor, so its position is found from where it would put x 0.
         const bool mirrored = mirror_.sign() < 0;
         gameLayer_->setScaleX(mirror_.sign());
-        gameLayer_->setPosition(mirrored ? camera_.window().width + camera_.pos.x : -camera_.pos.x,
-                                -camera_.pos.y);
+        gameLayer_->setPosition(0, -camera_.pos.y);
+        const float shownZero = mirrored ? camera_.window().width + camera_.pos.x : -camera_.pos.x;
+        gameLayer_->setPosition(shownZero - gameLayer_->nodeToParentTransform().tx, -camera_.pos.y);
     }
 }
 

@@ -197,6 +197,9 @@ TEST_F(PlayEffectsTest, AMirrorPortalSlidesTheObjectsThenTurnsTheViewAndTheScene
     EXPECT_FLOAT_EQ(layer->getGameLayer()->getScaleX(), -1);
     EXPECT_FLOAT_EQ(block->getPositionX(), block->getRealPosition().x)
         << "back in place inside the turned view";
+    // On screen the block stands where the view turned over puts it.
+    EXPECT_NEAR(block->convertToWorldSpaceAR({0, 0}).x,
+                layer->camera().window().width + layer->getCameraPos().x - block->getRealPosition().x, 0.5f);
     float mirrored = 0;
     for (int i = 0; i < 3; ++i) mirrored += scroll();
     EXPECT_GT(mirrored, 0) << "and the scenery scrolls the other way";
