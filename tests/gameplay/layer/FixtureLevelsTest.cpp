@@ -92,6 +92,19 @@ class FixtureLevelTest : public PlayTest {
         return run;
     }
 
+    template <std::size_t N>
+    void expectFixtures(const Fixture (&rows)[N]) {
+        for (const Fixture& f : rows) {
+            expectFixture(f);
+            closeLevel();
+        }
+    }
+    // The level goes, with what its objects left in the release pool.
+    void closeLevel() {
+        layer.reset();
+        engine::ReleasePool::get().drain();
+    }
+
     void expectFixture(const Fixture& f) {
         SCOPED_TRACE(f.name);
         Outcome run = runFixture(f);
@@ -209,11 +222,7 @@ TEST_F(FixtureLevelTest, EachVehicleRunsThroughItsPortal) {
              EXPECT_FALSE(r.layer->corridor().shown);
          }},
     };
-    for (const Fixture& f : rows) {
-        expectFixture(f);
-        layer.reset();
-        engine::ReleasePool::get().drain();
-    }
+    expectFixtures(rows);
 }
 
 // --- Size, gravity and speed portals.
@@ -260,11 +269,7 @@ TEST_F(FixtureLevelTest, SizeGravityAndSpeedPortals) {
          false,
          nullptr},
     };
-    for (const Fixture& f : rows) {
-        expectFixture(f);
-        layer.reset();
-        engine::ReleasePool::get().drain();
-    }
+    expectFixtures(rows);
 
     struct Speed {
         int portal;
@@ -279,8 +284,7 @@ TEST_F(FixtureLevelTest, SizeGravityAndSpeedPortals) {
         frames(1);
         const double perFrame = layer->getPlayer()->motion().playerXVelocity * sp.timeMod;
         EXPECT_NEAR(x() - before, perFrame, 1e-3);
-        layer.reset();
-        engine::ReleasePool::get().drain();
+        closeLevel();
     }
 }
 
@@ -344,11 +348,7 @@ TEST_F(FixtureLevelTest, PadsAndRingsLaunchByTheirKind) {
              EXPECT_LT(r.end.position.y, kOnFloor + 1);
          }},
     };
-    for (const Fixture& f : rows) {
-        expectFixture(f);
-        layer.reset();
-        engine::ReleasePool::get().drain();
-    }
+    expectFixtures(rows);
 }
 
 // --- Mirror and dual portals, slopes, moving platforms and crushing.
@@ -409,11 +409,7 @@ TEST_F(FixtureLevelTest, MirrorDualSlopesPlatformsAndCrushing) {
          true,
          nullptr},
     };
-    for (const Fixture& f : rows) {
-        expectFixture(f);
-        layer.reset();
-        engine::ReleasePool::get().drain();
-    }
+    expectFixtures(rows);
 }
 
 // --- Every trigger, fired by passing it (or touching it).
@@ -474,11 +470,7 @@ TEST_F(FixtureLevelTest, TriggersTakeEffectWhenPassed) {
              EXPECT_EQ(r.layer->getColorManager().activeColorForIndex(1000), (engine::Color3B{0, 255, 0}));
          }},
     };
-    for (const Fixture& f : rows) {
-        expectFixture(f);
-        layer.reset();
-        engine::ReleasePool::get().drain();
-    }
+    expectFixtures(rows);
 }
 
 // --- A start position sets the vehicle, size, speed and gravity it names,
@@ -520,11 +512,7 @@ TEST_F(FixtureLevelTest, StartPositionsStartInTheirOwnSettings) {
              EXPECT_FLOAT_EQ(r.end.position.y, 240 - 15);
          }},
     };
-    for (const Fixture& f : rows) {
-        expectFixture(f);
-        layer.reset();
-        engine::ReleasePool::get().drain();
-    }
+    expectFixtures(rows);
 
     // A death brings the ship back to its start position with its settings.
     play(level({"1,31,2,600,3,75,kA2,1", "1,8,2,800,3,15"}));
@@ -547,8 +535,7 @@ TEST_F(FixtureLevelTest, TheSamePressesGiveTheSameRunThroughEveryVehicle) {
     auto trace = [&] {
         std::vector<float> positions;
         runFixture(f, &positions);
-        layer.reset();
-        engine::ReleasePool::get().drain();
+        closeLevel();
         return positions;
     };
     const std::vector<float> first = trace();
@@ -659,8 +646,7 @@ TEST_F(FixtureLevelTest, PracticePlacesCheckpointsAtLandingsAndWhileFlying) {
     ASSERT_EQ(layer->checkpointCount(), 2u);
     EXPECT_NEAR(layer->getLastCheckpoint()->player1.position.x, 1035, 10);
     layer->togglePracticeMode(false);
-    layer.reset();
-    engine::ReleasePool::get().drain();
+    closeLevel();
 
     // A ship: a checkpoint is held, and kept only 450 units later.
     play(level({farEnd, "1,13,2,100,3,45"}));
