@@ -746,5 +746,22 @@ TEST_F(FixtureLevelTest, AStartPositionCarriesAGroupLockedToThePlayer) {
     EXPECT_NEAR(block->getRealPosition().x, 400 + (900 - 300), 1);
 }
 
+// --- Each colour trigger colours its own channel.
+TEST_F(FixtureLevelTest, EachColourTriggerColoursItsChannel) {
+    struct Case {
+        int id, channel;
+    };
+    for (Case c : {Case{29, 1000}, Case{30, 1001}, Case{105, 1004}, Case{744, 1003}, Case{900, 1009},
+                   Case{915, 1002}, Case{899, 7}}) {
+        SCOPED_TRACE(c.id);
+        std::string trigger = "1," + std::to_string(c.id) + ",2,100,3,200,7,10,8,200,9,30,10,0";
+        if (c.id == 899) trigger += ",23," + std::to_string(c.channel);
+        play(level({trigger}));
+        ASSERT_TRUE(runTo(150));
+        EXPECT_EQ(layer->getColorManager().activeColorForIndex(c.channel), (engine::Color3B{10, 200, 30}));
+        closeLevel();
+    }
+}
+
 }  // namespace
 }  // namespace playtest
