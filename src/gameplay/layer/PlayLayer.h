@@ -113,6 +113,12 @@ class PlayLayer : public ZVBaseGameLayer,
     engine::ParticleSystem* spawnParticle(std::string_view file, int z, int positionType,
                                           engine::Point point);
     void playGravityEffect(bool toFlipped) { screenFx_.playGravityEffect(toFlipped); }
+    // The view shakes for `seconds`: smoothly at strength 3 unless the caller changes it.
+    void shakeCamera(float seconds);
+    void stopCameraShake() { shakeTime_ = 0; }
+    bool isShaking() const { return shakeTime_ > 0; }
+    // Where the view is shown this frame: the camera, shaken.
+    engine::Point shownCameraPos() const { return camera_.pos + shakeOffset_; }
     const PlayScreenEffects& screenEffects() const { return screenFx_; }
     // The bar at the top follows the settings; the pause panel's switch calls this.
     void toggleProgressbar();
@@ -310,6 +316,9 @@ class PlayLayer : public ZVBaseGameLayer,
     PlayScreenEffects screenFx_;
     PlayProgressBar progress_;
     MirrorTransition mirror_;
+    float shakeTime_ = 0, shakeStrength_ = 0;
+    bool shakeDiscrete_ = false;
+    engine::Vec2 shakeOffset_;
     bool resetFlipObjects_ = false;
 
     objects::GameObject* cameraPortal_ = nullptr;

@@ -17,6 +17,8 @@ namespace gameplay {
 namespace {
 
 constexpr float kRetryDelay = 0.5f;
+// A death shakes the view briefly by a unit; other shakes are smoother and stronger.
+constexpr float kDeathShakeSeconds = 0.15f, kDeathShakeStrength = 1.0f, kShakeStrength = 3;
 constexpr float kResetDelay = 1.0f;
 constexpr float kNewBestResetDelay = 1.4f;
 constexpr float kEndFlyInSeconds = 1.0f;
@@ -84,6 +86,12 @@ void PlayLayer::destroyPlayer(PlayerObject* player) {
     if (playbackMode_ || player1_->motion().isLocked || resetTriggered_) return;
     if (!player) player = player1_.get();
     resetTriggered_ = true;
+    if (!practiceMode_ &&
+        !state::GameManager::sharedState()->getGameVariable(state::GameVariable::NoDeathShake)) {
+        shakeCamera(kDeathShakeSeconds);
+        shakeStrength_ = kDeathShakeStrength;
+    }
+    shakeDiscrete_ = true;
     // A ground checkpoint placed just before the death would only bring it back.
     if (practiceMode_ && player == player1_.get() && autoCheckpoints_.placedJustBefore())
         removeLastCheckpoint();
@@ -146,6 +154,7 @@ void PlayLayer::resetLevel() {
     passedSpeedChanges_.clear();
     screenFx_.reset();
     autoCheckpoints_.reset();
+    stopCameraShake();
 
     for (const auto& entry : allObjects_) {
         objects::GameObject* o = entry->object();
@@ -479,6 +488,16 @@ void PlayLayer::resume() {
     MusicStart s = musicStart();
     s.songTime = timeForXPos2(s.playerX, testMode_);
     music_.resumeMusic(s, resetTriggered_);
+}
+
+}  // namespace gameplay
+
+namespace gameplay {
+
+void PlayLayer::shakeCamera(float seconds) {
+    shakeTime_ = seconds;
+    shakeDiscrete_ = false;
+    shakeStrength_ = kShakeStrength;
 }
 
 }  // namespace gameplay

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/base/Random.h"
 #include "gameplay/layer/PlayLayer.h"
 #include "gameplay/layer/PlaySeams.h"
 #include "gameplay/player/visuals/PlayerVisuals.h"
@@ -54,6 +55,7 @@ void PlayLayer::update(float dt) {
     camera_.stepTweens(dt);
     corridor_.advance(dt);
     mirror_.advance(dt);
+    if (shakeTime_ > 0) shakeTime_ = std::max(0.0f, shakeTime_ - dt);
     updateCamera(dt * 60);
     updateVisibility();
     for (PlayerObject* p : {player1_.get(), player2_.get()}) p->motion().clkTimer = clkTimer_;
@@ -213,15 +215,26 @@ void PlayLayer::updateCamera(float dt60) {
     camera_.update(dt60, f);
     corridor_.followView(camera_.pos.y);
     if (mirror_.updateSign()) resetFlipObjects_ = true;
+    shakeOffset_ = {};
+    if (shakeTime_ > 0) {
+        // A death's shake jumps a whole unit either way; others wander within it.
+        auto axis = [this] {
+            const double r = engine::Random::unit();
+            return static_cast<float>(shakeDiscrete_ ? (r < 0.5 ? -1 : 1) : 2 * r - 1) * shakeStrength_;
+        };
+        shakeOffset_.x = axis();
+        shakeOffset_.y = axis();
+    }
+    const engine::Point shown = shownCameraPos();
     if (gameLayer_) {
         // Mirrored, the game layer turns over about the middle of the view: a
         // level x then shows at width + camera x - x. The layer scales about
         // its anchor, so its position is found from where it would put x 0.
         const bool mirrored = mirror_.sign() < 0;
         gameLayer_->setScaleX(mirror_.sign());
-        gameLayer_->setPosition(0, -camera_.pos.y);
-        const float shownZero = mirrored ? camera_.window().width + camera_.pos.x : -camera_.pos.x;
-        gameLayer_->setPosition(shownZero - gameLayer_->nodeToParentTransform().tx, -camera_.pos.y);
+        gameLayer_->setPosition(0, -shown.y);
+        const float shownZero = mirrored ? camera_.window().width + shown.x : -shown.x;
+        gameLayer_->setPosition(shownZero - gameLayer_->nodeToParentTransform().tx, -shown.y);
     }
 }
 

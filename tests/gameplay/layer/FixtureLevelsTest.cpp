@@ -763,5 +763,35 @@ TEST_F(FixtureLevelTest, EachColourTriggerColoursItsChannel) {
     }
 }
 
+// --- A death shakes the view for 0.15 s by a whole unit each way, except in
+// practice mode or with the setting that turns it off.
+TEST_F(FixtureLevelTest, ADeathShakesTheViewBriefly) {
+    struct Case {
+        bool practice, noShake, shakes;
+    };
+    for (Case c : {Case{false, false, true}, Case{true, false, false}, Case{false, true, false}}) {
+        SCOPED_TRACE(c.practice + 2 * c.noShake);
+        gm()->setGameVariable(state::GameVariable::NoDeathShake, c.noShake);
+        play(level({"1,8,2,400,3,15"}));
+        layer->togglePracticeMode(c.practice);
+        for (int i = 0; i < 200 && !layer->getResetTriggered(); ++i) frames(1);
+        ASSERT_TRUE(layer->getResetTriggered());
+        frames(1);
+        EXPECT_EQ(layer->isShaking(), c.shakes);
+        const engine::Vec2 offset = layer->shownCameraPos() - layer->getCameraPos();
+        if (c.shakes) {
+            EXPECT_FLOAT_EQ(std::abs(offset.x), 1);
+            EXPECT_FLOAT_EQ(std::abs(offset.y), 1);
+            EXPECT_FLOAT_EQ(layer->getGameLayer()->getPositionY(), -layer->shownCameraPos().y);
+        } else {
+            EXPECT_EQ(offset, engine::Vec2());
+        }
+        frames(9);  // 0.15 s in all
+        EXPECT_FALSE(layer->isShaking());
+        closeLevel();
+    }
+    gm()->setGameVariable(state::GameVariable::NoDeathShake, false);
+}
+
 }  // namespace
 }  // namespace playtest
