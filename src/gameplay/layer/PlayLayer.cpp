@@ -12,12 +12,14 @@
 #include "engine/nodes/Scene.h"
 #include "gameplay/layer/PlaySeams.h"
 #include "gameplay/player/visuals/PlayerVisuals.h"
+#include "gameplay/screenfx/ScreenEffects.h"
 #include "objects/kinds/StartPosObject.h"
 #include "objects/kinds/TeleportPortalObject.h"
 #include "platform/app/AppController.h"
 #include "platform/codec/Compression.h"
 #include "state/levels/LevelTools.h"
 #include "state/manager/GameManager.h"
+#include "state/manager/GameVariable.h"
 
 namespace gameplay {
 
@@ -37,6 +39,8 @@ constexpr int kTeleportEntryId = 747;
 constexpr float kStartDelay = 1;
 constexpr float kTwoPlayerStartDelay = 2;
 constexpr int kStartTimerTag = 20;
+constexpr float kGuideDelay = 0.5f;
+constexpr int kGuideTimerTag = 21;
 
 // Truncating comparators: objects whose x differ by less than a unit compare
 // equal, and stable sorts keep their load order.
@@ -162,6 +166,11 @@ bool PlayLayer::init(state::ZVGameLevel* level) {
     // The first attempt starts after a short delay (the two-player guide needs longer).
     bool guide = isTwoPlayer() && !testMode_ && !isEditorLevel();
     after(guide ? kTwoPlayerStartDelay : kStartDelay, kStartTimerTag, [this] { startGame(); });
+    if (guide)
+        after(kGuideDelay, kGuideTimerTag, [this] {
+            screenfx::showTwoPlayerGuide(this, state::GameManager::sharedState()->getGameVariable(
+                                                   state::GameVariable::SwapTwoPlayerSides));
+        });
     scheduleUpdate();
     return true;
 }

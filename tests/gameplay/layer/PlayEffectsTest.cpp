@@ -8,6 +8,7 @@
 
 #include "PlayFixture.h"
 #include "engine/base/FileUtils.h"
+#include "engine/render/LabelBMFont.h"
 #include "engine/render/ParticleSystem.h"
 #include "gameplay/layer/visibility/VisibilityPass.h"
 #include "gameplay/screenfx/ParticlePools.h"
@@ -210,6 +211,33 @@ TEST_F(PlayEffectsTest, AMirrorPortalSlidesTheObjectsThenTurnsTheViewAndTheScene
     layer->resetLevel();
     frames(1);
     EXPECT_FLOAT_EQ(layer->getGameLayer()->getScaleX(), 1);
+}
+
+// A downloaded two-player level shows which side is whose half a second in,
+// swapped by the setting.
+TEST_F(PlayEffectsTest, ATwoPlayerLevelShowsItsGuide) {
+    for (bool swapped : {false, true}) {
+        SCOPED_TRACE(swapped);
+        gm()->setGameVariable(state::GameVariable::SwapTwoPlayerSides, swapped);
+        levelRecord = ownLevel(level({}, "kA2,0,kA10,1"));
+        levelRecord->setLevelType(state::ZVLevelType::Online);
+        layer = gameplay::PlayLayer::create(levelRecord.get());
+        auto labelX = [&](const std::string& text) {
+            for (engine::Node* child : layer->getChildren())
+                if (auto* label = dynamic_cast<engine::LabelBMFont*>(child);
+                    label && label->getString() == text)
+                    return label->getPositionX();
+            return -1.0f;
+        };
+        layer->runTimers(0.4f);
+        EXPECT_LT(labelX("Player 1"), 0) << "not yet";
+        layer->runTimers(0.2f);
+        ASSERT_GT(labelX("Player 1"), 0);
+        EXPECT_EQ(labelX("Player 1") < labelX("Player 2"), !swapped);
+        layer.reset();
+        engine::ReleasePool::get().drain();
+    }
+    gm()->setGameVariable(state::GameVariable::SwapTwoPlayerSides, false);
 }
 
 }  // namespace
