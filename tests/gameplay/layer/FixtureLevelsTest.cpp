@@ -793,5 +793,49 @@ TEST_F(FixtureLevelTest, ADeathShakesTheViewBriefly) {
     gm()->setGameVariable(state::GameVariable::NoDeathShake, false);
 }
 
+// --- Enter triggers: objects come in at the screen's right edge their way,
+// and stand in their own place once inside.
+TEST_F(FixtureLevelTest, EnterTriggersBringObjectsInTheirWay) {
+    struct Case {
+        int trigger;
+        engine::Vec2 direction;  // where the object comes from (58: above the middle, so from above)
+        float scale;             // below 1 growing, above 1 shrinking, 1 sliding
+    };
+    const Case cases[] = {{23, {0, -1}, 1},   {24, {0, 1}, 1},      {25, {-1, 0}, 1}, {26, {1, 0}, 1},
+                          {27, {0, 0}, 0.5f}, {28, {0, 0}, 1.375f}, {58, {0, 1}, 1},  {22, {0, 0}, 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.trigger);
+        play(
+            level({"1," + std::to_string(c.trigger) + ",2,50,3,200", "1,1,2,900,3,100", "1,1,2,2000,3,900"}));
+        objects::GameObject* block = nullptr;
+        for (const auto& e : layer->allObjects())
+            if (e->object()->getStartPos().x == 900) block = e->object();
+        ASSERT_NE(block, nullptr);
+        // Half way in: 29.4 units inside the right edge of the 480-unit view.
+        while (block->getRealPosition().x - layer->getCameraPos().x > 480 - 240 / 8.5f && x() < 900)
+            frames(1);
+        const float mod = layer->getCameraPos().x + 480 - block->getRealPosition().x;
+        ASSERT_GT(mod, 20);
+        ASSERT_LT(mod, 40);
+        const engine::Vec2 off = block->getPosition() - block->getRealPosition();
+        if (c.direction == engine::Vec2()) {
+            EXPECT_EQ(off, engine::Vec2());
+        } else {
+            EXPECT_GT(off.x * c.direction.x + off.y * c.direction.y, 20) << off.x << "," << off.y;
+        }
+        if (c.scale == 1) {
+            EXPECT_FLOAT_EQ(block->getScaleX(), 1);
+        } else {
+            EXPECT_EQ(block->getScaleX() < 1, c.scale < 1) << block->getScaleX();
+            EXPECT_NE(block->getScaleX(), 1);
+        }
+        // Well inside: in its own place at its own size.
+        ASSERT_TRUE(runTo(block->getRealPosition().x - 250));
+        EXPECT_EQ(block->getPosition(), block->getRealPosition());
+        EXPECT_FLOAT_EQ(block->getScaleX(), 1);
+        closeLevel();
+    }
+}
+
 }  // namespace
 }  // namespace playtest

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/base/Random.h"
 #include "engine/core/Director.h"
 
 #include "gameplay/layer/PlayLayer.h"
@@ -25,6 +26,17 @@ constexpr float kPlayerScreenInset = 75;
 constexpr float kClearAhead = 110, kClearBehindInset = 30, kRightMargin = 90;
 constexpr float kMinOpacity = 0.05f, kMinGlowOpacity = 0.15f;
 constexpr float kBrightGlow = 0.8f, kGlowMixBase = 0.7f, kGlowMixSpan = 0.3f;
+
+// Enter effects: objects come in over the outer part of the screen.
+constexpr float kEnterFactor = 0.017f;
+constexpr float kEnterDistance = 100;
+constexpr float kShrinkFrom = 0.75f;
+constexpr float kPi = 3.14159265358979f;
+namespace EnterEffect {
+constexpr int Grow = 2, Shrink = 3, FromAbove = 4, FromBelow = 5, FromLeft = 6, FromRight = 7;
+constexpr int AngledRight = 8, AngledLeft = 9, AngledRandom = 10, Vertical = 11, VerticalTurned = 12;
+constexpr int FirstAngled = AngledRight, LastAngled = VerticalTurned;
+}  // namespace EnterEffect
 }  // namespace
 
 VisibilityPass::Glow VisibilityPass::glowFor(engine::Color3B picture, engine::Color3B background,
@@ -72,7 +84,7 @@ void VisibilityPass::placeForMirror(objects::GameObject& o, engine::Point real) 
             o.setFlipY(p.startFlipY);
             o.setRotation(p.startRotation);
         }
-        if (!(o.getPosition() == real)) o.setPosition(real);
+        if (layer_.resetFlipObjects_) o.setPosition(real);
         return;
     }
     // Sliding toward the mirrored place about the middle of the view.
@@ -88,6 +100,78 @@ void VisibilityPass::placeForMirror(objects::GameObject& o, engine::Point real) 
     else
         o.setFlipX(turned ? !p.startFlipX : p.startFlipX);
     if (std::fmod(rotation, 90.0f) != 0) o.setRotation(turned ? -rotation : rotation);
+}
+
+void VisibilityPass::applyEnterEffect(objects::GameObject& o, engine::Point real) {
+    objects::ObjectLook& look = o.look();
+    const objects::ObjectPlacement& place = o.placement();
+    const float mod = getRelativeMod(real, kEnterFactor, kEnterFactor, 0);
+    if (look.enterEffect == 0) {
+        if (mod == 1) {
+            if (!(o.getPosition() == real)) o.setPosition(real);
+            return;
+        }
+        look.enterEffect = layer_.activeEnterEffect_;
+        const bool above = real.y > layer_.camera_.pos.y + layer_.camera_.window().height / 2;
+        look.enterAngle = enterAngle(look.enterEffect, above);
+    } else if (mod == 1) {
+        look.enterEffect = 0;
+    }
+    const float k = 1 - mod;
+    // Set only on a change: a new scale or place dirties the object's boxes.
+    const auto scaleTo = [&](float factor) {
+        if (look.useAudioScale) return;
+        if (o.getScaleX() != place.startScaleX * factor) o.setScaleX(place.startScaleX * factor);
+        if (o.getScaleY() != place.startScaleY * factor) o.setScaleY(place.startScaleY * factor);
+    };
+    engine::Point at = real;
+    switch (look.enterEffect) {
+        case EnterEffect::Grow:
+            scaleTo(mod);
+            break;
+        case EnterEffect::Shrink:
+            scaleTo(1 + kShrinkFrom * k);
+            break;
+        case EnterEffect::FromAbove:
+            at.y += kEnterDistance * k;
+            break;
+        case EnterEffect::FromBelow:
+            at.y -= kEnterDistance * k;
+            break;
+        case EnterEffect::FromLeft:
+            at.x -= kEnterDistance * k;
+            break;
+        case EnterEffect::FromRight:
+            at.x += kEnterDistance * k;
+            break;
+        default:
+            if (look.enterEffect >= EnterEffect::FirstAngled && look.enterEffect <= EnterEffect::LastAngled) {
+                const float radians = (look.enterAngle - 90) * kPi / 180;
+                at += engine::Vec2(std::cos(radians), std::sin(radians)) * (kEnterDistance * k);
+            }
+            break;
+    }
+    const bool scales = look.enterEffect == EnterEffect::Grow || look.enterEffect == EnterEffect::Shrink;
+    if (!scales) scaleTo(1);
+    if (!(o.getPosition() == at)) o.setPosition(at);
+    if (mod == 0) look.enterEffect = 0;
+}
+
+float VisibilityPass::enterAngle(int effect, bool aboveMiddle) {
+    switch (effect) {
+        case EnterEffect::AngledRight:
+            return aboveMiddle ? 135 : 45;
+        case EnterEffect::AngledLeft:
+            return aboveMiddle ? -135 : -45;
+        case EnterEffect::AngledRandom:
+            return static_cast<float>(engine::Random::unit() * 360 - 180);
+        case EnterEffect::Vertical:
+            return aboveMiddle ? 180 : 0;
+        case EnterEffect::VerticalTurned:
+            return (aboveMiddle ? 180 : 0) + 180;
+        default:
+            return 0;
+    }
 }
 
 void VisibilityPass::applyGlow(objects::GameObject& o, engine::Point fadePoint, const Glow& glow) {
@@ -190,9 +274,12 @@ void VisibilityPass::update() {
         const float towardCentre = o->box().fadeInPosOffset;
         if (towardCentre != 0) fadePoint.x += real.x > cam.x + win.width / 2 ? -towardCentre : towardCentre;
         float fade = getRelativeMod(fadePoint, kFadeFactor, kFadeFactor, 0);
-        bool full = o->ignoreFade() || (o->look().dontFade && layer_.activeEnterEffect_ == 1);
+        const int ownEffect = o->look().enterEffect;
+        bool full =
+            o->ignoreFade() || (o->look().dontFade && ownEffect <= 1 && layer_.activeEnterEffect_ == 1);
         o->setOpacity(static_cast<uint8_t>(full ? 255 : fade * 255));
         applyGlow(*o, fadePoint, glow);
+        if (!o->look().dontApplyEffect) applyEnterEffect(*o, real);
         placeForMirror(*o, real);
     }
     layer_.resetFlipObjects_ = false;

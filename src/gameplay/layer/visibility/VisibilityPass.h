@@ -50,6 +50,10 @@ class VisibilityPass {
 
   private:
     void applyGlow(objects::GameObject& o, engine::Point fadePoint, const Glow& glow);
+    // The enter trigger's way in at the screen's edges: growing, shrinking or
+    // sliding in from a side or along an angle.
+    void applyEnterEffect(objects::GameObject& o, engine::Point real);
+    static float enterAngle(int effect, bool aboveMiddle);
     // The object's place, flips and turn while the view mirrors.
     void placeForMirror(objects::GameObject& o, engine::Point real);
 
