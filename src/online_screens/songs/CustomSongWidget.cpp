@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "engine/core/Director.h"
 #include "engine/nodes/Menu.h"
 #include "engine/render/LabelBMFont.h"
 #include "engine/render/Scale9Sprite.h"
@@ -108,6 +109,11 @@ bool CustomSongWidget::init(state::SongInfoObject* song, state::LevelSettingsObj
 
     menu_ = engine::Menu::create();
     menu_->setPosition(0, 0);
+    // Inside a popup the box's buttons must be asked before the popup, which
+    // swallows every touch.
+    if (const engine::TouchDispatcher& touches = engine::Director::get()->getTouchDispatcher();
+        touches.getForcePrio())
+        menu_->setTouchPriority(touches.getTargetPrio() - 1);
     addChild(menu_, 2);
     auto button = [this](const char* frame, engine::Vec2 at, engine::MenuItem::Callback cb, float mult) {
         ui::MenuItemSpriteExtra* item = ui::makeSpriteButton(frame, std::move(cb), 1, mult);
