@@ -4,6 +4,8 @@
 // and its credits; and the song options, whose offset is written only when
 // its text was edited.
 
+#include <algorithm>
+#include <cmath>
 #include <fstream>
 #include <string>
 
@@ -48,6 +50,40 @@ int countOf(engine::Node* root) {
     int n = dynamic_cast<T*>(root) ? 1 : 0;
     for (const auto& child : root->getChildren()) n += countOf<T>(child.get());
     return n;
+}
+
+// Where a node's box lies in the window.
+engine::Rect worldBox(const engine::Node* node) {
+    engine::Size s = node->getContentSize();
+    engine::Vec2 a = node->convertToWorldSpace({0, 0}), b = node->convertToWorldSpace({s.width, s.height});
+    return {std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
+}
+
+bool shown(const engine::Node* node) {
+    for (; node; node = node->getParent())
+        if (!node->isVisible()) return false;
+    return true;
+}
+
+template <class T>
+void collectShown(engine::Node* node, std::vector<T*>& out) {
+    if (!shown(node)) return;
+    if (auto* hit = dynamic_cast<T*>(node)) out.push_back(hit);
+    for (const auto& child : node->getChildren()) collectShown(child.get(), out);
+}
+
+bool inside(const engine::Rect& box, engine::Size win) {
+    return box.getMinX() >= 0 && box.getMinY() >= 0 && box.getMaxX() <= win.width &&
+           box.getMaxY() <= win.height;
+}
+
+std::string describe(const engine::Rect& r) {
+    return fmt::format("({}, {}) to ({}, {})", r.getMinX(), r.getMinY(), r.getMaxX(), r.getMaxY());
+}
+
+bool overlap(const engine::Rect& a, const engine::Rect& b) {
+    return a.getMinX() < b.getMaxX() && b.getMinX() < a.getMaxX() && a.getMinY() < b.getMaxY() &&
+           b.getMinY() < a.getMaxY();
 }
 
 struct Closed : engine::Node, CustomSongLayerDelegate {
@@ -145,6 +181,48 @@ TEST_F(SongScreensTest, APlayerLooksUpDownloadsAndSelectsASongInThePopup) {
     tapNode(popup->getCloseButton());
     EXPECT_EQ(delegate->closed, 1);
     EXPECT_EQ(find<CustomSongLayer>(), nullptr);
+}
+
+// At 16:9 and at 4:3 every button of the popup and of the browser is whole
+// in the window and clear of the others, and the page label clears the
+// chains the browser hangs from.
+TEST_F(SongScreensTest, ThePopupAndTheBrowserFitWideAndNarrowWindows) {
+    for (engine::Size window : {engine::Size{1136, 640}, engine::Size{960, 720}}) {
+        SCOPED_TRACE(window.width);
+        setUpScreen(window);
+        registerSongRows();
+        const engine::Size win = director()->getWinSize();
+        downloadedSongs(2);
+        level_->setSongID(kLocalSongs);
+        CustomSongLayer* popup = showCustomSongLayer(settings_.get(), nullptr);
+        frames(kSettle);
+        std::vector<ui::MenuItemSpriteExtra*> buttons;
+        collectShown(popup, buttons);
+        EXPECT_GE(buttons.size(), 10u);  // close, info, three side, two links, search, preview, select, More
+        for (std::size_t i = 0; i < buttons.size(); ++i) {
+            // What shows, not the wider touch area.
+            const engine::Rect box = worldBox(buttons[i]->getNormalImage());
+            EXPECT_TRUE(inside(box, win)) << describe(box);
+            for (std::size_t j = i + 1; j < buttons.size(); ++j) {
+                const engine::Rect other = worldBox(buttons[j]->getNormalImage());
+                EXPECT_FALSE(overlap(box, other)) << describe(box) << " and " << describe(other);
+            }
+        }
+        popup->removeFromParentAndCleanup(true);
+
+        ZVSongBrowser* browser = openBrowser(settings_.get());
+        frames(kSettle);
+        const engine::Rect label = worldBox(browser->getPageLabel());
+        EXPECT_TRUE(inside(label, win));
+        for (int side : {0, 1})
+            EXPECT_FALSE(overlap(label, worldBox(browser->getInternalLayer()->getChildByTag(side))));
+        for (auto* arrow :
+             {browser->getPrevButton(), browser->getNextButton(), browser->getDeleteAllButton()})
+            EXPECT_TRUE(inside(worldBox(arrow), win));
+        browser->removeFromParentAndCleanup(true);
+        for (int i = 0; i < 2; ++i) songs()->deleteSong(kLocalSongs + i);
+        frames(1);
+    }
 }
 
 TEST_F(SongScreensTest, SearchingAnEmptyFieldLooksUpSongZero) {

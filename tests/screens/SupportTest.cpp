@@ -4,7 +4,10 @@
 // hides the vault hint once its code is used, mails the details a helper
 // needs, and routes the access request's answer to its popup only.
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
+#include <vector>
 
 #include "ScreenFixture.h"
 #include "engine/render/LabelBMFont.h"
@@ -21,6 +24,7 @@
 #include "state/manager/GameManager.h"
 #include "ui/buttons/MenuItemSpriteExtra.h"
 #include "ui/buttons/MenuItemToggler.h"
+#include "ui/lists/ZVListLayer.h"
 #include "ui/popups/FLAlertLayer.h"
 #include "ui/text/TextArea.h"
 
@@ -45,6 +49,24 @@ int countOf(engine::Node* root) {
     int n = dynamic_cast<T*>(root) ? 1 : 0;
     for (const auto& child : root->getChildren()) n += countOf<T>(child.get());
     return n;
+}
+
+engine::Rect worldBox(const engine::Node* node) {
+    engine::Size s = node->getContentSize();
+    engine::Vec2 a = node->convertToWorldSpace({0, 0}), b = node->convertToWorldSpace({s.width, s.height});
+    return {std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
+}
+
+bool overlap(const engine::Rect& a, const engine::Rect& b) {
+    return a.getMinX() < b.getMaxX() && b.getMinX() < a.getMaxX() && a.getMinY() < b.getMaxY() &&
+           b.getMinY() < a.getMaxY();
+}
+
+template <class T>
+void collectShown(engine::Node* node, std::vector<T*>& out) {
+    if (!node->isVisible()) return;
+    if (auto* hit = dynamic_cast<T*>(node)) out.push_back(hit);
+    for (const auto& child : node->getChildren()) collectShown(child.get(), out);
 }
 
 class SupportTest : public ScreenTest {
@@ -102,6 +124,33 @@ TEST_F(SupportTest, TheSettingsPanelsHelpButtonSlidesTheSupportPanelIn) {
 TEST_F(SupportTest, TheCreditNamesTheAudioLibrariesOfThisBuild) {
     SupportLayer* panel = open();
     EXPECT_EQ(panel->getAudioCredit()->getString(), "Audio by SDL2 and libsndfile");
+}
+
+// The buttons, logos and the audio line keep clear of one another and of
+// the panel's title bar at 16:9 and at 4:3.
+TEST_F(SupportTest, ItsButtonsAndCreditsKeepApartWideAndNarrow) {
+    for (engine::Size window : {engine::Size{1136, 640}, engine::Size{960, 720}}) {
+        SCOPED_TRACE(window.width);
+        setUpScreen(window);
+        online::ZVAccountManager::sharedState()->linkToAccount("Tamsin", "secret", 42, 7);
+        SupportLayer* panel = open();
+        std::vector<ui::MenuItemSpriteExtra*> items;
+        collectShown(panel->getListLayer()->getParent(), items);
+        std::vector<engine::Rect> boxes;
+        for (auto* item : items)
+            if (item != panel->getBackButton()) boxes.push_back(worldBox(item->getNormalImage()));
+        ASSERT_GE(boxes.size(), 6u);  // FAQ, Email Support, Restore, Req, the two logos, the toggle
+        boxes.push_back(worldBox(panel->getAudioCredit()));
+        const engine::Rect title = worldBox(panel->getListLayer()->getTopBar());
+
+        for (std::size_t i = 0; i < boxes.size(); ++i) {
+            EXPECT_FALSE(overlap(boxes[i], title)) << i;
+            for (std::size_t j = i + 1; j < boxes.size(); ++j)
+                EXPECT_FALSE(overlap(boxes[i], boxes[j])) << i << " " << j;
+        }
+        panel->removeFromParentAndCleanup(true);
+        online::ZVAccountManager::resetSharedState();
+    }
 }
 
 TEST_F(SupportTest, TheLowDetailNoticeShowsOnlyOnTheFirstSwitchEver) {

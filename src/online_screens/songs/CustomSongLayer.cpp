@@ -1,5 +1,7 @@
 #include "online_screens/songs/CustomSongLayer.h"
 
+#include <algorithm>
+
 #include "engine/actions/Move.h"
 #include "engine/core/Director.h"
 #include "engine/nodes/Menu.h"
@@ -37,9 +39,10 @@ constexpr float kFirstLineY = 96, kLineGap = 18, kLineScale = 0.5f, kLineWidth =
 constexpr float kFieldY = 30, kFieldX = -30, kSearchX = 125;
 constexpr engine::Size kField{210, 50}, kFieldBox{220, 34};
 constexpr float kWidgetY = -48;
-constexpr float kSideX = 186;
-constexpr Vec2 kBrowserAt{kSideX, -25}, kOptionsAt{kSideX, -72}, kLinesAt{-kSideX, -48};
-constexpr Vec2 kInfoAt{kPanel.width / 2 - 22, kPanel.height / 2 - 22};
+constexpr float kSideFromEdge = 34;  // the side buttons' middle from the panel's edge
+constexpr float kBrowserY = -25, kOptionsY = -72, kLinesY = -48;
+constexpr float kInfoInset = 22;
+constexpr float kWindowMargin = 8;  // a narrow window keeps this much beside the panel
 constexpr float kLinkButtonsY = -118, kLinkButtonsX = 78;
 constexpr int kBrowserZGap = 1;
 constexpr const char* kInfoText =
@@ -65,8 +68,13 @@ CustomSongLayer::~CustomSongLayer() {
 
 bool CustomSongLayer::init(state::LevelSettingsObject* settings) {
     if (!settings) return false;
+    engine::Size win = engine::Director::get()->getWinSize();
+    const Vec2 centre(win.width / 2, win.height / 2);
+    // A 4:3 window is narrower than the panel: the panel narrows, the song
+    // box keeps its size and the side buttons follow the edges.
+    const float width = std::min(kPanel.width, win.width - 2 * kWindowMargin);
     ui::PopupFrame frame;
-    frame.size = kPanel;
+    frame.size = {width, kPanel.height};
     frame.panel = "ZV_button_05.png";
     frame.panelCorner = kPanelCorner;
     frame.title = "Custom Song Selection";
@@ -75,8 +83,7 @@ bool CustomSongLayer::init(state::LevelSettingsObject* settings) {
     if (!initFrame(frame)) return false;
     settings_ = settings;
     const SongLinks& links = SongLinks::get();
-    engine::Size win = engine::Director::get()->getWinSize();
-    const Vec2 centre(win.width / 2, win.height / 2);
+    const float side = width / 2 - kSideFromEdge;
 
     const std::string lines[] = {"1. Find a song on " + links.musicSiteName, "2. Save the song ID",
                                  "3. Enter the ID in the search box"};
@@ -96,10 +103,11 @@ bool CustomSongLayer::init(state::LevelSettingsObject* settings) {
         buttonMenu_->addChild(item);
         return item;
     };
-    info_ = icon("ZV_helpBtn2_001.png", kInfoAt, &CustomSongLayer::onInfo);
-    browser_ = icon("ZV_savedSongsBtn_001.png", kBrowserAt, &CustomSongLayer::onSongBrowser);
-    lines_ = icon("ZV_createLinesBtn_001.png", kLinesAt, &CustomSongLayer::onCreateLines);
-    options_ = icon("ZV_optionsBtn02_001.png", kOptionsAt, &CustomSongLayer::onOptions);
+    info_ = icon("ZV_helpBtn2_001.png", {width / 2 - kInfoInset, kPanel.height / 2 - kInfoInset},
+                 &CustomSongLayer::onInfo);
+    browser_ = icon("ZV_savedSongsBtn_001.png", {side, kBrowserY}, &CustomSongLayer::onSongBrowser);
+    lines_ = icon("ZV_createLinesBtn_001.png", {-side, kLinesY}, &CustomSongLayer::onCreateLines);
+    options_ = icon("ZV_optionsBtn02_001.png", {side, kOptionsY}, &CustomSongLayer::onOptions);
 
     auto text = [this](const std::string& caption, const char* face, float x,
                        void (CustomSongLayer::*handler)()) {

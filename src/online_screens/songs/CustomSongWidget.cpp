@@ -137,6 +137,7 @@ bool CustomSongWidget::init(state::SongInfoObject* song, state::LevelSettingsObj
         ui::ButtonSprite::create("More", 220, 0, 0.6f, false, "bigFont.fnt", "ZV_button_01.png", 25);
     more_ = ui::MenuItemSpriteExtra::create(moreFace, nullptr, [this](engine::Object*) { onMore(); });
     more_->setScale(kMoreScale);
+    more_->setOriginalScale(kMoreScale);  // a press returns it to this size, not to 1
     menu_->addChild(more_);
 
     const float statusY = kTitleAt.y - kArtistBelow - kStatusBelow;

@@ -23,6 +23,9 @@ constexpr const char* kTitle = "Downloaded Songs";
 constexpr engine::Color4B kListColor{50, 50, 50, 255};
 constexpr float kArrowInset = 24;
 constexpr float kLabelInsetX = 7, kLabelInsetY = 4, kLabelScale = 0.6f;
+constexpr float kLabelChainGap = 4;  // the least room between the top label and the right chain
+// The longest label a page of the browser shows.
+constexpr const char* kWidestLabel = "88 to 88 of 88";
 constexpr int kMenuZ = 10, kListZ = 6;
 
 online::MusicDownloadManager* songManager() {
@@ -45,24 +48,34 @@ ui::ZVListLayer* ZVSongBrowser::createListLayer(std::string_view title, float wi
 }
 
 void ZVSongBrowser::customSetup() {
-    engine::Director* director = engine::Director::get();
-    engine::Size win = director->getWinSize();
+    engine::Size win = engine::Director::get()->getWinSize();
     prev_ = ui::makeSpriteButton("ZV_arrow_01_001.png", [this](engine::Object*) { onPrevPage(); });
     next_ = ui::makeSpriteButton("ZV_arrow_01_001.png", [this](engine::Object*) { onNextPage(); });
     if (auto* image = dynamic_cast<engine::Sprite*>(next_->getNormalImage())) image->setFlipX(true);
     deleteAll_ = ui::makeSpriteButton("ZV_deleteBtn_001.png", [this](engine::Object*) { onDeleteAll(); });
     engine::Menu* menu = engine::Menu::createWithItems({prev_, next_, deleteAll_});
     menu->setPosition(0, 0);
-    prev_->setPosition(director->getScreenLeft() + kArrowInset, win.height / 2);
-    next_->setPosition(director->getScreenRight() - kArrowInset, win.height / 2);
+    prev_->setPosition(kArrowInset, win.height / 2);
+    next_->setPosition(win.width - kArrowInset, win.height / 2);
     deleteAll_->setPosition(cornerPoint(deleteAll_, true, false));
     getInternalLayer()->addChild(menu, kMenuZ);
 
-    pageLabel_ = engine::LabelBMFont::create(" ", "goldFont.fnt");
-    pageLabel_->setAnchorPoint({1, 1});
+    // The label sits in the top right corner; in a window too narrow for it
+    // beside the right chain it moves to the bottom left corner instead.
+    pageLabel_ = engine::LabelBMFont::create(kWidestLabel, "goldFont.fnt");
     pageLabel_->setScale(kLabelScale);
-    pageLabel_->setPosition(director->getScreenRight() - kLabelInsetX,
-                            director->getScreenTop() - kLabelInsetY);
+    const float widest = pageLabel_->getContentSize().width * kLabelScale;
+    const engine::Node* chain = getInternalLayer()->getChildByTag(1);
+    const float chainRight =
+        chain ? chain->getPositionX() + chain->getContentSize().width / 2 : win.width / 2;
+    if (win.width - kLabelInsetX - widest >= chainRight + kLabelChainGap) {
+        pageLabel_->setAnchorPoint({1, 1});
+        pageLabel_->setPosition(win.width - kLabelInsetX, win.height - kLabelInsetY);
+    } else {
+        pageLabel_->setAnchorPoint({0, 0});
+        pageLabel_->setPosition(kLabelInsetX, kLabelInsetY);
+    }
+    pageLabel_->setString(" ");
     getInternalLayer()->addChild(pageLabel_);
 
     songs_.clear();

@@ -29,8 +29,11 @@ using engine::Vec2;
 
 namespace {
 constexpr const char* kTitle = "Support";
-constexpr Vec2 kMainButtons{0, 60};
-constexpr float kMainGap = 15;
+// The two main buttons shrink a little and sit a little lower than a full
+// size pair could, so the top one clears the panel's title and the lower
+// one the credits.
+constexpr Vec2 kMainButtons{0, 55};
+constexpr float kMainGap = 10, kMainScale = 0.85f;
 constexpr Vec2 kLowDetailAt{-160, -90}, kRestoreAt{135, -90}, kRequestAt{60, -90};
 constexpr Vec2 kDevelopedAt{-55, 0}, kMakerAt{45, 0}, kPoweredAt{-55, -35}, kEngineAt{45, -35};
 constexpr Vec2 kAudioCreditAt{0, -61};
@@ -75,12 +78,15 @@ void SupportLayer::customSetup() {
         ui::ButtonSprite* face =
             ui::ButtonSprite::create(caption, 220, 0, 1, false, "goldFont.fnt", "ZV_button_01.png");
         ui::MenuItemSpriteExtra* item = ui::MenuItemSpriteExtra::create(face, nullptr, std::move(cb));
+        item->setScale(kMainScale);
+        item->setOriginalScale(kMainScale);
         menu->addChild(item);
         return item;
     };
     ui::MenuItemSpriteExtra* faq = mainButton("FAQ", [this](engine::Object*) { onFAQ(); });
     ui::MenuItemSpriteExtra* email = mainButton("Email Support", [this](engine::Object*) { onEmail(); });
-    const float fh = faq->getContentSize().height, eh = email->getContentSize().height;
+    const float fh = faq->getContentSize().height * kMainScale,
+                eh = email->getContentSize().height * kMainScale;
     const float stackTop = (fh + eh + kMainGap) / 2;
     faq->setPosition(c + kMainButtons + Vec2(0, stackTop - fh / 2));
     email->setPosition(c + kMainButtons + Vec2(0, stackTop - fh - kMainGap - eh / 2));
@@ -134,7 +140,7 @@ void SupportLayer::customSetup() {
         hint_->setScale(kHintScale);
         hint_->setColor({255, 255, 255});
         hint_->setOpacity(0);
-        hint_->setPosition(engine::Director::get()->getScreenRight() - kHintFromCorner.x, kHintFromCorner.y);
+        hint_->setPosition(win.width - kHintFromCorner.x, kHintFromCorner.y);
         addChild(hint_, kHintZ);  // on the panel itself, so it does not slide
         hint_->runAction(engine::create<engine::FadeTo>(kHintFadeSeconds, kHintOpacity));
     }
