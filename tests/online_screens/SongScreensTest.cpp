@@ -23,6 +23,7 @@
 #include "online_screens/songs/SongInfoLayer.h"
 #include "online_screens/songs/SongOptionsLayer.h"
 #include "online_screens/songs/SongScreens.h"
+#include "online_screens/songs/SongTerms.h"
 #include "online_screens/songs/SongsLayer.h"
 #include "online_screens/songs/ZVSongBrowser.h"
 #include "state/levels/LevelSettingsObject.h"
@@ -166,9 +167,15 @@ TEST_F(SongScreensTest, APlayerLooksUpDownloadsAndSelectsASongInThePopup) {
     EXPECT_EQ(box->getSongObject()->getSongID(), kSeededSong);
     EXPECT_NE(box->getTitleLabel()->getString(), "Loading");
 
-    game()->setGameVariable(GV::SongTermsAccepted, true);
+    // The first download asks for the song terms; accepting them starts it.
     ASSERT_TRUE(box->getDownloadButton()->isVisible());
     tapNode(box->getDownloadButton());
+    EXPECT_FALSE(songs()->isRunningActionForSongID(kSeededSong));
+    ui::FLAlertLayer* terms = topAlert();
+    ASSERT_NE(terms, popup);
+    EXPECT_EQ(terms->getTag(), kSongTermsTag);
+    terms->onBtn2(nullptr);
+    EXPECT_TRUE(game()->getGameVariable(GV::SongTermsAccepted));
     EXPECT_TRUE(songs()->isRunningActionForSongID(kSeededSong) || songs()->isSongDownloaded(kSeededSong))
         << "the song box's button under the popup";
     ASSERT_TRUE(runUntil(

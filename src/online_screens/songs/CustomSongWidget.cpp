@@ -12,6 +12,7 @@
 #include "online_screens/songs/SongButtonRules.h"
 #include "online_screens/songs/SongInfoLayer.h"
 #include "online_screens/songs/SongLinks.h"
+#include "online_screens/songs/SongTerms.h"
 #include "platform/audio/FMODAudioEngine.h"
 #include "platform/audio/GameSoundManager.h"
 #include "state/levels/LevelSettingsObject.h"
@@ -243,13 +244,7 @@ void CustomSongWidget::onDownload() {
     if (!song) return;
     state::GameManager* game = state::GameManager::sharedState();
     if (!game->getGameVariable(state::GameVariable::SongTermsAccepted)) {
-        ui::FLAlertLayer* terms = ui::FLAlertLayer::create(
-            this, "Terms of Use",
-            "Songs are downloaded from the music service and belong to their artists. Use them only as the "
-            "service's terms allow.",
-            "Cancel", "I Accept", 380);
-        terms->setTag(kTermsTag);
-        terms->show();
+        showSongTerms(this);
         return;
     }
     groove_->setVisible(true);
@@ -264,7 +259,7 @@ void CustomSongWidget::onDownload() {
 }
 
 void CustomSongWidget::FLAlert_Clicked(ui::FLAlertLayer* alert, bool isButton2) {
-    if (alert->getTag() != kTermsTag || !isButton2) return;
+    if (alert->getTag() != kSongTermsTag || !isButton2) return;
     state::GameManager::sharedState()->setGameVariable(state::GameVariable::SongTermsAccepted, true);
     onDownload();
 }
