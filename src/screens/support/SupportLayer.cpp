@@ -37,14 +37,12 @@ constexpr float kMainGap = 10, kMainScale = 0.85f;
 constexpr Vec2 kLowDetailAt{-160, -90}, kRestoreAt{135, -90}, kRequestAt{60, -90};
 constexpr Vec2 kDevelopedAt{-55, 0}, kMakerAt{45, 0}, kPoweredAt{-55, -35}, kEngineAt{45, -35};
 constexpr Vec2 kAudioCreditAt{0, -61};
-constexpr float kCreditScale = 0.4f, kEngineNameScale = 0.5f;
+constexpr float kCreditScale = 0.4f;
 constexpr Vec2 kHintFromCorner{32, 8};
 constexpr float kHintScale = 0.5f;
 constexpr int kMenuZ = 1, kLogoMenuZ = 2, kHintZ = 3;
 // The audio of this build: SDL plays it, libsndfile reads the song files.
 constexpr const char* kAudioCredit = "Audio by SDL2 and libsndfile";
-// The engine has no picture of its own; its name stands for its logo.
-constexpr const char* kEngineName = "Zarvix Engine";
 constexpr const char* kVaultHint = "\"fernwhisk\"";
 constexpr const char* kHintAchievement = "zarvix.ach.secret08";
 constexpr const char* kGameName = "Zarvix";
@@ -122,10 +120,8 @@ void SupportLayer::customSetup() {
     ui::MenuItemSpriteExtra* maker =
         ui::makeSpriteButton("quillfenlogo_small.png", [this](engine::Object*) { onQuillfen(); });
     maker->setPosition(c + kMakerAt);
-    engine::LabelBMFont* engineName = engine::LabelBMFont::create(kEngineName, "bigFont.fnt");
-    engineName->setScale(kEngineNameScale);
     ui::MenuItemSpriteExtra* engineLogo =
-        ui::MenuItemSpriteExtra::create(engineName, nullptr, [this](engine::Object*) { onEngineSite(); });
+        ui::makeSpriteButton("engineLogo_001.png", [this](engine::Object*) { onEngineSite(); });
     engineLogo->setPosition(c + kEngineAt);
     engine::Menu* logos = engine::Menu::createWithItems({maker, engineLogo});
     logos->setPosition(0, 0);
