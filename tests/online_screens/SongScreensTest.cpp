@@ -221,6 +221,11 @@ TEST_F(SongScreensTest, ThePopupAndTheBrowserFitWideAndNarrowWindows) {
         frames(kSettle);
         const engine::Rect label = worldBox(browser->getPageLabel());
         EXPECT_TRUE(inside(label, win));
+        // A wide window keeps the label in its top right corner.
+        if (window.width == 1136) {
+            EXPECT_GT(label.getMinX(), win.width / 2) << describe(label);
+            EXPECT_GT(label.getMinY(), win.height / 2) << describe(label);
+        }
         for (int side : {0, 1})
             EXPECT_FALSE(overlap(label, worldBox(browser->getInternalLayer()->getChildByTag(side))));
         for (auto* arrow :

@@ -24,9 +24,8 @@ constexpr engine::Color4B kListColor{50, 50, 50, 255};
 constexpr float kArrowInset = 24;
 constexpr float kLabelInsetX = 7, kLabelInsetY = 4, kLabelScale = 0.6f;
 constexpr float kLabelChainGap = 4;  // the least room between the top label and the right chain
-// The longest label a page of the browser shows.
-constexpr const char* kWidestLabel = "88 to 88 of 88";
 constexpr int kMenuZ = 10, kListZ = 6;
+constexpr int kRightChainTag = 1;  // the drop-down panel's chains are tagged 0 (left) and 1 (right)
 
 online::MusicDownloadManager* songManager() {
     return online::MusicDownloadManager::sharedState();
@@ -60,22 +59,8 @@ void ZVSongBrowser::customSetup() {
     deleteAll_->setPosition(cornerPoint(deleteAll_, true, false));
     getInternalLayer()->addChild(menu, kMenuZ);
 
-    // The label sits in the top right corner; in a window too narrow for it
-    // beside the right chain it moves to the bottom left corner instead.
-    pageLabel_ = engine::LabelBMFont::create(kWidestLabel, "goldFont.fnt");
+    pageLabel_ = engine::LabelBMFont::create(" ", "goldFont.fnt");
     pageLabel_->setScale(kLabelScale);
-    const float widest = pageLabel_->getContentSize().width * kLabelScale;
-    const engine::Node* chain = getInternalLayer()->getChildByTag(1);
-    const float chainRight =
-        chain ? chain->getPositionX() + chain->getContentSize().width / 2 : win.width / 2;
-    if (win.width - kLabelInsetX - widest >= chainRight + kLabelChainGap) {
-        pageLabel_->setAnchorPoint({1, 1});
-        pageLabel_->setPosition(win.width - kLabelInsetX, win.height - kLabelInsetY);
-    } else {
-        pageLabel_->setAnchorPoint({0, 0});
-        pageLabel_->setPosition(kLabelInsetX, kLabelInsetY);
-    }
-    pageLabel_->setString(" ");
     getInternalLayer()->addChild(pageLabel_);
 
     songs_.clear();
@@ -109,6 +94,24 @@ void ZVSongBrowser::setupPageInfo(int total, int first, int pageSize) {
     prev_->setVisible(first > 0);
     next_->setVisible(info.hasNext());
     pageLabel_->setString(pageLabelText(info));
+    placePageLabel();
+}
+
+void ZVSongBrowser::placePageLabel() {
+    // The top right corner, unless the label would reach the right chain
+    // there (a narrow window): then the bottom left corner.
+    engine::Size win = engine::Director::get()->getWinSize();
+    const float width = pageLabel_->getContentSize().width * pageLabel_->getScale();
+    const engine::Node* chain = getInternalLayer()->getChildByTag(kRightChainTag);
+    const float chainRight =
+        chain ? chain->getPositionX() + chain->getContentSize().width / 2 : win.width / 2;
+    if (win.width - kLabelInsetX - width >= chainRight + kLabelChainGap) {
+        pageLabel_->setAnchorPoint({1, 1});
+        pageLabel_->setPosition(win.width - kLabelInsetX, win.height - kLabelInsetY);
+    } else {
+        pageLabel_->setAnchorPoint({0, 0});
+        pageLabel_->setPosition(kLabelInsetX, kLabelInsetY);
+    }
 }
 
 void ZVSongBrowser::setupSongBrowser(engine::Array* songs) {

@@ -54,6 +54,8 @@ class ZVSongBrowser : public ui::ZVDropDownLayer, public ui::FLAlertLayerProtoco
     ui::ZVListLayer* createListLayer(std::string_view title, float width, float height) override;
 
   private:
+    void placePageLabel();
+
     int page_ = 0;
     std::vector<engine::Ref<state::SongInfoObject>> songs_;
     engine::Weak<state::LevelSettingsObject> settings_;
