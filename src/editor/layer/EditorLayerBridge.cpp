@@ -236,6 +236,14 @@ void EditorLayerBridge::updateEditorMode() {
     layer_.updateEditorMode();
 }
 
+void EditorLayerBridge::toggleGround(bool on) {
+    layer_.toggleGround(on);
+}
+
+void EditorLayerBridge::updateGroundWidth() {
+    layer_.updateGroundWidth();
+}
+
 void EditorLayerBridge::resetUnusedColorChannels() {
     layer_.resetUnusedColorChannels();
 }

@@ -68,6 +68,8 @@ class EditorLayerBridge : public EditorLayerHost {
     void saveLevel() override;
     void removeAllObjects() override;
     void updateEditorMode() override;
+    void toggleGround(bool on) override;
+    void updateGroundWidth() override;
     void resetUnusedColorChannels() override;
     float lastObjectX() const override;
 

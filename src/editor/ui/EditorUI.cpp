@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 
 #include "editor/ui/EditorDialogs.h"
+#include "editor/ui/info/ObjectInfoText.h"
 #include "editor/ui/palette/CreateMenuItem.h"
 #include "editor/ui/palette/EditButtonBar.h"
 #include "editor/ui/palette/PaletteTabs.h"
@@ -15,6 +16,7 @@
 #include "engine/core/Director.h"
 #include "engine/input/Touch.h"
 #include "engine/nodes/Menu.h"
+#include "engine/render/LabelBMFont.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteFrameCache.h"
 #include "objects/catalogue/ObjectToolbox.h"
@@ -49,6 +51,9 @@ constexpr int kMinSlider = 100;
 constexpr int kStartPosId = 31, kUserCoinId = 1329, kTeleportEntryId = 747;
 constexpr int kSpeedPortalFirst = 200, kSpeedPortalLast = 203;
 constexpr float kSidePad = 1.2f;
+constexpr float kObjectInfoScale = 0.6f;
+// From the window's left and top edges.
+constexpr engine::Vec2 kObjectInfoAt{52, -50};
 
 state::GameManager* gm() {
     return state::GameManager::sharedState();
@@ -372,10 +377,31 @@ void EditorUI::layoutControls() {
     toggleSnap();
     toggleEnableRotate();
 
+    c_.objectInfo = engine::LabelBMFont::create(" ", "chatFont.fnt");
+    c_.objectInfo->setScale(kObjectInfoScale);
+    c_.objectInfo->setAnchorPoint({0, 1});
+    c_.objectInfo->setPosition(kObjectInfoAt.x, win.height + kObjectInfoAt.y);
+    addChild(c_.objectInfo);
+    toggleObjectInfoLabel();
+
     for (const auto& child : c_.modeMenu->getChildren())
         if (child.get() != c_.playtest && child.get() != c_.stop) uiNodes_.push_back(child.get());
     for (const auto& child : c_.topMenu->getChildren())
         if (child.get() != c_.pause) uiNodes_.push_back(child.get());
+}
+
+// --- object info -------------------------------------------------------------
+
+void EditorUI::toggleObjectInfoLabel() {
+    if (!c_.objectInfo) return;
+    bool on = gameVariable(gv::ObjectInfo);
+    c_.objectInfo->setVisible(on);
+    if (on) updateObjectInfoLabel();
+}
+
+void EditorUI::updateObjectInfoLabel() {
+    if (!c_.objectInfo || !gameVariable(gv::ObjectInfo)) return;
+    c_.objectInfo->setString(objectInfoText(selection_.objects()));
 }
 
 // --- modes and buttons -------------------------------------------------------

@@ -25,6 +25,7 @@
 #include "ui/popups/FLAlertLayerProtocol.h"
 
 namespace engine {
+class LabelBMFont;
 class Menu;
 class Sprite;
 }  // namespace engine
@@ -106,6 +107,12 @@ class EditorUI : public engine::Layer,
     void addSnapPosition(engine::Vec2 p) { snapPositions_.push_back(p); }
     engine::Vec2 levelPoint(engine::Vec2 screenPoint) const;
     engine::Vec2 screenPoint(engine::Vec2 levelPoint) const;
+
+    // --- object info ---------------------------------------------------------
+    // Shown while the "show object info" option is on.
+    void toggleObjectInfoLabel();
+    // Rewrites the label for the current selection (the object dialogs call it after a change).
+    void updateObjectInfoLabel();
 
     // --- transform ----------------------------------------------------------
     void moveObjectCall(EditCommand cmd);
@@ -235,6 +242,7 @@ class EditorUI : public engine::Layer,
                                 *editGroup = nullptr;
         ui::MenuItemSpriteExtra *groupUp = nullptr, *groupDown = nullptr;
         engine::Menu* modeMenu = nullptr;
+        engine::LabelBMFont* objectInfo = nullptr;
         engine::Menu* topMenu = nullptr;
         engine::Sprite* bar = nullptr;
         ui::Slider* slider = nullptr;

@@ -6,6 +6,7 @@
 
 #include "editor/dialogs/color/ColorChannelSprite.h"
 #include "editor/dialogs/color/ZVColorSetupLayer.h"
+#include "editor/dialogs/common/EditorReach.h"
 #include "editor/dialogs/level/SelectFontLayer.h"
 #include "engine/base/Containers.h"
 #include "engine/render/LabelBMFont.h"
@@ -330,6 +331,13 @@ void LevelSettingsLayer::selectArtClosed(SelectArtLayer* picker) {
         gm->loadGround(art);
         groundIcon_->setDisplayFrame(engine::String::create(artIconFrame(SelectArtType::Ground, art)));
     }
+    // The open editor shows the new art at once.
+    LevelEditorLayer* editor = runningEditor();
+    if (!editor || editor->getLevelSettings() != settings_) return;
+    if (picker->getType() == SelectArtType::Background)
+        editor->createBackground();
+    else
+        editor->createGroundLayer();
 }
 
 void LevelSettingsLayer::openFont() {
