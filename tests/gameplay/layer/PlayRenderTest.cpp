@@ -152,7 +152,8 @@ TEST_F(PlayRenderTest, TheCeilingStripShowsInTheShipsCorridor) {
     const engine::Rect top{0, kHeight - 8, kWidth, 8};
     directorFrames(30);
     EXPECT_EQ(countIn(draw(), top, Hue::Green), 0) << "no ceiling before the portal";
-    directorFrames(100);
+    // The portal is passed about 90 frames in; the ceiling then slides down for half a second.
+    directorFrames(130);
     ASSERT_TRUE(layer->getPlayer()->motion().flyMode);
     engine::Image picture = draw();
     if (const char* folder = std::getenv("ZV_PLAY_SHOTS"); folder && *folder)
