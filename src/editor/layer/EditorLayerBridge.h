@@ -51,6 +51,11 @@ class EditorLayerBridge : public EditorLayerHost {
     void updateTimeMarkers() override;
     float timeForXPos(float x) override;
     void addToSpeedObjects(objects::GameObject* portal) override;
+    void removeFromSpeedObjects(objects::GameObject* portal) override;
+    void addToGuides(objects::GameObject* portal) override;
+    void removeFromGuides(objects::GameObject* portal) override;
+    float getSongOffset() const override;
+    int getNextFreeGroupID() override;
 
     PlaytestState getPlaytestState() const override;
     void onPlaytest() override;
