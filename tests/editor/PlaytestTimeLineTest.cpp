@@ -55,6 +55,24 @@ TEST_F(EditorTest, GuidelineMarkers) {
     EXPECT_FLOAT_EQ(m[1].kind, 0.9f);
 }
 
+TEST_F(EditorTest, TrailDrawsOnlyTheRunThroughTheView) {
+    const std::vector<engine::Vec2> trail{{0, 0}, {50, 0}, {80, 0}, {200, 0}, {400, 0}, {500, 0}};
+    struct Case {
+        float left, right;
+        std::size_t first, end;
+    } cases[] = {
+        {100, 300, 2, 5},    // from the first point past left - 30, through the first past right
+        {-500, 1000, 0, 6},  // all of it
+        {600, 900, 6, 6},    // nothing right of the trail
+        {0, 60, 0, 3},
+    };
+    for (const Case& c : cases) {
+        auto [first, end] = editor::trailWindow(trail, c.left, c.right);
+        EXPECT_EQ(first, c.first) << c.left;
+        EXPECT_EQ(end, c.end) << c.left;
+    }
+}
+
 TEST_F(EditorTest, ColourFadeWithoutDurationIsComplete) {
     EXPECT_EQ(editor::colorProgress(0, 0), 1);
     EXPECT_EQ(editor::colorProgress(3, 0), 1);

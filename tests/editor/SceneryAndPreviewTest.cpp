@@ -52,12 +52,17 @@ TEST_F(EditorTest, BackgroundAndGroundFollowTheLevelSettings) {
 TEST_F(EditorTest, GroundStaysUnderTheViewWhileScrolling) {
     gm()->setGameVariable(gv::EditorGround, true);
     LevelEditorLayer* l = open(level({}));
-    for (float x : {0.0f, -1234.0f, -50000.0f}) {
-        l->getGameLayer()->setPosition(x, 0);
-        l->updateGround(kFrame);
-        // The strip starts at the level x of the screen's left edge.
-        EXPECT_FLOAT_EQ(l->getGroundLayer()->getPositionX(), -x / l->getGameLayer()->getScale()) << x;
-    }
+    for (float zoom : {1.0f, 0.5f})
+        for (float x : {0.0f, -1234.0f, -50000.0f}) {
+            l->getGameLayer()->setScale(zoom);
+            l->getGameLayer()->setPosition(x, 0);
+            l->updateGround(kFrame);
+            // The strip starts at the level x of the screen's left edge; the view zooms about its centre.
+            const float left = engine::Director::get()->getScreenLeft();
+            const float shownAt =
+                l->getGameLayer()->convertToWorldSpace({l->getGroundLayer()->getPositionX(), 0}).x;
+            EXPECT_NEAR(shownAt, left, 0.01f) << x << " at zoom " << zoom;
+        }
     gm()->setGameVariable(gv::EditorGround, false);
 }
 

@@ -8,6 +8,7 @@
 #include <fmt/format.h>
 
 #include "editor/dialogs/color/ZVSpecialColorSelect.h"
+#include "editor/layer/view/LevelView.h"
 #include "editor/ui/EditorUI.h"
 #include "engine/core/Director.h"
 #include "engine/nodes/Scene.h"
@@ -503,8 +504,7 @@ void LevelEditorLayer::toggleGround(bool on) {
 
 void LevelEditorLayer::updateGround(float) {
     if (!ground_ || !ground_->isVisible()) return;
-    engine::Node* game = getGameLayer();
-    float x = (engine::Director::get()->getScreenLeft() - game->getPositionX()) / game->getScale();
+    float x = levelXAt(getGameLayer(), engine::Director::get()->getScreenLeft());
     ground_->setPositionX(x);
     int width = static_cast<int>(ground_->getGroundWidth());
     int scroll = width > 0 ? static_cast<int>(x) % width : 0;

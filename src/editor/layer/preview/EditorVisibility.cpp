@@ -6,6 +6,7 @@
 #include "editor/layer/LevelEditorLayer.h"
 #include "editor/layer/preview/ColorPreview.h"
 #include "editor/layer/timeline/ObjectComparators.h"
+#include "editor/layer/view/LevelView.h"
 #include "engine/core/Director.h"
 #include "engine/render/Sprite.h"
 #include "objects/colors/ZVSpriteColor.h"
@@ -21,10 +22,7 @@ float colorProgress(float elapsed, float duration) {
 
 float EditorVisibility::referenceX() const {
     if (layer_.getPlayerState() == PlayerState::Playtesting) return layer_.getPlayer()->motion().position.x;
-    engine::Node* game = layer_.getGameLayer();
-    float scale = game->getScale();
-    engine::Size win = engine::Director::get()->getWinSize();
-    float centre = (win.width / 2 - game->getPositionX()) / scale;
+    const float centre = levelXAt(layer_.getGameLayer(), engine::Director::get()->getWinSize().width / 2);
     DrawGridLayer* grid = layer_.getGridLayer();
     if (layer_.getPlayerState() == PlayerState::Editing && layer_.ui().getMusicGuideActive() &&
         grid->getLastMusicX() > 0)
