@@ -4,6 +4,7 @@
 #include "EditorFixture.h"
 #include "editor/layer/preview/ColorPreview.h"
 #include "engine/core/Director.h"
+#include "engine/render/DrawNode.h"
 #include "engine/render/LabelBMFont.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/TextureCache.h"
@@ -149,6 +150,31 @@ TEST_F(EditorTest, SwitchingTheLevelFontRelaysEveryText) {
     EXPECT_EQ(text->getChildrenCount(), 2u);
     EXPECT_TRUE(text->editor().needsUpdateColor);
     l->updateLevelFont(0);
+}
+
+TEST_F(EditorTest, TriggerBoxesShowTouchTriggersAndKeysOnly) {
+    LevelEditorLayer* l = open(level({}));
+    objects::GameObject* touch = l->createObject(901, {105, 105}, true);
+    touch->activation().touchTriggered = true;
+    l->createObject(901, {165, 105}, true);   // a trigger that waits for the player's x
+    l->createObject(1275, {225, 105}, true);  // a key
+    l->createObject(1, {285, 105}, true);
+    objects::GameObject* turned = l->createObject(1275, {345, 105}, true);
+    turned->setRotation(45);
+    l->updateVisibility(0.05f);
+    gm()->setGameVariable(gv::TouchBoxes, true);
+    std::vector<engine::Vec2> edges = l->visibility().triggerBoxEdges();
+    ASSERT_EQ(edges.size(), 3u * 8);
+    // The upright boxes are the editor rectangles; the turned key's box is turned too.
+    EXPECT_EQ(edges[0], (engine::Vec2{l->getObjectRect(touch, false).getMinX(),
+                                      l->getObjectRect(touch, false).getMinY()}));
+    EXPECT_NE(edges[16].x, edges[17].x);
+    EXPECT_NE(edges[16].y, edges[17].y);
+    l->updateTriggerBoxes();
+    EXPECT_FALSE(l->getTriggerBoxes()->isEmpty());
+    gm()->setGameVariable(gv::TouchBoxes, false);
+    l->updateTriggerBoxes();
+    EXPECT_TRUE(l->getTriggerBoxes()->isEmpty());
 }
 
 // --- colour preview

@@ -12,6 +12,7 @@
 #include "editor/ui/EditorUI.h"
 #include "engine/core/Director.h"
 #include "engine/nodes/Scene.h"
+#include "engine/render/DrawNode.h"
 #include "engine/render/LabelBMFont.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture2D.h"
@@ -47,6 +48,9 @@ constexpr engine::Color3B kDeathCrossColor{255, 0, 0};
 constexpr engine::Color3B kGroundColor{166, 166, 166};
 constexpr engine::Color3B kGroundLineColor{225, 225, 225};
 constexpr int kGroundLineChannel = 1002;
+// Above every batch of the object layer.
+constexpr int kTriggerBoxZ = 1000;
+constexpr engine::Color4F kTriggerBoxColor{0, 1, 1, 100.0f / 255};
 
 bool isGuidePortal(int key) {
     return key == 13 || key == 47 || key == 111 || key == 660;
@@ -113,6 +117,9 @@ bool LevelEditorLayer::init(state::ZVGameLevel* level) {
     deathCross_->setVisible(false);
     batch(gameplay::Batch::Main)->addChild(deathCross_.get(), kDeathCrossZ);
 
+    triggerBoxes_ = engine::DrawNode::create();
+    getGameLayer()->addChild(triggerBoxes_.get(), kTriggerBoxZ);
+
     oldLevelString_ = platform::decompressString(level->getLevelString(), false, 0);
     createObjectsFromSetup(std::string(oldLevelString_));
     createTextLayers();
@@ -141,6 +148,7 @@ bool LevelEditorLayer::init(state::ZVGameLevel* level) {
     schedule([this](float dt) { updateVisibility(dt); }, "visibility", 0.05f);
     scheduleUpdate();
     schedule([this](float dt) { updateGround(dt); }, "ground", 0);
+    schedule([this](float) { updateTriggerBoxes(); }, "triggerBoxes", 0);
     updateEditorMode();
     loading_ = false;
     return true;
@@ -490,6 +498,16 @@ void LevelEditorLayer::createBackground() {
     background_->setTextureRect(rect);
     background_->setColor(engine::colors::kWhite);
     addChild(background_.get(), kBackgroundZ);
+}
+
+void LevelEditorLayer::updateTriggerBoxes() {
+    triggerBoxes_->clear();
+    if (!state::GameManager::sharedState()->getGameVariable(state::GameVariable::TouchBoxes)) return;
+    const std::vector<engine::Vec2> edges = visibility_.triggerBoxEdges();
+    // A hairline, whatever the zoom.
+    const float width = 0.5f / std::max(getGameLayer()->getScale(), 0.01f);
+    for (std::size_t i = 0; i + 1 < edges.size(); i += 2)
+        triggerBoxes_->drawLine(edges[i], edges[i + 1], width, kTriggerBoxColor);
 }
 
 void LevelEditorLayer::removeBackground() {

@@ -28,8 +28,9 @@
 #include "state/levels/ZVGameLevel.h"
 
 namespace engine {
+class DrawNode;
 class Scene;
-}
+}  // namespace engine
 
 namespace editor {
 
@@ -181,6 +182,9 @@ class LevelEditorLayer : public gameplay::ZVBaseGameLayer,
     void breakApartTextObject(objects::GameObject* textObject);
     // The cross that marks where a playtest died.
     engine::Sprite* getDeathCross() const { return deathCross_.get(); }
+    // The hit boxes of touch-triggered triggers and keys, drawn while that option is on.
+    void updateTriggerBoxes();
+    engine::DrawNode* getTriggerBoxes() const { return triggerBoxes_.get(); }
 
     // --- the base and object hooks
     float timeForXPos(float x) override { return grid_->timeForXPos(x); }
@@ -221,6 +225,7 @@ class LevelEditorLayer : public gameplay::ZVBaseGameLayer,
     engine::Ref<gameplay::ZVGroundLayer> ground_;
     engine::Ref<engine::Sprite> background_;
     engine::Ref<engine::Sprite> deathCross_;
+    engine::Ref<engine::DrawNode> triggerBoxes_;
     EditorUIHost nullUI_;
     EditorUIHost* ui_ = &nullUI_;
     EditorLayerBridge bridge_{*this};

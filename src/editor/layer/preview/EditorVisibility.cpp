@@ -1,6 +1,7 @@
 #include "editor/layer/preview/EditorVisibility.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "editor/layer/LevelEditorLayer.h"
@@ -89,6 +90,30 @@ void EditorVisibility::updateVisibility() {
     firstPass_ = false;
     first_ = first;
     last_ = last;
+}
+
+std::vector<engine::Vec2> EditorVisibility::triggerBoxEdges() {
+    constexpr int kKeyObject = 1275;
+    std::vector<engine::Vec2> edges;
+    std::size_t boxes = 0;
+    layer_.sections().forRange(first_ - 1, last_ + 1, [&](objects::GameObject* o) {
+        if (boxes >= kMaxTriggerBoxes || o->activation().shouldHide || !layer_.validGroup(o)) return;
+        const bool touchTrigger =
+            o->activation().touchTriggered && dynamic_cast<objects::EffectGameObject*>(o) != nullptr;
+        if (o->getObjectKey() != kKeyObject && !touchTrigger) return;
+        const engine::Rect r = layer_.queries().getObjectRect(o, false);
+        std::array<engine::Vec2, 4> c{engine::Vec2{r.getMinX(), r.getMinY()},
+                                      {r.getMaxX(), r.getMinY()},
+                                      {r.getMaxX(), r.getMaxY()},
+                                      {r.getMinX(), r.getMaxY()}};
+        if (const objects::OBB2D* turned = layer_.queries().lastTurnedBox()) c = turned->corners();
+        for (std::size_t i = 0; i < c.size(); ++i) {
+            edges.push_back(c[i]);
+            edges.push_back(c[(i + 1) % c.size()]);
+        }
+        ++boxes;
+    });
+    return edges;
 }
 
 void EditorVisibility::objectMovedTo(objects::GameObject* o, bool changedSection) {

@@ -19,6 +19,7 @@ inline constexpr uint8_t kFilteredOpacity = 50;
 inline constexpr float kTriggerLookAhead = 30;
 // The child label that shows a trigger's target.
 inline constexpr int kTriggerLabelTag = 999;
+inline constexpr std::size_t kMaxTriggerBoxes = 49;
 
 // How far a colour fade has come: 1 when it has no duration.
 float colorProgress(float elapsed, float duration);
@@ -34,6 +35,9 @@ class EditorVisibility {
     void updateLevelColors();
     // Every visible object re-adds its sprites once on the next pass.
     void setFullRecolor() { fullRecolor_ = true; }
+    // The hit boxes of the touch-triggered triggers and keys shown in the visible window, as
+    // pairs of points in level units; at most kMaxTriggerBoxes boxes.
+    std::vector<engine::Vec2> triggerBoxEdges();
     // After a move trigger or a reset refiled (or not) an object.
     void objectMovedTo(objects::GameObject* object, bool changedSection);
     // The x the preview shows the level at.
