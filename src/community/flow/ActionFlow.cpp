@@ -105,8 +105,9 @@ void ActionFlow::answer(int id, online::ZVHttpType type, bool success) {
 
 void ActionFlow::onClosePopup(online_screens::UploadActionPopup* popup) {
     engine::Ref<ActionFlow> keep(this);
+    const bool own = popup == popup_.get();
     popup->closePopup();
-    if (popup != popup_.get()) return;
+    if (!own) return;
     popup_ = nullptr;
     if (onClosed) onClosed(succeeded_);
 }

@@ -222,6 +222,11 @@ bool ProfilePage::init(int accountID, bool ownProfile) {
     return true;
 }
 
+void ProfilePage::closePage() {
+    flow_->detach();
+    SocialPage::closePage();
+}
+
 void ProfilePage::requestProfile() {
     showLoading();
     setupCommentsBrowser(nullptr);

@@ -38,6 +38,8 @@ class ProfilePage : public SocialPage,
     bool init(int accountID, bool ownProfile);
     ~ProfilePage() override;
 
+    // Its sending popup answers to nobody once the page goes.
+    void closePage() override;
     void loadPageFromUserInfo(online::ZVUserScore* score);
     void loadPage(int page);
     bool isCorrect(const std::string& key) const { return key == commentKey_; }

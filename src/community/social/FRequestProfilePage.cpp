@@ -91,7 +91,6 @@ bool FRequestProfilePage::sendDeletion(engine::Array* chosen) {
 void FRequestProfilePage::onSentRequests(engine::Object*) {
     engine::Ref<FRequestProfilePage> keep(this);
     untoggleAll(key_);
-    flow_->detach();
     if (FRequestProfilePage* page = create(true)) page->show();
     closePage();
 }

@@ -90,7 +90,6 @@ bool MessagesProfilePage::sendDeletion(engine::Array* chosen) {
 void MessagesProfilePage::onSentMessages(engine::Object*) {
     engine::Ref<MessagesProfilePage> keep(this);
     untoggleAll(key_);
-    flow_->detach();
     if (MessagesProfilePage* page = create(true)) page->show();
     closePage();
 }

@@ -162,7 +162,6 @@ void PagedSocialPage::onDeleteSelected(engine::Object*) {
 void PagedSocialPage::onClose(engine::Object*) {
     engine::Ref<PagedSocialPage> keep(this);
     untoggleAll(key_);
-    flow_->detach();
     openOther();
     closePage();
 }

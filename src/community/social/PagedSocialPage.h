@@ -36,6 +36,11 @@ class PagedSocialPage : public SocialPage {
     void onToggleAllObjects(engine::Object* sender);
     void onDeleteSelected(engine::Object* sender);
     void onClose(engine::Object* sender) override;
+    // Its sending popup answers to nobody once the page goes.
+    void closePage() override {
+        flow_->detach();
+        SocialPage::closePage();
+    }
 
     bool isSent() const { return sent_; }
     int getPage() const { return page_; }

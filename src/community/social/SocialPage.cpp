@@ -1,5 +1,6 @@
 #include "community/social/SocialPage.h"
 
+#include "engine/core/Director.h"
 #include "engine/nodes/Menu.h"
 #include "engine/render/LabelBMFont.h"
 #include "online/GameLevelManager.h"
@@ -25,6 +26,10 @@ constexpr int kListZ = 3, kErrorZ = 4;
 
 SocialPage::~SocialPage() = default;
 
+void SocialPage::registerWithTouchDispatcher() {
+    engine::Director::get()->getTouchDispatcher().addTargetedDelegate(this, touchPriority_, true);
+}
+
 bool SocialPage::initPage(const PageLayout& layout) {
     ui::PopupFrame frame;
     frame.size = kPanel;
@@ -35,6 +40,7 @@ bool SocialPage::initPage(const PageLayout& layout) {
     frame.closeButton = false;
     frame.showInstant = layout.showInstant;
     if (!initFrame(frame)) return false;
+    touchPriority_ = engine::Director::get()->getTouchDispatcher().getTargetPrio() - 1;
     layout_ = layout;
     titleLabel_->limitLabelWidth(kTitleWidth, kTitleScale, 0);
     if (!layout.subtitle.empty()) {

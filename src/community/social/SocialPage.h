@@ -54,6 +54,7 @@ class SocialPage : public ui::FramedPopup {
     ui::MenuItemSpriteExtra* getRefreshButton() const { return refresh_; }
     ui::MenuItemSpriteExtra* getBackButton() const { return back_; }
     bool isLoading() const;
+    void registerWithTouchDispatcher() override;
 
   protected:
     bool initPage(const PageLayout& layout);
@@ -70,6 +71,10 @@ class SocialPage : public ui::FramedPopup {
     static bool refreshAllowed(const std::string& key);
 
     PageLayout layout_;
+    // Where the page swallows touches: just above what lies beneath it, as
+    // taken when it was built. A list built before the page shows raises the
+    // target further, and its rows must still take their taps.
+    int touchPriority_ = 0;
     engine::Ref<ui::LoadingCircle> circle_;
     online_screens::ZVCommentListLayer* list_ = nullptr;  // children of the internal layer and menu
     engine::LabelBMFont* error_ = nullptr;
