@@ -5,5 +5,6 @@ cd "$(dirname "$0")"
 source scripts/deps.sh
 zv_install_deps
 cmake --preset release >/dev/null
-cmake --build --preset release --target zarvix
+# The sound effects and songs are files of their own, made beside the pictures.
+cmake --build --preset release --target zarvix zv_sounds zv_music
 exec ./build/zarvix "$@"

@@ -105,7 +105,9 @@ void connectScreenLinks() {
 std::unique_ptr<engine::Application> createApplication(const host::LaunchSettings& settings) {
     platform::FileOperation::setFilePath(settings.dataDir.string());
     platform::FileOperation::setResourcePath(settings.resourcesDir.string());
-    platform::Activity::setCurrent(std::make_unique<platform::DesktopActivity>());
+    // The Java library installs its own activity before the game starts.
+    if (!platform::Activity::current())
+        platform::Activity::setCurrent(std::make_unique<platform::DesktopActivity>());
 
     installGameSeams({settings.serviceUrl});
     static GameNavigator navigator;

@@ -12,11 +12,14 @@
 #include "engine/nodes/Scene.h"
 #include "gameplay/layer/PlaySeams.h"
 #include "gameplay/player/visuals/PlayerVisuals.h"
+#include "gameplay/screenfx/ScreenEffects.h"
 #include "objects/kinds/StartPosObject.h"
 #include "objects/kinds/TeleportPortalObject.h"
+#include "platform/app/AppController.h"
 #include "platform/codec/Compression.h"
 #include "state/levels/LevelTools.h"
 #include "state/manager/GameManager.h"
+#include "state/manager/GameVariable.h"
 
 namespace gameplay {
 
@@ -36,6 +39,8 @@ constexpr int kTeleportEntryId = 747;
 constexpr float kStartDelay = 1;
 constexpr float kTwoPlayerStartDelay = 2;
 constexpr int kStartTimerTag = 20;
+constexpr float kGuideDelay = 0.5f;
+constexpr int kGuideTimerTag = 21;
 
 // Truncating comparators: objects whose x differ by less than a unit compare
 // equal, and stable sorts keep their load order.
@@ -111,6 +116,10 @@ bool PlayLayer::init(state::ZVGameLevel* level) {
 
     setupLayers();
     updateLayerCapacity(level->getCapacityString());
+    // Objects take their particle systems from the pools while they load.
+    platform::AppController* app = platform::AppController::get();
+    screenFx_.build(this, gameLayer_.get(),
+                    app && (app->getIsLowMemoryDevice() || app->getEnableFPSTricks()));
     ballFrameIndex_ = static_cast<int>(std::lround(engine::Random::unit() * 2)) + 1;
 
     player1_ = PlayerObject::create(1);
@@ -132,6 +141,8 @@ bool PlayLayer::init(state::ZVGameLevel* level) {
     storePlayerChannels();
     backdrop_.build(*this, levelSettings_->getBGIdx(), levelSettings_->getGIdx(),
                     levelSettings_->getGLineIdx(), camera_.window());
+    const PlayerVisuals* p1 = pictures_.of(1);
+    progress_.build(this, camera_.window(), p1 ? p1->getGlowColor1() : engine::colors::kWhite);
     input_.setRecording(isEditorLevel());
     input_.setTwoPlayer(isTwoPlayer());
 
@@ -145,6 +156,7 @@ bool PlayLayer::init(state::ZVGameLevel* level) {
     setupLevelStart(startPosObject_
                         ? static_cast<state::LevelSettingsObject*>(startPosObject_->getUserObject())
                         : levelSettings_.get());
+    toggleProgressbar();
     visibility_.markFirstPass();
     updateVisibility();
     updateCamera(0);
@@ -154,6 +166,11 @@ bool PlayLayer::init(state::ZVGameLevel* level) {
     // The first attempt starts after a short delay (the two-player guide needs longer).
     bool guide = isTwoPlayer() && !testMode_ && !isEditorLevel();
     after(guide ? kTwoPlayerStartDelay : kStartDelay, kStartTimerTag, [this] { startGame(); });
+    if (guide)
+        after(kGuideDelay, kGuideTimerTag, [this] {
+            screenfx::showTwoPlayerGuide(this, state::GameManager::sharedState()->getGameVariable(
+                                                   state::GameVariable::SwapTwoPlayerSides));
+        });
     scheduleUpdate();
     return true;
 }
@@ -375,6 +392,14 @@ float PlayLayer::timeForXPos2(float x, bool levelList) const {
     int startSpeed = levelSettings_ ? levelSettings_->getStartSpeed() : 0;
     return state::LevelTools::timeForXPos(x, levelList ? &levelSpeedChanges_ : &passedSpeedChanges_,
                                           startSpeed);
+}
+
+}  // namespace gameplay
+
+namespace gameplay {
+
+void PlayLayer::toggleProgressbar() {
+    progress_.toggle(player1_->motion().position.x, levelLength_);
 }
 
 }  // namespace gameplay

@@ -17,12 +17,16 @@
 #include "gameplay/layer/ZVBaseGameLayer.h"
 #include "gameplay/layer/backdrop/LevelBackdrop.h"
 #include "gameplay/layer/camera/PlayCamera.h"
+#include "gameplay/layer/checkpoints/AutoCheckpoints.h"
 #include "gameplay/layer/checkpoints/CheckpointObject.h"
 #include "gameplay/layer/collision/CollisionPass.h"
 #include "gameplay/layer/corridor/Corridor.h"
 #include "gameplay/layer/input/InputRecord.h"
+#include "gameplay/layer/mirror/MirrorTransition.h"
 #include "gameplay/layer/music/PlayMusic.h"
 #include "gameplay/layer/pictures/PlayerPictures.h"
+#include "gameplay/layer/progress/PlayProgressBar.h"
+#include "gameplay/layer/screenfx/PlayScreenEffects.h"
 #include "gameplay/layer/sections/GroupIndex.h"
 #include "gameplay/layer/sections/SectionIndex.h"
 #include "gameplay/layer/visibility/VisibilityPass.h"
@@ -81,6 +85,7 @@ class PlayLayer : public ZVBaseGameLayer,
     void removeLastCheckpoint();
     CheckpointObject* getLastCheckpoint() const;
     std::size_t checkpointCount() const { return checkpoints_.size(); }
+    const AutoCheckpoints& autoCheckpoints() const { return autoCheckpoints_; }
 
     // --- pause and leaving
     void pauseGame(bool fromBackground);
@@ -100,6 +105,25 @@ class PlayLayer : public ZVBaseGameLayer,
     PlayerObject* getOtherPlayer(PlayerObject* player) const;
     std::vector<PlayerObject*> activePlayers() const;
 
+    // --- screen effects
+    // Objects borrow a pooled system while they are on screen and give it back after.
+    engine::ParticleSystem* claimParticle(std::string_view key);
+    void unclaimParticle(std::string_view key, engine::ParticleSystem* system);
+    // A burst that removes itself when done; the system, or null when none was shown.
+    engine::ParticleSystem* spawnParticle(std::string_view file, int z, int positionType,
+                                          engine::Point point);
+    void playGravityEffect(bool toFlipped) { screenFx_.playGravityEffect(toFlipped); }
+    // The view shakes for `seconds`: smoothly at strength 3 unless the caller changes it.
+    void shakeCamera(float seconds);
+    void stopCameraShake() { shakeTime_ = 0; }
+    bool isShaking() const { return shakeTime_ > 0; }
+    // Where the view is shown this frame: the camera, shaken.
+    engine::Point shownCameraPos() const { return camera_.pos + shakeOffset_; }
+    const PlayScreenEffects& screenEffects() const { return screenFx_; }
+    // The bar at the top follows the settings; the pause panel's switch calls this.
+    void toggleProgressbar();
+    const PlayProgressBar& progressBar() const { return progress_; }
+
     // --- the base hooks, objects and triggers
     float timeForXPos(float x) override { return timeForXPos2(x, true); }
     float timeForXPos2(float x, bool levelList) const;
@@ -112,8 +136,11 @@ class PlayLayer : public ZVBaseGameLayer,
     bool shouldBlend(int channel) override { return effects_.shouldBlend(channel); }
     objects::ObjectEffectHost* effects() override { return this; }
     bool hasUniqueCoin(objects::GameObject* coin) override;
-    engine::ParticleSystem* createParticle(int, std::string_view, int, int) override { return nullptr; }
-    std::string getParticleKey(int, std::string_view, int, int) override { return {}; }
+    engine::ParticleSystem* createParticle(int objectKey, std::string_view file, int tag,
+                                           int positionType) override;
+    std::string getParticleKey(int objectKey, std::string_view file, int tag, int positionType) override {
+        return ParticlePools::getParticleKey(objectKey, std::string(file), tag, positionType);
+    }
     void registerStateObject(objects::GameObject* object) override;
     void unregisterStateObject(objects::GameObject* object) override;
     void updateTimeMod(float speed, bool now) override;
@@ -164,6 +191,7 @@ class PlayLayer : public ZVBaseGameLayer,
     bool getPracticeMode() const { return practiceMode_; }
     bool getDualMode() const { return dualMode_; }
     bool getIsFlipped() const { return isFlipped_; }
+    const MirrorTransition& mirror() const { return mirror_; }
     bool getResetTriggered() const { return resetTriggered_; }
     bool getEndTriggered() const { return endTriggered_; }
     bool getLevelCompleted() const { return levelCompleted_; }
@@ -269,6 +297,10 @@ class PlayLayer : public ZVBaseGameLayer,
     state::SpeedChanges levelSpeedChanges_, passedSpeedChanges_;
     std::map<int, objects::GameObject*> pickedItems_;
     Checkpoints checkpoints_;
+    AutoCheckpoints autoCheckpoints_{
+        {[this] { return createCheckpoint(); },
+         [this](std::unique_ptr<CheckpointObject> c) { storeCheckpoint(std::move(c)); },
+         [this] { markCheckpoint(); }, [this]() -> const CheckpointObject* { return getLastCheckpoint(); }}};
     std::vector<Timer> timers_;
     LevelObject* endPortal_ = nullptr;
     engine::Ref<objects::GameObject> startPosObject_;
@@ -281,6 +313,13 @@ class PlayLayer : public ZVBaseGameLayer,
     PlayMusic music_;
     LevelBackdrop backdrop_;
     PlayerPictures pictures_;
+    PlayScreenEffects screenFx_;
+    PlayProgressBar progress_;
+    MirrorTransition mirror_;
+    float shakeTime_ = 0, shakeStrength_ = 0;
+    bool shakeDiscrete_ = false;
+    engine::Vec2 shakeOffset_;
+    bool resetFlipObjects_ = false;
 
     objects::GameObject* cameraPortal_ = nullptr;
     objects::GameObject* dualModeCamera_ = nullptr;
@@ -288,7 +327,6 @@ class PlayLayer : public ZVBaseGameLayer,
     float levelLength_ = 0;
     float maxObjectX_ = 0;
     float pendingSpeed_ = 0;
-    float flipValue_ = 0;
     double clkTimer_ = 0;
     int attempts_ = 0;
     int jumps_ = 0;

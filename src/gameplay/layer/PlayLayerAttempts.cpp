@@ -7,6 +7,7 @@
 #include "gameplay/layer/PlayLayer.h"
 #include "gameplay/layer/PlaySeams.h"
 #include "platform/codec/Compression.h"
+#include "state/levels/LevelTools.h"
 #include "state/manager/GameManager.h"
 #include "state/manager/GameVariable.h"
 #include "state/stats/GameStatsManager.h"
@@ -16,6 +17,8 @@ namespace gameplay {
 namespace {
 
 constexpr float kRetryDelay = 0.5f;
+// A death shakes the view briefly by a unit; other shakes are smoother and stronger.
+constexpr float kDeathShakeSeconds = 0.15f, kDeathShakeStrength = 1.0f, kShakeStrength = 3;
 constexpr float kResetDelay = 1.0f;
 constexpr float kNewBestResetDelay = 1.4f;
 constexpr float kEndFlyInSeconds = 1.0f;
@@ -83,6 +86,15 @@ void PlayLayer::destroyPlayer(PlayerObject* player) {
     if (playbackMode_ || player1_->motion().isLocked || resetTriggered_) return;
     if (!player) player = player1_.get();
     resetTriggered_ = true;
+    if (!practiceMode_ &&
+        !state::GameManager::sharedState()->getGameVariable(state::GameVariable::NoDeathShake)) {
+        shakeCamera(kDeathShakeSeconds);
+        shakeStrength_ = kDeathShakeStrength;
+    }
+    shakeDiscrete_ = true;
+    // A ground checkpoint placed just before the death would only bring it back.
+    if (practiceMode_ && player == player1_.get() && autoCheckpoints_.placedJustBefore())
+        removeLastCheckpoint();
     player->motion().isDead = true;
     pictures_.died(player->getID(), player->motion());
     if (dualMode_) {
@@ -140,6 +152,9 @@ void PlayLayer::resetLevel() {
 
     pickedItems_.clear();
     passedSpeedChanges_.clear();
+    screenFx_.reset();
+    autoCheckpoints_.reset();
+    stopCameraShake();
 
     for (const auto& entry : allObjects_) {
         objects::GameObject* o = entry->object();
@@ -155,7 +170,8 @@ void PlayLayer::resetLevel() {
     }
 
     isFlipped_ = false;
-    flipValue_ = 0;
+    mirror_.reset();
+    resetFlipObjects_ = true;
     cameraPortal_ = dualModeCamera_ = nullptr;
     player1_->motion().resetObject(startPos_);
     if (dualMode_) player2_->motion().resetObject(startPos_);
@@ -190,6 +206,7 @@ void PlayLayer::resetLevel() {
     updateAttempts();
     stats()->incrementStat(kAttemptsStat);
     level_->setAttempts(level_->getAttempts() + 1);
+    progress_.update(player1_->motion().position.x, levelLength_);
     if (started_) startMusic();
     cleanReset_ = false;
     isResetting_ = false;
@@ -329,24 +346,38 @@ void PlayLayer::preloadActions() {
     for (objects::EffectGameObject* move : moves) {
         if (move->getGroupDisabled()) continue;
         const objects::TriggerSettings& s = move->settings();
-        float elapsed = std::min(s.effectDuration, t - timeForXPos2(move->placement().spawnXPos, true));
+        const float fired = timeForXPos2(move->placement().spawnXPos, true);
+        float elapsed = std::min(s.effectDuration, t - fired);
         GroupCommandObject* command = effects_.createMoveCommand(
             s.moveCommandPos, s.targetID, s.effectDuration, s.moveCommandEasing, s.moveLockX, s.moveLockY);
         if (command) {
             command->step(0);
             command->step(elapsed);
+            // Following the player along x, the group has come as far as the player did meanwhile.
+            if (s.moveLockX) {
+                const int startSpeed = levelSettings_ ? levelSettings_->getStartSpeed() : 0;
+                engine::Point total = command->getTotalValue();
+                total.x = state::LevelTools::xPosForTime(fired + elapsed, &levelSpeedChanges_, startSpeed) -
+                          move->placement().spawnXPos;
+                command->setTotalValue(total);
+            }
         }
     }
     processLoadedMoveActions();
 
     // Colours, pulses and fades reach the state they would have at the start
-    // position: each fires and its fade is stepped by the time since it.
+    // position: they fire in x order with the time between them passing, so
+    // each has run for the time since its own x and a channel's next change
+    // starts from where the one before had got to.
+    float clock = -1;
     for (objects::EffectGameObject* trigger : others) {
         if (trigger->getGroupDisabled()) continue;
+        const float fired = timeForXPos2(trigger->placement().spawnXPos, true);
+        if (clock >= 0 && fired > clock) effects_.updateEffects(fired - clock);
+        clock = std::max(clock, fired);
         trigger->triggerObject();
-        float elapsed = t - timeForXPos2(trigger->placement().spawnXPos, true);
-        if (elapsed > 0) effects_.updateEffects(elapsed);
     }
+    if (clock >= 0 && t > clock) effects_.updateEffects(t - clock);
     effects_.updateEffects(0);
     effects_.processColors();
     syncChannelNodes();
@@ -457,6 +488,16 @@ void PlayLayer::resume() {
     MusicStart s = musicStart();
     s.songTime = timeForXPos2(s.playerX, testMode_);
     music_.resumeMusic(s, resetTriggered_);
+}
+
+}  // namespace gameplay
+
+namespace gameplay {
+
+void PlayLayer::shakeCamera(float seconds) {
+    shakeTime_ = seconds;
+    shakeDiscrete_ = false;
+    shakeStrength_ = kShakeStrength;
 }
 
 }  // namespace gameplay

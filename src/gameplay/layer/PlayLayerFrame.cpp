@@ -4,16 +4,21 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/base/Random.h"
 #include "gameplay/layer/PlayLayer.h"
 #include "gameplay/layer/PlaySeams.h"
 #include "gameplay/player/visuals/PlayerVisuals.h"
 #include "state/levels/ColorChannelData.h"
+#include "state/manager/GameManager.h"
+#include "state/manager/GameVariable.h"
 
 namespace gameplay {
 
 namespace {
 constexpr float kDualBumpMargin = 5;
 constexpr float kPlayerSize = 30;
+// The size portals' strike colours.
+constexpr engine::Color3B kNormalSizeFlash{0, 255, 150}, kMiniFlash{255, 0, 150};
 }  // namespace
 
 std::vector<PlayerObject*> PlayLayer::activePlayers() const {
@@ -48,9 +53,13 @@ void PlayLayer::update(float dt) {
     }
     for (PlayerObject* p : framePlayers) pictures_.endFrame(p->getID(), p->motion(), dt * 60, p->getLastP());
     camera_.stepTweens(dt);
+    corridor_.advance(dt);
+    mirror_.advance(dt);
+    if (shakeTime_ > 0) shakeTime_ = std::max(0.0f, shakeTime_ - dt);
     updateCamera(dt * 60);
     updateVisibility();
     for (PlayerObject* p : {player1_.get(), player2_.get()}) p->motion().clkTimer = clkTimer_;
+    progress_.update(player1_->motion().position.x, levelLength_);
     // Delays (a restart, the end sequence) run after the frame, so a restart
     // leaves the players at their start until the next frame.
     runTimers(dt);
@@ -85,6 +94,9 @@ void PlayLayer::stepPhysics(const SubSteps& step) {
     pictureFrame.cameraX = camera_.pos.x;
     player1_->motion().update(step.frames, *this);
     collisions_.checkCollisions(*player1_, step.frames);
+    if (practiceMode_ && !resetTriggered_ &&
+        state::GameManager::sharedState()->getGameVariable(state::GameVariable::AutoCheckpoints))
+        autoCheckpoints_.step(player1_->motion());
     pictures_.step(1, player1_->motion(), pictureFrame);
     if (dualBefore && dualMode_ && !resetTriggered_) {
         player2_->motion().update(step.frames, *this);
@@ -202,7 +214,28 @@ void PlayLayer::updateCamera(float dt60) {
     camera_.targetYForFlying = corridor_.cameraTargetY;
     camera_.update(dt60, f);
     corridor_.followView(camera_.pos.y);
-    if (gameLayer_) gameLayer_->setPosition(-camera_.pos.x, -camera_.pos.y);
+    if (mirror_.updateSign()) resetFlipObjects_ = true;
+    shakeOffset_ = {};
+    if (shakeTime_ > 0) {
+        // A death's shake jumps a whole unit either way; others wander within it.
+        auto axis = [this] {
+            const double r = engine::Random::unit();
+            return static_cast<float>(shakeDiscrete_ ? (r < 0.5 ? -1 : 1) : 2 * r - 1) * shakeStrength_;
+        };
+        shakeOffset_.x = axis();
+        shakeOffset_.y = axis();
+    }
+    const engine::Point shown = shownCameraPos();
+    if (gameLayer_) {
+        // Mirrored, the game layer turns over about the middle of the view: a
+        // level x then shows at width + camera x - x. The layer scales about
+        // its anchor, so its position is found from where it would put x 0.
+        const bool mirrored = mirror_.sign() < 0;
+        gameLayer_->setScaleX(mirror_.sign());
+        gameLayer_->setPosition(0, -shown.y);
+        const float shownZero = mirrored ? camera_.window().width + shown.x : -shown.x;
+        gameLayer_->setPosition(shownZero - gameLayer_->nodeToParentTransform().tx, -shown.y);
+    }
 }
 
 void PlayLayer::updateVisibility() {
@@ -220,6 +253,7 @@ void PlayLayer::updateBackdrop() {
         state::ColorChannelID::Line;
     BackdropFrame f;
     f.camera = camera_.pos;
+    f.parallax = mirror_.parallax();
     f.floorY = corridor_.floorLayerY;
     f.ceilingY = corridor_.ceilingLayerY;
     f.background = effects_.activeColorForIndex(Background);
@@ -234,6 +268,13 @@ void PlayLayer::updateBackdrop() {
 
 void PlayLayer::playerEvent(PlayerMotion& motion, PlayerEvent event) {
     if (PlayerObject* p = playerFor(motion)) pictures_.event(p->getID(), motion, event);
+    if (event == PlayerEvent::ModeChanged && &motion == &player1_->motion() && motion.isFlying())
+        autoCheckpoints_.dropPending();
+    if (isResetting_ || motion.restoring) return;
+    if (event == PlayerEvent::SpeedChanged) screenFx_.playSpeedParticle(motion.timeMod);
+    if (event == PlayerEvent::SizeChanged)
+        screenFx_.lightningFlash(motion.portalP, motion.isMini() ? kMiniFlash : kNormalSizeFlash,
+                                 camera_.pos.y);
 }
 
 engine::Node* PlayLayer::getColorSprite(int channel) {

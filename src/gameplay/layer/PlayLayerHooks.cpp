@@ -109,3 +109,28 @@ void PlayLayer::setupReplay(std::string_view record) {
 }
 
 }  // namespace gameplay
+
+namespace gameplay {
+
+engine::ParticleSystem* PlayLayer::createParticle(int objectKey, std::string_view file, int tag,
+                                                  int positionType) {
+    ParticlePools* pools = screenFx_.pools();
+    return pools ? pools->createParticle(objectKey, std::string(file), tag, positionType) : nullptr;
+}
+
+engine::ParticleSystem* PlayLayer::claimParticle(std::string_view key) {
+    ParticlePools* pools = screenFx_.pools();
+    return pools ? pools->claimParticle(std::string(key)) : nullptr;
+}
+
+void PlayLayer::unclaimParticle(std::string_view key, engine::ParticleSystem* system) {
+    if (ParticlePools* pools = screenFx_.pools()) pools->unclaimParticle(std::string(key), system);
+}
+
+engine::ParticleSystem* PlayLayer::spawnParticle(std::string_view file, int z, int positionType,
+                                                 engine::Point point) {
+    ParticlePools* pools = screenFx_.pools();
+    return pools ? pools->spawnParticle(std::string(file), z, positionType, point) : nullptr;
+}
+
+}  // namespace gameplay

@@ -52,6 +52,10 @@ UILayer* PlayLayerBridge::getUILayer() const {
 void PlayLayerBridge::pauseGame(bool fromBackground) {
     if (PlayLayer* l = layer()) l->pauseGame(fromBackground);
 }
+void PlayLayerBridge::toggleProgressbar() {
+    if (layer_) layer_->toggleProgressbar();
+}
+
 void PlayLayerBridge::resume() {
     if (PlayLayer* l = layer()) l->resume();
 }

@@ -36,6 +36,7 @@ class PlayLayerBridge : public PlayLayerHost {
     void markCheckpoint() override;
     void removeLastCheckpoint() override;
     void removePendingCheckpoint() override {}
+    void toggleProgressbar() override;
     void onQuit() override;
     void resetLevel() override;
     void fullReset() override;

@@ -4,12 +4,16 @@
 
 #include "engine/core/Director.h"
 #include "engine/nodes/Scene.h"
+#include "platform/files/ContentManager.h"
 #include "platform/toolbox/Clock.h"
 #include "state/levels/ZVGameLevel.h"
 #include "state/manager/GameManager.h"
 #include "state/manager/GameServices.h"
 #include "state/manager/GameVariable.h"
 #include "state/seams/LiveLayers.h"
+#include "ui/sprites/AnimateFrameCache.h"
+#include "ui/sprites/ObjectManager.h"
+#include "ui/text/BitmapFontCache.h"
 
 namespace state {
 
@@ -101,7 +105,12 @@ void GameManager::runReloadStage(int stage) {
     scheduleOnce(
         [this, stage](float) {
             if (stage == 2) {
+                // Everything read from files is read again by the loading screen.
+                platform::ContentManager::sharedManager()->clearCache();
                 if (TextureCache* textures = GameServices::get().textures) textures->purgeAll();
+                ui::BitmapFontCache::purgeSharedFontCache();
+                ui::AnimateFrameCache::purgeSharedSpriteFrameCache();
+                ui::ObjectManager::purgeObjectManager();
                 loadedBG_ = 0;
                 loadedG_ = 0;
             } else if (stage == 3 && reloadSwitchMode_) {

@@ -165,6 +165,13 @@ TEST(ObjectText, WritesWhatTheGameWrites) {
     portal.y = 135;
     EXPECT_EQ(objectSaveString(portal), "1,13,2,900,3,45,13,0");
 
+    // A speed portal carries the mark that lets the game's x-to-time conversion count it.
+    PlacedObject fast;
+    fast.id = 202;
+    fast.x = 600;
+    fast.y = 135;
+    EXPECT_EQ(objectSaveString(fast), "1,202,2,600,3,45,13,1");
+
     PlacedObject colour;
     colour.id = 899;
     colour.trigger = true;
@@ -177,7 +184,7 @@ TEST(ObjectText, WritesWhatTheGameWrites) {
 
     // Each reads back to itself through the game's reader.
     CompiledLevel level;
-    level.objects = {spike, portal, colour};
+    level.objects = {spike, portal, fast, colour};
     level.coins = 3;
     level.seconds = 70;
     level.levelString = ";";

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "gameplay/layer/PlayLayer.h"
+#include "gameplay/player/visuals/PlayerVisuals.h"
 #include "objects/kinds/TeleportPortalObject.h"
 
 namespace gameplay {
@@ -20,6 +21,7 @@ constexpr float kSlopeSweepFactor = 2;
 constexpr int kPulseTriggerId = 1006;
 constexpr int kMoveTriggerId = 901;
 constexpr int kSpawnTriggerId = 1268;
+constexpr float kRadiansPerDegree = 3.14159265358979f / 180;
 
 bool isPortalThatShines(T t) {
     int v = static_cast<int>(t);
@@ -53,11 +55,19 @@ bool CollisionPass::overlaps(PlayerObject& player, LevelObject& entry, const eng
     engine::Rect box = entry.type() == T::Slope ? o->getObjectRect(kSlopeSweepFactor, kSlopeSweepFactor)
                                                 : o->getObjectRect();
     if (!box.intersectsRect(rect)) return false;
-    if (o->box().isOriented) {
-        objects::OBB2D playerBox({rect.getMidX(), rect.getMidY()}, rect.size.width, rect.size.height, 0);
-        return o->getOrientedBox().overlaps(playerBox);
-    }
+    if (o->box().isOriented) return o->getOrientedBox().overlaps(playerBox(player, rect));
     return true;
+}
+
+objects::OBB2D CollisionPass::playerBox(PlayerObject& player, const engine::Rect& rect) const {
+    // The player's box turns with its icon.
+    const PlayerVisuals* visuals = layer_.pictures_.of(player.getID());
+    return turnedPlayerBox(rect, visuals ? visuals->getRotation() : 0);
+}
+
+objects::OBB2D turnedPlayerBox(const engine::Rect& rect, float degrees) {
+    return objects::OBB2D({rect.getMidX(), rect.getMidY()}, rect.size.width, rect.size.height,
+                          -degrees * kRadiansPerDegree);
 }
 
 void CollisionPass::checkCollisions(PlayerObject& player, float step) {
@@ -215,10 +225,12 @@ void CollisionPass::touchObject(PlayerObject& player, LevelObject& entry, float 
     auto setPortal = [&](objects::GameObject* portal) { m.portalP = portal->getPosition(); };
     switch (type) {
         case T::FlipGravityPortal:
+            if (!m.gravityFlipped) layer_.playGravityEffect(true);
             setPortal(o);
             layer_.flipGravity(&player, true, false);
             break;
         case T::NormalGravityPortal:
+            if (m.gravityFlipped) layer_.playGravityEffect(false);
             setPortal(o);
             layer_.flipGravity(&player, false, false);
             break;
@@ -255,6 +267,7 @@ void CollisionPass::touchObject(PlayerObject& player, LevelObject& entry, float 
         case T::GravityPad: {
             bool flipped = !o->isFacingDown();
             if (m.gravityFlipped == flipped) break;
+            layer_.playGravityEffect(flipped);
             m.portalP = o->getPosition() + engine::Vec2(0, kPadPortalOffset);
             markActivatedByPlayer(o, player.getID());
             m.propellPlayer(0.8f, layer_);

@@ -14,6 +14,17 @@ public final class BridgeCheck {
     static native void listen();
     static native String callPlatform();
     static native String notices();
+    static native boolean openSurface(int width, int height);
+    static native String gameState();
+
+    /** Frames the renderer draws before the game is looked at. */
+    private static final int FRAMES = 30;
+
+    private static void render(int frames) {
+        for (int i = 0; i < frames; i++) {
+            ZarvixRenderer.nativeRender();
+        }
+    }
 
     private static int failures = 0;
 
@@ -64,11 +75,21 @@ public final class BridgeCheck {
         JniToCpp.showInterstitialFailed();
         JniToCpp.promoImageDownloaded();
         JniToCpp.setupHSSAssets();
+        expect("an off-screen GL surface for the renderer", true, openSurface(800, 480));
+        expect("nothing runs before the first surface", "controller=false;scene=false;drawn=false;missing=none",
+                gameState());
+        render(1);
         ZarvixRenderer.nativeInit(800, 480);
+        render(FRAMES);
+        expect("the first surface starts the game", "controller=true;scene=true;drawn=true;missing=none",
+                gameState());
         ZarvixRenderer.nativeInit(1024, 768);
+        render(FRAMES);
+        expect("a surface made again keeps the game and draws it",
+                "controller=true;scene=true;drawn=true;missing=none", gameState());
         expect("notices that reached the game",
                 "showMainMenuAd,resumeSound,signedIn,rated,adShowed,adHidden,recordingStopped,"
-                        + "startGame,reloadGraphics,foreground;frame=800x480",
+                        + "foreground;frame=800x480",
                 notices());
 
         if (failures > 0) {
