@@ -7,8 +7,10 @@
 #include "CommunityFixture.h"
 #include "community/cells/ZVMessageCell.h"
 #include "community/cells/ZVRequestCell.h"
+#include "community/cells/ZVScoreCell.h"
 #include "community/cells/ZVUserCell.h"
 #include "community/flow/OwnProfile.h"
+#include "community/leaderboards/LeaderboardsLayer.h"
 #include "community/messages/ZVMessagePopup.h"
 #include "community/messages/ZVWriteMessagePopup.h"
 #include "community/settings/UpdateAccountSettingsPopup.h"
@@ -19,13 +21,17 @@
 #include "community/social/MessagesProfilePage.h"
 #include "engine/core/Director.h"
 #include "online/GameLevelManager.h"
+#include "online/cache/RequestKeys.h"
 #include "online/friends/FriendRelations.h"
 #include "online/messages/MessageRequests.h"
 #include "online/scores/ScoreRequests.h"
 #include "online_screens/comments/ShareCommentLayer.h"
 #include "online_screens/upload/UploadActionPopup.h"
+#include "state/manager/GameManager.h"
+#include "state/online/OnlineLevelStore.h"
 #include "ui/buttons/MenuItemSpriteExtra.h"
 #include "ui/buttons/MenuItemToggler.h"
+#include "ui/popups/LoadingCircle.h"
 #include "ui/text/TextArea.h"
 
 namespace communitytest {
@@ -282,6 +288,151 @@ TEST_F(SocialScreensTest, LeavingEveryPageWhileItsListLoadsIsClean) {
     EXPECT_EQ(slots.friendRequests.get(), nullptr);
     EXPECT_EQ(slots.messageList.get(), nullptr);
     EXPECT_EQ(slots.userInfo.get(), nullptr);
+}
+
+TEST_F(SocialScreensTest, TheRelationButtonsFollowWhoMayReachTheAccount) {
+    using online::ZVFriendStatus;
+    struct Case {
+        int messages, requests;
+        ZVFriendStatus status;
+        bool messageButton;
+        const char* friendButton;  // null for none
+    };
+    for (const Case& c : {
+             Case{0, 0, ZVFriendStatus::None, true, "accountBtn_requests_001.png"},
+             Case{1, 0, ZVFriendStatus::None, false, "accountBtn_requests_001.png"},
+             Case{1, 0, ZVFriendStatus::Friend, true, "accountBtn_removeFriend_001.png"},
+             Case{2, 0, ZVFriendStatus::Friend, false, "accountBtn_removeFriend_001.png"},
+             Case{0, 1, ZVFriendStatus::None, true, nullptr},
+             Case{0, 1, ZVFriendStatus::Outgoing, true, "accountBtn_pending_001.png"},
+             Case{0, 1, ZVFriendStatus::Incoming, true, "accountBtn_pendingRequest_001.png"},
+         }) {
+        online::ZVUserScore* score = online::ZVUserScore::create();
+        score->setAccountID(bob_);
+        score->setUserName("bobby");
+        score->setMessageSetting(c.messages);
+        score->setFriendReqSetting(c.requests);
+        score->setFriendStatus(c.status);
+        glm()->scores().storeUserInfo(score);
+        ProfilePage* page = ProfilePage::create(bob_, false);
+        page->show();
+        frames(2);
+        const std::string label = std::to_string(c.messages) + "/" + std::to_string(c.requests);
+        EXPECT_EQ(page->getButton("accountBtn_messages_001.png") != nullptr, c.messageButton) << label;
+        for (const char* frame : {"accountBtn_requests_001.png", "accountBtn_removeFriend_001.png",
+                                  "accountBtn_pending_001.png", "accountBtn_pendingRequest_001.png"})
+            EXPECT_EQ(page->getButton(frame) != nullptr,
+                      c.friendButton && std::string(frame) == c.friendButton)
+                << label << " " << frame;
+        EXPECT_NE(page->getButton("accountBtn_blocked_001.png"), nullptr);
+        EXPECT_NE(page->getButton("accountBtn_myLevels_001.png"), nullptr);
+        closeAll(page);
+    }
+    // A blocked profile shows nothing of the account and asks for nothing.
+    online::ZVUserScore* blocked = online::ZVUserScore::create();
+    blocked->setAccountID(bob_);
+    blocked->setFriendStatus(ZVFriendStatus::Blocked);
+    glm()->scores().storeUserInfo(blocked);
+    ProfilePage* page = ProfilePage::create(bob_, false);
+    page->show();
+    frames(2);
+    EXPECT_TRUE(page->getProfileNodes().empty());
+    EXPECT_NE(page->getFollowButton(), nullptr);
+    EXPECT_FALSE(page->isLoading());
+    EXPECT_EQ(glm()->slots().userInfo.get(), page);
+    closeAll(page);
+}
+
+TEST_F(SocialScreensTest, TheHundredAndFirstFollowAndAFastUpdateAreRefused) {
+    for (int i = 0; i < ProfilePage::kMaxFollowed; ++i) glm()->friends().followUser(5000 + i);
+    ProfilePage* profile = openProfile(bob_, false);
+    tapNode(profile->getFollowButton());
+    ASSERT_NE(alertTitled("Max Followed"), nullptr);
+    EXPECT_TRUE(onScreen("100"));
+    EXPECT_FALSE(glm()->friends().isFollowingUser(bob_));
+    press(alertTitled("Max Followed"), false);
+    glm()->friends().unfollowUser(5000);
+    tapNode(profile->getFollowButton());
+    EXPECT_TRUE(glm()->friends().isFollowingUser(bob_));
+    closeAll(profile);
+
+    // An update right after the last one waits out the 30 seconds.
+    ProfilePage* hub = openProfile(alice_, true);
+    ASSERT_TRUE(hub->isOwnProfile());
+    glm()->cache().makeTimeStamp(std::string(online::keys::kAccountComment));
+    tapNode(hub->getButton("ZV_chatBtn_001.png"));
+    ASSERT_NE(alertTitled("Too fast"), nullptr);
+    EXPECT_TRUE(onScreen("seconds before"));
+    EXPECT_EQ(find<online_screens::ShareCommentLayer>(), nullptr);
+    press(alertTitled("Too fast"), false);
+    // Two refreshes within five seconds: the second asks for nothing.
+    tapNode(hub->getRefreshButton());
+    EXPECT_TRUE(hub->isLoading());
+    ASSERT_TRUE(runUntil([&] { return !hub->isLoading(); }));
+    ASSERT_TRUE(hub->getRefreshButton()->isVisible());
+    tapNode(hub->getRefreshButton());
+    EXPECT_FALSE(hub->isLoading());
+    closeAll(hub);
+}
+
+TEST_F(SocialScreensTest, SelectedMessagesGoTogetherAndTheirUnreadCountWithThem) {
+    // One message to a player at a time.
+    for (const char* subject : {"One", "Two"})
+        ASSERT_TRUE(runUntil([&] { return glm()->messages().uploadUserMessage(bob_, subject, "Body"); }));
+    settle();
+    logIn("bobby");
+    closeAll(openProfile(bob_, true));
+    auto* page = openLoaded(community::MessagesProfilePage::create(false));
+    std::vector<community::ZVMessageCell*> rows = all<community::ZVMessageCell>();
+    ASSERT_EQ(rows.size(), 2u);
+    ASSERT_NE(community::ownProfile(), nullptr);
+    EXPECT_EQ(community::ownProfile()->getNewMessages(), 2);
+    community::ownProfile()->setNewMessages(1);
+
+    // Nothing chosen yet.
+    tapNode(page->getDeleteButton());
+    ASSERT_NE(alertTitled("Nothing here..."), nullptr);
+    press(alertTitled("Nothing here..."), false);
+    tapNode(page->getSelectAllToggle());
+    for (community::ZVMessageCell* row : all<community::ZVMessageCell>())
+        EXPECT_TRUE(row->getMessage()->getIsToggled());
+    tapNode(page->getDeleteButton());
+    press(alertTitled("Delete"), true);
+    EXPECT_EQ(answerOf(page->getFlow()), "Messages removed");
+    EXPECT_EQ(community::ownProfile()->getNewMessages(), 0);
+    closeSending(page->getFlow());
+    ASSERT_TRUE(runUntil([&] { return !page->isLoading(); }));
+    EXPECT_TRUE(all<community::ZVMessageCell>().empty());
+    EXPECT_TRUE(page->getErrorLabel()->isVisible());
+    EXPECT_EQ(page->getErrorLabel()->getString(), "Nothing found");
+}
+
+TEST_F(SocialScreensTest, EveryLeaderboardListsItsRowsTheCreatorsOneAfterTheScoreUpload) {
+    using community::LeaderboardState;
+    state::GameManager::sharedState()->setPlayerScoreValid(false);
+    director()->replaceScene(community::LeaderboardsLayer::scene(LeaderboardState::Creators));
+    finishTransition();
+    auto* boards = find<community::LeaderboardsLayer>();
+    ASSERT_NE(boards, nullptr);
+    auto rowsShown = [&] {
+        return !boards->getLoadingCircle()->isVisible() && !all<community::ZVScoreCell>().empty();
+    };
+    // The score goes up first; then the creators board is fetched too.
+    ASSERT_TRUE(runUntil(rowsShown));
+    EXPECT_TRUE(state::GameManager::sharedState()->getPlayerScoreValid());
+    EXPECT_TRUE(boards->getInfoButton()->isVisible());
+    for (LeaderboardState tab :
+         {LeaderboardState::Top, LeaderboardState::Friends, LeaderboardState::Global}) {
+        tapNode(boards->getTab(tab));
+        EXPECT_EQ(boards->getState(), tab);
+        EXPECT_FALSE(boards->getInfoButton()->isVisible());
+        ASSERT_TRUE(runUntil(rowsShown)) << static_cast<int>(tab);
+        bool own = false;
+        for (community::ZVScoreCell* row : all<community::ZVScoreCell>())
+            own = own || row->getScore()->getUserName() == "alice";
+        EXPECT_TRUE(own) << static_cast<int>(tab);
+    }
+    EXPECT_EQ(glm()->store().getLastLeaderboard(), static_cast<int>(LeaderboardState::Global));
 }
 
 TEST_F(SocialScreensTest, OnlyReceivedUnreadMessagesLowerTheOwnCount) {

@@ -10,6 +10,7 @@
 #include "engine/render/Scale9Sprite.h"
 #include "online/GameLevelManager.h"
 #include "online/messages/MessageRequests.h"
+#include "ui/buttons/ButtonSprite.h"
 #include "ui/buttons/MenuItemSpriteExtra.h"
 #include "ui/input/TextInputNode.h"
 #include "ui/popups/FLAlertLayer.h"
@@ -192,6 +193,7 @@ void ZVWriteMessagePopup::onClearBody(engine::Object*) {
         ui::FLAlertLayer::create(this, "Reset Message", "Are you sure you want to reset this message?",
                                  "Cancel", "Reset", kConfirmWidth);
     alert->setTag(kResetTag);
+    if (ui::ButtonSprite* reset = alert->getBtn2()) reset->updateBGImage("ZV_button_05.png");
     alert->show();
 }
 

@@ -68,7 +68,8 @@ constexpr float kRelationRowY = -123, kRelationGap = 12, kRelationScale = 0.75f;
 constexpr float kHubRowY = -135, kHubGap = 30;
 constexpr Vec2 kCounterAt{38, 38};
 constexpr float kCounterWidth = 28, kCounterScale = 0.8f;
-constexpr double kPostWindow = 30, kRefreshWindow = 5;
+constexpr double kPostWindow = 30;
+constexpr float kRefreshCircleScale = 0.8f;
 constexpr int kNoMessages = 2, kFriendsOnly = 1, kNoRequests = 1;
 constexpr int kFollowPercentStep = 10;
 constexpr const char* kFailedProfile = "Something went wrong...";
@@ -331,10 +332,8 @@ void ProfilePage::buildStatistics(online::ZVUserScore* score) {
     if (score->getLevels() > 0) stats.push_back({score->getLevels(), "ZV_hammerIcon_001.png"});
     const StatsLayout layout = score->getLevels() > 0 ? kWithCreator : kWithoutCreator;
     const Vec2 c = panel_->getPosition();
-    // The row is centred: its icons run from firstX to the last one.
-    const float shift = -layout.firstX - (layout.firstX + layout.gap * static_cast<float>(stats.size() - 1));
     for (std::size_t i = 0; i < stats.size(); ++i) {
-        const float x = layout.firstX + layout.gap * static_cast<float>(i) + shift / 2 + kStatLabelGap / 2;
+        const float x = layout.firstX + layout.gap * static_cast<float>(i);
         engine::Sprite* icon = ui::spriteNamed(stats[i].icon);
         icon->setPosition(c + Vec2(x, kStatsY));
         addProfileNode(icon);
@@ -581,6 +580,11 @@ void ProfilePage::onUpdate(engine::Object*) {
     friends.invalidateRequests(true, false);
     friends.invalidateUserList(online::UserListType::Friends, false);
     friends.invalidateUserList(online::UserListType::Blocked, false);
+    // With a profile on display the spinner turns where the refresh button was.
+    if (score_) {
+        circle_->getCircle()->setPosition(panel_->getPosition() + layout_.refreshAt);
+        circle_->getCircle()->setScale(kRefreshCircleScale);
+    }
     showLoading();
     glm()->slots().userInfo.set(this);
     glm()->scores().getZVUserInfo(accountID_);
