@@ -13,6 +13,7 @@
 #include "gameplay/layer/PlaySeams.h"
 #include "gameplay/player/visuals/PlayerVisuals.h"
 #include "gameplay/screenfx/ScreenEffects.h"
+#include "objects/kinds/EndPortalObject.h"
 #include "objects/kinds/StartPosObject.h"
 #include "objects/kinds/TeleportPortalObject.h"
 #include "platform/app/AppController.h"
@@ -33,7 +34,6 @@ constexpr float kEndPortalScreenOffset = 300;
 constexpr float kEndPortalY = 225;
 constexpr int kEndPortalZ = 11;
 constexpr int kMaxUserCoins = 3;
-constexpr int kEndPortalId = 0;  // the end portal is no catalogue object: a plain marker
 constexpr int kStartPosId = 31;
 constexpr int kTeleportEntryId = 747;
 constexpr float kStartDelay = 1;
@@ -224,15 +224,13 @@ void PlayLayer::createObjectsFromSetup(std::string_view text) {
     // Every level, even an empty one, ends in a portal.
     const float screenRight = camera_.window().width;
     levelLength_ = std::max(maxObjectX_ + kEndPortalOffset, screenRight + kEndPortalScreenOffset);
-    GameObject* portal = objects::EffectGameObject::create("portal_01_back_001.png");
-    if (!portal) portal = GameObject::createWithKey(1);
-    portal->setObjectKey(kEndPortalId);
+    objects::EndPortalObject* portal = objects::EndPortalObject::create();
     portal->setStartPos({levelLength_, kEndPortalY});
     portal->look().objectZ = kEndPortalZ;
-    portal->setType(GameObjectType::Decoration);
+    endPortal_ = fileObject(portal, true);
+    portal->updateColors(getPlayer1GlowColor());
     portal->setVisible(false);
     portal->calculateSpawnXPos();
-    endPortal_ = fileObject(portal, true);
     xTriggers_.push_back(endPortal_);
 
     std::stable_sort(

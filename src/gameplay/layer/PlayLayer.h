@@ -33,6 +33,7 @@
 #include "gameplay/player/PlayerObject.h"
 #include "state/levels/SpeedChange.h"
 #include "state/levels/ZVGameLevel.h"
+#include "ui/effects/CircleWave.h"
 
 namespace engine {
 class Scene;
@@ -57,6 +58,8 @@ state::SpeedChange speedChangeFor(objects::GameObject* portal);
 class PlayLayer : public ZVBaseGameLayer,
                   public objects::ObjectPlayHost,
                   public objects::ObjectEffectHost,
+                  public objects::ObjectSceneHost,
+                  public ui::CircleWaveDelegate,
                   public PlayerHost {
   public:
     static engine::Scene* scene(state::ZVGameLevel* level);
@@ -107,11 +110,11 @@ class PlayLayer : public ZVBaseGameLayer,
 
     // --- screen effects
     // Objects borrow a pooled system while they are on screen and give it back after.
-    engine::ParticleSystem* claimParticle(std::string_view key);
-    void unclaimParticle(std::string_view key, engine::ParticleSystem* system);
+    engine::ParticleSystem* claimParticle(const std::string& key) override;
+    void unclaimParticle(const std::string& key, engine::ParticleSystem* system) override;
     // A burst that removes itself when done; the system, or null when none was shown.
     engine::ParticleSystem* spawnParticle(std::string_view file, int z, int positionType,
-                                          engine::Point point);
+                                          engine::Vec2 point) override;
     void playGravityEffect(bool toFlipped) { screenFx_.playGravityEffect(toFlipped); }
     // The view shakes for `seconds`: smoothly at strength 3 unless the caller changes it.
     void shakeCamera(float seconds);
@@ -171,6 +174,27 @@ class PlayLayer : public ZVBaseGameLayer,
     void runOpacityActionOnGroup(int group, float duration, float opacity) override {
         effects_.runOpacityActionOnGroup(group, duration, opacity);
     }
+
+    // objects::ObjectSceneHost
+    engine::Node* getGameLayer() const override { return ZVBaseGameLayer::getGameLayer(); }
+    engine::Node* getBatchNode() const override { return batch(Batch::Main); }
+    engine::Node* getBatchNodePlayer() const override { return batch(Batch::Player); }
+    engine::Node* getBatchNodeAdd() const override { return batch(Batch::Add); }
+    std::vector<engine::Ref<engine::Action>>* getBigActionContainer() override { return &bigActions_; }
+    const state::ZVGameLevel* playedLevel() const override { return level_.get(); }
+    void addCircle(ui::CircleWave* wave) override;
+    bool isPlayer1Dead() override { return player1_->isDead(); }
+    bool isPlayer1Flying() override { return player1_->motion().isFlying(); }
+    engine::Vec2 getCameraPosition() override { return camera_.pos; }
+    engine::Color3B getPlayer1GlowColor() override;
+    void setEndTriggered(bool triggered) override { endTriggered_ = triggered; }
+    void disableMenu() override;
+    // The players fly into the end portal; then the level is complete.
+    void playEndAnimationToPos(engine::Vec2 target) override;
+
+    // ui::CircleWaveDelegate
+    void circleWaveWillBeRemoved(ui::CircleWave* wave) override;
+    std::size_t circleCount() const { return circleWaves_.size(); }
 
     // PlayerHost
     bool isPlayLayer() const override { return true; }
@@ -250,6 +274,8 @@ class PlayLayer : public ZVBaseGameLayer,
     void syncChannelNodes();
     void updateBackdrop();
     void dualBallBump();
+    // Circles that follow an object are placed where it stands this frame.
+    void updateEffectPositions();
 
     // --- attempts
     void updateAttempts();
@@ -259,7 +285,6 @@ class PlayLayer : public ZVBaseGameLayer,
     void storeCheckpoint(std::unique_ptr<CheckpointObject> checkpoint);
     void startMusic();
     MusicStart musicStart() const;
-    void playEndAnimationToPos(engine::Point target);
     void levelComplete();
     void processItems();
     void after(float seconds, int tag, std::function<void()> fire);
@@ -302,6 +327,8 @@ class PlayLayer : public ZVBaseGameLayer,
          [this](std::unique_ptr<CheckpointObject> c) { storeCheckpoint(std::move(c)); },
          [this] { markCheckpoint(); }, [this]() -> const CheckpointObject* { return getLastCheckpoint(); }}};
     std::vector<Timer> timers_;
+    std::vector<engine::Ref<engine::Action>> bigActions_;
+    std::vector<engine::Ref<ui::CircleWave>> circleWaves_;
     LevelObject* endPortal_ = nullptr;
     engine::Ref<objects::GameObject> startPosObject_;
 

@@ -383,7 +383,7 @@ void PlayLayer::preloadActions() {
     syncChannelNodes();
 }
 
-void PlayLayer::playEndAnimationToPos(engine::Point target) {
+void PlayLayer::playEndAnimationToPos(engine::Vec2 target) {
     for (PlayerObject* p : activePlayers()) p->motion().lockPlayer();
     after(kEndFlyInSeconds, kEndTimerTag, [this, target] {
         for (PlayerObject* p : activePlayers()) {

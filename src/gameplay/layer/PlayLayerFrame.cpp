@@ -176,14 +176,6 @@ void PlayLayer::checkSpawnObjects() {
         // A trigger at exactly the player's x waits for the next sub-step.
         if (!(o->placement().spawnXPos < x)) break;
         ++nextXTrigger_;
-        if (entry == endPortal_) {
-            if (!player1_->isDead()) {
-                endTriggered_ = true;
-                PlayOverlays::get().setHudMenuEnabled(false);
-                playEndAnimationToPos(o->getStartPos());
-            }
-            continue;
-        }
         if (!o->getGroupDisabled()) o->triggerObject();
     }
 }

@@ -42,12 +42,16 @@ class PlayEffectsTest : public PlayTest {
 const std::string kShipPortalPool = ParticlePools::getParticleKey(
     5, "portalEffect04.plist", 4, static_cast<int>(engine::ParticlePositionType::Grouped));
 
-TEST_F(PlayEffectsTest, LoadedObjectsFillTheirPoolUpToItsLimit) {
-    std::string portals;
-    for (int i = 0; i < 3; ++i) portals += "1,13,2," + std::to_string(300 + 60 * i) + ",3,15;";
+TEST_F(PlayEffectsTest, LoadedObjectsFillTheirPoolUpToItsLimitAndBorrowOnScreen) {
+    // Three portals far to the right keep their systems in the pool; the one
+    // on screen borrows its own as it shows.
+    std::string portals = "1,13,2,300,3,15;";
+    for (int i = 0; i < 3; ++i) portals += "1,13,2," + std::to_string(3000 + 60 * i) + ",3,15;";
     load(level({portals}));
     ASSERT_NE(fx().pools(), nullptr);
     EXPECT_EQ(fx().pools()->freeCount(kShipPortalPool), 3u);
+    EXPECT_EQ(fx().pools()->lentCount(kShipPortalPool), 1u);
+    EXPECT_EQ(fx().pools()->claimedCount(), 1u);
     EXPECT_EQ(layer->getParticleKey(5, "portalEffect04.plist", 4, 2), kShipPortalPool);
 
     // A claimed system goes into the game layer and comes back.
@@ -56,11 +60,13 @@ TEST_F(PlayEffectsTest, LoadedObjectsFillTheirPoolUpToItsLimit) {
     EXPECT_EQ(lent->getParent(), layer->getGameLayer());
     layer->unclaimParticle(kShipPortalPool, lent);
     EXPECT_EQ(fx().pools()->freeCount(kShipPortalPool), 3u);
+    layer->unclaimParticle(kShipPortalPool, lent);
+    EXPECT_EQ(fx().pools()->freeCount(kShipPortalPool), 3u) << "a free system is not freed twice";
     layer.reset();
     engine::ReleasePool::get().drain();
 
     portals.clear();
-    for (int i = 0; i < 25; ++i) portals += "1,13,2," + std::to_string(300 + 60 * i) + ",3,15;";
+    for (int i = 0; i < 25; ++i) portals += "1,13,2," + std::to_string(3000 + 60 * i) + ",3,15;";
     load(level({portals}));
     EXPECT_EQ(fx().pools()->freeCount(kShipPortalPool), std::size_t(ParticlePools::kPoolLimit));
 }

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "PlayFixture.h"
+#include "objects/kinds/EndPortalObject.h"
 #include "state/levels/LevelTools.h"
 
 namespace playtest {
@@ -32,6 +33,9 @@ TEST_F(PlayTest, EmptyLevelStillEndsInAPortal) {
     for (const std::string& text : {std::string(), std::string(" "), level({"1,1,2,100,3,105"})}) {
         load(text);
         ASSERT_NE(layer->endPortal(), nullptr);
+        auto* portal = dynamic_cast<objects::EndPortalObject*>(layer->endPortal()->object());
+        ASSERT_NE(portal, nullptr) << "the end portal shows its light and ends the level itself";
+        EXPECT_EQ(portal->getGradientBar()->getParent(), layer->getBatchNodeAdd());
         // Screen right (480) + 300: a level shorter than that is lengthened.
         EXPECT_FLOAT_EQ(layer->getLevelLength(), 780) << text;
     }
