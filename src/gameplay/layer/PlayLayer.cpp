@@ -9,14 +9,22 @@
 
 #include "engine/base/Random.h"
 #include "engine/core/Director.h"
+#include "engine/input/TouchDispatcher.h"
 #include "engine/nodes/Scene.h"
+#include "engine/render/DrawNode.h"
+#include "engine/render/LabelBMFont.h"
+#include "engine/render/ParticleSystem.h"
+#include "gameplay/hud/UILayer.h"
 #include "gameplay/layer/PlaySeams.h"
 #include "gameplay/player/visuals/PlayerVisuals.h"
 #include "gameplay/screenfx/ScreenEffects.h"
 #include "objects/kinds/EndPortalObject.h"
 #include "objects/kinds/StartPosObject.h"
 #include "objects/kinds/TeleportPortalObject.h"
+#include "online/songs/MusicDownloadManager.h"
+#include "platform/activity/PlatformToolbox.h"
 #include "platform/app/AppController.h"
+#include "platform/audio/GameSoundManager.h"
 #include "platform/codec/Compression.h"
 #include "state/levels/LevelTools.h"
 #include "state/manager/GameManager.h"
@@ -41,6 +49,13 @@ constexpr float kTwoPlayerStartDelay = 2;
 constexpr int kStartTimerTag = 20;
 constexpr float kGuideDelay = 0.5f;
 constexpr int kGuideTimerTag = 21;
+constexpr int kTouchPriority = -500;
+constexpr int kDrawNodeZ = 10, kLoadFailedZ = 100, kHudZ = 10, kAttemptLabelZ = 10, kPlayerZ = 10;
+constexpr float kAttemptLabelRise = 85;
+constexpr const char* kGlitterFile = "glitterEffect.plist";
+constexpr float kGlitterWidth = 480, kGlitterWidthDivisor = 1.8f, kGlitterHeight = 320;
+// Songs below this track are the official ones with beat data.
+constexpr int kOfficialSongCount = 20;
 
 // Truncating comparators: objects whose x differ by less than a unit compare
 // equal, and stable sorts keep their load order.
@@ -88,18 +103,27 @@ PlayLayer* PlayLayer::create(state::ZVGameLevel* level) {
 }
 
 PlayLayer::~PlayLayer() {
+    platform::PlatformToolbox::showCursor();
     state::GameManager* gm = state::GameManager::sharedState();
     if (gm->getPlayLayer() == this) gm->setPlayLayer(nullptr);
+    platform::GameSoundManager::sharedManager()->disableMetering();
 }
 
 bool PlayLayer::init(state::ZVGameLevel* level) {
     if (!level || !engine::Layer::init()) return false;
     state::GameManager* gm = state::GameManager::sharedState();
+    if (!gm->getGameVariable(state::GameVariable::ShowCursor)) platform::PlatformToolbox::hideCursor();
+    engine::Director* director = engine::Director::get();
+    director->getTouchDispatcher().setTargetPrio(kTouchPriority);
     gm->setDidPlayGame(true);
+    if (gm->getRecordGameplay()) stopRecording();
+    camera_.setWindow(director->getWinSize());
+    const engine::Size win = camera_.window();
+
     gm->setEditMode(false);
     gm->setPlayLayer(this);
+    gm->setWasHigh(false);
     level_ = level;
-    camera_.setWindow(engine::Director::get()->getWinSize());
     channelNodes_.resize(state::kColorChannelSlots);
     effects_.setSpawnCallback([this](int group) { spawnGroup(group); });
     spawner_ = std::make_unique<GroupSpawner>(
@@ -113,6 +137,7 @@ bool PlayLayer::init(state::ZVGameLevel* level) {
             o->triggerActivated();
             o->triggerObject();
         });
+    addChild(engine::DrawNode::create(), kDrawNodeZ);
 
     setupLayers();
     updateLayerCapacity(level->getCapacityString());
@@ -122,15 +147,27 @@ bool PlayLayer::init(state::ZVGameLevel* level) {
                     app && (app->getIsLowMemoryDevice() || app->getEnableFPSTricks()));
     ballFrameIndex_ = static_cast<int>(std::lround(engine::Random::unit() * 2)) + 1;
 
+    glitter_ = engine::ParticleSystem::create(kGlitterFile);
+    if (glitter_) {
+        gameLayer_->addChild(glitter_.get());
+        glitter_->setPosVar({kGlitterWidth * director->getScreenScaleFactorW() / kGlitterWidthDivisor,
+                             kGlitterHeight * director->getScreenScaleFactorH() * 0.5f});
+        glitter_->stopSystem();
+    }
+
     player1_ = PlayerObject::create(1);
     player2_ = PlayerObject::create(2);
-    batch(Batch::Player)->addChild(player1_.get(), 10);
+    batch(Batch::Player)->addChild(player1_.get(), kPlayerZ);
     pictures_.build(gameLayer_.get(), batch(Batch::Player), batch(Batch::AddPlayer));
 
     std::string text = platform::decompressString(level->getLevelString(), false, 0);
     if (level->getLevelType() == state::ZVLevelType::Official &&
-        !state::LevelTools::verifyLevelIntegrity(text, level->getLevelID()))
+        !state::LevelTools::verifyLevelIntegrity(text, level->getLevelID())) {
         integrityFailed_ = true;
+        engine::LabelBMFont* failed = engine::LabelBMFont::create("Load Failed!", "bigFont.fnt");
+        failed->setPosition(win.width / 2, win.height / 2);
+        addChild(failed, kLoadFailedZ);
+    }
     createObjectsFromSetup(integrityFailed_ ? std::string_view{} : std::string_view{text});
     sortGroups();
     createTextLayers();
@@ -140,32 +177,54 @@ bool PlayLayer::init(state::ZVGameLevel* level) {
     }
     storePlayerChannels();
     backdrop_.build(*this, levelSettings_->getBGIdx(), levelSettings_->getGIdx(),
-                    levelSettings_->getGLineIdx(), camera_.window());
-    const PlayerVisuals* p1 = pictures_.of(1);
-    progress_.build(this, camera_.window(), p1 ? p1->getGlowColor1() : engine::colors::kWhite);
+                    levelSettings_->getGLineIdx(), win);
+    uiLayer_ = UILayer::create();
+    addChild(uiLayer_, kHudZ, kHudTag);
     input_.setRecording(isEditorLevel());
     input_.setTwoPlayer(isTwoPlayer());
 
+    const engine::Color3B glow = getPlayer1GlowColor();
+    if (glitter_) {
+        glitter_->setStartColor(engine::Color4F{glow.r / 255.f, glow.g / 255.f, glow.b / 255.f, 1});
+        glitter_->setEndColor(engine::Color4F{0, 0, 0, 1});
+    }
     player1_->motion().resetObject(startPos_);
+
+    setupMusic();
+    attemptLabel_ = engine::LabelBMFont::create("Attempt 1", gm->getFontFile(gm->getLoadedFontIdx()));
+    gameLayer_->addChild(attemptLabel_.get(), kAttemptLabelZ);
+
+    // The first attempt starts after a short delay (the two-player guide needs longer).
+    const bool guide = isTwoPlayer() && !testMode_ && !isEditorLevel();
+    if (guide) attemptLabel_->setVisible(false);
+
     cleanReset_ = true;
     camera_.xClamp = true;
     isResetting_ = true;
     updateCamera(0);
-    loadDefaultColors();
-    animateOutGround(true);
-    setupLevelStart(startPosObject_
-                        ? static_cast<state::LevelSettingsObject*>(startPosObject_->getUserObject())
-                        : levelSettings_.get());
+    progress_.build(this, win, glow);
     toggleProgressbar();
+    pictures_.setPlayersVisible(testMode_);
+
+    loadDefaultColors();
+    updateBackdrop();
+    animateOutGround(true);
+    setupLevelStart(startSettings());
     visibility_.markFirstPass();
     updateVisibility();
     updateCamera(0);
+    toggleGlitter(false);
+    attemptLabel_->setPosition(camera_.pos + engine::Vec2(win.width / 2, win.height / 2 + kAttemptLabelRise));
+
     cleanReset_ = true;
     resetLevel();
     started_ = false;
-    // The first attempt starts after a short delay (the two-player guide needs longer).
-    bool guide = isTwoPlayer() && !testMode_ && !isEditorLevel();
-    after(guide ? kTwoPlayerStartDelay : kStartDelay, kStartTimerTag, [this] { startGame(); });
+    after(guide ? kTwoPlayerStartDelay : kStartDelay, kStartTimerTag, [this] {
+        if (integrityFailed_)
+            onQuit();
+        else
+            startGame();
+    });
     if (guide)
         after(kGuideDelay, kGuideTimerTag, [this] {
             screenfx::showTwoPlayerGuide(this, state::GameManager::sharedState()->getGameVariable(
@@ -173,6 +232,48 @@ bool PlayLayer::init(state::ZVGameLevel* level) {
         });
     scheduleUpdate();
     return true;
+}
+
+void PlayLayer::setupMusic() {
+    platform::GameSoundManager* sound = platform::GameSoundManager::sharedManager();
+    MusicControl::get().play(level_->getAudioFileName(), false, true);
+    const int track = level_->getAudioTrack();
+    if (level_->getSongID() == 0 && track < kOfficialSongCount) {
+        liveMetering_ = false;
+    } else {
+        sound->enableMetering();
+        liveMetering_ = true;
+        online::MusicDownloadManager::sharedState()->incrementPriorityForSong(level_->getSongID());
+    }
+    audioEffects_ = AudioEffectsLayer::create(state::LevelTools::getAudioString(track));
+    audioEffects_->setVisible(false);
+    if (engine::Sprite* background = backdrop_.background()) background->addChild(audioEffects_.get());
+}
+
+float PlayLayer::musicLevel() const {
+    if (liveMetering_) return platform::GameSoundManager::sharedManager()->getMeteringValue();
+    return audioEffects_ ? audioEffects_->getAudioScale() : AudioEffectsLayer::kRestScale;
+}
+
+void PlayLayer::toggleGlitter(bool on) {
+    if (!glitter_ || state::GameManager::sharedState()->getPerformanceMode()) return;
+    if (on)
+        glitter_->resumeSystem();
+    else
+        glitter_->stopSystem();
+}
+
+void PlayLayer::onEnterTransitionDidFinish() {
+    engine::Layer::onEnterTransitionDidFinish();
+    if (platform::AppController* app = platform::AppController::get()) app->setPaused(false);
+}
+
+void PlayLayer::onExit() {
+    platform::AppController* app = platform::AppController::get();
+    if (app && app->getPaused()) return;
+    engine::Director::get()->setSmoothFixCheck(false);
+    if (app) app->setPaused(true);
+    engine::Layer::onExit();
 }
 
 bool PlayLayer::isEditorLevel() const {
@@ -185,7 +286,9 @@ bool PlayLayer::isTwoPlayer() const {
 
 void PlayLayer::startGame() {
     if (integrityFailed_ || started_) return;
+    engine::Director::get()->setSmoothFixCheck(true);
     started_ = true;
+    pictures_.setPlayersVisible(true);
     startMusic();
 }
 

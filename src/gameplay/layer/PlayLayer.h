@@ -23,6 +23,7 @@
 #include "gameplay/layer/corridor/Corridor.h"
 #include "gameplay/layer/input/InputRecord.h"
 #include "gameplay/layer/mirror/MirrorTransition.h"
+#include "gameplay/layer/music/AudioEffectsLayer.h"
 #include "gameplay/layer/music/PlayMusic.h"
 #include "gameplay/layer/pictures/PlayerPictures.h"
 #include "gameplay/layer/progress/PlayProgressBar.h"
@@ -36,13 +37,19 @@
 #include "ui/effects/CircleWave.h"
 
 namespace engine {
+class LabelBMFont;
+class ParticleSystem;
 class Scene;
-}
+}  // namespace engine
 
 namespace gameplay {
 
 // The scene object type of the play scene.
 inline constexpr int kPlaySceneType = 5;
+// The HUD among the play layer's children.
+inline constexpr int kHudTag = 0x4855;
+
+class UILayer;
 
 // The physics sub-steps of one frame of dt seconds.
 struct SubSteps {
@@ -70,6 +77,18 @@ class PlayLayer : public ZVBaseGameLayer,
     // --- the frame
     void update(float dt) override;
     void startGame();
+    void onEnterTransitionDidFinish() override;
+    // Leaving the running scene pauses the application (the pause overlay's way).
+    void onExit() override;
+    UILayer* getUILayer() const { return uiLayer_; }
+    // The music level objects and players pulse with: live metering for a
+    // custom song, else the official song's beat data.
+    float musicLevel() const;
+    const AudioEffectsLayer* audioEffects() const { return audioEffects_.get(); }
+    bool getLiveMetering() const { return liveMetering_; }
+    void toggleGlitter(bool on);
+    engine::ParticleSystem* glitter() const { return glitter_.get(); }
+    engine::LabelBMFont* attemptLabel() const { return attemptLabel_.get(); }
 
     // --- input (Parts of the HUD call these for touches and keys)
     void pushButton(int button, bool playerOneSide);
@@ -94,6 +113,14 @@ class PlayLayer : public ZVBaseGameLayer,
     void pauseGame(bool fromBackground);
     void resume();
     bool isPaused() const { return paused_; }
+    // Leaves to the screen that opened the level, with the menu music.
+    void onQuit();
+    // Gameplay video recording follows the attempts.
+    void startRecording();
+    void stopRecording();
+    void startRecordingDelayed();
+    void tryStartRecord();
+    bool getShouldRestartAfterStopped() const { return shouldRestartAfterStopped_; }
 
     // --- vehicles, dual mode, mirror, speed
     void playerWillSwitchMode(PlayerObject* player, objects::GameObject* portal);
@@ -253,6 +280,7 @@ class PlayLayer : public ZVBaseGameLayer,
     };
 
     // --- loading
+    void setupMusic();
     void createObjectsFromSetup(std::string_view levelString);
     void addObject(objects::GameObject* object);
     LevelObject* fileObject(objects::GameObject* object, bool intoSection);
@@ -331,6 +359,13 @@ class PlayLayer : public ZVBaseGameLayer,
     std::vector<engine::Ref<ui::CircleWave>> circleWaves_;
     LevelObject* endPortal_ = nullptr;
     engine::Ref<objects::GameObject> startPosObject_;
+
+    engine::Ref<engine::ParticleSystem> glitter_;
+    engine::Ref<engine::LabelBMFont> attemptLabel_;
+    engine::Ref<AudioEffectsLayer> audioEffects_;
+    UILayer* uiLayer_ = nullptr;  // a child
+    bool liveMetering_ = false;
+    bool shouldRestartAfterStopped_ = false;
 
     PlayCamera camera_;
     Corridor corridor_;

@@ -4,8 +4,11 @@
 
 #include <algorithm>
 
+#include "engine/core/Director.h"
 #include "gameplay/layer/PlayLayer.h"
 #include "gameplay/layer/PlaySeams.h"
+#include "platform/activity/EveryplayToolbox.h"
+#include "platform/activity/PlatformToolbox.h"
 #include "platform/codec/Compression.h"
 #include "state/levels/LevelTools.h"
 #include "state/manager/GameManager.h"
@@ -33,6 +36,9 @@ constexpr const char* kUserCoinStat = "12";
 constexpr int kMoveTriggerId = 901;
 constexpr int kToggleTriggerId = 1049;
 constexpr int kSpawnTriggerId = 1268;
+constexpr int kRecordTimerTag = 18;
+constexpr float kRecordRestartDelay = 2;
+constexpr const char* kMenuMusic = "menuLoop.mp3";
 
 bool xLessSpawn(LevelObject* a, LevelObject* b) {
     return static_cast<int>(a->object()->placement().spawnXPos) <
@@ -171,6 +177,7 @@ void PlayLayer::resetLevel() {
 
     isFlipped_ = false;
     mirror_.reset();
+    if (audioEffects_) audioEffects_->resetAudioVars();
     resetFlipObjects_ = true;
     cameraPortal_ = dualModeCamera_ = nullptr;
     player1_->motion().resetObject(startPos_);
@@ -221,6 +228,7 @@ void PlayLayer::updateAttempts() {
 void PlayLayer::togglePracticeMode(bool on) {
     if (practiceMode_ == on) return;
     practiceMode_ = on;
+    if (audioEffects_) audioEffects_->setPracticeMode(on);
     if (on) {
         music_.startPractice();
         return;
@@ -498,6 +506,53 @@ void PlayLayer::shakeCamera(float seconds) {
     shakeTime_ = seconds;
     shakeDiscrete_ = false;
     shakeStrength_ = kShakeStrength;
+}
+
+}  // namespace gameplay
+
+namespace gameplay {
+
+void PlayLayer::onQuit() {
+    engine::Director::get()->setSmoothFixCheck(false);
+    state::GameManager* gm = state::GameManager::sharedState();
+    gm->didExitPlayscene();
+    platform::PlatformToolbox::showCursor();
+    PlayOverlays::get().setHudMenuEnabled(false);
+    stopRecording();
+    stopAllActions();
+    unscheduleAllSelectors();
+    unscheduleUpdate();
+    timers_.clear();
+    music_.stop();
+    engine::Ref<state::ZVGameLevel> level(level_.get());
+    gm->returnToLastScene(level.get());
+    gm->fadeInMusic(kMenuMusic);
+}
+
+void PlayLayer::startRecording() {
+    shouldRestartAfterStopped_ = false;
+    platform::EveryplayToolbox::startRecording();
+    platform::EveryplayToolbox::setMetadataFromLevel(level_->getLevelID(), level_->getLevelName());
+}
+
+void PlayLayer::stopRecording() {
+    cancelTimer(kRecordTimerTag);
+    platform::EveryplayToolbox::stopRecording();
+}
+
+void PlayLayer::startRecordingDelayed() {
+    after(kRecordRestartDelay, kRecordTimerTag, [this] { startRecording(); });
+}
+
+void PlayLayer::tryStartRecord() {
+    cancelTimer(kRecordTimerTag);
+    if (!platform::EveryplayToolbox::isRecording() && !platform::EveryplayToolbox::isPaused()) {
+        startRecording();
+        return;
+    }
+    // A new recording starts once the platform reports this one stopped.
+    shouldRestartAfterStopped_ = true;
+    platform::EveryplayToolbox::stopRecording();
 }
 
 }  // namespace gameplay

@@ -59,7 +59,9 @@ void PlayLayer::update(float dt) {
     updateCamera(dt * 60);
     updateVisibility();
     for (PlayerObject* p : {player1_.get(), player2_.get()}) p->motion().clkTimer = clkTimer_;
+    if (!liveMetering_ && audioEffects_) audioEffects_->audioStep(dt);
     progress_.update(player1_->motion().position.x, levelLength_);
+    updateEffectPositions();
     // Delays (a restart, the end sequence) run after the frame, so a restart
     // leaves the players at their start until the next frame.
     runTimers(dt);
@@ -92,6 +94,7 @@ void PlayLayer::stepPhysics(const SubSteps& step) {
     const bool dualBefore = dualMode_;
     VisualFrame pictureFrame;
     pictureFrame.cameraX = camera_.pos.x;
+    pictureFrame.audioScale = visibility_.playerAudioScale();
     player1_->motion().update(step.frames, *this);
     collisions_.checkCollisions(*player1_, step.frames);
     if (practiceMode_ && !resetTriggered_ &&

@@ -5,6 +5,8 @@
 #include <cmath>
 
 #include "PlayFixture.h"
+#include "engine/render/LabelBMFont.h"
+#include "gameplay/hud/UILayer.h"
 #include "objects/kinds/EndPortalObject.h"
 #include "state/levels/LevelTools.h"
 
@@ -41,6 +43,38 @@ TEST_F(PlayTest, EmptyLevelStillEndsInAPortal) {
     }
     load(level({"1,1,2,1000,3,105"}));
     EXPECT_FLOAT_EQ(layer->getLevelLength(), 1340);
+}
+
+TEST_F(PlayTest, SetUpShowsTheFirstAttemptAndTheHudAndWaitsWithTheIconsHidden) {
+    load(kSpikeAt600);
+    ASSERT_NE(layer->attemptLabel(), nullptr);
+    EXPECT_EQ(layer->attemptLabel()->getString(), "Attempt 1");
+    EXPECT_TRUE(layer->attemptLabel()->isVisible());
+    EXPECT_EQ(layer->attemptLabel()->getParent(), layer->getGameLayer());
+    EXPECT_EQ(layer->getChildByTag(gameplay::kHudTag), static_cast<engine::Node*>(layer->getUILayer()));
+    EXPECT_FALSE(layer->pictures().of(1)->isVisible()) << "the icon waits for the start";
+    EXPECT_EQ(music.plays, 1) << "the song is loaded, paused, at set-up";
+    frames(59);
+    EXPECT_FALSE(layer->getStarted());
+    frames(2);
+    EXPECT_TRUE(layer->getStarted());
+    EXPECT_TRUE(layer->pictures().of(1)->isVisible());
+
+    // An official level whose data has the wrong length says so and leaves.
+    static const unsigned kLengths[] = {7};
+    state::LevelTools::setOfficialLevelLengths(kLengths, 1);
+    levelRecord = state::ZVGameLevel::create();
+    levelRecord->setLevelType(state::ZVLevelType::Official);
+    levelRecord->setLevelID(1);
+    levelRecord->setLevelString(platform::compressString(kSpikeAt600, false, 0));
+    layer = gameplay::PlayLayer::create(levelRecord.get());
+    state::LevelTools::setOfficialLevelLengths(nullptr, 0);
+    bool failed = false;
+    for (engine::Node* child : layer->getChildren())
+        if (auto* label = dynamic_cast<engine::LabelBMFont*>(child))
+            failed |= label->getString() == "Load Failed!";
+    EXPECT_TRUE(failed);
+    EXPECT_EQ(layer->allObjects().size(), 1u) << "only the end portal";
 }
 
 TEST_F(PlayTest, LoadingKeepsThreeUserCoinsNumberedLeftToRightAndTheRightmostStart) {
