@@ -44,6 +44,12 @@ constexpr int kEndPortalZ = 11;
 constexpr int kMaxUserCoins = 3;
 constexpr int kStartPosId = 31;
 constexpr int kTeleportEntryId = 747;
+constexpr int kFirstChainId = 15, kLastChainId = 17;
+constexpr int kChainBallKey = 37;
+constexpr float kChainBallRise = 10, kChainBallScale = 0.1f;
+constexpr int kPortalBackKey = 38;
+constexpr int kPortalBackBehind = 100, kPortalFrontZ = 12;
+constexpr int kFirstSpeedPortal = 200, kLastSpeedPortal = 203;
 constexpr float kStartDelay = 1;
 constexpr float kTwoPlayerStartDelay = 2;
 constexpr int kStartTimerTag = 20;
@@ -305,6 +311,8 @@ void PlayLayer::createObjectsFromSetup(std::string_view text) {
                 header = false;
                 levelSettings_ = state::LevelSettingsObject::objectFromString(piece);
                 levelSettings_->setLevel(level_.get());
+                linkPlayerColors();
+                state::GameManager::sharedState()->loadFont(levelSettings_->getFontIdx());
                 continue;
             }
             GameObject* o = GameObject::objectFromString(piece);
@@ -322,7 +330,10 @@ void PlayLayer::createObjectsFromSetup(std::string_view text) {
     std::stable_sort(userCoins_.begin(), userCoins_.end(), [](GameObject* a, GameObject* b) {
         return xLess(a->getPositionX(), b->getPositionX());
     });
-    for (std::size_t i = 0; i < userCoins_.size(); ++i) userCoins_[i]->setUniqueID(static_cast<int>(i) + 1);
+    for (std::size_t i = 0; i < userCoins_.size(); ++i) {
+        userCoins_[i]->setUniqueID(static_cast<int>(i) + 1);
+        userCoins_[i]->setupCoinArt();
+    }
 
     // Every level, even an empty one, ends in a portal.
     const float screenRight = camera_.window().width;
@@ -358,10 +369,15 @@ LevelObject* PlayLayer::entryFor(GameObject* object) const {
 
 void PlayLayer::addObject(GameObject* o) {
     if (!o) return;
-    if (o->getType() == GameObjectType::Slope) o->determineSlopeDirection();
+    if (o->getType() == GameObjectType::Slope) {
+        o->determineSlopeDirection();
+    } else if (o->getType() != GameObjectType::Decoration && o->canRotateFree() &&
+               std::fmod(o->getRotation(), 90.0f) != 0 && o->getObjectRadius() <= 0) {
+        o->calculateOrientedBox();
+    }
     o->setVisible(false);
     maxObjectX_ = std::max(maxObjectX_, o->getStartPos().x);
-    bool inSection = !(o->getType() == GameObjectType::Modifier && !o->activation().touchTriggered);
+    const bool inSection = !(o->getType() == GameObjectType::Modifier && !o->activation().touchTriggered);
     LevelObject* entry = fileObject(o, inSection);
     o->saveActiveColors();
     if (o->isTrigger() && !o->activation().touchTriggered && !o->activation().spawnedByTrigger) {
@@ -369,18 +385,20 @@ void PlayLayer::addObject(GameObject* o) {
         o->calculateSpawnXPos();
     }
     const int id = o->getObjectKey();
-    if (id == kTeleportEntryId) {
-        auto* entryPortal = dynamic_cast<objects::TeleportPortalObject*>(o);
-        objects::TeleportPortalObject* exit =
-            objects::TeleportPortalObject::create("portal_16_front_001.png");
-        if (entryPortal && exit) {
-            exit->setObjectKey(objects::GameObject::kTeleportExitId);
-            exit->setStartPos(o->getStartPos() + engine::Vec2(entryPortal->getTeleportXOff(this),
-                                                              entryPortal->getPortalTargetY()));
-            entryPortal->setTargetPortal(exit);
-            exit->setRotation(o->getRotation());
-            exit->copyGroups(o);
-            addObject(exit);
+    if (id == kTeleportEntryId) addTeleportExit(o);
+    if (id >= kFirstChainId && id <= kLastChainId) {
+        addChainBall(o);
+        return;
+    }
+    if (o->isColorTrigger()) {
+        // A trigger that copies a player's colour takes player 1's glow colours.
+        if (auto* trigger = dynamic_cast<objects::EffectGameObject*>(o)) {
+            objects::TriggerSettings& t = trigger->settings();
+            const PlayerVisuals* p1 = pictures_.of(1);
+            if (p1 && t.copyPlayerColor1)
+                t.tintColor = p1->getGlowColor1();
+            else if (p1 && t.copyPlayerColor2)
+                t.tintColor = p1->getGlowColor2();
         }
     }
     if (id == kStartPosId && o->getStartPos().x > startPos_.x) {
@@ -390,7 +408,94 @@ void PlayLayer::addObject(GameObject* o) {
         if (auto* start = dynamic_cast<objects::StartPosObject*>(o)) o->setUserObject(start->getSettings());
         testMode_ = true;
     }
-    if (id >= 200 && id <= 203 && o->editor().editorSelected) levelSpeedChanges_.push_back(speedChangeFor(o));
+    if (id >= kFirstSpeedPortal && id <= kLastSpeedPortal && o->editor().editorSelected)
+        levelSpeedChanges_.push_back(speedChangeFor(o));
+    if (const char* back = portalBackFrame(id)) addPortalBack(o, back);
+}
+
+const char* PlayLayer::portalBackFrame(int id) {
+    struct BackOf {
+        int id;
+        const char* frame;
+    };
+    static constexpr BackOf kBacks[] = {
+        {10, "portal_01_back_001.png"},  {11, "portal_02_back_001.png"},  {12, "portal_03_back_001.png"},
+        {13, "portal_04_back_001.png"},  {45, "portal_05_back_001.png"},  {46, "portal_06_back_001.png"},
+        {47, "portal_07_back_001.png"},  {99, "portal_08_back_001.png"},  {101, "portal_09_back_001.png"},
+        {111, "portal_10_back_001.png"}, {286, "portal_11_back_001.png"}, {287, "portal_12_back_001.png"},
+        {660, "portal_13_back_001.png"}, {745, "portal_14_back_001.png"}, {747, "portal_15_back_001.png"},
+        {749, "portal_16_back_001.png"},
+    };
+    for (const BackOf& b : kBacks)
+        if (b.id == id) return b.frame;
+    return nullptr;
+}
+
+void PlayLayer::addPortalBack(GameObject* portal, const char* frame) {
+    GameObject* back = GameObject::createWithFrame(frame);
+    if (!back) return;
+    back->setObjectKey(kPortalBackKey);
+    back->setType(GameObjectType::Decoration);
+    back->setStartPos(portal->getStartPos());
+    back->look().addToBatch2 = true;
+    back->look().objectZ = portal->getObjectZOrder() - kPortalBackBehind;
+    back->look().customObjectZ = 0;
+    back->setFlipX(portal->isFlipX());
+    back->setFlipY(portal->isFlipY());
+    back->setRotation(portal->getRotation());
+    back->placement().startFlipX = portal->placement().startFlipX;
+    back->placement().startFlipY = portal->placement().startFlipY;
+    back->placement().startRotation = portal->placement().startRotation;
+    back->updateCustomScale(portal->getCustomScale());
+    back->copyGroups(portal);
+    back->setVisible(false);
+    fileObject(back, true);
+    portal->look().addToBatch2 = true;
+    portal->look().objectZ = kPortalFrontZ;
+}
+
+void PlayLayer::addTeleportExit(GameObject* o) {
+    auto* entryPortal = dynamic_cast<objects::TeleportPortalObject*>(o);
+    objects::TeleportPortalObject* exit = objects::TeleportPortalObject::create("portal_16_front_001.png");
+    if (!entryPortal || !exit) return;
+    exit->setObjectKey(objects::GameObject::kTeleportExitId);
+    exit->setStartPos(o->getStartPos() +
+                      engine::Vec2(entryPortal->getTeleportXOff(this), entryPortal->getPortalTargetY()));
+    entryPortal->setTargetPortal(exit);
+    exit->look().addToBatch2 = true;
+    exit->look().customZLayer = o->look().customZLayer;
+    exit->look().objectZ = o->look().objectZ;
+    exit->look().customObjectZ = o->look().customObjectZ;
+    exit->setRotation(o->getRotation());
+    exit->placement().startRotation = o->placement().startRotation;
+    exit->setFlipX(!o->isFlipX());
+    exit->placement().startFlipX = !o->placement().startFlipX;
+    exit->copyGroups(o);
+    exit->updateCustomScale(o->getCustomScale());
+    addObject(exit);
+}
+
+void PlayLayer::addChainBall(GameObject* decoration) {
+    GameObject* ball = GameObject::createWithFrame(GameObject::getBallFrame(ballFrameIndex_));
+    if (!ball) return;
+    ball->setObjectKey(kChainBallKey);
+    ball->setType(GameObjectType::Decoration);
+    ball->customSetup();
+    const int mode = decoration->colors().savedMainColorMode;
+    if (mode != state::ColorChannelID::Object) ball->setMainColorMode(mode);
+    decoration->setDefaultMainColorMode(0);
+    decoration->saveActiveColors();
+    ball->saveActiveColors();
+    // On the decoration's top, in the additive batch's space.
+    const engine::Size size = decoration->getContentSize();
+    engine::Vec2 top =
+        decoration->nodeToParentTransform().apply({size.width / 2, size.height + kChainBallRise});
+    if (engine::Node* additive = batch(Batch::Add)) top = additive->parentToNodeTransform().apply(top);
+    ball->setStartPos(top);
+    ball->setScale(kChainBallScale);
+    ball->copyGroups(decoration);
+    ball->setVisible(false);
+    fileObject(ball, true);
 }
 
 state::LevelSettingsObject* PlayLayer::startSettings() const {
@@ -463,12 +568,24 @@ void PlayLayer::loadDefaultColors() {
                     c.copyOpacity);
         if (ColorAction* stored = effects_.getColorAction(c.channel)) stored->playerLink = c.playerLink;
     }
-    const PlayerVisuals* p1 = pictures_.of(1);
-    effects_.updateColors(p1 ? p1->getColor() : engine::colors::kWhite,
-                          p1 ? p1->getIconSecond()->getColor() : engine::colors::kWhite);
     effects_.updateEffects(0);
     effects_.processColors();
     syncChannelNodes();
+}
+
+void PlayLayer::linkPlayerColors() {
+    state::LevelColorChannels* channels = levelSettings_ ? levelSettings_->getColorManager() : nullptr;
+    const PlayerVisuals* p1 = pictures_.of(1);
+    if (!channels || !p1) return;
+    for (state::ColorChannelData c : channels->colorChannels()) {
+        if (c.playerLink == static_cast<int>(PlayerColorLink::Player1))
+            c.fromColor = p1->getGlowColor1();
+        else if (c.playerLink == static_cast<int>(PlayerColorLink::Player2))
+            c.fromColor = p1->getGlowColor2();
+        else
+            continue;
+        channels->setColorChannel(c);
+    }
 }
 
 void PlayLayer::storePlayerChannels() {

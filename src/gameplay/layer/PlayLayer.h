@@ -284,10 +284,18 @@ class PlayLayer : public ZVBaseGameLayer,
     void createObjectsFromSetup(std::string_view levelString);
     void addObject(objects::GameObject* object);
     LevelObject* fileObject(objects::GameObject* object, bool intoSection);
+    // A portal's back half, drawn behind the player in the second batch.
+    static const char* portalBackFrame(int id);
+    void addPortalBack(objects::GameObject* portal, const char* frame);
+    void addTeleportExit(objects::GameObject* entry);
+    // The ball on top of a chain decoration.
+    void addChainBall(objects::GameObject* decoration);
     void setupLevelStart(state::LevelSettingsObject* settings);
     // The start position's settings when it has them, else the level's.
     state::LevelSettingsObject* startSettings() const;
     void loadDefaultColors();
+    // Channels linked to a player's colour take player 1's glow colours.
+    void linkPlayerColors();
     // The players' glow colours as the settings' player channels (1005, 1006).
     void storePlayerChannels();
     void sortGroups();
