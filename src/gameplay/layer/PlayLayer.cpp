@@ -456,9 +456,12 @@ void PlayLayer::addPortalBack(GameObject* portal, const char* frame) {
 
 void PlayLayer::addTeleportExit(GameObject* o) {
     auto* entryPortal = dynamic_cast<objects::TeleportPortalObject*>(o);
-    objects::TeleportPortalObject* exit = objects::TeleportPortalObject::create("portal_16_front_001.png");
+    // The exit is made with its own look and particle; the player passes
+    // through it (only the entry moves the player).
+    auto* exit = dynamic_cast<objects::TeleportPortalObject*>(
+        GameObject::createWithKey(objects::GameObject::kTeleportExitId));
     if (!entryPortal || !exit) return;
-    exit->setObjectKey(objects::GameObject::kTeleportExitId);
+    exit->setType(GameObjectType::Decoration);
     exit->setStartPos(o->getStartPos() +
                       engine::Vec2(entryPortal->getTeleportXOff(this), entryPortal->getPortalTargetY()));
     entryPortal->setTargetPortal(exit);

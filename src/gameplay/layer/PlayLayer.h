@@ -157,6 +157,10 @@ class PlayLayer : public ZVBaseGameLayer,
     // --- the base hooks, objects and triggers
     float timeForXPos(float x) override { return timeForXPos2(x, true); }
     float timeForXPos2(float x, bool levelList) const;
+    // Coins taken in this attempt, by their unique id.
+    void pickupItem(objects::GameObject* coin) { pickedItems_[coin->getUniqueID()] = coin; }
+    bool hasItem(int uniqueId) const { return pickedItems_.count(uniqueId) > 0; }
+    void clearPickedUpItems() { pickedItems_.clear(); }
     void spawnGroup(int group);
 
     // objects::ObjectPlayHost
@@ -310,6 +314,9 @@ class PlayLayer : public ZVBaseGameLayer,
     void syncChannelNodes();
     void updateBackdrop();
     void dualBallBump();
+    // The circles of a pad launch and a ring jump.
+    void padCircle(const PlayerMotion& m);
+    void ringCircle(const PlayerMotion& m);
     // Circles that follow an object are placed where it stands this frame.
     void updateEffectPositions();
 

@@ -12,12 +12,15 @@
 #include "engine/render/ParticleSystem.h"
 #include "gameplay/layer/visibility/VisibilityPass.h"
 #include "gameplay/screenfx/ParticlePools.h"
+#include "objects/core/GameObject.h"
 #include "platform/toolbox/GameToolbox.h"
+#include "ui/effects/CircleWave.h"
 
 namespace playtest {
 namespace {
 
 using gameplay::ParticlePools;
+constexpr float kFloorY = 105;
 
 class PlayEffectsTest : public PlayTest {
   protected:
@@ -128,6 +131,25 @@ TEST_F(PlayEffectsTest, TheProgressBarFillsWithTheRunAndFollowsTheSettings) {
     EXPECT_TRUE(bar.groove()->isVisible());
     EXPECT_FALSE(bar.label()->isVisible());
     gm()->setShowProgressBar(false);
+}
+
+TEST_F(PlayEffectsTest, PadsRingsPortalsAndTeleportsShowTheirEffects) {
+    // A yellow pad, a mirror portal that shines and a teleport 60 up.
+    play(level({"1,35,2,300,3,2", "1,45,2,700,3,15", "1,747,2,1100,3,15,54,60"}));
+    auto circles = [&](engine::Color3B c) {
+        int n = 0;
+        for (engine::Node* child : layer->getGameLayer()->getChildren())
+            if (auto* w = dynamic_cast<ui::CircleWave*>(child)) n += w->getColor() == c;
+        return n;
+    };
+    ASSERT_TRUE(runTo(310, 200));
+    EXPECT_EQ(circles({255, 200, 0}), 1) << "the yellow pad's circle";
+    EXPECT_GE(layer->circleCount(), 1u) << "it follows the pad";
+    ASSERT_TRUE(runTo(705, 200));
+    ASSERT_TRUE(runTo(1105, 400));
+    EXPECT_EQ(circles({0, 255, 255}), 1) << "the teleport's entry circle";
+    EXPECT_TRUE(fx().flashNode()->isVisible()) << "the strike from entry to exit flashes";
+    EXPECT_NEAR(y(), kFloorY + 60, 10);
 }
 
 TEST(VisibilityGlowTest, GlowColoursComeFromTheBackground) {
