@@ -282,6 +282,17 @@ class PlayLayer : public ZVBaseGameLayer,
         int tag;
         std::function<void()> fire;
     };
+    // The delays' tags.
+    static constexpr int kResetTimerTag = 16, kEndTimerTag = 19, kCompleteTextTag = 22, kCelebrationTag = 100;
+
+    // The players' flight into the end portal.
+    struct FlyIn {
+        bool active = false;
+        float elapsed = 0;
+        engine::Vec2 target;
+        engine::Vec2 start[2];
+        float startRotation[2] = {0, 0};
+    };
 
     // --- loading
     void setupMusic();
@@ -328,8 +339,19 @@ class PlayLayer : public ZVBaseGameLayer,
     void storeCheckpoint(std::unique_ptr<CheckpointObject> checkpoint);
     void startMusic();
     MusicStart musicStart() const;
+    void stepEndAnimation(float dt);
     void levelComplete();
     void processItems();
+    // --- what deaths and the end show
+    void showNewBest();
+    void showHint();
+    void playExitDualEffect(PlayerObject* player);
+    void celebrate();
+    void spawnCircle();
+    void showCompleteEffect();
+    void showCompleteText();
+    void spawnFirework();
+    void showEndLayer();
     void after(float seconds, int tag, std::function<void()> fire);
     void cancelTimer(int tag);
 
@@ -427,6 +449,8 @@ class PlayLayer : public ZVBaseGameLayer,
     bool didJump_ = false;
     bool didAwardStars_ = false;
     bool integrityFailed_ = false;
+    bool hintShown_ = false;
+    FlyIn flyIn_;
     std::vector<int> changedChannels_;
 };
 

@@ -55,6 +55,7 @@ void PlayLayer::update(float dt) {
     const std::vector<PlayerObject*> framePlayers = activePlayers();
     for (int i = 0; i < step.count; ++i) stepPhysics(step);
 
+    stepEndAnimation(dt);
     dualBallBump();
     for (objects::GameObject* o : std::vector<objects::GameObject*>(stateObjects_)) o->updateState();
     for (PlayerObject* p : activePlayers()) {

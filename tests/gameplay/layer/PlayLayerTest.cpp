@@ -109,6 +109,48 @@ TEST_F(PlayTest, ACubeRunsIntoASpikeAndTheLevelRestarts) {
     EXPECT_EQ(music.stops, 1);
 }
 
+// The labels the play layer itself shows, by their text.
+bool showsText(engine::Node* node, const std::string& text) {
+    for (engine::Node* child : node->getChildren()) {
+        if (auto* label = dynamic_cast<engine::LabelBMFont*>(child); label && label->getString() == text)
+            return true;
+        if (showsText(child, text)) return true;
+    }
+    return false;
+}
+
+TEST_F(PlayTest, ADeathShowsANewBestAndTheFirstLevelHintsAtJumpingOnALaterAttempt) {
+    load(kSpikeAt600);
+    levelRecord->setLevelID(1);
+    layer->startGame();
+    for (int i = 0; i < 300 && !layer->getResetTriggered(); ++i) frames(1);
+    ASSERT_TRUE(layer->getResetTriggered());
+    const std::string best = std::to_string(layer->getLastRunPercent()) + "%";
+    EXPECT_TRUE(showsText(layer.get(), best)) << "a new best shows its percentage";
+    EXPECT_FALSE(showsText(layer.get(), "Tap to jump over the spikes")) << "not on the first attempt";
+    untilRestarted();
+    for (int i = 0; i < 300 && !layer->getResetTriggered(); ++i) frames(1);
+    ASSERT_TRUE(layer->getResetTriggered());
+    EXPECT_TRUE(showsText(layer.get(), "Tap to jump over the spikes"));
+    untilRestarted();
+    EXPECT_EQ(layer->attemptLabel()->getString(), "Attempt 3");
+}
+
+TEST_F(PlayTest, TheEndFliesThePlayerIntoThePortalThenCompletes) {
+    play(level({}));
+    const float target = layer->endPortal()->object()->getStartPos().x;
+    for (int i = 0; i < 400 && !layer->getEndTriggered(); ++i) frames(1);
+    ASSERT_TRUE(layer->getEndTriggered());
+    EXPECT_FALSE(layer->getLevelCompleted()) << "first the flight";
+    EXPECT_TRUE(layer->getPlayer()->motion().isLocked);
+    frames(30);
+    EXPECT_FALSE(layer->getLevelCompleted());
+    frames(31);
+    EXPECT_TRUE(layer->getLevelCompleted());
+    EXPECT_FLOAT_EQ(x(), target + 50) << "it ends inside the portal";
+    EXPECT_EQ(layer->getPlayer()->motion().isLocked, true);
+}
+
 TEST_F(PlayTest, WithoutARetryOverlayADeathStillRestarts) {
     gm()->setGameVariable(state::GameVariable::AutoRetry, false);
     play(kSpikeAt600);

@@ -66,8 +66,8 @@ void PlayerPictures::setPlayersVisible(bool visible) {
         if (v) v->setVisible(visible);
 }
 
-void PlayerPictures::died(int player, const PlayerMotion& m) {
-    if (PlayerVisuals* v = of(player)) v->playerDestroyed(m, true);
+void PlayerPictures::died(int player, const PlayerMotion& m, bool withEffects) {
+    if (PlayerVisuals* v = of(player)) v->playerDestroyed(m, withEffects);
 }
 
 void PlayerPictures::showPlayer2(bool shown, const PlayerMotion& m) {

@@ -32,7 +32,8 @@ class PlayerPictures {
     void restart(int player, const PlayerMotion& m, bool withEffects = false);
     // Both players show or hide (they wait hidden until the game starts).
     void setPlayersVisible(bool visible);
-    void died(int player, const PlayerMotion& m);
+    // With effects the player bursts; without, it just disappears.
+    void died(int player, const PlayerMotion& m, bool withEffects);
     void showPlayer2(bool shown, const PlayerMotion& m);
 
   private:
