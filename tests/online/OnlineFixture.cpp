@@ -128,6 +128,7 @@ FakeService::FakeService(Answer answer) {
         {
             std::lock_guard lock(mutex_);
             bodies_.push_back(req.body);
+            paths_.push_back(req.path);
         }
         answer(req, res);
     };
@@ -147,6 +148,11 @@ FakeService::~FakeService() {
 std::vector<std::string> FakeService::bodies() const {
     std::lock_guard lock(mutex_);
     return bodies_;
+}
+
+std::vector<std::string> FakeService::paths() const {
+    std::lock_guard lock(mutex_);
+    return paths_;
 }
 
 }  // namespace onlinetest
