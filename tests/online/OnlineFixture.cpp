@@ -62,6 +62,7 @@ void OnlineFixture::TearDown() {
     pump([] { return engine::Director::get()->getHttpClient().completedWaiting() == 0; },
          std::chrono::milliseconds(200));
     if (!current_.empty()) state::GameManager::sharedState()->save();
+    engine::Director::get()->reset();
     dropManagers();
     if (service_) service_->stop();
     if (thread_.joinable()) thread_.join();

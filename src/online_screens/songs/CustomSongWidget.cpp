@@ -236,13 +236,7 @@ void CustomSongWidget::onDownload() {
     if (!song) return;
     state::GameManager* game = state::GameManager::sharedState();
     if (!game->getGameVariable(state::GameVariable::SongTermsAccepted)) {
-        ui::FLAlertLayer* terms = ui::FLAlertLayer::create(
-            this, "Terms of Use",
-            "Songs are downloaded from the music service and belong to their artists. Use them only as the "
-            "service's terms allow.",
-            "Cancel", "I Accept", 380);
-        terms->setTag(kTermsTag);
-        terms->show();
+        online::MusicDownloadManager::showTOS(this);
         return;
     }
     groove_->setVisible(true);
