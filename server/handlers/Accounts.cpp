@@ -33,19 +33,6 @@ constexpr std::string_view kLoginRefused = "-2";
 // Song information of a song the service refuses.
 constexpr std::string_view kSongRefused = "-2";
 
-bool isValidEmail(std::string_view email) {
-    const auto at = email.find('@');
-    if (at == std::string_view::npos || at == 0 || email.find('@', at + 1) != std::string_view::npos)
-        return false;
-    const auto dot = email.find('.', at);
-    if (dot == std::string_view::npos || dot == at + 1 || dot + 1 >= email.size()) return false;
-    for (char c : email) {
-        if (c <= ' ' || c == 0x7f || std::string_view(":|#~;,<>\"'").find(c) != std::string_view::npos)
-            return false;
-    }
-    return true;
-}
-
 // The characters the game's channel field allows.
 bool isChannelName(std::string_view text) {
     for (char c : text) {

@@ -150,6 +150,17 @@ TEST_F(ServiceTest, AccountPageChangesThePasswordOnlyWithTheCurrentOne) {
     EXPECT_EQ(
         post("/getZVUserList20.php", head() + "&" + renewed.identity() + "&type=0&secret=" + secret()).body,
         "-2");
+
+    // The e-mail address is checked as at registration.
+    const auto email = [&](const std::string& address) {
+        return post("/accounts/", form({{"action", "email"},
+                                        {"userName", "Alice"},
+                                        {"password", "fresh123"},
+                                        {"newEmail", address}}))
+            .body;
+    };
+    EXPECT_NE(email("a:b@x|y.test").find("That is not an e-mail address."), std::string::npos);
+    EXPECT_NE(email("alice2@example.test").find("E-mail address changed."), std::string::npos);
 }
 
 }  // namespace
