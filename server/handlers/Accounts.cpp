@@ -159,19 +159,11 @@ std::string syncAccount(Context& ctx) {
     if (!st.step()) return std::string(kFail);
     const std::string save = st.text(0);
     const std::int64_t userID = st.integer(1);
-    // The stars of the rated levels the player completed: level id, stars, ...
-    Statement stars(ctx.db,
-                    "SELECT l.level_id, l.stars FROM completions c JOIN levels l ON l.level_id = c.level_id "
-                    "WHERE c.user_id = ? AND l.stars > 0 ORDER BY l.level_id");
-    stars.bind(1, userID);
-    std::vector<std::int64_t> pairs;
-    while (stars.step()) {
-        pairs.push_back(stars.integer(0));
-        pairs.push_back(stars.integer(1));
-    }
-    // Both lists are padded and compressed, so the last piece is never empty.
-    return save + ";" + paddedCompressed(joinInts(pairs, ",")) + ";" +
-           paddedCompressed(completedPacks(ctx.db, userID));
+    // The stars of every rated level: the game takes those of the saved levels
+    // it has completed when it recounts its stars (the service does not learn
+    // which levels a player completes). Both lists are padded and compressed,
+    // so the last piece is never empty.
+    return save + ";" + ratedLevelStars(ctx.db) + ";" + paddedCompressed(completedPacks(ctx.db, userID));
 }
 
 std::string accountSettings(Context& ctx) {
