@@ -117,6 +117,18 @@ TEST_F(SongsTest, RecordsAndTheCounter) {
     EXPECT_TRUE(songs->getSongInfoObject(5));
     EXPECT_TRUE(songs->getSongInfoObject(6));
 
+    // A known record answers at once unless it is unverified and the caller insists.
+    songs->createSongsInfo("1~|~43~|~2~|~Draft~|~8~|~1");
+    auto rec = makeRecorder();
+    songs->addMusicDownloadDelegate(rec.get());
+    songs->getSongInfo(43, false);
+    EXPECT_EQ(rec->last(), "songInfo 43");
+    EXPECT_FALSE(songs->isRunningActionForSongID(43));
+    songs->getSongInfo(43, true);
+    EXPECT_TRUE(songs->isRunningActionForSongID(43));
+    ASSERT_TRUE(pump([&] { return rec->size() == 2; }));
+    EXPECT_EQ(rec->last(), "songInfoFailed 43 1");  // the service knows no such song
+
     // A fresh save over known songs keeps the counter, so a new download
     // does not rank below every kept song.
     const int counter = state::SongStore::sharedState()->getPriorityCounter();
