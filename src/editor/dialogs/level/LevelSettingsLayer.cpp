@@ -14,7 +14,6 @@
 #include "online/songs/MusicDownloadManager.h"
 #include "online_screens/songs/CustomSongWidget.h"
 #include "online_screens/songs/SongScreens.h"
-#include "online_screens/songs/SongTerms.h"
 #include "state/levels/LevelSettingsObject.h"
 #include "state/levels/LevelTools.h"
 #include "state/levels/ZVGameLevel.h"
@@ -312,14 +311,14 @@ void LevelSettingsLayer::onSongMode(int mode) {
 
 void LevelSettingsLayer::openCustomSong() {
     if (!state::GameManager::sharedState()->getGameVariable(state::GameVariable::SongTermsAccepted)) {
-        online_screens::showSongTerms(this);
+        online::MusicDownloadManager::showTOS(this);
         return;
     }
     online_screens::showCustomSongLayer(settings_, this);
 }
 
 void LevelSettingsLayer::FLAlert_Clicked(ui::FLAlertLayer* alert, bool isButton2) {
-    if (alert->getTag() != online_screens::kSongTermsTag || !isButton2) return;
+    if (alert->getTag() != online::MusicDownloadManager::kTermsAlertTag || !isButton2) return;
     state::GameManager::sharedState()->setGameVariable(state::GameVariable::SongTermsAccepted, true);
     openCustomSong();
 }
