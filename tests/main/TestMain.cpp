@@ -45,8 +45,11 @@ constexpr std::string_view kRunWithoutResources[] = {
     "TableViewTest",
     "TextInputNodeTest",
     "PartAnimSpriteTest.PartsComeFromTheUsedTexturesInOrderWithTagsAndIds",
-    // A label made with no font name.
-    "LevelPageTest.TheCommentEntryCountsDownAndAnEmptyCommentIsNotSent",
+    // Online requests whose answers raise alerts, run with no pictures loaded.
+    "RequestsTest.EveryRequestCarriesItsFieldsInOrder",
+    "SocialTest.ABanAndARestoreAreToldInAlerts",
+    // Colour preview rules over trigger objects, run with no pictures loaded.
+    "ColorPreviewTest",
 };
 
 bool runsWithoutResources(const ::testing::TestInfo& test) {
