@@ -45,9 +45,6 @@ constexpr std::string_view kRunWithoutResources[] = {
     "TableViewTest",
     "TextInputNodeTest",
     "PartAnimSpriteTest.PartsComeFromTheUsedTexturesInOrderWithTagsAndIds",
-    // Online requests whose answers raise alerts, run with no pictures loaded.
-    "RequestsTest.EveryRequestCarriesItsFieldsInOrder",
-    "SocialTest.ABanAndARestoreAreToldInAlerts",
     // Colour preview rules over trigger objects, run with no pictures loaded.
     "ColorPreviewTest",
 };
