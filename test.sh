@@ -7,15 +7,10 @@ zv_install_deps
 preset=release
 if [ "${1:-}" = "--sanitize" ]; then
     preset=sanitize
-    # Address and undefined-behaviour errors fail the run. Leak reports are
-    # switched off for now: the leak check is its own piece of work.
-    export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=0}"
-    # Leaks inside the system GL stack are listed in tests/lsan.supp. Those
-    # libraries keep no frame pointers, so when leaks are checked the full
-    # unwind is needed for the suppressions to see their frames; it is slow,
-    # so it is asked for only then.
+    # Address, undefined-behaviour and leak errors fail the run. Leaks inside
+    # the system GL stack are listed in tests/lsan.supp.
+    export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1}"
     lsan="suppressions=$PWD/tests/lsan.supp"
-    case "$ASAN_OPTIONS" in *detect_leaks=1*) lsan="$lsan:fast_unwind_on_malloc=0" ;; esac
     export LSAN_OPTIONS="${LSAN_OPTIONS:-$lsan}"
 fi
 export SDL_AUDIODRIVER="${SDL_AUDIODRIVER:-dummy}"

@@ -6,6 +6,8 @@
 
 #include <GLES2/gl2.h>
 
+#include <time.h>
+
 #include <chrono>
 #include <cmath>
 #include <memory>
@@ -154,25 +156,45 @@ void BM_BareGLFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_BareGLFrame)->Unit(benchmark::kMicrosecond);
 
-// Both, interleaved, so that the ratio is measured under the same conditions.
+// The CPU time of this thread in seconds: the GL driver rasterises on threads
+// of its own, so the wall clock mostly measures the rasteriser.
+double threadSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
+double ratio(double engine, double bare) {
+    return bare > 0 ? engine / bare : 0;
+}
+
+// Both, interleaved, so that the ratios are measured under the same
+// conditions: `ratio` of the wall clock, `cpu_ratio` of the main thread's CPU.
 void BM_EngineOverBareGL(benchmark::State& state) {
     setup();
     BareGL bare;
     using Clock = std::chrono::steady_clock;
     Clock::duration engineTime{}, bareTime{};
+    double engineCpu = 0, bareCpu = 0;
     int frame = 0;
     for (auto _ : state) {
         auto t0 = Clock::now();
+        double c0 = threadSeconds();
         engineFrame(frame);
         auto t1 = Clock::now();
+        double c1 = threadSeconds();
         bare.frame(frame);
         auto t2 = Clock::now();
+        double c2 = threadSeconds();
         engineTime += t1 - t0;
         bareTime += t2 - t1;
+        engineCpu += c1 - c0;
+        bareCpu += c2 - c1;
         ++frame;
     }
     state.counters["ratio"] =
-        bareTime.count() > 0 ? static_cast<double>(engineTime.count()) / bareTime.count() : 0;
+        ratio(static_cast<double>(engineTime.count()), static_cast<double>(bareTime.count()));
+    state.counters["cpu_ratio"] = ratio(engineCpu, bareCpu);
 }
 BENCHMARK(BM_EngineOverBareGL)->Unit(benchmark::kMicrosecond);
 

@@ -12,7 +12,7 @@ function(zv_library folder)
     if(tests)
       add_executable(${target}_tests ${tests})
       target_include_directories(${target}_tests PRIVATE ${PROJECT_SOURCE_DIR}/tests)
-      target_link_libraries(${target}_tests PRIVATE ${target} ${ARG_TEST_DEPS} zv_testsupport GTest::gtest GTest::gtest_main)
+      target_link_libraries(${target}_tests PRIVATE ${target} ${ARG_TEST_DEPS} zv_testsupport zv_testmain GTest::gtest)
       set_target_properties(${target}_tests PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
       include(GoogleTest)
       gtest_discover_tests(${target}_tests WORKING_DIRECTORY ${CMAKE_BINARY_DIR} DISCOVERY_MODE PRE_TEST

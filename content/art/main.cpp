@@ -6,6 +6,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,7 @@
 #include "ResourceCheck.h"
 #include "Review.h"
 #include "Sheets.h"
+#include "families/MonsterRigs.h"
 #include "icons/IconReview.h"
 #include "icons/RobotRig.h"
 
@@ -61,37 +63,32 @@ int makeFont(const std::string& dir, const std::string& name) {
 
 // Property lists the game reads beside the sheets: part placements and
 // animation definitions.
-struct DataFile {
-    const char* name;
-    std::string (*text)();
-};
-
 std::string objectDefinitions() {
-    return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-           "<!DOCTYPE plist PUBLIC \"-//Apple//DTD PLIST 1.0//EN\" "
-           "\"http://www.apple.com/DTDs/PropertyList-1.0.dtd\">\n"
-           "<plist version=\"1.0\">\n<dict>\n\t<key>Robot</key>\n" +
-           art::icons::robotTypeDefinition() + "</dict>\n</plist>\n";
+    std::vector<art::TypeDefinition> types{art::icons::robotTypeDefinition()};
+    for (art::TypeDefinition& t : art::families::monsterTypes()) types.push_back(std::move(t));
+    return art::objectDefinitionsPlist(types);
 }
 
-constexpr DataFile kDataFiles[] = {
-    {"Robot_AnimDesc.plist", art::icons::robotAnimDescPlist},
-    {"objectDefinitions.plist", objectDefinitions},
-};
+std::optional<std::string> dataFile(const std::string& name) {
+    if (name == "objectDefinitions.plist") return objectDefinitions();
+    if (name == "Robot_AnimDesc.plist") return art::icons::robotAnimDescPlist();
+    for (const art::families::MonsterRig& rig : art::families::monsterRigs())
+        if (name == rig.type.animDesc) return art::families::monsterAnimDescPlist(rig);
+    return std::nullopt;
+}
 
 int makeData(const std::string& dir, const std::string& name) {
-    for (const DataFile& f : kDataFiles) {
-        if (name != f.name) continue;
-        std::string path = dir + "/" + f.name;
-        std::FILE* out = std::fopen(path.c_str(), "wb");
-        std::string text = f.text();
-        bool ok = out && std::fwrite(text.data(), 1, text.size(), out) == text.size();
-        if (out) ok = std::fclose(out) == 0 && ok;
-        if (!ok) std::fprintf(stderr, "cannot write %s\n", path.c_str());
-        return ok ? 0 : 1;
+    std::optional<std::string> text = dataFile(name);
+    if (!text) {
+        std::fprintf(stderr, "no data file named %s\n", name.c_str());
+        return 1;
     }
-    std::fprintf(stderr, "no data file named %s\n", name.c_str());
-    return 1;
+    std::string path = dir + "/" + name;
+    std::FILE* out = std::fopen(path.c_str(), "wb");
+    bool ok = out && std::fwrite(text->data(), 1, text->size(), out) == text->size();
+    if (out) ok = std::fclose(out) == 0 && ok;
+    if (!ok) std::fprintf(stderr, "cannot write %s\n", path.c_str());
+    return ok ? 0 : 1;
 }
 
 int check(const std::string& dir, const std::vector<std::string>& requiredLists) {
@@ -137,6 +134,12 @@ int main(int argc, char** argv) {
     CLI::App* iconReview = app.add_subcommand("icons", "Draw every player icon tinted as in play");
     iconReview->add_option("plist", input)->required();
     iconReview->add_option("png", output)->required();
+    CLI::App* monsters = app.add_subcommand("monsters", "Draw every monster animation frame as in play");
+    monsters->add_option("plist", input)->required();
+    monsters->add_option("png", output)->required();
+    CLI::App* lineup =
+        app.add_subcommand("lineup", "Draw the portals, pads and rings side by side as in play");
+    lineup->add_option("png", output)->required();
     CLI::App* backdrops = app.add_subcommand("backdrops", "Draw the level backdrops tinted as in play");
     backdrops->add_option("png", output)->required();
     std::vector<std::string> requiredLists;
@@ -155,6 +158,8 @@ int main(int argc, char** argv) {
     if (*specimen) return art::writeFontSpecimen(input, output) ? 0 : 1;
     if (*data) return makeData(out, name);
     if (*backdrops) return art::icons::writeBackdropReview(out, output) ? 0 : 1;
+    if (*lineup) return art::icons::writeObjectLineup(out, output) ? 0 : 1;
+    if (*monsters) return art::icons::writeMonsterReview(input, output) ? 0 : 1;
     if (*iconReview) return art::icons::writeIconReview(input, output) ? 0 : 1;
     return check(out, requiredLists);
 }

@@ -24,19 +24,18 @@ struct SeedLevel {
     // Objects: block 1 and spike 8 on the ground row (saved y 15), 30 units a cell.
     const char* objects;
     int objectCount;
-    int stars;
     int featured;
     int audioTrack;
     int songID;
 };
 
 constexpr std::array<SeedLevel, kSeedLevelCount> kLevels{{
-    {"First Steps", "1,8,2,465,3,15;1,1,2,765,3,15;1,8,2,1065,3,15;1,1,2,1365,3,15;1,1,2,1395,3,15;", 5, 2, 0,
-     0, 0},
+    {"First Steps", "1,8,2,465,3,15;1,1,2,765,3,15;1,8,2,1065,3,15;1,1,2,1365,3,15;1,1,2,1395,3,15;", 5, 0, 0,
+     0},
     {"Spike Garden",
-     "1,8,2,405,3,15;1,8,2,705,3,15;1,1,2,975,3,15;1,8,2,1005,3,15;1,8,2,1305,3,15;1,1,2,1605,3,15;", 6, 3, 1,
-     2, 0},
-    {"Block Hop", "1,1,2,435,3,15;1,1,2,705,3,15;1,1,2,735,3,15;1,1,2,1005,3,15;1,8,2,1275,3,15;", 5, 0, 0, 0,
+     "1,8,2,405,3,15;1,8,2,705,3,15;1,1,2,975,3,15;1,8,2,1005,3,15;1,8,2,1305,3,15;1,1,2,1605,3,15;", 6, 1, 2,
+     0},
+    {"Block Hop", "1,1,2,435,3,15;1,1,2,705,3,15;1,1,2,735,3,15;1,1,2,1005,3,15;1,8,2,1275,3,15;", 5, 0, 0,
      static_cast<int>(kFirstSeedSong)},
 }};
 
@@ -89,6 +88,7 @@ void seedContent(Database& db, const SeedOptions& options) {
     std::string packLevels;
     for (std::size_t i = 0; i < kLevels.size(); ++i) {
         const SeedLevel& level = kLevels[i];
+        const int stars = kSeedLevelStars[i];
         const std::int64_t id = kFirstSeedLevel + static_cast<std::int64_t>(i);
         const std::string data =
             platform::compressString(std::string(kHeader) + ";" + level.objects, false, 0);
@@ -97,8 +97,8 @@ void seedContent(Database& db, const SeedOptions& options) {
             "INSERT INTO levels (level_id, user_id, name, level_string, audio_track, song_id, objects, "
             "stars, featured, rated, uploaded, updated) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
         st.bind(1, id).bind(2, creator).bind(3, level.name).bind(4, data).bind(5, level.audioTrack);
-        st.bind(6, level.songID).bind(7, level.objectCount).bind(8, level.stars).bind(9, level.featured);
-        st.bind(10, level.stars > 0 ? options.now : 0).bind(11, options.now).bind(12, options.now).run();
+        st.bind(6, level.songID).bind(7, level.objectCount).bind(8, stars).bind(9, level.featured);
+        st.bind(10, stars > 0 ? options.now : 0).bind(11, options.now).bind(12, options.now).run();
         if (!packLevels.empty()) packLevels += ",";
         packLevels += std::to_string(id);
     }

@@ -2,6 +2,7 @@
 // What a new database starts with: a few small playable levels by the
 // service's own creator, a map pack of them, and a few of the game's songs.
 
+#include <array>
 #include <cstdint>
 #include <string>
 
@@ -21,6 +22,9 @@ void seedContent(Database& db, const SeedOptions& options);
 // Seeded ids the tests and tools may rely on.
 inline constexpr std::int64_t kFirstSeedLevel = 1001;
 inline constexpr std::int64_t kSeedLevelCount = 3;
+// The stars of the seeded levels, from kFirstSeedLevel on; 0 leaves a level
+// unrated. The game's shipped star table is made from this list.
+inline constexpr std::array<int, kSeedLevelCount> kSeedLevelStars{2, 3, 0};
 inline constexpr std::int64_t kSeedPack = 1;
 inline constexpr std::int64_t kFirstSeedSong = 501;
 inline constexpr std::int64_t kSeedSongCount = 3;

@@ -9,6 +9,7 @@
 #include "community/account/AccountLayer.h"
 #include "community/flow/ListRows.h"
 #include "community/leaderboards/LeaderboardsLayer.h"
+#include "community/profile/ProfilePage.h"
 #include "editor/layer/LevelEditorLayer.h"
 #include "engine/nodes/Scene.h"
 #include "gameplay/layer/PlayLayer.h"
@@ -21,6 +22,8 @@
 #include "online_screens/shared/ListRows.h"
 #include "online_screens/shared/OnlineScreens.h"
 #include "online_screens/shared/ScreenFlow.h"
+#include "online_screens/songs/SongsLayer.h"
+#include "online_screens/songs/ZVSongBrowser.h"
 #include "platform/activity/Activity.h"
 #include "platform/activity/DesktopActivity.h"
 #include "platform/app/AppController.h"
@@ -31,6 +34,7 @@
 #include "screens/navigation/ScreenNavigator.h"
 #include "screens/options/OptionsLayer.h"
 #include "screens/options/OptionsLinks.h"
+#include "screens/support/SupportLayer.h"
 #include "state/manager/GameManager.h"
 #include "state/manager/GameServices.h"
 
@@ -43,6 +47,12 @@ class GameNavigator : public screens::ScreenNavigator {
   public:
     engine::Scene* ownLevelsScene() override { return online_screens::ownLevelsScene(); }
     engine::Scene* savedLevelsScene() override { return online_screens::savedLevelsScene(); }
+    engine::Scene* levelPageScene(state::ZVGameLevel* level) override {
+        return online_screens::LevelInfoLayer::scene(level);
+    }
+    engine::Scene* editLevelPageScene(state::ZVGameLevel* level) override {
+        return online_screens::EditLevelLayer::scene(level);
+    }
     engine::Scene* searchScene(const std::string& key) override {
         return online_screens::searchSceneForKey(key);
     }
@@ -69,12 +79,35 @@ void connectScreenLinks() {
     screens::registerListRows();
     screens::registerAchievementBar();
     online_screens::registerListRows();
+    online_screens::registerSongRows();
     community::registerListRows();
     online_screens::ScreenLinks::get().leaderboardsScene = [](int board) {
         return community::LeaderboardsLayer::scene(static_cast<community::LeaderboardState>(board));
     };
+    online_screens::ScreenLinks::get().openProfile = [](int accountID, bool own) {
+        if (community::ProfilePage* page = community::ProfilePage::create(accountID, own)) page->show();
+    };
+    // The main menu's profile button opens the player's own hub.
+    links.openProfile = [](int accountID) {
+        if (community::ProfilePage* page = community::ProfilePage::create(accountID, true)) page->show();
+    };
     screens::OptionsLinks::get().account = []() -> ui::OverlayLayer* {
         return community::AccountLayer::create();
+    };
+    screens::OptionsLinks::get().support = []() -> ui::OverlayLayer* {
+        return screens::SupportLayer::create();
+    };
+    screens::OptionsLinks::get().songs = []() -> ui::OverlayLayer* {
+        return online_screens::SongsLayer::create();
+    };
+    screens::OptionsLinks::get().songBrowser = []() -> ui::OverlayLayer* {
+        return online_screens::ZVSongBrowser::create(nullptr);
+    };
+    links.openSongs = [](engine::Node* parent, int z) {
+        online_screens::SongsLayer* songs = online_screens::SongsLayer::create();
+        if (!songs || !parent) return;
+        parent->addChild(songs, z);
+        songs->showLayer(false);
     };
 
     gameplay::installPlayOverlays();
@@ -91,7 +124,9 @@ void connectScreenLinks() {
 std::unique_ptr<engine::Application> createApplication(const host::LaunchSettings& settings) {
     platform::FileOperation::setFilePath(settings.dataDir.string());
     platform::FileOperation::setResourcePath(settings.resourcesDir.string());
-    platform::Activity::setCurrent(std::make_unique<platform::DesktopActivity>());
+    // The Java library installs its own activity before the game starts.
+    if (!platform::Activity::current())
+        platform::Activity::setCurrent(std::make_unique<platform::DesktopActivity>());
 
     installGameSeams({settings.serviceUrl});
     static GameNavigator navigator;

@@ -147,4 +147,20 @@ TEST(EditorJourneyTest, ALevelBuiltByTouchesIsSavedReopenedAndPlayed) {
                   "press ZV_pauseBtn_001.png\nframes 2\n" + shot(folder, "journey_pause_4x3"));
 }
 
+// The only ways into the editor start at the creator hub: "My Levels" and its
+// new-level button open the own level page, whose edit button opens the editor.
+TEST(EditorJourneyTest, TheHubsNewLevelButtonOpensTheOwnLevelPageAndTheEditor) {
+    testsupport::TempDir temp;
+    Replies replies = drive(temp, "1024x768",
+                            "frames 120\n"
+                            "press ZV_creatorBtn_001.png\nframes 60\n"
+                            "press ZV_createBtn_001.png\nframes 60\n"
+                            "press ZV_newBtn_001.png\nframes 90\n"
+                            "buttons\n"
+                            "press ZV_editBtn_001.png\nframes 90\n"
+                            "level\n");
+    EXPECT_TRUE(replies.any("ZV_duplicateBtn_001.png")) << "the own level page did not open";
+    EXPECT_EQ(replies.levels().size(), 1u) << "the editor did not open";
+}
+
 }  // namespace

@@ -47,7 +47,7 @@ class AccountScreensTest : public CommunityTest {
     }
 };
 
-TEST_F(AccountScreensTest, DISABLED_RegisterLogInSaveUnlinkAndLoadOnTheFreshProfile) {
+TEST_F(AccountScreensTest, RegisterLogInSaveUnlinkAndLoadOnTheFreshProfile) {
     community::AccountLayer* panel = openPanel();
     EXPECT_EQ(panel->getStatusLabel()->getString(), "Not logged in");
     EXPECT_TRUE(panel->getRegisterButton()->isVisible());
@@ -183,7 +183,7 @@ TEST_F(AccountScreensTest, LoginFieldsAndTheLoadingStateTakeNoInput) {
     EXPECT_EQ(find<community::AccountLoginLayer>(), nullptr);
 }
 
-TEST_F(AccountScreensTest, DISABLED_LeavingWhileARequestRunsReachesNobody) {
+TEST_F(AccountScreensTest, LeavingWhileARequestRunsReachesNobody) {
     community::AccountLayer* panel = openPanel();
     tapNode(panel->getRegisterButton());
     frames(30);

@@ -61,6 +61,23 @@ TEST_F(ObjectTest, EditorColoursAndSelection) {
     EXPECT_TRUE(block->editor().isSelected);
 }
 
+TEST_F(ObjectTest, AShadePieceKeepsItsFractionOfTheObjectsOpacity) {
+    auto block = load("1,1,2,0,3,0");
+    engine::Sprite* shade = block->addCustomBlackChild("square_01_001.png", 0.4f, false);
+    EXPECT_EQ(shade->getParent(), block.get());
+    EXPECT_EQ(shade->getZOrder(), -2);
+    EXPECT_EQ(shade->getColor(), (Color3B{0, 0, 0}));
+    block->setObjectColor({0, 0, 255});
+    EXPECT_EQ(shade->getColor(), (Color3B{0, 0, 0}));
+    block->setOpacity(200);
+    EXPECT_EQ(shade->getOpacity(), 80);
+    // As the colour sprite it is the secondary part instead.
+    auto other = load("1,1,2,0,3,0");
+    engine::Sprite* detail = other->addCustomBlackChild("square_01_001.png", 0.4f, true);
+    EXPECT_EQ(detail, other->getColorSprite());
+    EXPECT_TRUE(other->getSecondaryColor());
+}
+
 TEST_F(ObjectTest, GroupsKeepTenValidIdsOnce) {
     auto o = load("1,1,2,0,3,0,57,4..7.,26,4,33,9");
     ASSERT_EQ(o->getGroupCount(), 3);

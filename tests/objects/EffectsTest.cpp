@@ -92,4 +92,18 @@ TEST_F(ObjectArtTest, TheTextObjectDrawsOneSpritePerLetter) {
     auto empty = load("1,914,2,0,3,0");
     EXPECT_EQ(empty->getTextBlockString(), "A");
     EXPECT_EQ(empty->getChildren().size(), 1u);
+
+    // A selected text keeps its letters' tint through an edit; a plain one
+    // does not take a stale tint.
+    const engine::Color3B green{0, 255, 0};
+    text->editor().isSelected = true;
+    for (engine::Node* letter : text->getChildren()) letter->setColor(green);
+    text->updateTextObject("Hey", true);
+    ASSERT_EQ(text->getChildren().size(), 3u);
+    for (engine::Node* letter : text->getChildren()) EXPECT_EQ(letter->getColor(), green);
+    text->editor().isSelected = false;
+    text->updateTextObject("Ho");
+    for (engine::Node* letter : text->getChildren())
+        EXPECT_EQ(letter->getColor(), engine::Color3B(engine::colors::kWhite));
+    EXPECT_TRUE(missing().empty()) << fmt::format("{}", fmt::join(missing(), " "));
 }

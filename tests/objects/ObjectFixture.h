@@ -12,6 +12,7 @@
 #include "engine/nodes/Node.h"
 #include "objects/core/GameObject.h"
 #include "objects/core/ObjectHost.h"
+#include "state/levels/ZVGameLevel.h"
 #include "state/manager/GameManager.h"
 
 namespace objecttest {
@@ -19,10 +20,49 @@ namespace objecttest {
 // A play layer that writes down what objects ask of it.
 class RecordingPlayHost : public engine::Node,
                           public objects::ObjectPlayHost,
-                          public objects::ObjectEffectHost {
+                          public objects::ObjectEffectHost,
+                          public objects::ObjectSceneHost {
   public:
     std::vector<std::string> calls;
     bool coinCollected = false;
+    bool playerDead = false, playerFlying = false;
+    engine::Vec2 camera;
+    // The layers effects go in; a lent particle stands ready in `pooled`.
+    engine::Ref<engine::Node> gameLayer = engine::Node::create();
+    engine::Ref<engine::Node> batch = engine::Node::create();
+    engine::Ref<engine::Node> playerBatch = engine::Node::create();
+    engine::Ref<engine::Node> additiveBatch = engine::Node::create();
+    engine::Ref<engine::ParticleSystem> pooled;
+
+    engine::Ref<state::ZVGameLevel> level;
+
+    engine::Node* getGameLayer() const override { return gameLayer.get(); }
+    engine::Node* getBatchNode() const override { return batch.get(); }
+    engine::Node* getBatchNodePlayer() const override { return playerBatch.get(); }
+    engine::Node* getBatchNodeAdd() const override { return additiveBatch.get(); }
+    const state::ZVGameLevel* playedLevel() const override { return level.get(); }
+    std::vector<engine::Ref<engine::Action>> objectActions;
+    std::vector<engine::Ref<engine::Action>>* getBigActionContainer() override { return &objectActions; }
+    void addCircle(ui::CircleWave*) override { calls.push_back("circle"); }
+    engine::ParticleSystem* claimParticle(const std::string& key) override {
+        calls.push_back("claim " + key);
+        return pooled.get();
+    }
+    void unclaimParticle(const std::string& key, engine::ParticleSystem*) override {
+        calls.push_back("unclaim " + key);
+    }
+    engine::ParticleSystem* spawnParticle(std::string_view plist, int z, int, engine::Vec2 at) override {
+        calls.push_back(fmt::format("burst {} {} at {},{}", plist, z, at.x, at.y));
+        return nullptr;
+    }
+    bool isPlayer1Dead() override { return playerDead; }
+    bool isPlayer1Flying() override { return playerFlying; }
+    engine::Vec2 getCameraPosition() override { return camera; }
+    void setEndTriggered(bool on) override { calls.push_back(fmt::format("end {}", on)); }
+    void disableMenu() override { calls.push_back("disable menu"); }
+    void playEndAnimationToPos(engine::Vec2 p) override {
+        calls.push_back(fmt::format("end at {},{}", p.x, p.y));
+    }
 
     engine::Node* parentForZLayer(int, bool, int) override { return nullptr; }
     bool shouldBlend(int) override { return false; }
@@ -32,7 +72,9 @@ class RecordingPlayHost : public engine::Node,
         calls.push_back(fmt::format("particle {} {} {}", kind, plist, tag));
         return nullptr;
     }
-    std::string getParticleKey(int, std::string_view, int, int) override { return {}; }
+    std::string getParticleKey(int kind, std::string_view plist, int, int) override {
+        return fmt::format("{}{}", kind, plist);
+    }
     void registerStateObject(objects::GameObject*) override {}
     void unregisterStateObject(objects::GameObject*) override {}
     void updateTimeMod(float speed, bool) override { calls.push_back(fmt::format("speed {}", speed)); }

@@ -143,6 +143,20 @@ TEST_F(SceneHubTest, SmoothFixTrialTurnsTheFixOffAfterTooManyCorrections) {
     }
 }
 
+// The staged reload ends in the loading screen, with every property list
+// read again rather than served from before the reload.
+TEST_F(SceneHubTest, ReloadEndsInTheLoadingScreenWithFreshLists) {
+    director()->runWithScene(engine::Scene::create());
+    game();
+    engine::Ref<engine::Dictionary> before(
+        platform::ContentManager::sharedManager()->addDict("AchievementsDesc.plist"));
+    game()->reloadAll(false, false, false);
+    auto running = [] { return director()->getRunningScene() ? director()->getRunningScene()->getTag() : 0; };
+    for (int frame = 0; frame < 8 && running() != Screen::Loading; ++frame) director()->drawScene();
+    EXPECT_EQ(running(), Screen::Loading);
+    EXPECT_NE(platform::ContentManager::sharedManager()->addDict("AchievementsDesc.plist"), before.get());
+}
+
 TEST_F(SceneHubTest, CustomObjectKeysCountDownAndSwapWithNeighbours) {
     state::GameManager* gm = game();
     gm->getCustomObjectDict()->setObject(engine::String::create("a"), "-1");

@@ -8,6 +8,7 @@
 #include "ui/overlays/BlockLayer.h"
 #include "ui/overlays/SlideInLayer.h"
 #include "ui/overlays/ZVDropDownLayer.h"
+#include "ui/popups/FLAlertLayer.h"
 
 namespace uitest {
 namespace {
@@ -21,6 +22,15 @@ class OverlayTest : public UiTest, public ui::SlideInLayerDelegate, public ui::Z
         scene()->addChild(engine::Menu::createWithItems({button}));
         frames(1);
         screenPoint = centreOf(button);
+    }
+    // A drop-down that reports to the fixture, slid in and settled.
+    ui::ZVDropDownLayer* shownDropDown(const char* title) {
+        ui::ZVDropDownLayer* layer = ui::ZVDropDownLayer::create(title, 200);
+        layer->setDelegate(this);
+        scene()->addChild(layer, 100);
+        layer->showLayer(false);
+        frames(40);
+        return layer;
     }
     void slideInLayerWillClose(ui::SlideInLayer*) override { ++closing; }
     void dropDownLayerWillClose(ui::ZVDropDownLayer*) override { ++closing; }
@@ -89,12 +99,8 @@ TEST_F(OverlayTest, ADropDownNeverShownStaysHiddenAndSilent) {
 TEST_F(OverlayTest, ADropDownSlidesInAndItsBackArrowOrKeyExitsItOnce) {
     for (bool byArrow : {true, false}) {
         closing = 0;
-        ui::ZVDropDownLayer* layer = ui::ZVDropDownLayer::create("Options", 200);
+        ui::ZVDropDownLayer* layer = shownDropDown("Options");
         engine::Weak<ui::ZVDropDownLayer> weakLayer = layer;
-        layer->setDelegate(this);
-        scene()->addChild(layer, 100);
-        layer->showLayer(false);
-        frames(40);
         EXPECT_EQ(layer->getInternalLayer()->getPosition(), engine::Vec2(0, 0));
         EXPECT_EQ(layer->getChainCount(), 2);
         tap(screenPoint);
@@ -112,6 +118,29 @@ TEST_F(OverlayTest, ADropDownSlidesInAndItsBackArrowOrKeyExitsItOnce) {
         EXPECT_FALSE(weakLayer) << (byArrow ? "arrow" : "key");  // removed on exit and released
         engine::ReleasePool::get().drain();
     }
+}
+
+TEST_F(OverlayTest, ADropDownsArrowAnswersAfterAnAlertOverItClosedAndItsUIWasSwitchedOffAndOn) {
+    // As a screen does around a request that an alert confirmed: the alert's
+    // close clears the force flag while the drop-down stays open.
+    ui::ZVDropDownLayer* layer = shownDropDown("Account");
+    engine::Weak<ui::ZVDropDownLayer> weakLayer = layer;
+    ui::FLAlertLayer* alert = ui::FLAlertLayer::create(nullptr, "Backup", "Save now?", "Cancel", "Save");
+    alert->setShowInstant(true);
+    alert->show();
+    frames(1);
+    tap(centreOf(alert->getBtn2()));
+    layer->disableUI();
+    frames(1);
+    engine::ReleasePool::get().drain();
+    ASSERT_FALSE(dispatcher().getForcePrio());
+    tap(centreOf(layer->getBackButton()));
+    EXPECT_EQ(closing, 0);  // off while the request runs
+    layer->enableUI();
+    tap(centreOf(layer->getBackButton()));
+    frames(40);
+    EXPECT_EQ(closing, 1);
+    EXPECT_FALSE(weakLayer);
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 
 #include "ui/input/TextInputNode.h"
 
+#include <vector>
+
 #include "FrameFixture.h"
 #include "engine/input/Touch.h"
 
@@ -38,6 +40,19 @@ class TextInputNodeTest : public uiframe::FrameTest {
     void tapField() {
         touchDown(Vec2(240, 160));
         touchUp(Vec2(240, 160));
+    }
+
+    // Every text a label under the node holds, shown or hidden.
+    static void labelTexts(engine::Node* node, std::vector<std::string>& out) {
+        if (auto* label = dynamic_cast<engine::LabelBMFont*>(node)) out.push_back(label->getString());
+        for (const auto& child : node->getChildren()) labelTexts(child.get(), out);
+    }
+    static bool anyLabelHolds(engine::Node* node, const std::string& text) {
+        std::vector<std::string> texts;
+        labelTexts(node, texts);
+        for (const std::string& t : texts)
+            if (t.find(text) != std::string::npos) return true;
+        return false;
     }
 
     engine::Scene* scene_ = nullptr;
@@ -105,6 +120,28 @@ TEST_F(TextInputNodeTest, SetStringReportsTwiceAndThePasswordShowsBullets) {
     EXPECT_EQ(field_->getLabel()->getColor(), (engine::Color3B{100, 100, 100}));
 }
 
+TEST_F(TextInputNodeTest, APasswordIsHeldByNoLabelWithOrWithoutABitmapFont) {
+    TextInputNode* plain = TextInputNode::create(200, 40, "Password", "Thonburi", 24, nullptr);
+    plain->setPosition(240, 80);
+    scene_->addChild(plain);
+    for (auto [field, kind] : {std::pair{field_, "bitmap label"}, {plain, "text field only"}}) {
+        field->setIsPassword(true);
+        field->setString("hunter2");
+        EXPECT_EQ(field->getString(), "hunter2");
+        EXPECT_FALSE(anyLabelHolds(field, "hunter")) << kind;
+        EXPECT_TRUE(anyLabelHolds(field, "\xE2\x80\xA2\xE2\x80\xA2\xE2\x80\xA2")) << kind;
+    }
+    // Typed one key at a time, the text stays hidden as well.
+    tapField();
+    type("x");
+    EXPECT_EQ(field_->getString(), "hunter2x");
+    EXPECT_FALSE(anyLabelHolds(field_, "hunter"));
+    // Back to a plain field, the text shows again.
+    field_->setIsPassword(false);
+    field_->setString("visible");
+    EXPECT_TRUE(anyLabelHolds(field_, "visible"));
+}
+
 TEST_F(TextInputNodeTest, ClearAtZeroEmptiesTextsThatAreNotAboveZeroWhenOpened) {
     field_->setClearAtZero(true);
     for (auto [text, cleared] : {std::pair{"0", true}, {"-3", true}, {"abc", true}, {"0.5", false}}) {
@@ -113,6 +150,26 @@ TEST_F(TextInputNodeTest, ClearAtZeroEmptiesTextsThatAreNotAboveZeroWhenOpened) 
         EXPECT_EQ(field_->getString().empty(), cleared) << text;
         field_->onClickTrackNode(false);
     }
+    // A second tap on the open field keeps what is being typed.
+    field_->setAllowedChars("0123456789.-");
+    field_->setString("");
+    tapField();
+    for (const char* key : {"-", "0"}) {
+        type(key);
+        tapField();
+    }
+    EXPECT_EQ(field_->getString(), "-0");
+    EXPECT_TRUE(ime().isAttached());
+}
+
+TEST_F(TextInputNodeTest, TappingTheOpenFieldAgainOpensNothingTwice) {
+    tapField();
+    type("a");
+    tapField();
+    type("b");
+    EXPECT_EQ(field_->getString(), "ab");
+    EXPECT_EQ(listener_.opened, 1);
+    EXPECT_EQ(listener_.closed, 0);
 }
 
 TEST_F(TextInputNodeTest, TheWordFilterLowersAndReplacesListedWordsOnClose) {

@@ -75,5 +75,8 @@ void toothedDiscPath(cairo_t* cr, Point c, double inner, double outer, int teeth
 // for frames the game repeats mirrored to make the whole disc.
 void clipQuarter(cairo_t* cr, Rect r);
 void clipHalf(cairo_t* cr, Rect r);
+// A white halo of the frame `base`'s silhouette, centred in `r`: the game
+// tints it and draws it additively behind the object.
+void paintHalo(cairo_t* cr, Rect r, std::string_view base);
 
 }  // namespace art::families::objects

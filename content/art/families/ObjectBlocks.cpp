@@ -330,9 +330,49 @@ bool isSlope(const ObjectFrame& f) {
     return f.has("slope") && !f.has("slope_square");
 }
 
+// The trims of family 007, in the secondary colour. The game places them by
+// rotating, mirroring and moving one frame (a left trim turned a quarter and
+// raised by 23 becomes a top one; a right trim moved by half a plank edges a
+// plank 15 wide), so each lies where those moves keep it on its block.
+constexpr double kTrim = 5.5;
+constexpr double kTrimInset = 1.5;
+
+void paintTrim007(cairo_t* cr, Rect r, int variant) {
+    Rect in = r.inset(kTrimInset);
+    std::vector<Rect> bands;
+    switch (variant) {
+        case 2:  // left
+            bands = {{in.x, in.y, kTrim, in.h}};
+            break;
+        case 3:  // top
+            bands = {{in.x, in.y, in.w, kTrim}};
+            break;
+        case 5:  // right
+            bands = {{in.right() - kTrim, in.y, kTrim, in.h}};
+            break;
+        case 6:  // top of a plank: the middle half only
+            bands = {{r.cx() - r.w / 4 + kTrimInset, in.y, r.w / 2 - 2 * kTrimInset, kTrim}};
+            break;
+        case 8:  // a bracket round the top left corner
+            bands = {{in.x, in.y, in.w / 2, kTrim}, {in.x, in.y, kTrim, in.h / 2}};
+            break;
+        default:  // the whole face
+            texture(cr, in, Texture::Bricks, palette::kWhite, 2);
+            return;
+    }
+    cairo_new_path(cr);
+    for (const Rect& b : bands) draw::roundedRect(cr, b, 1.5);
+    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
+    fillPath(cr, palette::kWhite);
+}
+
 // Blocks, slabs, slope squares, planks and the pieces blocks are built from.
 void paintBlock(cairo_t* cr, Rect r, const ObjectFrame& f) {
     TileLook look = lookFor(f.name);
+    if (f.name.rfind("block007_color_", 0) == 0) {
+        paintTrim007(cr, r, f.variant());
+        return;
+    }
     if (f.has("bgcolor")) {
         // A plate behind a block, tinted black by the game: a plain grey face.
         cairo_rectangle(cr, r.x, r.y, r.w, r.h);
@@ -490,13 +530,45 @@ void paintLight(cairo_t* cr, Rect r, const ObjectFrame& f) {
     cairo_restore(cr);
 }
 
-// Perspective pieces: slanted side faces that give blocks depth; outlines are their edges.
-void paintPerspective(cairo_t* cr, Rect r, const ObjectFrame& f) {
-    bool outline = f.has("outline");
-    int n = f.variant();
-    cairo_new_path(cr);
+// Perspective pieces: slanted side faces that give blocks depth; outlines are
+// their edges. Each family's faces carry the motif and rim of the blocks they
+// deepen, and the light families (persp_lblock) are tubes of light instead
+// of faces, each with its own line.
+enum class Tube { None, Single, Double, Dashed, Dotted, Thick };
+
+struct PerspectiveLook {
+    std::string_view prefix;
+    TileLook look;
+    Tube tube = Tube::None;
+};
+
+constexpr PerspectiveLook kPerspectiveFamilies[] = {
+    {"persp_blockb", {Texture::Stripes, Edge::Bold, 0.5}},
+    {"persp_blockc", {Texture::Plain, Edge::Thin, 0.9}},
+    {"persp_blockd", {Texture::Dots, Edge::Thin, 0.8}},
+    {"persp_blocke", {Texture::Cross, Edge::Bold, 0.6}},
+    {"persp_blockf", {Texture::Bricks, Edge::Double, 0.6}},
+    {"persp_blockg", {Texture::Studs, Edge::Bevel, 0.5}},
+    {"persp_blockh", {Texture::Wood, Edge::Soft, 0.6}},
+    {"persp_lblock01", {Texture::Plain, Edge::Thin, 0}, Tube::Single},
+    {"persp_lblock02", {Texture::Plain, Edge::Thin, 0}, Tube::Double},
+    {"persp_lblock03", {Texture::Plain, Edge::Thin, 0}, Tube::Dashed},
+    {"persp_lblock04", {Texture::Plain, Edge::Thin, 0}, Tube::Dotted},
+    {"persp_lblock05", {Texture::Plain, Edge::Thin, 0}, Tube::Thick},
+};
+
+PerspectiveLook perspectiveLook(std::string_view name) {
+    for (const PerspectiveLook& p : kPerspectiveFamilies)
+        if (name.substr(0, p.prefix.size()) == p.prefix) return p;
+    // "persp_block007_02_001.png" deepens family 007: its look.
+    std::string_view parent = name.substr(std::string_view("persp_").size());
+    return {name, lookFor(parent.substr(0, parent.find('_'))), Tube::None};
+}
+
+void perspectivePath(cairo_t* cr, Rect r, int n) {
     double s = std::min(r.w, r.h) * 0.5;
-    switch (outline ? 0 : n) {
+    cairo_new_path(cr);
+    switch (n) {
         case 3:  // a corner
         case 4:
             cairo_move_to(cr, r.x, r.bottom());
@@ -519,7 +591,32 @@ void paintPerspective(cairo_t* cr, Rect r, const ObjectFrame& f) {
             break;
     }
     cairo_close_path(cr);
-    if (outline) {
+}
+
+void strokeTube(cairo_t* cr, Tube tube) {
+    double width = tube == Tube::Thick ? 2.6 : 1.3;
+    const double dashed[] = {2.5, 1.8}, dotted[] = {0.1, 2.2};
+    if (tube == Tube::Dashed) cairo_set_dash(cr, dashed, 2, 0);
+    if (tube == Tube::Dotted) cairo_set_dash(cr, dotted, 2, 0), cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    cairo_set_line_width(cr, width + 2.2);
+    draw::setColour(cr, hex(0xffffff, 0.3));
+    cairo_stroke_preserve(cr);
+    cairo_set_line_width(cr, tube == Tube::Dotted ? width + 0.6 : tube == Tube::Double ? width + 1 : width);
+    draw::setColour(cr, palette::kWhite);
+    cairo_stroke_preserve(cr);
+    if (tube == Tube::Double) {
+        // A dark core splits the tube in two.
+        cairo_set_line_width(cr, 0.7);
+        draw::setColour(cr, palette::kInkSoft);
+        cairo_stroke_preserve(cr);
+    }
+    cairo_set_dash(cr, nullptr, 0, 0);
+}
+
+void paintPerspective(cairo_t* cr, Rect r, const ObjectFrame& f) {
+    int n = f.variant();
+    if (f.has("outline")) {
         cairo_new_path(cr);
         cairo_rectangle(cr, r.x + 0.75, r.y + 0.75, r.w - 1.5, r.h - 1.5);
         if (n == 8 || n == 9) {
@@ -532,16 +629,63 @@ void paintPerspective(cairo_t* cr, Rect r, const ObjectFrame& f) {
         cairo_stroke(cr);
         return;
     }
-    if (f.part == Part::Color) {
-        draw::setColour(cr, hex(0xffffff, 0.8));
-        cairo_fill(cr);
+    PerspectiveLook p = perspectiveLook(f.name);
+    // The "b" twins of family 009 are the same face seen darker.
+    double shade = p.look.shade + (f.has("b_001") ? 0.25 : 0);
+    cairo_save(cr);
+    perspectivePath(cr, r, n);
+    if (p.tube != Tube::None) {
+        // A pane of light with tubes along its edges.
+        draw::setColour(cr, hex(0xffffff, f.part == Part::Color ? 0.5 : 0.18));
+        cairo_fill_preserve(cr);
+        if (f.part != Part::Color) strokeTube(cr, p.tube);
+        cairo_new_path(cr);
+        cairo_restore(cr);
         return;
     }
-    draw::setVerticalGradient(cr, r.y, r.bottom(), grey(0.35), grey(1));
+    cairo_clip_preserve(cr);
+    if (f.part == Part::Color) {
+        draw::setColour(cr, hex(0xffffff, 0.35));
+        cairo_fill(cr);
+        texture(cr, r, p.look.texture == Texture::Plain ? Texture::Stripes : p.look.texture, palette::kWhite,
+                1.4);
+        cairo_restore(cr);
+        return;
+    }
+    draw::setVerticalGradient(cr, r.y, r.bottom(), grey(std::min(1.0, shade * 0.6)),
+                              grey(std::min(1.0, shade + 0.4)));
     cairo_fill_preserve(cr);
-    cairo_set_line_width(cr, 1.2);
-    draw::setColour(cr, palette::kInkSoft);
+    cairo_save(cr);
+    cairo_new_path(cr);
+    texture(cr, r, p.look.texture, look::kGrain, 0.9);
+    cairo_restore(cr);
+    // The rim of the family's blocks, along the face's edges.
+    perspectivePath(cr, r, n);
+    switch (p.look.edge) {
+        case Edge::Bold:
+            cairo_set_line_width(cr, 2);
+            draw::setColour(cr, palette::kInk);
+            break;
+        case Edge::Double:
+        case Edge::Bevel:
+            cairo_set_line_width(cr, 2.6);
+            draw::setColour(cr, palette::kInk);
+            cairo_stroke_preserve(cr);
+            cairo_set_line_width(cr, 0.9);
+            draw::setColour(cr, p.look.edge == Edge::Double ? palette::kWhite : hex(0xffffff, 0.6));
+            break;
+        case Edge::Soft:
+            cairo_set_line_width(cr, 1.6);
+            draw::setColour(cr, palette::kInkSoft);
+            break;
+        case Edge::Thin:
+            cairo_set_line_width(cr, 1);
+            draw::setColour(cr, palette::kInkSoft);
+            break;
+    }
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
     cairo_stroke(cr);
+    cairo_restore(cr);
 }
 
 // Invisible objects: the shape as a dashed ghost; the game fades them near the player.

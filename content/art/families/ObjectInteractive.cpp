@@ -34,23 +34,40 @@ enum class Sign {
     Out
 };
 
+// Portal families: each has its own frame, so that a kind reads before its
+// colour or sign does. Gravity portals carry arrows through the ring, mode
+// portals gate posts at both ends, size portals teeth pointing in (mini) or
+// out (big), mirror portals a ring of two colours, dual portals a doubled
+// ring and teleports a dashed one with a swirl.
+enum class Family { Gravity, Mode, Size, Mirror, Dual, Teleport };
+
 struct PortalLook {
     Rgba light;
     Rgba deep;
     Sign sign;
+    Family family;
 };
 
 // By portal number: gravity down and up, cube, ship, mirror on and off, ball,
 // mini and normal size, UFO, dual on and off, wave, robot, teleport in and out.
+// Blue is gravity here as on pads and rings; the modes take one hue each.
 constexpr PortalLook kPortals[] = {
-    {hex(0x6fd8ff), hex(0x1670d8), Sign::GravityDown}, {hex(0xfff27a), hex(0xe0a010), Sign::GravityUp},
-    {hex(0x7dff8a), hex(0x17a83a), Sign::Cube},        {hex(0xff8ae0), hex(0xc0188e), Sign::Ship},
-    {hex(0xffc25a), hex(0xd8660a), Sign::Mirror},      {hex(0x7ab4ff), hex(0x2a4cd0), Sign::Unmirror},
-    {hex(0xff8a6a), hex(0xd0301a), Sign::Ball},        {hex(0xff9ad8), hex(0xd02a9a), Sign::Mini},
-    {hex(0x9affc8), hex(0x18a86a), Sign::Big},         {hex(0xffb0f0), hex(0xa030c0), Sign::Ufo},
-    {hex(0xffd27a), hex(0xd07a10), Sign::Dual},        {hex(0x8ae8ff), hex(0x1a8ac8), Sign::Single},
-    {hex(0x7ae0ff), hex(0x1a5ad8), Sign::Wave},        {hex(0xf0f4ff), hex(0x8a94b0), Sign::Robot},
-    {hex(0xffa05a), hex(0xd0500a), Sign::In},          {hex(0x6ac8ff), hex(0x1a60d0), Sign::Out},
+    {hex(0x6fd8ff), hex(0x1670d8), Sign::GravityDown, Family::Gravity},
+    {hex(0xfff27a), hex(0xe0a010), Sign::GravityUp, Family::Gravity},
+    {hex(0x7dff8a), hex(0x17a83a), Sign::Cube, Family::Mode},
+    {hex(0xff8ae0), hex(0xc0188e), Sign::Ship, Family::Mode},
+    {hex(0xffc25a), hex(0xd8660a), Sign::Mirror, Family::Mirror},
+    {hex(0x7ab4ff), hex(0x2a4cd0), Sign::Unmirror, Family::Mirror},
+    {hex(0xff8a6a), hex(0xd0301a), Sign::Ball, Family::Mode},
+    {hex(0xd9a0ff), hex(0x7a2ad8), Sign::Mini, Family::Size},
+    {hex(0xd8ff7a), hex(0x6aa818), Sign::Big, Family::Size},
+    {hex(0xffb04a), hex(0xc8600a), Sign::Ufo, Family::Mode},
+    {hex(0xffe07a), hex(0xd08a10), Sign::Dual, Family::Dual},
+    {hex(0x9ae0ff), hex(0x2a7ac8), Sign::Single, Family::Dual},
+    {hex(0x6affe0), hex(0x10a08a), Sign::Wave, Family::Mode},
+    {hex(0xf0f4ff), hex(0x8a94b0), Sign::Robot, Family::Mode},
+    {hex(0xff9a5a), hex(0xd0400a), Sign::In, Family::Teleport},
+    {hex(0x6ac8ff), hex(0x1a60d0), Sign::Out, Family::Teleport},
 };
 
 void signPath(cairo_t* cr, Point c, double s, Sign sign) {
@@ -138,53 +155,182 @@ void signPath(cairo_t* cr, Point c, double s, Sign sign) {
 }
 
 // A portal is a tall ring seen from the side: the back frame is its far half
-// (drawn behind the player), the front frame its near half with the sign.
-void paintPortal(cairo_t* cr, Rect r, const ObjectFrame& f) {
-    int n = std::clamp(f.first(), 1, int(std::size(kPortals)));
-    const PortalLook& p = kPortals[n - 1];
-    bool back = f.part == Part::Back;
-    Point c = r.centre();
-    double rx = r.w / 2 - 5, ry = r.h / 2 - 5;
-    cairo_save(cr);
-    cairo_rectangle(cr, back ? r.x : r.cx() - 2, r.y, r.w / 2 + 2, r.h);
-    cairo_clip(cr);
-    auto ellipse = [&](double grow) {
+// (drawn behind the player), the front frame its near half with the badge.
+struct PortalRing {
+    Point c;
+    double rx, ry;
+    void path(cairo_t* cr, double grow) const {
         cairo_new_path(cr);
         cairo_save(cr);
         cairo_translate(cr, c.x, c.y);
         cairo_scale(cr, rx + grow, ry + grow);
         cairo_arc(cr, 0, 0, 1, 0, 2 * kPi);
         cairo_restore(cr);
-    };
-    // A veil of the portal's colour inside the ring, then glow, ink band and a coloured band.
-    ellipse(0);
-    draw::setColour(cr, p.light.withAlpha(back ? 0.18 : 0.28));
+    }
+    // The point of the ring at `angle` (0: nearest the viewer, y down).
+    Point at(double angle, double grow = 0) const {
+        return {c.x + (rx + grow) * std::cos(angle), c.y + (ry + grow) * std::sin(angle)};
+    }
+};
+
+void strokeBand(cairo_t* cr, const PortalRing& ring, Rect r, const PortalLook& p, bool back, double grow,
+                double width) {
+    ring.path(cr, grow);
+    cairo_set_line_width(cr, width + 3);
+    draw::setColour(cr, palette::kInk);
+    cairo_stroke(cr);
+    ring.path(cr, grow);
+    cairo_set_line_width(cr, width);
+    draw::setVerticalGradient(cr, r.y, r.bottom(), back ? darker(p.light, 0.25) : lighter(p.light, 0.2),
+                              back ? darker(p.deep, 0.3) : p.deep);
+    cairo_stroke(cr);
+}
+
+void inkedFill(cairo_t* cr, Rgba colour, double rim) {
+    draw::setColour(cr, colour);
+    cairo_fill_preserve(cr);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    cairo_set_line_width(cr, rim);
+    draw::setColour(cr, palette::kInk);
+    cairo_stroke(cr);
+}
+
+// Arrows stacked through the ring, pointing where gravity will pull: whole on
+// the back frame, without its half clip, and again on the front's half.
+void gravityArrows(cairo_t* cr, const PortalRing& ring, const PortalLook& p) {
+    double d = p.sign == Sign::GravityDown ? 1 : -1;
+    for (int k = -1; k <= 1; ++k) {
+        double y = ring.c.y + k * ring.ry * 0.5, x = ring.c.x;
+        cairo_new_path(cr);
+        cairo_move_to(cr, x - 5, y - d * 3);
+        cairo_line_to(cr, x, y + d * 3);
+        cairo_line_to(cr, x + 5, y - d * 3);
+        cairo_line_to(cr, x + 5, y - d * 6.5);
+        cairo_line_to(cr, x, y - d * 0.5);
+        cairo_line_to(cr, x - 5, y - d * 6.5);
+        cairo_close_path(cr);
+        inkedFill(cr, lighter(p.light, 0.35), 1.2);
+    }
+}
+
+// The family's mark on the ring itself, on the half this frame shows.
+void familyFrame(cairo_t* cr, const PortalRing& ring, Rect r, const PortalLook& p, bool back) {
+    Rgba face = back ? darker(p.light, 0.15) : lighter(p.light, 0.35);
+    switch (p.family) {
+        case Family::Gravity:  // the near halves of the arrows, over the near veil
+            if (!back) gravityArrows(cr, ring, p);
+            break;
+        case Family::Mode:
+            // Gate posts: a cap at the top and the bottom of the ring.
+            for (double a : {-kPi / 2, kPi / 2}) {
+                Point q = ring.at(a);
+                draw::roundedFace(cr, Rect{q.x - 6.5, q.y - 3.5, 13, 7}, 3,
+                                  draw::Face{face, p.deep, palette::kInk, 1.4, 0.4, 0.2});
+            }
+            break;
+        case Family::Size: {
+            // Teeth along the band: inward for mini, outward for big.
+            bool in = p.sign == Sign::Mini;
+            for (int k = 0; k < 12; ++k) {
+                double a = -kPi / 2 + kPi * (k + 0.5) / 12 + (back ? kPi : 0);
+                Point base0 = ring.at(a - 0.09, in ? -3 : 3), base1 = ring.at(a + 0.09, in ? -3 : 3);
+                Point tip = ring.at(a, in ? -8 : 7.5);
+                cairo_new_path(cr);
+                cairo_move_to(cr, base0.x, base0.y);
+                cairo_line_to(cr, tip.x, tip.y);
+                cairo_line_to(cr, base1.x, base1.y);
+                cairo_close_path(cr);
+                inkedFill(cr, face, 1);
+            }
+            break;
+        }
+        case Family::Mirror: {
+            // The lower half of the ring in the other direction's colour.
+            const PortalLook& other = kPortals[p.sign == Sign::Mirror ? 5 : 4];
+            cairo_save(cr);
+            cairo_rectangle(cr, r.x, ring.c.y, r.w, r.h / 2);
+            cairo_clip(cr);
+            strokeBand(cr, ring, r, other, back, 0, 6);
+            cairo_restore(cr);
+            break;
+        }
+        case Family::Dual:
+            // A second ring inside the first; the single portal's is a thin line.
+            if (p.sign == Sign::Dual) {
+                strokeBand(cr, ring, r, p, back, -6.5, 3.5);
+            } else {
+                ring.path(cr, -5.5);
+                cairo_set_line_width(cr, 1.2);
+                draw::setColour(cr, hex(0xffffff, back ? 0.4 : 0.8));
+                cairo_stroke(cr);
+            }
+            break;
+        case Family::Teleport: {
+            // White dashes over the band, and a swirl inside the ring.
+            ring.path(cr, 0);
+            const double dash[] = {3.5, 3};
+            cairo_set_dash(cr, dash, 2, p.sign == Sign::In ? 0 : 3);
+            cairo_set_line_width(cr, 2.2);
+            draw::setColour(cr, hex(0xffffff, back ? 0.5 : 0.95));
+            cairo_stroke(cr);
+            cairo_set_dash(cr, nullptr, 0, 0);
+            cairo_new_path(cr);
+            for (int k = 0; k <= 40; ++k) {
+                double t = k / 40.0, a = t * 3 * kPi * (p.sign == Sign::In ? 1 : -1);
+                cairo_line_to(cr, ring.c.x + ring.rx * 0.8 * t * std::cos(a),
+                              ring.c.y + ring.ry * 0.8 * t * std::sin(a));
+            }
+            cairo_set_line_width(cr, 1.6);
+            draw::setColour(cr, lighter(p.light, 0.4).withAlpha(back ? 0.4 : 0.85));
+            cairo_stroke(cr);
+            break;
+        }
+    }
+}
+
+void paintPortal(cairo_t* cr, Rect r, const ObjectFrame& f) {
+    int n = std::clamp(f.first(), 1, int(std::size(kPortals)));
+    const PortalLook& p = kPortals[n - 1];
+    bool back = f.part == Part::Back;
+    const PortalRing ring{r.centre(), r.w / 2 - 6, r.h / 2 - 7};
+    cairo_save(cr);
+    cairo_rectangle(cr, back ? r.x : r.cx() - 2, r.y, r.w / 2 + 2, r.h);
+    cairo_clip(cr);
+    if (f.part == Part::Shine) {
+        // The flash laid over the near half when the player passes: the band
+        // in white with a soft edge, added to what is under it.
+        for (int i = 3; i >= 0; --i) {
+            ring.path(cr, 0);
+            cairo_set_line_width(cr, 6 + i * 2.5);
+            draw::setColour(cr, hex(0xffffff, i == 0 ? 0.9 : 0.2));
+            cairo_stroke(cr);
+        }
+        cairo_restore(cr);
+        return;
+    }
+    // A veil of the portal's colour inside the ring, then glow and the band.
+    ring.path(cr, 0);
+    draw::setColour(cr, p.light.withAlpha(back ? 0.2 : 0.3));
     cairo_fill(cr);
     for (int i = 4; i >= 1; --i) {
-        ellipse(0);
+        ring.path(cr, 0);
         cairo_set_line_width(cr, 9 + i * 1.8);
         draw::setColour(cr, p.light.withAlpha(0.13));
         cairo_stroke(cr);
     }
-    ellipse(0);
-    cairo_set_line_width(cr, 9);
-    draw::setColour(cr, palette::kInk);
-    cairo_stroke(cr);
-    ellipse(0);
-    cairo_set_line_width(cr, 6);
-    draw::setVerticalGradient(cr, r.y, r.bottom(), back ? darker(p.light, 0.25) : lighter(p.light, 0.2),
-                              back ? darker(p.deep, 0.3) : p.deep);
-    cairo_stroke(cr);
-    ellipse(-1.2);
-    cairo_set_line_width(cr, 1.4);
-    draw::setColour(cr, hex(0xffffff, back ? 0.4 : 0.9));
+    strokeBand(cr, ring, r, p, back, 0, 6);
+    familyFrame(cr, ring, r, p, back);
+    ring.path(cr, -1.2);
+    cairo_set_line_width(cr, 1.2);
+    draw::setColour(cr, hex(0xffffff, back ? 0.35 : 0.85));
     cairo_stroke(cr);
     cairo_restore(cr);
+    if (back && p.family == Family::Gravity) gravityArrows(cr, ring, p);
     if (back) return;
-    // The mode's sign on a plate set into the near side of the ring.
-    Point s{r.right() - 6, r.cy()};
-    draw::discFace(cr, s, 7, draw::Face{lighter(p.light, 0.2), p.deep, palette::kInk, 1.6, 0.4, 0.2});
-    signPath(cr, s, 3.6, p.sign);
+    // The mode's sign, large, on a badge set into the near side of the ring.
+    Point s{r.right() - 8.5, r.cy()};
+    draw::discFace(cr, s, 8, draw::Face{lighter(p.light, 0.2), p.deep, palette::kInk, 1.8, 0.4, 0.2});
+    signPath(cr, s, 4.6, p.sign);
     fillPath(cr, palette::kWhite);
     cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
 }

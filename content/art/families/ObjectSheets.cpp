@@ -54,6 +54,12 @@ void collect(std::vector<FrameRecipe>& out, ObjectSheet sheet) {
         if (sheetOf(s.frame) == sheet) out.push_back(objectRecipe(s.frame, s.width, s.height));
 }
 
+}  // namespace
+
+namespace objects {
+
+namespace {
+
 // Blurs an alpha plane in place with three box passes (close to a Gaussian).
 void blurAlpha(std::vector<float>& a, int w, int h, int radius) {
     std::vector<float> tmp(a.size());
@@ -77,10 +83,13 @@ void blurAlpha(std::vector<float>& a, int w, int h, int radius) {
     }
 }
 
+}  // namespace
+
 // A white halo of the object's silhouette, centred on the object: the game
 // tints it and draws it additively behind the object.
-void paintGlow(cairo_t* cr, Rect r, std::string_view base, ::art::objects::ObjectSize size) {
-    const objects::PainterEntry* entry = objects::findPainter(base);
+void paintHalo(cairo_t* cr, Rect r, std::string_view base) {
+    const PainterEntry* entry = findPainter(base);
+    ::art::objects::ObjectSize size = ::art::objects::objectSize(base);
     if (!entry) return;
     double scale = 1, dummy = 0;
     cairo_user_to_device_distance(cr, &scale, &dummy);
@@ -90,7 +99,7 @@ void paintGlow(cairo_t* cr, Rect r, std::string_view base, ::art::objects::Objec
     cairo_scale(sc, scale, scale);
     double ox = (r.w - size.width) / 2, oy = (r.h - size.height) / 2;
     cairo_translate(sc, ox, oy);
-    entry->paint(sc, Rect{0, 0, size.width, size.height}, objects::parseFrame(std::string(base)));
+    entry->paint(sc, Rect{0, 0, size.width, size.height}, parseFrame(std::string(base)));
     cairo_destroy(sc);
     cairo_surface_flush(shape);
 
@@ -125,7 +134,7 @@ void paintGlow(cairo_t* cr, Rect r, std::string_view base, ::art::objects::Objec
     cairo_surface_destroy(shape);
 }
 
-}  // namespace
+}  // namespace objects
 
 void objectFrames(std::vector<FrameRecipe>& out) {
     collect(out, ObjectSheet::Main);
@@ -146,7 +155,7 @@ void objectGlows(std::vector<FrameRecipe>& out) {
         name += "_glow_001.png";
         double w = size.width + 2 * kGlowMargin, h = size.height + 2 * kGlowMargin;
         out.push_back(
-            makeFrame(name, w, h, [base, size](cairo_t* cr, Rect r) { paintGlow(cr, r, base, size); }));
+            makeFrame(name, w, h, [base](cairo_t* cr, Rect r) { objects::paintHalo(cr, r, base); }));
     }
 }
 

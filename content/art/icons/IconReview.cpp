@@ -12,6 +12,7 @@
 
 #include "../AtlasReader.h"
 #include "../Draw.h"
+#include "../families/MonsterRigs.h"
 #include "RobotRig.h"
 
 namespace art::icons {
@@ -43,7 +44,7 @@ class Sheet {
     // (points), rotated by `degrees` clockwise, optionally flipped.
     void draw(cairo_t* cr, const std::string& name, double x, double y, double scale, Tint tint,
               bool additive = false, double degrees = 0, bool flipX = false, bool flipY = false,
-              double opacity = 1) const {
+              double opacity = 1, double scaleY = 0) const {
         auto it = list_.frames.find(name);
         if (it == list_.frames.end()) return;
         const FrameEntry& f = it->second;
@@ -70,7 +71,8 @@ class Sheet {
         cairo_save(cr);
         cairo_translate(cr, x, y);
         cairo_rotate(cr, degrees * 3.14159265358979 / 180);
-        cairo_scale(cr, k * (flipX ? -1 : 1), k * (flipY ? -1 : 1));
+        double ky = scaleY > 0 ? scaleY * kPointScale / 2 : k;
+        cairo_scale(cr, k * (flipX ? -1 : 1), ky * (flipY ? -1 : 1));
         cairo_translate(cr, f.offsetX - f.w / 2.0, -f.offsetY - f.h / 2.0);
         cairo_set_source_surface(cr, part.get(), 0, 0);
         if (additive) cairo_set_operator(cr, CAIRO_OPERATOR_ADD);
@@ -209,6 +211,196 @@ bool writeIconReview(const std::string& plistPath, const std::string& outPng) {
         if (!save(out.get(), path)) return false;
     }
     return true;
+}
+
+namespace {
+
+// How the game dresses each monster's parts: which part glows (-1: all), which
+// is the colour part, and the face drawn on top of part 1.
+struct MonsterDress {
+    const char* type;
+    int glowPart;
+    int colourPart;
+    const char* face;
+};
+constexpr MonsterDress kDress[] = {
+    {"ZVBeast01", -1, -1, "ZVBeast01_03_001.png"},
+    {"ZVBeast02", 1, 0, nullptr},
+    {"ZVBeast03", 1, 0, nullptr},
+};
+constexpr Tint kMonsterBody{0.06, 0.06, 0.08};
+constexpr Tint kMonsterGlow{0.2, 1.0, 1.0};
+constexpr int kMonsterCell = 130;
+constexpr double kMonsterPoint = 1.6;  // review pixels per point
+
+std::string glowOf(const std::string& frame) {
+    return frame.substr(0, frame.rfind("_001.png")) + "_glow_001.png";
+}
+
+void drawMonster(cairo_t* cr, const Sheet& sheet, const families::MonsterRig& rig, const MonsterDress& dress,
+                 std::vector<PartPlacement> pose, double x, double y) {
+    const double p = kMonsterPoint, k = kMonsterPoint / kPointScale;
+    std::stable_sort(pose.begin(), pose.end(), [](auto& a, auto& b) { return a.z < b.z; });
+    auto place = [&](const PartPlacement& r, const std::string& frame, Tint tint, bool additive) {
+        sheet.draw(cr, frame, x + r.x * p, y - r.y * p, r.scaleX * k, tint, additive, r.rotation, r.flipX,
+                   false, 1, r.scaleY * k);
+    };
+    for (const PartPlacement& r : pose) {
+        if (dress.glowPart >= 0 && r.part != dress.glowPart) continue;
+        // The chomper's pods share one glow.
+        std::size_t glowOwner = std::size_t(dress.glowPart >= 0 || r.part == 1 ? r.part : 0);
+        place(r, glowOf(rig.parts[glowOwner].frame), kMonsterGlow, true);
+    }
+    for (const PartPlacement& r : pose) {
+        place(r, rig.parts[std::size_t(r.part)].frame, r.part == dress.colourPart ? kWhite : kMonsterBody,
+              false);
+        if (dress.face && r.part == 1) place(r, dress.face, kWhite, false);
+    }
+}
+
+}  // namespace
+
+bool writeMonsterReview(const std::string& plistPath, const std::string& outPng) {
+    cairo_surface_t* texture = nullptr;
+    std::optional<FrameList> list = readSheet(plistPath, &texture);
+    if (!list) return false;
+    Sheet sheet(std::move(*list), Surface(texture, cairo_surface_destroy));
+    int rows = 0, columns = 0;
+    for (const families::MonsterRig& rig : families::monsterRigs())
+        for (const AnimEntry& a : rig.type.animations) {
+            ++rows;
+            columns = std::max(columns, a.frames);
+        }
+    const int labelW = 160;
+    Surface out(cairo_image_surface_create(CAIRO_FORMAT_RGB24, labelW + columns * kMonsterCell,
+                                           kTitle + rows * kMonsterCell),
+                cairo_surface_destroy);
+    cairo_t* cr = cairo_create(out.get());
+    cairo_set_source_rgb(cr, 0.1, 0.12, 0.2);
+    cairo_paint(cr);
+    label(cr, "Monsters, every frame of every animation, dressed as in play",
+          (labelW + columns * kMonsterCell) / 2.0, 23, 16);
+    int row = 0;
+    for (const families::MonsterRig& rig : families::monsterRigs()) {
+        const MonsterDress* dress = &kDress[0];
+        for (const MonsterDress& d : kDress)
+            if (rig.type.name == d.type) dress = &d;
+        for (const AnimEntry& a : rig.type.animations) {
+            double y = kTitle + row * kMonsterCell;
+            label(cr, rig.type.name + " " + a.name, labelW / 2.0, y + kMonsterCell / 2.0, 12);
+            for (int i = 0; i < a.frames; ++i) {
+                double x = labelW + i * kMonsterCell;
+                draw::setVerticalGradient(cr, y, y + kMonsterCell, hex(0x2a6fe8), hex(0x10307a));
+                cairo_rectangle(cr, x + 2, y + 2, kMonsterCell - 4, kMonsterCell - 4);
+                cairo_fill(cr);
+                drawMonster(cr, sheet, rig, *dress, rig.pose(a.name, i), x + kMonsterCell / 2.0,
+                            y + kMonsterCell / 2.0);
+            }
+            ++row;
+        }
+    }
+    cairo_destroy(cr);
+    return save(out.get(), outPng);
+}
+
+namespace {
+
+// What the player touches in a level, in the order of the lineup, with the
+// words a player would use for them.
+struct LineupItem {
+    const char* frame;  // "portal_03": back and front halves; else one frame
+    const char* word;
+};
+constexpr LineupItem kPortalRow[] = {
+    {"portal_01", "gravity"}, {"portal_02", "gravity up"}, {"portal_03", "cube"},     {"portal_04", "ship"},
+    {"portal_07", "ball"},    {"portal_10", "ufo"},        {"portal_13", "wave"},     {"portal_14", "robot"},
+    {"portal_05", "mirror"},  {"portal_06", "unmirror"},   {"portal_08", "mini"},     {"portal_09", "big"},
+    {"portal_11", "dual"},    {"portal_12", "single"},     {"portal_15", "teleport"}, {"portal_16", "exit"},
+};
+constexpr LineupItem kTouchRow[] = {
+    {"boost_01_001.png", "slow"},
+    {"boost_02_001.png", "normal"},
+    {"boost_03_001.png", "fast"},
+    {"boost_04_001.png", "faster"},
+    {"bump_01_001.png", "pad"},
+    {"bump_03_001.png", "small pad"},
+    {"gravbump_01_001.png", "gravity pad"},
+    {"ring_01_001.png", "ring"},
+    {"ring_03_001.png", "small ring"},
+    {"gravring_01_001.png", "gravity ring"},
+    {"gravJumpRing_01_001.png", "jump ring"},
+};
+// The perspective families, each shown by its five pieces.
+constexpr const char* kPerspectiveRow[] = {
+    "persp_blockb",    "persp_blockc",   "persp_blockd",   "persp_blocke",   "persp_blockf",
+    "persp_blockg",    "persp_blockh",   "persp_lblock01", "persp_lblock02", "persp_lblock03",
+    "persp_lblock04",  "persp_lblock05", "persp_block001", "persp_block002", "persp_block005",
+    "persp_block005b", "persp_block007", "persp_block009",
+};
+constexpr int kLineupCell = 100;
+constexpr double kLineupPoint = 2.0;
+
+}  // namespace
+
+bool writeObjectLineup(const std::string& dir, const std::string& outPng) {
+    std::vector<Sheet> sheets;
+    for (const char* name : {"/ZV_GameSheet02-hd.plist", "/ZV_GameSheet-hd.plist"}) {
+        cairo_surface_t* texture = nullptr;
+        std::optional<FrameList> list = readSheet(dir + name, &texture);
+        if (!list) return false;
+        sheets.emplace_back(std::move(*list), Surface(texture, cairo_surface_destroy));
+    }
+    auto drawFrame = [&](cairo_t* cr, const std::string& frame, double x, double y) {
+        for (const Sheet& sheet : sheets)
+            if (sheet.has(frame)) sheet.draw(cr, frame, x, y, kLineupPoint / kPointScale, kWhite);
+    };
+    const int columns = int(std::size(kPortalRow));
+    const double rowH[] = {220, 130};
+    constexpr int kFamiliesPerRow = 6, kPerspectiveH = 90;
+    const int perspectiveRows = int(std::size(kPerspectiveRow)) / kFamiliesPerRow;
+    Surface out(cairo_image_surface_create(CAIRO_FORMAT_RGB24, columns * kLineupCell,
+                                           int(kTitle + rowH[0] + rowH[1]) + perspectiveRows * kPerspectiveH),
+                cairo_surface_destroy);
+    cairo_t* cr = cairo_create(out.get());
+    cairo_set_source_rgb(cr, 0.1, 0.12, 0.2);
+    cairo_paint(cr);
+    label(cr, "Portals, speed portals, pads and rings, as in play", columns * kLineupCell / 2.0, 23, 16);
+    double y = kTitle;
+    for (int row = 0; row < 2; ++row) {
+        draw::setVerticalGradient(cr, y, y + rowH[row], hex(0x2a6fe8), hex(0x10307a));
+        cairo_rectangle(cr, 0, y, columns * kLineupCell, rowH[row] - 4);
+        cairo_fill(cr);
+        const LineupItem* items = row == 0 ? kPortalRow : kTouchRow;
+        int count = row == 0 ? int(std::size(kPortalRow)) : int(std::size(kTouchRow));
+        for (int i = 0; i < count; ++i) {
+            double x = (i + 0.5) * kLineupCell, cy = y + (rowH[row] - 18) / 2;
+            std::string frame = items[i].frame;
+            if (frame.find(".png") == std::string::npos) {
+                drawFrame(cr, frame + "_back_001.png", x, cy);
+                drawFrame(cr, frame + "_front_001.png", x, cy);
+            } else {
+                drawFrame(cr, frame, x, cy);
+            }
+            label(cr, items[i].word, x, y + rowH[row] - 10, 11);
+        }
+        y += rowH[row];
+    }
+    // Perspective pieces 1 to 5 of each family, over a grey like the game's default.
+    double familyW = columns * kLineupCell / double(kFamiliesPerRow);
+    for (std::size_t i = 0; i < std::size(kPerspectiveRow); ++i) {
+        double x = (i % kFamiliesPerRow) * familyW, top = y + (i / kFamiliesPerRow) * kPerspectiveH;
+        cairo_rectangle(cr, x + 2, top + 2, familyW - 4, kPerspectiveH - 4);
+        cairo_set_source_rgb(cr, 0.16, 0.36, 0.72);
+        cairo_fill(cr);
+        for (int piece = 1; piece <= 5; ++piece) {
+            char name[64];
+            std::snprintf(name, sizeof name, "%s_%02d_001.png", kPerspectiveRow[i], piece);
+            drawFrame(cr, name, x + familyW * (piece - 0.5) / 5.5, top + 32);
+        }
+        label(cr, kPerspectiveRow[i], x + familyW / 2, top + kPerspectiveH - 12, 11);
+    }
+    cairo_destroy(cr);
+    return save(out.get(), outPng);
 }
 
 namespace {

@@ -129,15 +129,6 @@ Pose fallLoop(int i) {
     return p;
 }
 
-std::string number(double v) {
-    char buf[32];
-    std::snprintf(buf, sizeof buf, "%.3f", std::fabs(v) < 5e-4 ? 0.0 : v);
-    std::string s = buf;
-    while (s.back() == '0') s.pop_back();
-    if (s.back() == '.') s.pop_back();
-    return s;
-}
-
 }  // namespace
 
 PartSize robotPartSize(int part) {
@@ -164,10 +155,11 @@ bool isFarPart(int part) {
     return part == kBackThigh || part == kBackShin || part == kBackFoot;
 }
 
-const std::vector<RobotAnimation>& robotAnimations() {
-    static const std::vector<RobotAnimation> list{
-        {"idle", 2, 0.4, true, 5},       {"run", 8, 0.055, true, 5},        {"jump_start", 2, 0.06, false, 2},
-        {"jump_loop", 2, 0.12, true, 3}, {"fall_start", 2, 0.08, false, 2}, {"fall_loop", 2, 0.12, true, 3},
+const std::vector<AnimEntry>& robotAnimations() {
+    static const std::vector<AnimEntry> list{
+        {"idle", 2, 0.4, true, 5, true, ""},         {"run", 8, 0.055, true, 5, true, ""},
+        {"jump_start", 2, 0.06, false, 2, true, ""}, {"jump_loop", 2, 0.12, true, 3, true, ""},
+        {"fall_start", 2, 0.08, false, 2, true, ""}, {"fall_loop", 2, 0.12, true, 3, true, ""},
     };
     return list;
 }
@@ -182,68 +174,21 @@ std::vector<RigPlacement> robotPose(const std::string& name, int i) {
 }
 
 std::string robotAnimDescPlist() {
-    std::string s =
-        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-        "<!DOCTYPE plist PUBLIC \"-//Apple//DTD PLIST 1.0//EN\" "
-        "\"http://www.apple.com/DTDs/PropertyList-1.0.dtd\">\n"
-        "<plist version=\"1.0\">\n<dict>\n\t<key>animationContainer</key>\n\t<dict>\n";
-    char buf[128];
-    for (const RobotAnimation& a : robotAnimations())
-        for (int i = 0; i < a.frames; ++i) {
-            std::snprintf(buf, sizeof buf, "Robot_%s_%03d.png", a.name, i + 1);
-            s += "\t\t<key>" + std::string(buf) + "</key>\n\t\t<dict>\n";
-            std::vector<RigPlacement> pose = robotPose(a.name, i);
-            for (std::size_t k = 0; k < pose.size(); ++k) {
-                const RigPlacement& r = pose[k];
-                s += "\t\t\t<key>sprite_" + std::to_string(k) + "</key>\n\t\t\t<dict>\n";
-                s += "\t\t\t\t<key>flipped</key>\n\t\t\t\t<string>{" + std::string(r.flipX ? "1" : "0") +
-                     ",0}</string>\n";
-                s += "\t\t\t\t<key>position</key>\n\t\t\t\t<string>{" + number(r.x) + "," + number(r.y) +
-                     "}</string>\n";
-                s += "\t\t\t\t<key>rotation</key>\n\t\t\t\t<string>" + number(r.rotation) + "</string>\n";
-                s += "\t\t\t\t<key>scale</key>\n\t\t\t\t<string>{" + number(r.scaleX) + "," +
-                     number(r.scaleY) + "}</string>\n";
-                s += "\t\t\t\t<key>tag</key>\n\t\t\t\t<integer>" + std::to_string(r.part) + "</integer>\n";
-                s += "\t\t\t\t<key>usesCustomTag</key>\n\t\t\t\t<integer>0</integer>\n";
-                s += "\t\t\t\t<key>zValue</key>\n\t\t\t\t<integer>" + std::to_string(r.z) + "</integer>\n";
-                s += "\t\t\t</dict>\n";
-            }
-            s += "\t\t</dict>\n";
-        }
-    s += "\t</dict>\n\t<key>usedTextures</key>\n\t<dict>\n";
+    std::vector<AnimFrame> frames;
+    for (const AnimEntry& a : robotAnimations())
+        for (int i = 0; i < a.frames; ++i)
+            frames.push_back({animFrameName("Robot", a, i + 1), robotPose(a.name, i)});
+    std::vector<PartTexture> parts;
+    char buf[32];
     for (int part = 0; part < kRobotPartCount; ++part) {
         std::snprintf(buf, sizeof buf, "robot_01_%02d_001.png", part);
-        s += "\t\t<key>texture_" + std::to_string(part) + "</key>\n\t\t<dict>\n";
-        if (isFarPart(part))
-            s += "\t\t\t<key>customID</key>\n\t\t\t<string>back0" + std::to_string(part - kBackThigh + 1) +
-                 "</string>\n";
-        s += "\t\t\t<key>tag</key>\n\t\t\t<string>" + std::to_string(part) + "</string>\n";
-        s += "\t\t\t<key>texture</key>\n\t\t\t<string>" + std::string(buf) + "</string>\n\t\t</dict>\n";
+        parts.push_back({buf, isFarPart(part) ? "back0" + std::to_string(part - kBackThigh + 1) : ""});
     }
-    s += "\t</dict>\n</dict>\n</plist>\n";
-    return s;
+    return animDescPlist(frames, parts);
 }
 
-std::string robotTypeDefinition() {
-    std::string s = "\t\t<dict>\n";
-    s += "\t\t\t<key>animDesc</key>\n\t\t\t<string>Robot_AnimDesc.plist</string>\n";
-    s += "\t\t\t<key>animations</key>\n\t\t\t<dict>\n";
-    char buf[32];
-    for (const RobotAnimation& a : robotAnimations()) {
-        std::snprintf(buf, sizeof buf, "%g", a.delay);
-        s += "\t\t\t\t<key>" + std::string(a.name) + "</key>\n\t\t\t\t<dict>\n";
-        s += "\t\t\t\t\t<key>delay</key>\n\t\t\t\t\t<real>" + std::string(buf) + "</real>\n";
-        s += "\t\t\t\t\t<key>frames</key>\n\t\t\t\t\t<integer>" + std::to_string(a.frames) + "</integer>\n";
-        s += std::string("\t\t\t\t\t<key>looped</key>\n\t\t\t\t\t<") + (a.looped ? "true" : "false") + "/>\n";
-        s += "\t\t\t\t\t<key>prio</key>\n\t\t\t\t\t<integer>" + std::to_string(a.prio) + "</integer>\n";
-        s += "\t\t\t\t\t<key>usesParts</key>\n\t\t\t\t\t<true/>\n\t\t\t\t</dict>\n";
-    }
-    s += "\t\t\t</dict>\n";
-    s += "\t\t\t<key>defaultAnimation</key>\n\t\t\t<string>idle</string>\n";
-    s += "\t\t\t<key>spriteSheet</key>\n\t\t\t<string>ZV_GameSheet02</string>\n";
-    s += "\t\t\t<key>useFBF</key>\n\t\t\t<false/>\n";
-    s += "\t\t\t<key>usePA</key>\n\t\t\t<true/>\n\t\t</dict>\n";
-    return s;
+TypeDefinition robotTypeDefinition() {
+    return {"Robot", "ZV_GameSheet02", "Robot_AnimDesc.plist", "idle", robotAnimations(), "", ""};
 }
 
 }  // namespace art::icons

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "../PartAnimPlist.h"
+
 namespace art::icons {
 
 // Parts by tag. Tags equal the parts' order in the description, so a part
@@ -31,25 +33,10 @@ struct PartSize {
 PartSize robotPartSize(int part);
 bool isFarPart(int part);
 
-// A part's placement in one frame: centre in points from the robot's centre,
-// y up; rotation in degrees, clockwise.
-struct RigPlacement {
-    int part = 0;
-    double x = 0, y = 0;
-    double scaleX = 1, scaleY = 1;
-    double rotation = 0;
-    bool flipX = false;
-    int z = 0;
-};
+using RigPlacement = PartPlacement;
 
-struct RobotAnimation {
-    const char* name;  // "run" -> frames "Robot_run_001.png"...
-    int frames;
-    double delay;  // seconds per frame
-    bool looped;
-    int prio;
-};
-const std::vector<RobotAnimation>& robotAnimations();
+// "run" has the frames "Robot_run_001.png"...
+const std::vector<AnimEntry>& robotAnimations();
 
 // The placements of frame `index` (from 0) of the animation `name`; the
 // first pose of "idle" when `name` is empty.
@@ -61,6 +48,6 @@ inline std::vector<RigPlacement> robotPose(int /*robot*/, int index) {
 
 // The property lists, as text.
 std::string robotAnimDescPlist();
-std::string robotTypeDefinition();  // the "Robot" entry of the object definitions, one dict
+TypeDefinition robotTypeDefinition();  // the "Robot" entry of the object definitions
 
 }  // namespace art::icons

@@ -289,7 +289,6 @@ class Builder {
                 o.id = kSpeedPortalIds[e.speed];
                 o.x = x;
                 o.y = kGroundRowY + kCell;
-                o.editorToggle = true;  // the song time follows the speeds the level uses
                 o.sourceLine = e.line;
                 add(o);
                 timeline_.addSpeedChange(x, e.speed);

@@ -27,13 +27,17 @@ std::optional<PackedLevel> readCompiledFile(const std::string& text) {
     return level;
 }
 
-std::string levelDataPlist(const std::vector<PackedLevel>& levels) {
+std::string stringPlist(const std::vector<std::pair<std::string, std::string>>& entries) {
     std::string out = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\">\n<dict>\n";
-    // The stored strings are URL-safe base64: nothing in them needs escaping.
-    for (const PackedLevel& level : levels)
-        out += "\t<key>" + std::to_string(level.id) + "</key><string>" + level.stored + "</string>\n";
+    for (const auto& [key, text] : entries) out += "\t<key>" + key + "</key><string>" + text + "</string>\n";
     out += "</dict>\n</plist>\n";
     return out;
+}
+
+std::string levelDataPlist(const std::vector<PackedLevel>& levels) {
+    std::vector<std::pair<std::string, std::string>> entries;
+    for (const PackedLevel& level : levels) entries.emplace_back(std::to_string(level.id), level.stored);
+    return stringPlist(entries);
 }
 
 std::string levelLengthsHeader(const std::vector<PackedLevel>& levels) {

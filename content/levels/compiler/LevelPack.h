@@ -6,6 +6,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace zv::levels {
@@ -28,6 +29,9 @@ std::optional<PackedLevel> packLevel(int id, const std::string& levelString);
 std::string compiledFileText(const PackedLevel& level);
 std::optional<PackedLevel> readCompiledFile(const std::string& text);
 
+// A resource dictionary of texts in the plist form the game reads; the keys
+// and texts need no escaping (numbers and URL-safe base64).
+std::string stringPlist(const std::vector<std::pair<std::string, std::string>>& entries);
 // "LevelData.plist": level id to its stored string.
 std::string levelDataPlist(const std::vector<PackedLevel>& levels);
 // The header the game includes: the expected lengths by level id, 0 for a

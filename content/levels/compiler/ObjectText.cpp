@@ -8,8 +8,11 @@ namespace zv::levels {
 namespace {
 
 // Ids that always save their editor toggle (key 13); the toggle of a placed
-// level object is off.
+// level object is off, except on the speed portals: there it marks the
+// portal as one the level's x-to-time conversion counts, without which the
+// game's song time runs at the start speed past every speed change.
 constexpr int kToggleSavingIds[] = {13, 47, 111, 200, 201, 202, 203, 660};
+constexpr int kTimedSpeedPortalIds[] = {200, 201, 202, 203};
 constexpr int kColourTriggerIds[] = {
     TriggerId::BackgroundColour, TriggerId::GroundColour, TriggerId::ObjectColour, TriggerId::Line3DColour,
     TriggerId::Ground2Colour,    TriggerId::LineColour,   TriggerId::CustomColour};
@@ -128,7 +131,7 @@ std::string objectSaveString(const PlacedObject& o) {
     if (o.scale != 1) w.key(32, formatFloat(o.scale));
     if (o.id == kSecretCoinId) w.key(12, o.coinId);
     if (contains(std::begin(kToggleSavingIds), std::end(kToggleSavingIds), o.id))
-        w.key(13, o.editorToggle ? 1 : 0);
+        w.key(13, contains(std::begin(kTimedSpeedPortalIds), std::end(kTimedSpeedPortalIds), o.id) ? 1 : 0);
     if (o.trigger) writeTrigger(w, o);
     // The game writes a teleport's exit offset after all the common keys.
     if (o.id == kTeleportId && o.exitOffset != 0) w.key(54, formatFloat(o.exitOffset));

@@ -55,10 +55,7 @@ struct PlacedObject {
     int colour = 0, colour2 = 0;
     double scale = 1;
     double exitOffset = 0;  // teleports: the exit's height over the entry, in units
-    // Portals with an editor toggle: set, a speed portal counts when the game turns x into song
-    // time (the music after a checkpoint, triggers before a start position).
-    bool editorToggle = false;
-    int coinId = 0;  // secret coins: 1, 2, 3 in x order
+    int coinId = 0;         // secret coins: 1, 2, 3 in x order
     bool trigger = false;
     TriggerFields fields;
     int sourceLine = 0;  // where the source placed it, for messages

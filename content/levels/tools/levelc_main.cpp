@@ -1,6 +1,7 @@
-// zv_levelc: compiles one official level source into its stored form, and
+// zv_levelc: compiles one official level source into its stored form,
 // gathers the compiled levels into the official level data and the header
-// of their expected lengths.
+// of their expected lengths, and writes the load strings (the star table of
+// the rated levels the local service starts with).
 
 #include <CLI/CLI.hpp>
 
@@ -14,6 +15,8 @@
 #include "LevelPack.h"
 #include "LevelSource.h"
 #include "content/OfficialSongs.h"
+#include "content/Seed.h"
+#include "state/levels/LevelTools.h"
 
 using namespace zv::levels;
 
@@ -96,6 +99,21 @@ int pack(const std::vector<std::string>& inputs, const std::string& plist, const
     return 0;
 }
 
+// "LoadData.plist": the online star table holds every seeded level that has stars.
+int loadData(const std::string& plist) {
+    std::string pairs;
+    for (std::size_t i = 0; i < zvserver::kSeedLevelStars.size(); ++i) {
+        if (zvserver::kSeedLevelStars[i] <= 0) continue;
+        if (!pairs.empty()) pairs += ",";
+        pairs += std::to_string(zvserver::kFirstSeedLevel + static_cast<std::int64_t>(i)) + "," +
+                 std::to_string(zvserver::kSeedLevelStars[i]);
+    }
+    const std::string key = std::to_string(state::LevelTools::kStarTableLoadString);
+    if (!writeFile(plist, stringPlist({{key, state::LevelTools::storedStarTable(pairs)}})))
+        return fail("cannot write " + plist);
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -117,7 +135,12 @@ int main(int argc, char** argv) {
     packCmd->add_option("--plist", plist, "the level data to write")->required();
     packCmd->add_option("--header", header, "the lengths header to write")->required();
 
+    std::string loadPlist;
+    CLI::App* loadCmd = app.add_subcommand("loaddata", "the load strings the game ships");
+    loadCmd->add_option("--plist", loadPlist, "the load strings to write")->required();
+
     CLI11_PARSE(app, argc, argv);
     if (*compileCmd) return compile(library, source, out, plain);
+    if (*loadCmd) return loadData(loadPlist);
     return pack(inputs, plist, header);
 }

@@ -73,7 +73,9 @@ void AccountLayer::updatePage() {
 
 void AccountLayer::toggleUI(bool enabled) {
     loading_ = !enabled;
-    getButtonMenu()->setTouchEnabled(enabled);
+    // Switched, not re-registered: a popup that closed over the panel cleared
+    // the force flag, and a new registration would fall beneath the panel.
+    getButtonMenu()->setEnabled(enabled);
     if (enabled)
         enableUI();
     else

@@ -76,12 +76,18 @@ AffineTransform Node::nodeToParentTransform() const {
     if (!transformDirty_) return transform_;
     Vec2 anchorPts = getAnchorPointInPoints();
     Vec2 origin = ignoreAnchor_ ? position_ + anchorPts : position_;
-    float radians = -rotation_ * kDegToRad;  // clockwise
-    float c = 1, s = 0;
-    if (rotation_ != 0) {
-        c = std::cos(radians);
-        s = std::sin(radians);
+    // A moving node keeps its rotation: its cosine and sine are kept with it.
+    if (!(rotation_ == cosSinRotation_)) {
+        cosSinRotation_ = rotation_;
+        rotationCos_ = 1;
+        rotationSin_ = 0;
+        if (rotation_ != 0) {
+            float radians = -rotation_ * kDegToRad;  // clockwise
+            rotationCos_ = std::cos(radians);
+            rotationSin_ = std::sin(radians);
+        }
     }
+    float c = rotationCos_, s = rotationSin_;
     AffineTransform t;
     t.a = c * scaleX_;
     t.b = s * scaleX_;
@@ -227,8 +233,7 @@ Node* Node::getChildByTag(int tag) const {
     return nullptr;
 }
 
-void Node::sortAllChildren() const {
-    if (childrenSorted_) return;
+void Node::sortChildrenNow() const {
     std::stable_sort(children_.begin(), children_.end(), [](const Ref<Node>& a, const Ref<Node>& b) {
         if (a->zOrder_ != b->zOrder_) return a->zOrder_ < b->zOrder_;
         return a->orderOfArrival_ < b->orderOfArrival_;
@@ -290,6 +295,10 @@ void Node::cleanup() {
 void Node::visit(RenderContext& ctx, const AffineTransform& parentToWorld) {
     if (!visible_) return;
     AffineTransform world = parentToWorld.concat(nodeToParentTransform());
+    if (children_.empty()) {
+        draw(ctx, world);
+        return;
+    }
     sortAllChildren();
     std::size_t i = 0;
     for (; i < children_.size() && children_[i]->zOrder_ < 0; ++i) children_[i]->visit(ctx, world);

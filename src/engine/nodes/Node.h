@@ -152,7 +152,9 @@ class Node : public Object {
 
   protected:
     void markTransformDirty() { transformDirty_ = true; }
-    void sortAllChildren() const;
+    void sortAllChildren() const {
+        if (!childrenSorted_) sortChildrenNow();
+    }
 
     Vec2 position_;
     Vec2 anchor_;
@@ -166,6 +168,7 @@ class Node : public Object {
     bool running_ = false;
 
   private:
+    void sortChildrenNow() const;
     void insertChild(Node* child, int z);
     void detachChild(Node* child, std::size_t index, bool cleanup);
 
@@ -178,6 +181,8 @@ class Node : public Object {
     Ref<Object> userObject_;
     mutable AffineTransform transform_;
     mutable bool transformDirty_ = true;
+    // The cosine and sine of `cosSinRotation_` degrees, clockwise.
+    mutable float cosSinRotation_ = 0, rotationCos_ = 1, rotationSin_ = 0;
 };
 
 }  // namespace engine

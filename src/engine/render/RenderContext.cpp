@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 #include "engine/render/GL.h"
 #include "engine/render/ShaderProgram.h"
@@ -32,8 +33,8 @@ Quad makeQuad(const AffineTransform& t, const Rect& rect, Color4B color, float u
 }
 
 RenderContext::RenderContext() {
-    vertices_.reserve(kInitialQuadCapacity * 4);
-    indices_.reserve(kInitialQuadCapacity * 6);
+    vertices_.resize(kInitialQuadCapacity * 4);
+    indices_.resize(kInitialQuadCapacity * 6);
 }
 
 RenderContext::~RenderContext() {
@@ -58,8 +59,7 @@ void RenderContext::beginFrame(Size points, Size pixels) {
     points_ = points;
     pixels_ = pixels;
     stats_ = {};
-    vertices_.clear();
-    indices_.clear();
+    vertexCount_ = indexCount_ = 0;
     hasPending_ = false;
     pendingQuads_ = pendingTriangles_ = 0;
     scissors_.clear();
@@ -99,7 +99,7 @@ RenderContext::State RenderContext::stateFor(const Texture2D* texture, BlendFunc
 }
 
 void RenderContext::prepare(const State& state, std::size_t vertexCount) {
-    if (hasPending_ && (!(state == pending_) || vertices_.size() + vertexCount > kMaxBatchVertices)) flush();
+    if (hasPending_ && (!(state == pending_) || vertexCount_ + vertexCount > kMaxBatchVertices)) flush();
     pending_ = state;
     hasPending_ = true;
 }
@@ -109,20 +109,50 @@ void RenderContext::drawQuad(const Quad& quad, const Texture2D* texture, BlendFu
     drawQuads(&quad, 1, texture, blend, program);
 }
 
+namespace {
+// The storage grows (to twice what is needed) and never shrinks.
+template <class T>
+T* take(std::vector<T>& storage, std::size_t& used, std::size_t count) {
+    if (used + count > storage.size()) storage.resize((used + count) * 2);
+    T* out = storage.data() + used;
+    used += count;
+    return out;
+}
+}  // namespace
+
+Vertex* RenderContext::takeVertices(std::size_t count) {
+    return take(vertices_, vertexCount_, count);
+}
+
+uint16_t* RenderContext::takeIndices(std::size_t count) {
+    return take(indices_, indexCount_, count);
+}
+
+Vertex* RenderContext::appendQuad(const State& state) {
+    prepare(state, 4);
+    std::size_t base = vertexCount_;
+    Vertex* vertices = takeVertices(4);
+    uint16_t* out = takeIndices(std::size(kQuadIndices));
+    for (uint16_t i : kQuadIndices) *out++ = static_cast<uint16_t>(base + i);
+    ++pendingQuads_;
+    return vertices;
+}
+
+Vertex* RenderContext::addQuad(const Texture2D* texture, BlendFunc blend, ShaderProgram* program) {
+    return appendQuad(stateFor(texture, blend, program));
+}
+
 void RenderContext::drawQuads(const Quad* quads, std::size_t count, const Texture2D* texture, BlendFunc blend,
                               ShaderProgram* program) {
     if (count == 0) return;
     State state = stateFor(texture, blend, program);
     for (std::size_t q = 0; q < count; ++q) {
-        prepare(state, 4);
-        auto base = static_cast<uint16_t>(vertices_.size());
+        Vertex* out = appendQuad(state);
         const Quad& quad = quads[q];
-        vertices_.push_back(quad.bl);
-        vertices_.push_back(quad.br);
-        vertices_.push_back(quad.tl);
-        vertices_.push_back(quad.tr);
-        for (uint16_t i : kQuadIndices) indices_.push_back(static_cast<uint16_t>(base + i));
-        ++pendingQuads_;
+        out[0] = quad.bl;
+        out[1] = quad.br;
+        out[2] = quad.tl;
+        out[3] = quad.tr;
     }
 }
 
@@ -131,14 +161,15 @@ void RenderContext::drawTriangles(const Vertex* vertices, std::size_t vertexCoun
                                   ShaderProgram* program) {
     if (vertexCount == 0 || indexCount < 3 || vertexCount > kMaxBatchVertices) return;
     prepare(stateFor(texture, blend, program), vertexCount);
-    auto base = static_cast<uint16_t>(vertices_.size());
-    vertices_.insert(vertices_.end(), vertices, vertices + vertexCount);
-    for (std::size_t i = 0; i < indexCount; ++i) indices_.push_back(static_cast<uint16_t>(base + indices[i]));
+    auto base = static_cast<uint16_t>(vertexCount_);
+    std::copy(vertices, vertices + vertexCount, takeVertices(vertexCount));
+    uint16_t* out = takeIndices(indexCount);
+    for (std::size_t i = 0; i < indexCount; ++i) out[i] = static_cast<uint16_t>(base + indices[i]);
     pendingTriangles_ += static_cast<int>(indexCount / 3);
 }
 
 void RenderContext::flush() {
-    if (!hasPending_ || indices_.empty()) {
+    if (!hasPending_ || indexCount_ == 0) {
         hasPending_ = false;
         return;
     }
@@ -168,13 +199,12 @@ void RenderContext::flush() {
     glVertexAttribPointer(kAttribColor, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex),
                           base + offsetof(Vertex, color));
     glVertexAttribPointer(kAttribTexCoord, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), base + offsetof(Vertex, u));
-    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indices_.size()), GL_UNSIGNED_SHORT, indices_.data());
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indexCount_), GL_UNSIGNED_SHORT, indices_.data());
     ++stats_.drawCalls;
     stats_.quads += pendingQuads_;
     stats_.triangles += pendingTriangles_;
     pendingQuads_ = pendingTriangles_ = 0;
-    vertices_.clear();
-    indices_.clear();
+    vertexCount_ = indexCount_ = 0;
     hasPending_ = false;
 }
 

@@ -80,6 +80,10 @@ class RenderContext {
                   ShaderProgram* program = nullptr);
     void drawQuads(const Quad* quads, std::size_t count, const Texture2D* texture, BlendFunc blend,
                    ShaderProgram* program = nullptr);
+    // Room for one quad, drawn as drawQuad would draw it: the caller writes
+    // its four vertices (bottom-left, bottom-right, top-left, top-right) into
+    // the space returned before it draws anything else.
+    Vertex* addQuad(const Texture2D* texture, BlendFunc blend, ShaderProgram* program = nullptr);
     // Indexed triangles; indices count from the first of `vertices`.
     void drawTriangles(const Vertex* vertices, std::size_t vertexCount, const uint16_t* indices,
                        std::size_t indexCount, const Texture2D* texture, BlendFunc blend,
@@ -106,12 +110,18 @@ class RenderContext {
         bool operator==(const State&) const = default;
     };
     void prepare(const State& state, std::size_t vertexCount);
+    Vertex* appendQuad(const State& state);
+    Vertex* takeVertices(std::size_t count);
+    uint16_t* takeIndices(std::size_t count);
     State stateFor(const Texture2D* texture, BlendFunc blend, ShaderProgram* program);
     void applyScissor();
     uint32_t whiteTexture();
 
+    // The pending draw's vertices and indices are the first vertexCount_ and
+    // indexCount_ of these.
     std::vector<Vertex> vertices_;
     std::vector<uint16_t> indices_;
+    std::size_t vertexCount_ = 0, indexCount_ = 0;
     State pending_;
     bool hasPending_ = false;
     int pendingQuads_ = 0, pendingTriangles_ = 0;

@@ -278,13 +278,14 @@ const Quad& Sprite::localQuad() {
 void Sprite::draw(RenderContext& ctx, const AffineTransform& t) {
     if (dontDraw_ || !texture_ || opacity_ == 0 || rect_.size.width <= 0 || rect_.size.height <= 0) return;
     if (geometryDirty_ || colorDirty_) updateLocalQuad();
-    Quad q = local_;
-    for (Vertex* v : {&q.bl, &q.br, &q.tl, &q.tr}) {
-        float x = v->x, y = v->y;
-        v->x = t.a * x + t.c * y + t.tx;
-        v->y = t.b * x + t.d * y + t.ty;
+    // Written straight into the frame's buffer, moved into world space.
+    Vertex* out = ctx.addQuad(texture_.get(), drawBlend());
+    for (const Vertex* v : {&local_.bl, &local_.br, &local_.tl, &local_.tr}) {
+        *out = *v;
+        out->x = t.a * v->x + t.c * v->y + t.tx;
+        out->y = t.b * v->x + t.d * v->y + t.ty;
+        ++out;
     }
-    ctx.drawQuad(q, texture_.get(), drawBlend());
 }
 
 }  // namespace engine

@@ -17,27 +17,39 @@
 #include "gameplay/layer/ZVBaseGameLayer.h"
 #include "gameplay/layer/backdrop/LevelBackdrop.h"
 #include "gameplay/layer/camera/PlayCamera.h"
+#include "gameplay/layer/checkpoints/AutoCheckpoints.h"
 #include "gameplay/layer/checkpoints/CheckpointObject.h"
 #include "gameplay/layer/collision/CollisionPass.h"
 #include "gameplay/layer/corridor/Corridor.h"
 #include "gameplay/layer/input/InputRecord.h"
+#include "gameplay/layer/mirror/MirrorTransition.h"
+#include "gameplay/layer/music/AudioEffectsLayer.h"
 #include "gameplay/layer/music/PlayMusic.h"
 #include "gameplay/layer/pictures/PlayerPictures.h"
+#include "gameplay/layer/progress/PlayProgressBar.h"
+#include "gameplay/layer/screenfx/PlayScreenEffects.h"
 #include "gameplay/layer/sections/GroupIndex.h"
 #include "gameplay/layer/sections/SectionIndex.h"
 #include "gameplay/layer/visibility/VisibilityPass.h"
 #include "gameplay/player/PlayerObject.h"
 #include "state/levels/SpeedChange.h"
 #include "state/levels/ZVGameLevel.h"
+#include "ui/effects/CircleWave.h"
 
 namespace engine {
+class LabelBMFont;
+class ParticleSystem;
 class Scene;
-}
+}  // namespace engine
 
 namespace gameplay {
 
 // The scene object type of the play scene.
 inline constexpr int kPlaySceneType = 5;
+// The HUD among the play layer's children.
+inline constexpr int kHudTag = 0x4855;
+
+class UILayer;
 
 // The physics sub-steps of one frame of dt seconds.
 struct SubSteps {
@@ -53,6 +65,8 @@ state::SpeedChange speedChangeFor(objects::GameObject* portal);
 class PlayLayer : public ZVBaseGameLayer,
                   public objects::ObjectPlayHost,
                   public objects::ObjectEffectHost,
+                  public objects::ObjectSceneHost,
+                  public ui::CircleWaveDelegate,
                   public PlayerHost {
   public:
     static engine::Scene* scene(state::ZVGameLevel* level);
@@ -63,6 +77,18 @@ class PlayLayer : public ZVBaseGameLayer,
     // --- the frame
     void update(float dt) override;
     void startGame();
+    void onEnterTransitionDidFinish() override;
+    // Leaving the running scene pauses the application (the pause overlay's way).
+    void onExit() override;
+    UILayer* getUILayer() const { return uiLayer_; }
+    // The music level objects and players pulse with: live metering for a
+    // custom song, else the official song's beat data.
+    float musicLevel() const;
+    const AudioEffectsLayer* audioEffects() const { return audioEffects_.get(); }
+    bool getLiveMetering() const { return liveMetering_; }
+    void toggleGlitter(bool on);
+    engine::ParticleSystem* glitter() const { return glitter_.get(); }
+    engine::LabelBMFont* attemptLabel() const { return attemptLabel_.get(); }
 
     // --- input (Parts of the HUD call these for touches and keys)
     void pushButton(int button, bool playerOneSide);
@@ -81,11 +107,20 @@ class PlayLayer : public ZVBaseGameLayer,
     void removeLastCheckpoint();
     CheckpointObject* getLastCheckpoint() const;
     std::size_t checkpointCount() const { return checkpoints_.size(); }
+    const AutoCheckpoints& autoCheckpoints() const { return autoCheckpoints_; }
 
     // --- pause and leaving
     void pauseGame(bool fromBackground);
     void resume();
     bool isPaused() const { return paused_; }
+    // Leaves to the screen that opened the level, with the menu music.
+    void onQuit();
+    // Gameplay video recording follows the attempts.
+    void startRecording();
+    void stopRecording();
+    void startRecordingDelayed();
+    void tryStartRecord();
+    bool getShouldRestartAfterStopped() const { return shouldRestartAfterStopped_; }
 
     // --- vehicles, dual mode, mirror, speed
     void playerWillSwitchMode(PlayerObject* player, objects::GameObject* portal);
@@ -100,9 +135,32 @@ class PlayLayer : public ZVBaseGameLayer,
     PlayerObject* getOtherPlayer(PlayerObject* player) const;
     std::vector<PlayerObject*> activePlayers() const;
 
+    // --- screen effects
+    // Objects borrow a pooled system while they are on screen and give it back after.
+    engine::ParticleSystem* claimParticle(const std::string& key) override;
+    void unclaimParticle(const std::string& key, engine::ParticleSystem* system) override;
+    // A burst that removes itself when done; the system, or null when none was shown.
+    engine::ParticleSystem* spawnParticle(std::string_view file, int z, int positionType,
+                                          engine::Vec2 point) override;
+    void playGravityEffect(bool toFlipped) { screenFx_.playGravityEffect(toFlipped); }
+    // The view shakes for `seconds`: smoothly at strength 3 unless the caller changes it.
+    void shakeCamera(float seconds);
+    void stopCameraShake() { shakeTime_ = 0; }
+    bool isShaking() const { return shakeTime_ > 0; }
+    // Where the view is shown this frame: the camera, shaken.
+    engine::Point shownCameraPos() const { return camera_.pos + shakeOffset_; }
+    const PlayScreenEffects& screenEffects() const { return screenFx_; }
+    // The bar at the top follows the settings; the pause panel's switch calls this.
+    void toggleProgressbar();
+    const PlayProgressBar& progressBar() const { return progress_; }
+
     // --- the base hooks, objects and triggers
     float timeForXPos(float x) override { return timeForXPos2(x, true); }
     float timeForXPos2(float x, bool levelList) const;
+    // Coins taken in this attempt, by their unique id.
+    void pickupItem(objects::GameObject* coin) { pickedItems_[coin->getUniqueID()] = coin; }
+    bool hasItem(int uniqueId) const { return pickedItems_.count(uniqueId) > 0; }
+    void clearPickedUpItems() { pickedItems_.clear(); }
     void spawnGroup(int group);
 
     // objects::ObjectPlayHost
@@ -112,8 +170,11 @@ class PlayLayer : public ZVBaseGameLayer,
     bool shouldBlend(int channel) override { return effects_.shouldBlend(channel); }
     objects::ObjectEffectHost* effects() override { return this; }
     bool hasUniqueCoin(objects::GameObject* coin) override;
-    engine::ParticleSystem* createParticle(int, std::string_view, int, int) override { return nullptr; }
-    std::string getParticleKey(int, std::string_view, int, int) override { return {}; }
+    engine::ParticleSystem* createParticle(int objectKey, std::string_view file, int tag,
+                                           int positionType) override;
+    std::string getParticleKey(int objectKey, std::string_view file, int tag, int positionType) override {
+        return ParticlePools::getParticleKey(objectKey, std::string(file), tag, positionType);
+    }
     void registerStateObject(objects::GameObject* object) override;
     void unregisterStateObject(objects::GameObject* object) override;
     void updateTimeMod(float speed, bool now) override;
@@ -145,6 +206,27 @@ class PlayLayer : public ZVBaseGameLayer,
         effects_.runOpacityActionOnGroup(group, duration, opacity);
     }
 
+    // objects::ObjectSceneHost
+    engine::Node* getGameLayer() const override { return ZVBaseGameLayer::getGameLayer(); }
+    engine::Node* getBatchNode() const override { return batch(Batch::Main); }
+    engine::Node* getBatchNodePlayer() const override { return batch(Batch::Player); }
+    engine::Node* getBatchNodeAdd() const override { return batch(Batch::Add); }
+    std::vector<engine::Ref<engine::Action>>* getBigActionContainer() override { return &bigActions_; }
+    const state::ZVGameLevel* playedLevel() const override { return level_.get(); }
+    void addCircle(ui::CircleWave* wave) override;
+    bool isPlayer1Dead() override { return player1_->isDead(); }
+    bool isPlayer1Flying() override { return player1_->motion().isFlying(); }
+    engine::Vec2 getCameraPosition() override { return camera_.pos; }
+    engine::Color3B getPlayer1GlowColor() override;
+    void setEndTriggered(bool triggered) override { endTriggered_ = triggered; }
+    void disableMenu() override;
+    // The players fly into the end portal; then the level is complete.
+    void playEndAnimationToPos(engine::Vec2 target) override;
+
+    // ui::CircleWaveDelegate
+    void circleWaveWillBeRemoved(ui::CircleWave* wave) override;
+    std::size_t circleCount() const { return circleWaves_.size(); }
+
     // PlayerHost
     bool isPlayLayer() const override { return true; }
     bool isPlaybackMode() const override { return playbackMode_; }
@@ -164,6 +246,7 @@ class PlayLayer : public ZVBaseGameLayer,
     bool getPracticeMode() const { return practiceMode_; }
     bool getDualMode() const { return dualMode_; }
     bool getIsFlipped() const { return isFlipped_; }
+    const MirrorTransition& mirror() const { return mirror_; }
     bool getResetTriggered() const { return resetTriggered_; }
     bool getEndTriggered() const { return endTriggered_; }
     bool getLevelCompleted() const { return levelCompleted_; }
@@ -199,15 +282,35 @@ class PlayLayer : public ZVBaseGameLayer,
         int tag;
         std::function<void()> fire;
     };
+    // The delays' tags.
+    static constexpr int kResetTimerTag = 16, kEndTimerTag = 19, kCompleteTextTag = 22, kCelebrationTag = 100;
+
+    // The players' flight into the end portal.
+    struct FlyIn {
+        bool active = false;
+        float elapsed = 0;
+        engine::Vec2 target;
+        engine::Vec2 start[2];
+        float startRotation[2] = {0, 0};
+    };
 
     // --- loading
+    void setupMusic();
     void createObjectsFromSetup(std::string_view levelString);
     void addObject(objects::GameObject* object);
     LevelObject* fileObject(objects::GameObject* object, bool intoSection);
+    // A portal's back half, drawn behind the player in the second batch.
+    static const char* portalBackFrame(int id);
+    void addPortalBack(objects::GameObject* portal, const char* frame);
+    void addTeleportExit(objects::GameObject* entry);
+    // The ball on top of a chain decoration.
+    void addChainBall(objects::GameObject* decoration);
     void setupLevelStart(state::LevelSettingsObject* settings);
     // The start position's settings when it has them, else the level's.
     state::LevelSettingsObject* startSettings() const;
     void loadDefaultColors();
+    // Channels linked to a player's colour take player 1's glow colours.
+    void linkPlayerColors();
     // The players' glow colours as the settings' player channels (1005, 1006).
     void storePlayerChannels();
     void sortGroups();
@@ -222,6 +325,11 @@ class PlayLayer : public ZVBaseGameLayer,
     void syncChannelNodes();
     void updateBackdrop();
     void dualBallBump();
+    // The circles of a pad launch and a ring jump.
+    void padCircle(const PlayerMotion& m);
+    void ringCircle(const PlayerMotion& m);
+    // Circles that follow an object are placed where it stands this frame.
+    void updateEffectPositions();
 
     // --- attempts
     void updateAttempts();
@@ -231,9 +339,19 @@ class PlayLayer : public ZVBaseGameLayer,
     void storeCheckpoint(std::unique_ptr<CheckpointObject> checkpoint);
     void startMusic();
     MusicStart musicStart() const;
-    void playEndAnimationToPos(engine::Point target);
+    void stepEndAnimation(float dt);
     void levelComplete();
     void processItems();
+    // --- what deaths and the end show
+    void showNewBest();
+    void showHint();
+    void playExitDualEffect(PlayerObject* player);
+    void celebrate();
+    void spawnCircle();
+    void showCompleteEffect();
+    void showCompleteText();
+    void spawnFirework();
+    void showEndLayer();
     void after(float seconds, int tag, std::function<void()> fire);
     void cancelTimer(int tag);
 
@@ -269,9 +387,22 @@ class PlayLayer : public ZVBaseGameLayer,
     state::SpeedChanges levelSpeedChanges_, passedSpeedChanges_;
     std::map<int, objects::GameObject*> pickedItems_;
     Checkpoints checkpoints_;
+    AutoCheckpoints autoCheckpoints_{
+        {[this] { return createCheckpoint(); },
+         [this](std::unique_ptr<CheckpointObject> c) { storeCheckpoint(std::move(c)); },
+         [this] { markCheckpoint(); }, [this]() -> const CheckpointObject* { return getLastCheckpoint(); }}};
     std::vector<Timer> timers_;
+    std::vector<engine::Ref<engine::Action>> bigActions_;
+    std::vector<engine::Ref<ui::CircleWave>> circleWaves_;
     LevelObject* endPortal_ = nullptr;
     engine::Ref<objects::GameObject> startPosObject_;
+
+    engine::Ref<engine::ParticleSystem> glitter_;
+    engine::Ref<engine::LabelBMFont> attemptLabel_;
+    engine::Ref<AudioEffectsLayer> audioEffects_;
+    UILayer* uiLayer_ = nullptr;  // a child
+    bool liveMetering_ = false;
+    bool shouldRestartAfterStopped_ = false;
 
     PlayCamera camera_;
     Corridor corridor_;
@@ -281,6 +412,13 @@ class PlayLayer : public ZVBaseGameLayer,
     PlayMusic music_;
     LevelBackdrop backdrop_;
     PlayerPictures pictures_;
+    PlayScreenEffects screenFx_;
+    PlayProgressBar progress_;
+    MirrorTransition mirror_;
+    float shakeTime_ = 0, shakeStrength_ = 0;
+    bool shakeDiscrete_ = false;
+    engine::Vec2 shakeOffset_;
+    bool resetFlipObjects_ = false;
 
     objects::GameObject* cameraPortal_ = nullptr;
     objects::GameObject* dualModeCamera_ = nullptr;
@@ -288,7 +426,6 @@ class PlayLayer : public ZVBaseGameLayer,
     float levelLength_ = 0;
     float maxObjectX_ = 0;
     float pendingSpeed_ = 0;
-    float flipValue_ = 0;
     double clkTimer_ = 0;
     int attempts_ = 0;
     int jumps_ = 0;
@@ -312,6 +449,8 @@ class PlayLayer : public ZVBaseGameLayer,
     bool didJump_ = false;
     bool didAwardStars_ = false;
     bool integrityFailed_ = false;
+    bool hintShown_ = false;
+    FlyIn flyIn_;
     std::vector<int> changedChannels_;
 };
 

@@ -1,5 +1,5 @@
 // The entries the Java side calls: the library's load hook, the renderer's
-// initialisation, and the activity's notices (each exported under the name
+// initialisation and frame, and the activity's notices (each exported under the name
 // the JNI naming rule gives a static native method of
 // com.customQuillfen.JniToCpp). All arrive on the GL thread.
 
@@ -55,6 +55,11 @@ JNIEXPORT void JNICALL Java_com_customQuillfen_ZarvixRenderer_nativeInit(JNIEnv*
     }
     if (h.reloadGraphics) h.reloadGraphics();
     engine::Director::get()->getNotificationCenter().postNotification(host::jni::kComeToForeground);
+}
+
+// One frame, each time the renderer draws; nothing before the first surface.
+JNIEXPORT void JNICALL Java_com_customQuillfen_ZarvixRenderer_nativeRender(JNIEnv*, jclass) {
+    if (host::jni::gSurfaceSeen) engine::Director::get()->mainLoop();
 }
 
 JNIEXPORT void JNICALL Java_com_customQuillfen_JniToCpp_didCacheInterstitial(JNIEnv* env, jclass,

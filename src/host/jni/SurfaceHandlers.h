@@ -3,8 +3,8 @@
 // exists, the game's start (the application controller and the engine's
 // loop); each later time, after the GL context was lost, the reload of
 // shaders, primitive drawing, textures and the director's GL defaults. The
-// game installs both once it is linked in; until then the entry only sets
-// the view's size and posts the foreground notice.
+// game's part of the library installs both as the library loads; without
+// them the entry only sets the view's size and posts the foreground notice.
 
 #include <functional>
 

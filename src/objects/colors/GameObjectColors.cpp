@@ -36,6 +36,8 @@ std::string replaceAll(std::string_view text, std::string_view from, std::string
 constexpr int kFullOpacityFrom = 250;
 constexpr float kOpacityStep = 0.004f;
 constexpr int kParticleStopOpacity = 50;
+// Shade pieces sit under the object's other pieces.
+constexpr int kBlackChildZ = -2;
 constexpr float kSelectedSecondaryFactor = 0.8f;
 constexpr int kGreenNear = 20;
 constexpr Color3B kSelectGreen{0, 255, 0};
@@ -202,9 +204,19 @@ void GameObject::addGlow() {
     if (editor_.editorMode) return;
     if (state::GameManager::sharedState()->getPerformanceMode() && !look_.invisibleMode) return;
     if (!traitsFor(objectKey_).has(kHasGlow)) return;
-    colors_.glowSprite = spriteOfFrame(getGlowFrame(frame_));
+    createGlow(getGlowFrame(frame_));
+}
+
+void GameObject::createGlow(std::string_view frame) {
+    removeGlow();
+    colors_.glowSprite = spriteOfFrame(frame);
     colors_.glowSprite->setPosition(getPosition());
     colors_.glowSprite->setOpacity(255);
+}
+
+void GameObject::removeGlow() {
+    if (colors_.glowSprite) colors_.glowSprite->removeFromParentAndCleanup(true);
+    colors_.glowSprite = nullptr;
 }
 
 engine::Sprite* GameObject::addCustomChild(std::string_view frame, engine::Vec2 offset, int z) {
@@ -213,6 +225,19 @@ engine::Sprite* GameObject::addCustomChild(std::string_view frame, engine::Vec2 
     piece->setPosition(engine::Vec2(size.width / 2, size.height / 2) + offset);
     addChild(piece, z);
     look_.hasCustomChildren = true;
+    return piece;
+}
+
+engine::Sprite* GameObject::addCustomBlackChild(std::string_view frame, float opacity, bool asColorSprite) {
+    if (asColorSprite) {
+        addCustomColorChild(frame);
+        return colors_.colorSprite.get();
+    }
+    engine::Sprite* piece = addCustomChild(frame, {}, kBlackChildZ);
+    piece->setColor(engine::colors::kBlack);
+    piece->setOpacity(static_cast<uint8_t>(opacity * 255));
+    colors_.childOpacityFactor = opacity;
+    colors_.childrenKeepColor = true;
     return piece;
 }
 
@@ -312,6 +337,7 @@ void GameObject::setObjectColor(const Color3B& color) {
     colors_.mainColorBlack = color == engine::colors::kBlack;
     if (!colors_.colorLocked) Sprite::setColor(color);
     if (!colors_.glowUseBGColor) setGlowColor(color);
+    if (colors_.tintParticle) updateParticleColor(color);
     if (look_.hasCustomChildren) {
         for (engine::Node* child : getChildren())
             if (!colors_.childrenKeepColor || child->getTag() == kKeepColorTag) child->setColor(color);
@@ -353,7 +379,13 @@ void GameObject::setOpacity(uint8_t o) {
         colors_.colorSprite->setOpacity(so);
         for (engine::Node* child : colors_.colorSprite->getChildren()) child->setOpacity(so);
     }
-    (void)kParticleStopOpacity;
+    // A particle of a faded-out object stops emitting until it shows again.
+    if (engine::ParticleSystem* p = effects_.particle.get()) {
+        if (s <= kParticleStopOpacity && p->isActive())
+            p->stopSystem();
+        else if (s > kParticleStopOpacity && isVisible() && !p->isActive())
+            p->resumeSystem();
+    }
 }
 
 void GameObject::setGlowOpacity(uint8_t o) {

@@ -17,6 +17,7 @@
 #include "objects/setup/IdSet.h"
 #include "objects/setup/ObjectTraits.h"
 #include "platform/toolbox/Random.h"
+#include "state/levels/ZVGameLevel.h"
 #include "state/manager/GameManager.h"
 
 namespace objects {
@@ -60,21 +61,26 @@ engine::Texture2D* textObjectTexture() {
 }
 
 constexpr std::string_view kEmptyTextStandIn = "A";
+constexpr std::string_view kBigFontFile = "bigFont.fnt";
+constexpr engine::Color3B kUnverifiedCoinColor{255, 175, 75};
 constexpr float kMissingFrameCell = 30;
 
 }  // namespace
 
 GameObject::GameObject() = default;
 
-void GameObject::updateTextObject(std::string_view text) {
+void GameObject::updateTextObject(std::string_view text, bool bigFont) {
     if (text.empty() || text == " ") text = kEmptyTextStandIn;
     textBlockString_ = std::string(text);
+    // The letters keep the tint they had (the editor's selection colour).
+    const engine::Color3B tint =
+        getChildrenCount() ? getChildren()[0]->getColor() : engine::Color3B(engine::colors::kWhite);
     removeAllChildren(true);
     // One sprite a letter, laid out by a label in the loaded font and moved
     // over to the object so that the letters draw in the object's batch.
     state::GameManager* gm = state::GameManager::sharedState();
-    engine::Ref<engine::LabelBMFont> label =
-        engine::LabelBMFont::create(textBlockString_, gm->getFontFile(gm->getLoadedFontIdx()));
+    engine::Ref<engine::LabelBMFont> label = engine::LabelBMFont::create(
+        textBlockString_, bigFont ? std::string(kBigFontFile) : gm->getFontFile(gm->getLoadedFontIdx()));
     if (label) {
         engine::Size size = label->getContentSize();
         setContentSize(size);
@@ -85,6 +91,7 @@ void GameObject::updateTextObject(std::string_view text) {
             label->removeChild(letter.get(), false);
             addChild(letter.get(), 0);
             letter->setPosition(p);
+            if (editor_.isSelected && tint != engine::colors::kWhite) letter->setColor(tint);
         }
     }
     setDontDraw(true);
@@ -155,6 +162,7 @@ engine::Size GameObject::frameSize() const {
 }
 
 bool GameObject::initWithTexture(engine::Texture2D* texture) {
+    setObjType(kObjectType);
     if (!Sprite::initWithTexture(texture)) return false;
     commonSetup();
     return true;
@@ -183,6 +191,18 @@ void GameObject::commonSetup() {
 
 void GameObject::customSetup() {
     applyTraits(traitsFor(objectKey_));
+    if (objectKey_ == kUserCoinId) setupUserCoinColor();
+}
+
+// A user coin keeps its own colour; in another player's level whose coins the
+// service has not verified it shows in bronze.
+void GameObject::setupUserCoinColor() {
+    colors_.colorLocked = true;
+    if (editor_.editorMode) return;
+    ObjectSceneHost* host = currentSceneHost();
+    const state::ZVGameLevel* level = host ? host->playedLevel() : nullptr;
+    if (level && level->getCoinsVerified() == 0 && level->getLevelType() != state::ZVLevelType::Own)
+        Sprite::setColor(kUnverifiedCoinColor);
 }
 
 void GameObject::applyTraits(const IdTraits& t) {
@@ -373,14 +393,14 @@ void GameObject::quickUpdatePosition() {
 }
 
 void GameObject::setPosition(const Vec2& p) {
-    Sprite::setPosition(p);
+    SpritePlus::setPosition(p);
     if (effects_.particle) effects_.particle->setPosition(p + particlePlace());
     if (colors_.glowSprite) colors_.glowSprite->setPosition(p);
     if (colors_.colorSprite && !colors_.colorSpriteIsChild) colors_.colorSprite->setPosition(p);
 }
 
 void GameObject::setRotation(float degrees) {
-    Sprite::setRotation(degrees);
+    SpritePlus::setRotation(degrees);
     box_.objectRectDirty = box_.orientedRectDirty = true;
     if (colors_.glowSprite) colors_.glowSprite->setRotation(degrees);
     if (colors_.colorSprite && !colors_.colorSpriteIsChild) colors_.colorSprite->setRotation(degrees);
@@ -394,14 +414,14 @@ void GameObject::setScale(float s) {
 }
 
 void GameObject::setScaleX(float s) {
-    Sprite::setScaleX(s);
+    SpritePlus::setScaleX(s);
     box_.orientedRectDirty = true;
     if (colors_.glowSprite) colors_.glowSprite->setScaleX(s);
     if (colors_.colorSprite && !colors_.colorSpriteIsChild) colors_.colorSprite->setScaleX(s);
 }
 
 void GameObject::setScaleY(float s) {
-    Sprite::setScaleY(s);
+    SpritePlus::setScaleY(s);
     box_.orientedRectDirty = true;
     if (colors_.glowSprite) colors_.glowSprite->setScaleY(s);
     if (colors_.colorSprite && !colors_.colorSpriteIsChild) colors_.colorSprite->setScaleY(s);
@@ -461,7 +481,8 @@ void GameObject::activateObject() {
     if (activation_.isActive || activation_.isDestroyed) return;
     activation_.isActive = true;
     if (activation_.isInvisible) return;
-    Sprite::setVisible(true);
+    // Shown, the object borrows its particle; hidden, it gives it back.
+    setVisible(true);
     ObjectPlayHost* play = editor_.editorMode ? nullptr : currentPlayHost();
     if (activation_.isStateObject && play) play->registerStateObject(this);
     addMainSpriteToParent(false);
@@ -491,7 +512,7 @@ void GameObject::deactivateObject(bool hideNow) {
     }
     if (!activation_.isActive) return;
     activation_.isActive = false;
-    Sprite::setVisible(false);
+    setVisible(false);
     if (activation_.isStateObject && !editor_.editorMode)
         if (ObjectPlayHost* play = currentPlayHost()) play->unregisterStateObject(this);
     removeFromParentAndCleanup(false);
@@ -538,6 +559,7 @@ void GameObject::triggerObject() {
         if (s.id != objectKey_) continue;
         if (ObjectPlayHost* play = currentPlayHost()) {
             play->updateTimeMod(s.speed, false);
+            playShineEffect();
             play->addToSpeedObjects(this);
         }
     }

@@ -14,6 +14,7 @@
 #include "objects/colors/ObjectColors.h"
 #include "objects/core/GameObjectType.h"
 #include "objects/core/ObjectFields.h"
+#include "ui/sprites/SpritePlus.h"
 
 namespace engine {
 class Texture2D;
@@ -22,10 +23,11 @@ class Texture2D;
 namespace objects {
 
 class ObjectKeys;
+class ObjectSceneHost;
 struct IdTraits;
 struct SpriteRecipe;
 
-class GameObject : public engine::Sprite {
+class GameObject : public ui::SpritePlus {
   public:
     // --- creation ------------------------------------------------------------
     // The object of an id, of its kind's class, or null for an id without a
@@ -46,6 +48,9 @@ class GameObject : public engine::Sprite {
     virtual void customObjectSetup(const ObjectKeys& keys) {}
     // Adds the glow, the secondary colour sprite and the custom sprites.
     void addGlow();
+    // Replaces the glow with a sprite of that frame; removeGlow drops it.
+    void createGlow(std::string_view frame);
+    void removeGlow();
     void addColorSprite();
     void setupCustomSprites();
 
@@ -240,19 +245,44 @@ class GameObject : public engine::Sprite {
     // An endless turn; a direction of 0 picks one at random.
     static engine::Action* createRotateAction(float degreesPerSecond, int direction);
     void setupCoinAnimation();
+    // The play layer's set-up of a user coin: its spin and, unless collected
+    // before, its sparkle.
+    void setupCoinArt();
+    // "secretCoin" or "secretCoin_2", with "_b" for a coin collected before.
+    static std::string coinFrameBase(bool userCoin, bool collected);
+    // The flash of a speed portal or coin as a player passes it.
+    void playShineEffect();
+    std::string shineFrame() const;
+    // Broken or collected: the object turns transparent and leaves its pieces.
+    void destroyObject();
+    // Showing borrows the object's particle from the play layer's pool,
+    // hiding gives it back.
+    void setVisible(bool visible) override;
+    void updateParticleColor(const engine::Color3B& color);
     // Shows the frame of the shared clock for the fires, waves and loaders.
     void updateSyncedAnimation(float time);
 
     // --- custom children -----------------------------------------------------
     engine::Sprite* addCustomChild(std::string_view frame, engine::Vec2 offset, int z);
+    // A shade piece: black at that fraction of the object's opacity, which it
+    // keeps; or, when asked, the secondary colour sprite of that frame.
+    engine::Sprite* addCustomBlackChild(std::string_view frame, float opacity, bool asColorSprite);
     engine::Sprite* addInternalChild(engine::Sprite* parent, std::string_view frame, engine::Vec2 offset);
     engine::Sprite* addInternalCustomColorChild(std::string_view frame, engine::Vec2 offset);
     engine::Sprite* addInternalGlowChild(std::string_view frame, engine::Vec2 offset);
-    void updateTextObject(std::string_view text);
+    // The text object's letters, in the big font or the game's loaded font.
+    void updateTextObject(std::string_view text, bool bigFont = false);
 
     static constexpr int kStartPosId = 31;
     static constexpr int kTeleportExitId = 749;
     static constexpr int kTextObjectId = 914;
+    static constexpr int kLevelCoinId = 142;
+    static constexpr int kKeyId = 1275;
+    static constexpr int kUserCoinId = 1329;
+    // A colour as a particle's colour, components 0..1.
+    static engine::Color4F particleColor(engine::Color3B c, float alpha) {
+        return {c.r / 255.f, c.g / 255.f, c.b / 255.f, alpha};
+    }
 
     GameObject();
 
@@ -268,9 +298,12 @@ class GameObject : public engine::Sprite {
 
   private:
     void applyTraits(const IdTraits& t);
+    void setupUserCoinColor();
     // The particle, own action and coin spin of the per-id set-up (not in the editor).
     void setupPlayEffects(const IdTraits& t);
     engine::Node* actionTarget();
+    void destroyKey(ObjectSceneHost* host, engine::Vec2 at);
+    void destroyCoin(ObjectSceneHost* host, engine::Vec2 at);
     // The particle's place relative to the object, through its scale and turn.
     engine::Vec2 particlePlace() const;
     void applySpriteRecipe(const SpriteRecipe& recipe, float darkness);

@@ -127,7 +127,6 @@ struct ObjectEffects {
     engine::Ref<engine::ParticleSystem> particle;
     std::string particleKey;
     bool hasParticle = false;
-    bool tintParticle = false;
     engine::Vec2 particleOffset;
 };
 

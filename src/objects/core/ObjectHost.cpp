@@ -13,4 +13,8 @@ ObjectEditorHost* currentEditorHost() {
     return dynamic_cast<ObjectEditorHost*>(state::GameManager::sharedState()->getEditorLayer());
 }
 
+ObjectSceneHost* currentSceneHost() {
+    return dynamic_cast<ObjectSceneHost*>(state::GameManager::sharedState()->getPlayLayer());
+}
+
 }  // namespace objects

@@ -7,7 +7,10 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "engine/actions/Action.h"
+#include "engine/base/Object.h"
 #include "engine/base/Types.h"
 #include "platform/toolbox/HSVValue.h"
 
@@ -15,6 +18,14 @@ namespace engine {
 class Node;
 class ParticleSystem;
 }  // namespace engine
+
+namespace ui {
+class CircleWave;
+}  // namespace ui
+
+namespace state {
+class ZVGameLevel;
+}  // namespace state
 
 namespace objects {
 
@@ -69,11 +80,55 @@ class ObjectPlayHost : public ObjectBatchHost {
     virtual void spawnGroup(int group, float delay) = 0;
 };
 
+// What the objects' own effects ask of the live play layer: where their
+// flashes, waves, bursts and flying pieces go, the pooled particles lent to
+// objects while they are on screen, and the end of the level. Every call has
+// a default that does nothing, so a play layer takes these on one at a time;
+// an object without this host skips the step.
+class ObjectSceneHost {
+  public:
+    virtual ~ObjectSceneHost() = default;
+    // The layer that holds the batches; flashes and waves are added to it.
+    virtual engine::Node* getGameLayer() const { return nullptr; }
+    // The main object batch, the player batch and the additive batch.
+    virtual engine::Node* getBatchNode() const { return nullptr; }
+    virtual engine::Node* getBatchNodePlayer() const { return nullptr; }
+    virtual engine::Node* getBatchNodeAdd() const { return nullptr; }
+    // Every object's own endless action, kept by the layer; null for none.
+    virtual std::vector<engine::Ref<engine::Action>>* getBigActionContainer() { return nullptr; }
+    // The level record being played (the user coins read its coin state).
+    virtual const state::ZVGameLevel* playedLevel() const { return nullptr; }
+    // Keeps a wave that an object added to the game layer; the layer becomes
+    // its delegate and forgets it when it removes itself.
+    virtual void addCircle(ui::CircleWave* wave) {}
+    // The last free particle of a pool, placed in the particle layer and
+    // shown; null when the pool has none.
+    virtual engine::ParticleSystem* claimParticle(const std::string& key) { return nullptr; }
+    // Hides a lent particle and gives it back to its pool.
+    virtual void unclaimParticle(const std::string& key, engine::ParticleSystem* particle) {}
+    // A one-off burst that removes itself; null in performance mode or near
+    // an earlier burst of the same list.
+    virtual engine::ParticleSystem* spawnParticle(std::string_view plist, int z, int positionType,
+                                                  engine::Vec2 point) {
+        return nullptr;
+    }
+    // Player 1 and the camera, as the end portal reads them.
+    virtual bool isPlayer1Dead() { return false; }
+    virtual bool isPlayer1Flying() { return false; }
+    virtual engine::Vec2 getCameraPosition() { return {}; }
+    virtual engine::Color3B getPlayer1GlowColor() { return {255, 255, 255}; }
+    // The end portal was reached.
+    virtual void setEndTriggered(bool triggered) {}
+    virtual void disableMenu() {}
+    virtual void playEndAnimationToPos(engine::Vec2 target) {}
+};
+
 // The editor layer, as objects reach it.
 class ObjectEditorHost : public ObjectBatchHost {};
 
 // The current hosts, found through the game manager's live layers.
 ObjectPlayHost* currentPlayHost();
 ObjectEditorHost* currentEditorHost();
+ObjectSceneHost* currentSceneHost();
 
 }  // namespace objects

@@ -21,17 +21,14 @@ using engine::Vec2;
 namespace {
 
 constexpr float kDegreesToRadians = 0.017453292f;
-constexpr int kLevelCoinId = 142;
-constexpr int kKeyId = 1275;
+constexpr std::string_view kCoinParticle = "coinEffect.plist";
+constexpr int kCoinParticleTag = 0;
+const Vec2 kCoinParticleOffset{0, -19};
 constexpr int kActionChildTag = 1;
 
 constexpr float kBobDistance = 3, kBobHalfPeriod = 0.6f, kBobEaseRate = 1.5f;
 constexpr float kCoinFrameTime = 0.115f;
 constexpr int kCoinFrames = 4;
-
-engine::Color4F particleColor(engine::Color3B c, float alpha) {
-    return {c.r / 255.f, c.g / 255.f, c.b / 255.f, alpha};
-}
 
 // --- synced frames -----------------------------------------------------------------
 
@@ -112,10 +109,16 @@ engine::Node* GameObject::actionTarget() {
 
 void GameObject::setMyAction(engine::Action* action) {
     if (action == effects_.myAction.get()) return;
-    if (effects_.myAction)
+    ObjectSceneHost* host = currentSceneHost();
+    std::vector<engine::Ref<engine::Action>>* all = host ? host->getBigActionContainer() : nullptr;
+    if (engine::Action* old = effects_.myAction.get()) {
         if (engine::Node* target = actionTarget()) target->stopActionByTag(ObjectEffects::kMyActionTag);
+        if (all) std::erase_if(*all, [old](const engine::Ref<engine::Action>& a) { return a.get() == old; });
+    }
     effects_.myAction = action;
-    if (action) action->setTag(ObjectEffects::kMyActionTag);
+    if (!action) return;
+    action->setTag(ObjectEffects::kMyActionTag);
+    if (all) all->emplace_back(action);
 }
 
 engine::Action* GameObject::createRotateAction(float degreesPerSecond, int direction) {
@@ -124,13 +127,19 @@ engine::Action* GameObject::createRotateAction(float degreesPerSecond, int direc
         engine::create<engine::RotateBy>(1.f, degreesPerSecond * static_cast<float>(direction)));
 }
 
+std::string GameObject::coinFrameBase(bool userCoin, bool collected) {
+    std::string base = userCoin ? "secretCoin_2" : "secretCoin";
+    if (collected) base += "_b";
+    return base;
+}
+
 void GameObject::setupCoinAnimation() {
     ObjectPlayHost* play = currentPlayHost();
     bool collected = play && play->hasUniqueCoin(this);
-    std::string_view base = type_ == GameObjectType::UserCoin ? "secretCoin_2" : "secretCoin";
+    const std::string base = coinFrameBase(type_ == GameObjectType::UserCoin, collected);
     std::vector<engine::Object*> frames;
     for (int i = 1; i <= kCoinFrames; ++i) {
-        std::string name = fmt::format("{}_{:02d}{}_001.png", base, i, collected ? "_b" : "");
+        std::string name = fmt::format("{}_{:02d}_001.png", base, i);
         if (engine::SpriteFrame* f = engine::SpriteFrameCache::get()->spriteFrameByName(name))
             frames.push_back(f);
     }
@@ -139,6 +148,21 @@ void GameObject::setupCoinAnimation() {
     if (frames.empty()) return;
     engine::Animation* animation = engine::Animation::createWithFrames(frames, kCoinFrameTime);
     setMyAction(engine::create<engine::RepeatForever>(engine::Animate::create(animation)));
+}
+
+void GameObject::setupCoinArt() {
+    if (editor_.editorMode) return;
+    setupCoinAnimation();
+    ObjectPlayHost* play = currentPlayHost();
+    if (!play || play->hasUniqueCoin(this)) return;
+    effects_.particleOffset = kCoinParticleOffset;
+    effects_.particle = createAndAddParticle(static_cast<int>(type_), kCoinParticle, kCoinParticleTag,
+                                             static_cast<int>(engine::ParticlePositionType::Grouped));
+    if (effects_.particle && objectKey_ == kUserCoinId) {
+        engine::ParticleSystem* p = effects_.particle.get();
+        p->setStartColor({1, 1, 1, p->getStartColor().a});
+        p->setEndColor({0.5f, 0.5f, 0.5f, p->getEndColor().a});
+    }
 }
 
 void GameObject::setupPlayEffects(const IdTraits& t) {

@@ -1,6 +1,10 @@
 #include "objects/kinds/AnimatedGameObject.h"
 
+#include "engine/base/MissingResources.h"
 #include "objects/catalogue/ObjectToolbox.h"
+#include "objects/colors/Channel.h"
+#include "platform/toolbox/Random.h"
+#include "state/manager/GameManager.h"
 
 namespace objects {
 
@@ -8,17 +12,39 @@ namespace {
 
 struct MonsterOf {
     int id;
+    std::string_view type;
     engine::Size box;
     float radius;
     engine::Size editorBox;  // zero: the editor uses the hit box
 };
 
 constexpr MonsterOf kMonsters[] = {
-    {918, {48, 48}, 24, {60, 60}},
-    {919, {25, 6}, 0, {}},
-    {1327, {8, 8}, 0, {30, 25}},
-    {1328, {8, 15}, 0, {30, 50}},
+    {918, "ZVBeast01", {48, 48}, 24, {60, 60}},
+    {919, "BlackSludge", {25, 6}, 0, {}},
+    {1327, "ZVBeast02", {8, 8}, 0, {30, 25}},
+    {1328, "ZVBeast03", {8, 15}, 0, {30, 50}},
 };
+
+constexpr int kBigBeastId = 918;
+constexpr int kSmallBeastId = 1327;
+constexpr int kTallBeastId = 1328;
+
+// The big beast's glows: its part 1 (the head) has its own, every other part
+// the small one; its detail colour rides on the head.
+constexpr int kHeadPart = 1;
+constexpr std::string_view kBigBeastHeadGlow = "ZVBeast01_01_glow_001.png";
+constexpr std::string_view kBigBeastPartGlow = "ZVBeast01_02_glow_001.png";
+constexpr std::string_view kBigBeastColorFrame = "ZVBeast01_03_001.png";
+constexpr std::string_view kSmallBeastGlow = "ZVBeast02_01_glow_001.png";
+constexpr std::string_view kTallBeastGlow = "ZVBeast03_01_glow_001.png";
+constexpr int kGlowZ = -1;
+constexpr int kHeadColorZ = 1;
+
+// How often the small monsters break their plain idle for the other one.
+constexpr std::string_view kIdle = "idle01";
+constexpr std::string_view kIdleBreak = "idle02";
+constexpr double kSmallBeastBreakAbove = 0.75;
+constexpr double kTallBeastBreakAbove = 0.9;
 
 const MonsterOf* monsterOf(int id) {
     for (const MonsterOf& m : kMonsters)
@@ -26,14 +52,39 @@ const MonsterOf* monsterOf(int id) {
     return nullptr;
 }
 
+bool inEditMode() {
+    return state::GameManager::sharedState()->getEditMode();
+}
+
 }  // namespace
 
+std::string_view AnimatedGameObject::animationType(int id) {
+    const MonsterOf* m = monsterOf(id);
+    return m ? m->type : std::string_view();
+}
+
 bool AnimatedGameObject::init(int id) {
-    if (!monsterOf(id)) return false;
-    if (!GameObject::init(ObjectToolbox::sharedState()->intKeyToFrame(id))) return false;
+    const MonsterOf* m = monsterOf(id);
+    if (!m) return false;
     objectKey_ = id;
-    isAnimated_ = true;
+    animatedSprite_ = ui::AnimatedSprite::createWithType(m->type);
+    if (animatedSprite_) {
+        animatedSprite_->getAnimManager()->stopAnimations();
+        animatedSprite_->setDelegate(this);
+        // The object draws nothing itself: the body does.
+        if (!SpritePlus::initWithTexture(animatedSprite_->getTexture())) return false;
+        commonSetup();
+    } else {
+        engine::MissingResources::record(engine::ResourceKind::Animation, m->type);
+        if (!GameObject::init(ObjectToolbox::sharedState()->intKeyToFrame(id))) return false;
+    }
     setupAnimatedSize();
+    isAnimated_ = true;
+    if (!animatedSprite_) return true;
+    addChild(animatedSprite_);
+    engine::Size size = getContentSize();
+    animatedSprite_->setPosition({size.width / 2, size.height / 2});
+    setupChildSprites();
     return true;
 }
 
@@ -50,6 +101,105 @@ void AnimatedGameObject::setupAnimatedSize() {
     box().useCustomEditorHitbox = m->editorBox.width > 0;
     box().customHitBox = m->editorBox;
     setContentSize(m->box);
+}
+
+void AnimatedGameObject::addPartGlow(ui::SpritePart* part, std::string_view frame) {
+    engine::Sprite* glow = engine::Sprite::createWithSpriteFrameName(frame);
+    glowContainer_->addChild(glow, kGlowZ);
+    part->addFollower(glow);
+    glow->setRotation(part->getRotation());
+    glow->setScaleX(part->getScaleX());
+    glow->setScaleY(part->getScaleY());
+    glow->setPosition(part->getPosition());
+}
+
+void AnimatedGameObject::setupChildSprites() {
+    if (objectKey_ != kBigBeastId && objectKey_ != kSmallBeastId && objectKey_ != kTallBeastId) return;
+    ui::PartAnimSprite* body = animatedSprite_->getAnimatedSprite();
+    if (!body) return;
+    glowContainer_ = engine::Sprite::create();
+    animatedSprite_->addChild(glowContainer_, kGlowZ);
+    const auto& parts = body->getSpriteContainer();
+
+    if (objectKey_ == kBigBeastId) {
+        for (std::size_t i = 0; i < parts.size(); ++i) {
+            ui::SpritePart* part = parts[i].get();
+            const bool head = i == kHeadPart;
+            addPartGlow(part, head ? kBigBeastHeadGlow : kBigBeastPartGlow);
+            if (!head) continue;
+            colors().lockColorAsChild = colors().colorSpriteIsChild = true;
+            addCustomColorChild(kBigBeastColorFrame);
+            setDefaultSecondaryColorMode(channel::kWhite);
+            engine::Sprite* detail = getColorSprite();
+            part->addChild(detail, kHeadColorZ);
+            engine::Size size = part->getContentSize();
+            detail->setPosition({size.width / 2, size.height / 2});
+        }
+        return;
+    }
+
+    if (parts.size() >= 2) {
+        ui::SpritePart* head = parts[kHeadPart].get();
+        addPartGlow(head, objectKey_ == kSmallBeastId ? kSmallBeastGlow : kTallBeastGlow);
+        head->setFollowScale(true);
+    }
+    colors().lockColorAsChild = colors().colorSpriteIsChild = true;
+    if (!parts.empty()) colors().colorSprite = parts[0].get();
+    createSpriteColor(2);
+    setDefaultSecondaryColorMode(channel::kWhite);
+}
+
+void AnimatedGameObject::setObjectColor(const engine::Color3B& color) {
+    GameObject::setObjectColor(color);
+    if (animatedSprite_) animatedSprite_->setColor(color);
+}
+
+void AnimatedGameObject::updateChildSpriteColor(const engine::Color3B& color) {
+    if (!glowContainer_) return;
+    for (engine::Node* glow : glowContainer_->getChildren()) glow->setColor(color);
+}
+
+void AnimatedGameObject::setOpacity(uint8_t opacity) {
+    GameObject::setOpacity(opacity);
+    const uint8_t shown = getOpacity();
+    if (animatedSprite_) animatedSprite_->setOpacity(shown);
+    if (!glowContainer_) return;
+    glowContainer_->setOpacity(shown);
+    for (engine::Node* glow : glowContainer_->getChildren()) glow->setOpacity(shown);
+}
+
+void AnimatedGameObject::activateObject() {
+    const bool wasActive = activation().isActive;
+    GameObject::activateObject();
+    if (wasActive || !activation().isActive || !animatedSprite_ || inEditMode()) return;
+    ui::SpriteAnimationManager* manager = animatedSprite_->getAnimManager();
+    manager->runAnimation(animatedSprite_->getDefaultAnimation());
+    // Out of phase, so that a row of monsters does not move as one.
+    manager->offsetCurrentAnimation(static_cast<float>(platform::randomUnit()));
+}
+
+void AnimatedGameObject::deactivateObject(bool hideNow) {
+    const bool wasActive = activation().isActive;
+    GameObject::deactivateObject(hideNow);
+    if (!wasActive || activation().isActive || !animatedSprite_ || inEditMode()) return;
+    animatedSprite_->getAnimManager()->stopAnimations();
+}
+
+void AnimatedGameObject::animationFinished(const std::string& name) {
+    if (!animatedSprite_) return;
+    double breakAbove;
+    if (objectKey_ == kSmallBeastId)
+        breakAbove = kSmallBeastBreakAbove;
+    else if (objectKey_ == kTallBeastId)
+        breakAbove = kTallBeastBreakAbove;
+    else
+        return;
+    if (name != kIdle) {
+        animatedSprite_->runAnimationForced(std::string(kIdle));
+        return;
+    }
+    const bool breakIdle = platform::randomUnit() > breakAbove;
+    animatedSprite_->runAnimationForced(std::string(breakIdle ? kIdleBreak : kIdle));
 }
 
 }  // namespace objects

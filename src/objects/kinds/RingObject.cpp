@@ -4,12 +4,14 @@
 
 #include "objects/core/ObjectHost.h"
 #include "state/manager/GameManager.h"
+#include "ui/effects/CircleWave.h"
 
 namespace objects {
 
 namespace {
 constexpr float kPlayScaleBonus = 0.3f;
 constexpr float kPlayScaleMax = 1.2f;
+constexpr float kCircleFrom = 5, kCircleTo = 55, kCircleDuration = 0.25f;
 }  // namespace
 
 // Rings look larger in play than in the editor.
@@ -34,8 +36,22 @@ void RingObject::powerOnObject() {
     if (activation().poweredOn) return;
     activation().poweredOn = true;
     state::GameManager* gm = state::GameManager::sharedState();
-    if (gm->getPerformanceMode() || gm->getEditMode() || !currentPlayHost()) return;
+    if (gm->getPerformanceMode() || gm->getEditMode()) return;
+    spawnCircle();
+}
+
+void RingObject::spawnCircle() {
+    if (!currentPlayHost()) return;
     ++circles_;
+    ObjectSceneHost* host = currentSceneHost();
+    engine::Node* layer = host ? host->getGameLayer() : nullptr;
+    if (!layer) return;
+    ui::CircleWave* wave = ui::CircleWave::create(kCircleFrom, kCircleTo, kCircleDuration, false);
+    wave->setPosition(getPosition());
+    layer->addChild(wave, 0);
+    wave->setCircleMode(ui::CircleMode::Outline);
+    wave->followObject(this, false);
+    host->addCircle(wave);
 }
 
 void RingObject::powerOffObject() {

@@ -16,6 +16,8 @@ class RingObject : public GameObject {
     void triggerActivated() override { powerOffObject(); }
     void powerOnObject() override;
     void powerOffObject() override;
+    // The wave a ring sends out when a player passes it in play.
+    void spawnCircle();
     // How many circles the ring has spawned (one per attempt at most).
     int circlesSpawned() const { return circles_; }
 

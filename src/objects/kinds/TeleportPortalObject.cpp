@@ -43,19 +43,19 @@ void TeleportPortalObject::setStartPos(engine::Vec2 p) {
 void TeleportPortalObject::setRotation(float degrees) {
     if (exitInEditor()) return;
     GameObject::setRotation(degrees);
-    if (TeleportPortalObject* exit = targetPortal_.get()) exit->GameObject::setRotation(degrees);
+    if (TeleportPortalObject* exit = targetPortal_.get()) exit->setRotation2(degrees);
 }
 
 void TeleportPortalObject::addToGroup(int id) {
     if (exitInEditor()) return;
     GameObject::addToGroup(id);
-    if (TeleportPortalObject* exit = targetPortal_.get()) exit->GameObject::addToGroup(id);
+    if (TeleportPortalObject* exit = targetPortal_.get()) exit->addToGroup2(id);
 }
 
 void TeleportPortalObject::removeFromGroup(int id) {
     if (exitInEditor()) return;
     GameObject::removeFromGroup(id);
-    if (TeleportPortalObject* exit = targetPortal_.get()) exit->GameObject::removeFromGroup(id);
+    if (TeleportPortalObject* exit = targetPortal_.get()) exit->removeFromGroup2(id);
 }
 
 void TeleportPortalObject::customObjectSetup(const ObjectKeys& keys) {

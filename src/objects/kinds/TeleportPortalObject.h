@@ -24,6 +24,10 @@ class TeleportPortalObject : public GameObject {
     // The horizontal offset from an entry to its exit; -10 without a parent.
     float getTeleportXOff(engine::Node* node);
     void setPositionOverride(engine::Vec2 p) { GameObject::setPosition(p); }
+    // The base operations, without the exit rule and without passing on.
+    void setRotation2(float degrees) { GameObject::setRotation(degrees); }
+    void addToGroup2(int id) { GameObject::addToGroup(id); }
+    void removeFromGroup2(int id) { GameObject::removeFromGroup(id); }
     void setStartPosOverride(engine::Vec2 p) { GameObject::setStartPos(p); }
 
     TeleportPortalObject* getTargetPortal() const { return targetPortal_.get(); }

@@ -62,7 +62,6 @@ constexpr int kAnimatedChildTag = 1;
 
 constexpr int kPerspectiveOutlineFirst = 506, kPerspectiveOutlineLast = 514;
 constexpr IdRange kLBlockIds[] = {{578, 622}, 902};
-constexpr int kKeyId = 1275;
 
 void styleSprite(engine::Sprite* s, const PieceStep& step) {
     if (!s) return;

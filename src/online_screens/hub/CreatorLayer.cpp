@@ -43,7 +43,7 @@ void pushBrowser(SearchType type) {
     pushWithFade(LevelBrowserLayer::scene(state::ZVSearchObject::create(type)));
 }
 
-// Side art in the two upper corners, flipped, behind the buttons.
+// Side art in the two upper corners, flipped, behind the buttons and the back arrow.
 void addTopArt(engine::Node* screen) {
     engine::Size win = engine::Director::get()->getWinSize();
     for (bool right : {false, true}) {
@@ -71,9 +71,9 @@ bool CreatorLayer::init() {
     game->setLastLevelID(-1);
     setKeypadEnabled(true);
     setKeyboardEnabled(true);
-    addListBackdrop(
-        this, [this](engine::Object* s) { onBack(s); }, "ZV_arrow_03_001.png");
-    addTopArt(this);
+    // The corner art goes into the backdrop, under its back arrow.
+    addTopArt(addListBackdrop(
+        this, [this](engine::Object* s) { onBack(s); }, "ZV_arrow_03_001.png"));
     engine::Size win = engine::Director::get()->getWinSize();
     menu_ = engine::Menu::create();
     menu_->setPosition(0, 0);

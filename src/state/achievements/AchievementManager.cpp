@@ -10,6 +10,7 @@
 #include "platform/text/NumberText.h"
 #include "platform/toolbox/GameToolbox.h"
 #include "state/achievements/AchievementRewards.h"
+#include "state/manager/GameManager.h"
 #include "state/manager/GameServices.h"
 
 namespace state {
@@ -40,6 +41,9 @@ bool AchievementManager::init() {
             achievement->setObject(engine::String::create(rewards->valueForKey(entry->strKey())), "icon");
     }
     sorted_ = getAllAchievementsSorted();
+    // The progress comes from the game manager's load, run now on a first use
+    // before it; the load reads the list made above.
+    GameManager::sharedState();
     return true;
 }
 

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "platform/document/DS_Dictionary.h"
+#include "state/manager/GameManager.h"
 
 namespace state {
 
@@ -26,6 +27,11 @@ int KeybindingsManager::groupForCommand(int command) {
     if (command == 0) return 0;
     if (command >= 1 && command <= kLastPlayCommand) return 1;
     return 2;
+}
+
+bool KeybindingsManager::init() {
+    GameManager::sharedState();
+    return true;
 }
 
 engine::Dictionary* KeybindingsManager::groupIn(engine::Ref<engine::Dictionary>& table, int group) {

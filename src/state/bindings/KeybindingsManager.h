@@ -15,6 +15,9 @@ namespace state {
 
 class KeybindingsManager : public engine::Node, public Singleton<KeybindingsManager> {
   public:
+    // Its saved state comes from the game manager's load: a first use before
+    // the game manager exists runs that load now, so it cannot replace later changes.
+    bool init() override;
     static constexpr int kSpaceKey = 32;
     static constexpr int kJumpCommand = 1;
 

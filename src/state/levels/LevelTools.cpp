@@ -27,7 +27,6 @@ constexpr float kSpeedUnits[] = {
 };
 
 constexpr int kDefaultBPM = 130;
-constexpr int kOnlineStarTableLoadString = 1;
 
 // The older star table: the rows this build knows of.
 constexpr const char* kOldStarTable = "7128697,7,8844576,8,11476194,5,97608,10,117818,10";
@@ -200,9 +199,13 @@ engine::Dictionary* LevelTools::starDictFromText(const std::string& text) {
 }
 
 engine::Dictionary* LevelTools::createStarLevelDict() {
-    const std::string stored = LocalLevelManager::sharedState()->getLoadString(kOnlineStarTableLoadString);
+    const std::string stored = LocalLevelManager::sharedState()->getLoadString(kStarTableLoadString);
     const std::string unscrambled = platform::base64DecodeEnc(stored, SharedKeys::starTableKey());
     return starDictFromText(platform::decompressString(unscrambled, false, 0));
+}
+
+std::string LevelTools::storedStarTable(const std::string& pairs) {
+    return platform::base64EncodeEnc(platform::compressString(pairs, false, 0), SharedKeys::starTableKey());
 }
 
 engine::Dictionary* LevelTools::createOldStarLevelDict() {

@@ -57,6 +57,10 @@ class LevelTools {
     static engine::Dictionary* createStarPackDict();
     // Pairs "id,stars,id,stars..." into a dictionary; a later id replaces an earlier one.
     static engine::Dictionary* starDictFromText(const std::string& text);
+    // The load string that holds the online star table, and the stored form
+    // of such a table (the build writes it; createStarLevelDict reads it back).
+    static constexpr int kStarTableLoadString = 1;
+    static std::string storedStarTable(const std::string& pairs);
 
     static bool verifyLevelIntegrity(const std::string& levelData, int id);
     // The decompressed lengths of the shipped official levels, by id - 1 (0 for

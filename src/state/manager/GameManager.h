@@ -139,6 +139,9 @@ class GameManager : public platform::GManager, public Singleton<GameManager> {
     bool showMainMenuAd() const { return false; }
     bool showInterstitial() const { return true; }
     bool shouldShowInterstitial() const { return false; }
+    bool showInterstitialForced() const { return false; }
+    bool shouldShowPromoInterstitial() const { return false; }
+    bool showPromoInterstitial() const { return false; }
     bool hasShownAdRecently() const;
     void tryCacheAd();
 

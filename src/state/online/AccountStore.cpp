@@ -2,6 +2,7 @@
 
 #include "platform/document/DS_Dictionary.h"
 #include "platform/files/FileOperation.h"
+#include "state/manager/GameManager.h"
 
 namespace state {
 
@@ -11,6 +12,11 @@ constexpr const char* kPasswordKey = "ZVA_002";
 constexpr const char* kAccountIDKey = "ZVA_003";
 
 }  // namespace
+
+bool AccountStore::init() {
+    GameManager::sharedState();
+    return true;
+}
 
 std::string& AccountStore::keyFilePath() {
     static std::string path;

@@ -18,6 +18,10 @@ class AccountStore : public engine::Node, public SaveSection, public Singleton<A
   public:
     static constexpr const char* kDefaultKeyFile = "account.key";
 
+    // Its saved state comes from the game manager's load: a first use before
+    // the game manager exists runs that load now, so it cannot replace later changes.
+    bool init() override;
+
     // Where the password key is kept; by default a file beside the save
     // files that no backup copies. The application may move it.
     static void setKeyFilePath(std::string path);

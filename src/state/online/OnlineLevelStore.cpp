@@ -52,6 +52,8 @@ bool OnlineLevelStore::init() {
     userNames_ = engine::Dictionary::create();
     accountIDs_ = engine::Dictionary::create();
     lastLeaderboard_ = kLeaderboardTop;
+    // The saved part comes from the game manager's load, run now on a first use before it.
+    GameManager::sharedState();
     return true;
 }
 

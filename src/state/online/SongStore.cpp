@@ -17,6 +17,11 @@ constexpr const char* kAlternateFolder = "Resources\\";
 
 }  // namespace
 
+bool SongStore::init() {
+    GameManager::sharedState();
+    return true;
+}
+
 void SongStore::firstSetup() {
     if (!songs_) songs_ = engine::Dictionary::create();
     priority_ = 0;

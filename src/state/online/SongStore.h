@@ -16,6 +16,9 @@ class SongInfoObject;
 
 class SongStore : public engine::Node, public SaveSection, public Singleton<SongStore> {
   public:
+    // Its saved state comes from the game manager's load: a first use before
+    // the game manager exists runs that load now, so it cannot replace later changes.
+    bool init() override;
     void firstSetup() override;
     void encodeDataTo(platform::DS_Dictionary& document) override;
     void dataLoaded(platform::DS_Dictionary& document) override;

@@ -51,6 +51,11 @@ std::string userCoinID(int i) {
 
 }  // namespace
 
+bool GameStatsManager::init() {
+    GameManager::sharedState();
+    return true;
+}
+
 void GameStatsManager::ensureDicts() {
     if (!values_) values_ = engine::Dictionary::create();
     if (!completed_) completed_ = engine::Dictionary::create();

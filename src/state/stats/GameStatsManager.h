@@ -23,6 +23,9 @@ class ZVMapPack;
 
 class GameStatsManager : public engine::Node, public Singleton<GameStatsManager> {
   public:
+    // Its saved state comes from the game manager's load: a first use before
+    // the game manager exists runs that load now, so it cannot replace later changes.
+    bool init() override;
     int getStat(std::string_view key) const;
     void setStat(std::string_view key, int value);
     void setStatIfHigher(std::string_view key, int value);

@@ -15,6 +15,15 @@ bool isContinuationByte(char c) {
 }
 }  // namespace
 
+std::string shownText(std::string_view text, std::string_view placeholder, bool secret) {
+    if (text.empty()) return std::string(placeholder);
+    if (!secret) return std::string(text);
+    std::string bullets;
+    bullets.reserve(text.size() * kSecretBullet.size());
+    for (std::size_t i = 0; i < text.size(); ++i) bullets += kSecretBullet;
+    return bullets;
+}
+
 TextFieldNode* TextFieldNode::create(std::string_view placeholder, std::string_view fontName,
                                      float fontSize) {
     return engine::create<TextFieldNode>(placeholder, fontName, fontSize);
@@ -43,8 +52,17 @@ void TextFieldNode::setString(std::string_view text) {
     changed();
 }
 
+void TextFieldNode::setSecure(bool secure) {
+    secure_ = secure;
+    showText();
+}
+
+void TextFieldNode::showText() {
+    label_->setString(shownText(text_, placeholder_, secure_));
+}
+
 void TextFieldNode::changed() {
-    label_->setString(text_.empty() ? placeholder_ : text_);
+    showText();
     if (delegate_) delegate_->textChanged();
 }
 

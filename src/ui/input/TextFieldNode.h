@@ -16,6 +16,11 @@ namespace ui {
 
 class TextFieldNode;
 
+inline constexpr std::string_view kSecretBullet = "\xE2\x80\xA2";
+// What a field shows of its text: the placeholder while it is empty, else
+// the text, or one bullet per byte of a secret one.
+std::string shownText(std::string_view text, std::string_view placeholder, bool secret);
+
 class TextFieldDelegate {
   public:
     virtual ~TextFieldDelegate() = default;
@@ -39,6 +44,10 @@ class TextFieldNode : public engine::Node, public engine::IMEDelegate {
     // Characters, a multi-byte sequence counted as one.
     std::size_t getCharCount() const;
     const std::string& getPlaceholder() const { return placeholder_; }
+    // A secret text is drawn as one bullet per byte, so the typed password is
+    // never held by a label, shown or hidden.
+    void setSecure(bool secure);
+    bool isSecure() const { return secure_; }
 
     bool attachWithIME();
     bool detachWithIME();
@@ -53,11 +62,13 @@ class TextFieldNode : public engine::Node, public engine::IMEDelegate {
 
   private:
     void changed();
+    void showText();
 
     std::string text_;
     std::string placeholder_;
     engine::LabelBMFont* label_ = nullptr;   // a child
     TextFieldDelegate* delegate_ = nullptr;  // the owning input node
+    bool secure_ = false;
 };
 
 }  // namespace ui

@@ -68,15 +68,7 @@ void TextInputNode::setString(std::string_view text) {
 
 void TextInputNode::updateLabel(const std::string& text) {
     if (!label_) return;
-    if (text.empty()) {
-        label_->setString(placeholder_);
-    } else if (isPassword_) {
-        std::string bullets;
-        for (std::size_t i = 0; i < text.size(); ++i) bullets += kPasswordBullet;
-        label_->setString(bullets);
-    } else {
-        label_->setString(text);
-    }
+    label_->setString(shownText(text, placeholder_, isPassword_));
     refreshLabel();
 }
 
@@ -114,10 +106,16 @@ void TextInputNode::setMaxLabelScale(float s) {
 }
 
 void TextInputNode::onClickTrackNode(bool open) {
-    if (open)
-        textField_->attachWithIME();
-    else
+    if (!open) {
         textField_->detachWithIME();
+    } else if (textField_->isAttached()) {
+        // Already open: only bring back a keyboard the platform put away.
+        // Opening again would clear a clear-at-zero text the player is
+        // still typing and tell the delegate of a second opening.
+        platform::PlatformToolbox::setKeyboardState(true);
+    } else {
+        textField_->attachWithIME();
+    }
 }
 
 // --- touches ------------------------------------------------------------------

@@ -25,7 +25,6 @@ inline constexpr std::string_view kDefaultAllowedChars =
 class TextInputNode : public engine::Layer, public TextFieldDelegate {
   public:
     static constexpr int kTouchPriority = -500;
-    static constexpr const char* kPasswordBullet = "\xE2\x80\xA2";  // one per byte of the text
 
     // `labelFont` null shows the text field itself instead of a bitmap-font label.
     static TextInputNode* create(float width, float height, std::string_view placeholder,
@@ -67,7 +66,11 @@ class TextInputNode : public engine::Layer, public TextFieldDelegate {
     const std::string& getAllowedChars() const { return allowedChars_; }
     void setAllowedChars(std::string_view chars) { allowedChars_ = std::string(chars); }
     bool getIsPassword() const { return isPassword_; }
-    void setIsPassword(bool v) { isPassword_ = v; }
+    // The text field under the label hides the text as well.
+    void setIsPassword(bool v) {
+        isPassword_ = v;
+        textField_->setSecure(v);
+    }
     bool getProfanityFilter() const { return profanityFilter_; }
     void setProfanityFilter(bool v) { profanityFilter_ = v; }
     bool getClearAtZero() const { return clearAtZero_; }

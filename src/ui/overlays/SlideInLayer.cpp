@@ -62,11 +62,14 @@ void SlideInLayer::willExit() {
 }
 
 void SlideInLayer::disableUI() {
-    startMenu_->setTouchEnabled(false);
+    startMenu_->setEnabled(false);
 }
 
 void SlideInLayer::enableUI() {
-    startMenu_->setTouchEnabled(true);
+    // The menu stays registered where it entered: registering it again
+    // after a popup over the layer closed (which clears the force flag)
+    // would put it beneath the layer, which swallows every touch.
+    startMenu_->setEnabled(true);
 }
 
 }  // namespace ui

@@ -80,11 +80,14 @@ void ZVDropDownLayer::willHide() {
 }
 
 void ZVDropDownLayer::disableUI() {
-    backMenu_->setTouchEnabled(false);
+    backMenu_->setEnabled(false);
 }
 
 void ZVDropDownLayer::enableUI() {
-    backMenu_->setTouchEnabled(true);
+    // The menu stays registered where it entered: registering it again
+    // after a popup over the layer closed (which clears the force flag)
+    // would put it beneath the layer, which swallows every touch.
+    backMenu_->setEnabled(true);
 }
 
 }  // namespace ui

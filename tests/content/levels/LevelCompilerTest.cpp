@@ -102,7 +102,6 @@ TEST(LevelBuilder, BeatsLandWhereTheSpeedModelPutsThem) {
     EXPECT_EQ(level.objects[1].x - level.objects[0].x, 30);
     EXPECT_EQ(level.objects[3].id, 202);  // the fast portal, standing on the ground
     EXPECT_EQ(level.objects[3].y, 135);
-    EXPECT_TRUE(level.objects[3].editorToggle) << "the game's song time counts only marked speed portals";
     EXPECT_EQ(level.objects[4].x, std::round(state::LevelTools::xPosForTime(6, &changes, 0) * 2) / 2);
     EXPECT_NEAR(level.seconds, 78, 1e-3);
     engine::ReleasePool::get().drain();  // no frame runs here to release what `create` queued
@@ -165,10 +164,13 @@ TEST(ObjectText, WritesWhatTheGameWrites) {
     portal.x = 900;
     portal.y = 135;
     EXPECT_EQ(objectSaveString(portal), "1,13,2,900,3,45,13,0");
-    PlacedObject speed = portal;
-    speed.id = 202;
-    speed.editorToggle = true;
-    EXPECT_EQ(objectSaveString(speed), "1,202,2,900,3,45,13,1");
+
+    // A speed portal carries the mark that lets the game's x-to-time conversion count it.
+    PlacedObject fast;
+    fast.id = 202;
+    fast.x = 600;
+    fast.y = 135;
+    EXPECT_EQ(objectSaveString(fast), "1,202,2,600,3,45,13,1");
 
     PlacedObject colour;
     colour.id = 899;
@@ -190,7 +192,7 @@ TEST(ObjectText, WritesWhatTheGameWrites) {
 
     // Each reads back to itself through the game's reader.
     CompiledLevel level;
-    level.objects = {spike, portal, speed, colour, teleport};
+    level.objects = {spike, portal, fast, colour, teleport};
     level.coins = 3;
     level.seconds = 70;
     level.levelString = ";";

@@ -72,7 +72,11 @@ TEST_F(ShippedLevels, EveryLevelReadsBackAsTheGameReadsIt) {
             double x = object->getStartPos().x;
             maxX = std::max(maxX, x);
             for (int s = 0; s < 4; ++s)
-                if (key == kSpeedPortals[s]) speeds.push_back({static_cast<float>(x), s});
+                if (key == kSpeedPortals[s]) {
+                    speeds.push_back({static_cast<float>(x), s});
+                    // Without its mark the game's song time ignores the portal.
+                    EXPECT_TRUE(object->editor().editorSelected) << text;
+                }
         }
         EXPECT_EQ(coins, 3);
         std::sort(speeds.begin(), speeds.end(), [](auto& a, auto& b) { return a.x < b.x; });

@@ -9,6 +9,7 @@
 #include "editor/dialogs/common/EditedTargets.h"
 #include "editor/dialogs/objects/SetGroupIDLayer.h"
 #include "engine/render/LabelBMFont.h"
+#include "objects/kinds/TeleportPortalObject.h"
 #include "state/manager/GameManager.h"
 #include "ui/widgets/Slider.h"
 
@@ -195,6 +196,59 @@ TEST_F(DialogTest, GroupDialogZOrderNeverBecomesZero) {
         dialog->stepZOrder(direction);
         EXPECT_EQ(a->look().customObjectZ, expected);
     }
+}
+
+// The attribute clipboard: Copy needs one object; a selection gets Paste
+// only once something was copied.
+TEST_F(DialogTest, GroupDialogCopiesAndPastesAttributes) {
+    objects::GameObject* a = layer_->createObject(1, {100, 200}, true);
+    objects::GameObject* b = layer_->createObject(1, {160, 200}, true);
+    objects::GameObject* c = layer_->createObject(1, {220, 200}, true);
+    ui_->selectObjects({b, c});
+    ui_->updateButtons();
+    ui_->controls().editGroup->activate();
+    auto* dialog = openDialog<SetGroupIDLayer>();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->getCopyButton(), nullptr);
+    EXPECT_EQ(dialog->getPasteButton(), nullptr);
+    dialog->onClose(nullptr);
+
+    a->addToGroup(4);
+    a->editor().editorLayerID = 2;
+    ui_->selectObject(a);
+    ui_->updateButtons();
+    ui_->controls().editGroup->activate();
+    dialog = openDialog<SetGroupIDLayer>();
+    ASSERT_NE(dialog->getCopyButton(), nullptr);
+    dialog->getCopyButton()->activate();
+    dialog->onClose(nullptr);
+
+    ui_->selectObjects({b, c});
+    ui_->updateButtons();
+    ui_->controls().editGroup->activate();
+    dialog = openDialog<SetGroupIDLayer>();
+    ASSERT_NE(dialog->getPasteButton(), nullptr);
+    dialog->getPasteButton()->activate();
+    for (objects::GameObject* o : {b, c}) {
+        EXPECT_EQ(savedKeys(o)[57], "4");
+        EXPECT_EQ(o->editor().editorLayerID, 2);
+    }
+    EXPECT_EQ(dialog->getEditorLayer(1), 2);
+    ASSERT_EQ(dialog->getGroupButtons().size(), 1u);
+}
+
+TEST_F(DialogTest, GroupDialogOnATeleportPortalSetsSmoothEase) {
+    auto* portal = dynamic_cast<objects::TeleportPortalObject*>(layer_->createObject(747, {100, 200}, true));
+    ASSERT_NE(portal, nullptr);
+    ui_->selectObject(portal);
+    ui_->updateButtons();
+    ui_->controls().editGroup->activate();
+    auto* dialog = openDialog<SetGroupIDLayer>();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_TRUE(dialog->editsPortal());
+    dialog->pressGroupParent();
+    EXPECT_TRUE(portal->getSmoothEase());
+    EXPECT_FALSE(portal->groups().isGroupParent);
 }
 
 }  // namespace

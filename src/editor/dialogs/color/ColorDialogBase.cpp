@@ -1,8 +1,13 @@
 #include "editor/dialogs/color/ColorDialogBase.h"
 
+#include <fmt/format.h>
+
+#include "editor/dialogs/color/ZVSpecialColorSelect.h"
+#include "engine/render/LabelBMFont.h"
 #include "engine/render/Sprite.h"
 #include "state/manager/GameManager.h"
 #include "ui/buttons/MenuItemSpriteExtra.h"
+#include "ui/input/TextInputNode.h"
 #include "ui/widgets/Sprites.h"
 
 namespace editor::dialogs {
@@ -11,6 +16,8 @@ namespace {
 constexpr float kSwatchDrop = 30;
 constexpr float kPasteDrop = 40;
 constexpr float kSwatchScale = 0.4f;
+constexpr float kRowArrowGap = 50, kRowArrowScale = 1.1f;
+constexpr int kFirstSpecialChannel = 1000;
 }  // namespace
 
 void ColorDialogBase::buildPicker(const PickerLayout& layout, engine::Color3B start,
@@ -61,8 +68,32 @@ void ColorDialogBase::onPasteColor() {
     picker_->setColorValue(state::GameManager::sharedState()->getStoredColor());
 }
 
-void ColorDialogBase::showNodes(const std::vector<engine::Node*>& nodes, bool visible) {
-    for (engine::Node* n : nodes) n->setVisible(visible);
+ChannelRow ColorDialogBase::addChannelRow(std::string_view caption, engine::Vec2 at, float captionRise,
+                                          engine::Vec2 specialOffset, std::function<void(int)> step,
+                                          std::function<void()> special, float captionScale) {
+    ChannelRow row;
+    row.nodes.push_back(addLabel(caption, "goldFont.fnt", captionScale, at + engine::Vec2(0, captionRise)));
+    FieldSpec spec;
+    spec.at = at;
+    row.field = addField(spec);
+    row.nodes.push_back(row.field);
+    row.nodes.push_back(boxOf(row.field));
+    row.nodes.push_back(addArrow("edit_leftBtn_001.png", at - engine::Vec2(kRowArrowGap, 0), kRowArrowScale,
+                                 [step] { step(-1); }));
+    row.nodes.push_back(addArrow("edit_rightBtn_001.png", at + engine::Vec2(kRowArrowGap, 0), kRowArrowScale,
+                                 [step] { step(1); }));
+    row.special = addArrow("ZV_plus2Btn_001.png", at + specialOffset, 1, std::move(special));
+    row.nodes.push_back(row.special);
+    return row;
+}
+
+void ColorDialogBase::showChannel(ui::TextInputNode* field, int channel) {
+    if (channel < kFirstSpecialChannel) {
+        writeField(field, fmt::format("{}", channel));
+        return;
+    }
+    writeField(field, "0");
+    field->updateLabel(ZVSpecialColorSelect::textForColorIdx(channel));
 }
 
 }  // namespace editor::dialogs

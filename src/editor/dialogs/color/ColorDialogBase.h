@@ -14,6 +14,14 @@ class Sprite;
 
 namespace editor::dialogs {
 
+// A channel field between two arrows under its caption, with the button that
+// opens the special channel picker.
+struct ChannelRow {
+    ui::TextInputNode* field = nullptr;
+    ui::MenuItemSpriteExtra* special = nullptr;
+    std::vector<engine::Node*> nodes;  // caption, field, its box, arrows and special button
+};
+
 struct PickerLayout {
     engine::Vec2 picker;  // from the window's centre
     float scale = 1;
@@ -41,7 +49,12 @@ class ColorDialogBase : public DialogPopup, public ColorPickerDelegate {
     // The nodes belong to `modeNodes`, so a mode switch can hide them.
     void buildPicker(const PickerLayout& layout, engine::Color3B start,
                      std::vector<engine::Node*>& modeNodes);
-    static void showNodes(const std::vector<engine::Node*>& nodes, bool visible);
+    // The arrows tell `step` -1 or +1.
+    ChannelRow addChannelRow(std::string_view caption, engine::Vec2 at, float captionRise,
+                             engine::Vec2 specialOffset, std::function<void(int)> step,
+                             std::function<void()> special, float captionScale = 0.5f);
+    // A channel's number, or "0" with the short name of a special channel.
+    void showChannel(ui::TextInputNode* field, int channel);
 
     bool blockColor_ = true;
 

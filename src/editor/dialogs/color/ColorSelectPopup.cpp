@@ -4,8 +4,10 @@
 
 #include <fmt/format.h>
 
+#include "editor/dialogs/color/ConfigureHSVWidget.h"
 #include "editor/dialogs/common/DialogValues.h"
 #include "engine/render/LabelBMFont.h"
+#include "state/seams/LevelColorChannels.h"
 #include "ui/buttons/MenuItemSpriteExtra.h"
 #include "ui/buttons/MenuItemToggler.h"
 #include "ui/input/TextInputNode.h"
@@ -18,7 +20,11 @@ using engine::Vec2;
 namespace {
 constexpr int kBackgroundTrigger = 29, kCustomColorTrigger = 899;
 constexpr int kOpacityTriggers[] = {744, 899, 915};
-constexpr int kMaxChannel = 999;
+constexpr int kMaxChannel = 999, kFirstSpecial = 1000;
+constexpr int kLineChannel = 1002, kLine3DChannel = 1003;
+constexpr float kChannelPickerY = 20, kTriggerPickerY = 36;
+constexpr float kHSVScale = 0.85f, kHSVX = -38;
+constexpr int kNoPlayerLink = -1;
 constexpr float kBoxX = -205;
 constexpr float kSliderScale = 0.55f;
 constexpr Vec2 kFadeAt{-70, -62}, kOpacityAt{110, -40};
@@ -33,6 +39,10 @@ bool hasOpacity(int id) {
 int playerLinkOf(const objects::EffectGameObject& t) {
     return t.settings().copyPlayerColor1 ? 1 : t.settings().copyPlayerColor2 ? 2 : 0;
 }
+// Channels whose definition carries an opacity and blending.
+bool channelHasOpacity(int channel) {
+    return (channel >= 1 && channel <= kMaxChannel) || channel == kLineChannel || channel == kLine3DChannel;
+}
 std::string opacityText(float o) {
     return fmt::format("Opacity: {:.2f}", o);
 }
@@ -40,7 +50,38 @@ std::string opacityText(float o) {
 
 ColorSelectPopup* ColorSelectPopup::create(objects::EffectGameObject* single,
                                            const std::vector<objects::GameObject*>& list) {
-    return engine::create<ColorSelectPopup>(single, list);
+    return engine::create<ColorSelectPopup>(single, list, nullptr, 0);
+}
+
+ColorSelectPopup* ColorSelectPopup::create(state::LevelColorChannels* channels, int channel) {
+    if (!channels) return nullptr;
+    return engine::create<ColorSelectPopup>(nullptr, std::vector<objects::GameObject*>{}, channels, channel);
+}
+
+template <class OnTrigger, class OnChannel>
+void ColorSelectPopup::write(OnTrigger onTrigger, OnChannel onChannel) {
+    if (!channels_) {
+        targets_.each(onTrigger);
+        return;
+    }
+    state::ColorChannelData data = channels_->colorChannel(channel_);
+    data.channel = channel_;
+    onChannel(data);
+    channels_->setColorChannel(data);
+}
+
+void ColorSelectPopup::readChannel() {
+    state::ColorChannelData a = channels_->colorChannel(channel_);
+    custom_ = a.playerLink == 1 || a.playerLink == 2 ? a.playerLink : 0;
+    blending_ = a.blending;
+    opacity_ = a.fromOpacity;
+    start_ = a.fromColor;
+    duration_ = 0;
+    copyChannel_ = a.copiedChannel;
+    copyOpacity_ = a.copyOpacity;
+    hsv_ = a.hsv;
+    opacityOffered_ = channelHasOpacity(channel_);
+    copyMode_ = copyChannel_ != 0;
 }
 
 void ColorSelectPopup::determineStartValues() {
@@ -75,46 +116,54 @@ void ColorSelectPopup::determineStartValues() {
     copyMode_ = copyChannel_ != 0;
 }
 
-bool ColorSelectPopup::init(objects::EffectGameObject* single,
-                            const std::vector<objects::GameObject*>& list) {
+bool ColorSelectPopup::init(objects::EffectGameObject* single, const std::vector<objects::GameObject*>& list,
+                            state::LevelColorChannels* channels, int channel) {
     targets_ = Triggers(single, list);
+    channels_ = channels;
+    channel_ = std::clamp(channel, 0, state::kColorChannelSlots - 1);
+    bool onTriggers = !channels_;
     DialogSpec spec;
     spec.title = "Select Color";
     spec.titleScale = 0.9f;
     spec.size = {450, 300};
     spec.dimOpacity = 150;
     spec.helpTitle = "Color Effect help";
-    spec.helpOnLeft = false;
     spec.helpText =
         "<cg>Change attributes of the color channel</c>\n<cy>Copy color inherits the color from another "
         "channel.</c>\n<cl>Color ID changes the target channel this trigger controls.</c>";
-    if (targets_.empty() || !initDialog(spec)) return false;
+    if ((onTriggers && targets_.empty()) || !initDialog(spec)) return false;
     writing_ = true;
-    determineStartValues();
+    if (onTriggers)
+        determineStartValues();
+    else
+        readChannel();
 
-    buildPicker({{0, 36}, 0.9f, {-120, 110}, {185, 110}}, start_, colorNodes_);
+    float pickerY = onTriggers ? kTriggerPickerY : kChannelPickerY;
+    buildPicker({{0, pickerY}, 0.9f, {-120, 110}, {185, 110}}, start_, colorNodes_);
 
     p1Box_ = addCheck({"Player\nColor 1", {kBoxX, 75}, custom_ == 1, 0.7f}, [this] { pressPlayerColor(1); });
     p2Box_ = addCheck({"Player\nColor 2", {kBoxX, 45}, custom_ == 2, 0.7f}, [this] { pressPlayerColor(2); });
     copyColorBox_ = addCheck({"Copy Color", {kBoxX, 15}, copyMode_, 0.7f}, [this] { pressCopyColor(); });
     if (tintGroundOffered_)
         tintBox_ = addCheck({"Tint\nGround", {kBoxX, -15}, tintGround_, 0.7f}, [this] { pressTintGround(); });
-    touchBox_ = addCheck({"Touch\nTrigger", {kBoxX, -100}, activation_.touch(), 0.7f},
-                         [this] { activation_.pressTouch(targets_); });
-    spawnBox_ = addCheck({"Spawn\nTrigger", {kBoxX, -128}, activation_.spawn(), 0.7f},
-                         [this] { activation_.pressSpawn(targets_); });
-    activation_.setBoxes(touchBox_, spawnBox_);
+    if (onTriggers) {
+        touchBox_ = addCheck({"Touch\nTrigger", {kBoxX, -100}, activation_.touch(), 0.7f},
+                             [this] { activation_.pressTouch(targets_); });
+        spawnBox_ = addCheck({"Spawn\nTrigger", {kBoxX, -128}, activation_.spawn(), 0.7f},
+                             [this] { activation_.pressSpawn(targets_); });
+        activation_.setBoxes(touchBox_, spawnBox_);
 
-    // Fade time.
-    addLabel("Fade Time: ", "goldFont.fnt", 0.55f, kFadeAt, {1, 0.5f});
-    FieldSpec fade;
-    fade.at = kFadeAt + Vec2(30, 0);
-    fade.allowed = "0123456789.";
-    fade.limit = 5;
-    fadeField_ = addField(fade);
-    fadeSlider_ = addSlider(kFadeAt + Vec2(0, -kSliderDrop), kSliderScale, sliderForTime(duration_),
-                            [this](float v) { fadeMoved(v); });
-    writeField(fadeField_, timeText(duration_, false));
+        // Fade time.
+        addLabel("Fade Time: ", "goldFont.fnt", 0.55f, kFadeAt, {1, 0.5f});
+        FieldSpec fade;
+        fade.at = kFadeAt + Vec2(30, 0);
+        fade.allowed = "0123456789.";
+        fade.limit = 5;
+        fadeField_ = addField(fade);
+        fadeSlider_ = addSlider(kFadeAt + Vec2(0, -kSliderDrop), kSliderScale, sliderForTime(duration_),
+                                [this](float v) { fadeMoved(v); });
+        writeField(fadeField_, timeText(duration_, false));
+    }
 
     if (opacityOffered_) {
         opacityLabel_ = addLabel(opacityText(opacity_), "goldFont.fnt", 0.55f, kOpacityAt);
@@ -123,23 +172,25 @@ bool ColorSelectPopup::init(objects::EffectGameObject* single,
         blendBox_ = addCheck({"Blending", {kBoxX, -45}, blending_, 0.7f}, [this] { pressBlending(); });
     }
 
-    // The channel to copy, shown only in copy mode.
-    copyNodes_.push_back(addLabel("Channel ID", "goldFont.fnt", 0.5f, kChannelAt + Vec2(0, 30)));
-    FieldSpec channel;
-    channel.at = kChannelAt;
-    channelField_ = addField(channel);
-    copyNodes_.push_back(channelField_);
-    copyNodes_.push_back(boxOf(channelField_));
-    copyNodes_.push_back(addArrow("edit_leftBtn_001.png", kChannelAt - Vec2(kArrowGap, 0), 1.1f,
-                                  [this] { stepCopyChannel(-1); }));
-    copyNodes_.push_back(addArrow("edit_rightBtn_001.png", kChannelAt + Vec2(kArrowGap, 0), 1.1f,
-                                  [this] { stepCopyChannel(1); }));
+    // The channel to copy and the shift applied to its colour, shown only in copy mode.
+    hsvWidget_ = ConfigureHSVWidget::create(hsv_, false);
+    hsvWidget_->setScale(kHSVScale);
+    hsvWidget_->setPosition(screenPoint({kHSVX, pickerY}));
+    internalLayer_->addChild(hsvWidget_);
+    copyNodes_.push_back(hsvWidget_);
+    ChannelRow row = addChannelRow(
+        "Channel ID", kChannelAt, 30, {kArrowGap, 30}, [this](int d) { stepCopyChannel(d); },
+        [this] { openSpecial(); });
+    channelField_ = row.field;
+    channelField_->setTag(4);
+    specialButton_ = row.special;
+    copyNodes_.insert(copyNodes_.end(), row.nodes.begin(), row.nodes.end());
     copyOpacityBox_ = addCheck({"Copy\nOpacity", kChannelAt + Vec2(-40, -40), copyOpacity_, 0.7f},
                                [this] { pressCopyOpacity(); });
     copyNodes_.push_back(copyOpacityBox_);
     copyNodes_.push_back(captionOf(copyOpacityBox_));
 
-    if (colorIdOffered_) {
+    if (onTriggers && colorIdOffered_) {
         addLabel("Color ID", "goldFont.fnt", 0.5f, kColorIdAt + Vec2(0, 22));
         FieldSpec id;
         id.at = kColorIdAt;
@@ -156,11 +207,12 @@ bool ColorSelectPopup::init(objects::EffectGameObject* single,
 void ColorSelectPopup::showCopyMode() {
     showNodes(colorNodes_, !copyMode_);
     showNodes(copyNodes_, copyMode_);
-    writeField(channelField_, fmt::format("{}", copyChannel_));
+    showChannel(channelField_, copyChannel_);
 }
 
 void ColorSelectPopup::colorPicked(engine::Color3B color) {
-    targets_.each([&](objects::EffectGameObject& t) { t.settings().tintColor = color; });
+    write([&](objects::EffectGameObject& t) { t.settings().tintColor = color; },
+          [&](state::ColorChannelData& a) { a.fromColor = color; });
 }
 
 void ColorSelectPopup::fadeMoved(float value) {
@@ -171,23 +223,27 @@ void ColorSelectPopup::fadeMoved(float value) {
 
 void ColorSelectPopup::opacityMoved(float value) {
     opacity_ = snapOpacity(value);
-    targets_.each([&](objects::EffectGameObject& t) { t.settings().targetOpacity = opacity_; });
+    write([&](objects::EffectGameObject& t) { t.settings().targetOpacity = opacity_; },
+          [&](state::ColorChannelData& a) { a.fromOpacity = opacity_; });
     opacityLabel_->setString(opacityText(opacity_));
 }
 
 void ColorSelectPopup::pressPlayerColor(int player) {
     custom_ = custom_ == player ? 0 : player;
-    targets_.each([&](objects::EffectGameObject& t) {
-        t.settings().copyPlayerColor1 = custom_ == 1;
-        t.settings().copyPlayerColor2 = custom_ == 2;
-    });
+    write(
+        [&](objects::EffectGameObject& t) {
+            t.settings().copyPlayerColor1 = custom_ == 1;
+            t.settings().copyPlayerColor2 = custom_ == 2;
+        },
+        [&](state::ColorChannelData& a) { a.playerLink = custom_ == 0 ? kNoPlayerLink : custom_; });
     p1Box_->toggle(custom_ == 1);
     p2Box_->toggle(custom_ == 2);
 }
 
 void ColorSelectPopup::pressBlending() {
     blending_ = !blending_;
-    targets_.each([&](objects::EffectGameObject& t) { t.setCustomColorBlend(blending_); });
+    write([&](objects::EffectGameObject& t) { t.setCustomColorBlend(blending_); },
+          [&](state::ColorChannelData& a) { a.blending = blending_; });
     blendBox_->toggle(blending_);
 }
 
@@ -199,7 +255,8 @@ void ColorSelectPopup::pressTintGround() {
 
 void ColorSelectPopup::pressCopyOpacity() {
     copyOpacity_ = !copyOpacity_;
-    targets_.each([&](objects::EffectGameObject& t) { t.settings().copyOpacity = copyOpacity_; });
+    write([&](objects::EffectGameObject& t) { t.settings().copyOpacity = copyOpacity_; },
+          [&](state::ColorChannelData& a) { a.copyOpacity = copyOpacity_; });
     copyOpacityBox_->toggle(copyOpacity_);
 }
 
@@ -210,18 +267,30 @@ void ColorSelectPopup::pressCopyColor() {
     showCopyMode();
 }
 
-// A trigger never copies the channel it drives.
+// A channel never copies itself.
 void ColorSelectPopup::writeCopyChannel(int channel) {
     copyChannel_ = channel;
-    targets_.each([&](objects::EffectGameObject& t) {
-        t.settings().copyColorIdx = t.getTargetColorIndex() == channel ? 0 : channel;
-    });
+    write(
+        [&](objects::EffectGameObject& t) {
+            t.settings().copyColorIdx = t.getTargetColorIndex() == channel ? 0 : channel;
+        },
+        [&](state::ColorChannelData& a) { a.copiedChannel = channel == channel_ ? 0 : channel; });
 }
 
 void ColorSelectPopup::stepCopyChannel(int direction) {
     int from = copyChannel_ > kMaxChannel ? 0 : copyChannel_;
     writeCopyChannel(std::clamp(from + direction, 0, kMaxChannel));
-    writeField(channelField_, fmt::format("{}", copyChannel_));
+    showChannel(channelField_, copyChannel_);
+}
+
+void ColorSelectPopup::openSpecial() {
+    ZVSpecialColorSelect::create(copyChannel_, this)->show();
+}
+
+void ColorSelectPopup::colorSelectClosed(ZVSpecialColorSelect*, int channel) {
+    if (channel < kFirstSpecial) return;
+    writeCopyChannel(channel);
+    showChannel(channelField_, channel);
 }
 
 void ColorSelectPopup::writeColorID(int channel) {
@@ -250,6 +319,12 @@ void ColorSelectPopup::fieldTyped(ui::TextInputNode* field, const std::string& t
 }
 
 void ColorSelectPopup::dialogClosing() {
+    // The shift is the one value written on closing; an untouched mixed one stays as it was.
+    if (!hsvWidget_->getIsMixed()) {
+        platform::HSVValue hsv = hsvWidget_->getHSVVal();
+        write([&](objects::EffectGameObject& t) { t.settings().hsvValue = hsv; },
+              [&](state::ColorChannelData& a) { a.hsv = hsv; });
+    }
     if (delegate_) delegate_->colorSelectClosed(this);
 }
 

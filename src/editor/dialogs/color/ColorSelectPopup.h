@@ -1,14 +1,25 @@
 #pragma once
-// The dialog of colour triggers: the colour (picked, or copied from another
-// channel), the fade time, the opacity and blending of the channels that
-// have them, following a player colour, tinting the ground, the target
-// channel of a custom colour trigger, and the activation boxes.
+// The colour dialog, in two forms. On colour triggers: the colour (picked,
+// or copied from another channel with an HSV shift), the fade time, the
+// opacity and blending of the channels that have them, following a player
+// colour, tinting the ground, the target channel of a custom colour trigger,
+// and the activation boxes. On one of the level's colour channels: the same
+// colour choices written into the channel's definition, without the
+// trigger-only parts.
 
 #include "editor/dialogs/color/ColorDialogBase.h"
+#include "editor/dialogs/color/ZVSpecialColorSelect.h"
 #include "editor/dialogs/common/ActivationPair.h"
 #include "platform/toolbox/HSVValue.h"
+#include "state/levels/ColorChannelData.h"
+
+namespace state {
+class LevelColorChannels;
+}
 
 namespace editor::dialogs {
+
+class ConfigureHSVWidget;
 
 class ColorSelectPopup;
 
@@ -18,11 +29,14 @@ class ColorSelectDelegate {
     virtual void colorSelectClosed(ColorSelectPopup* popup) {}
 };
 
-class ColorSelectPopup : public ColorDialogBase {
+class ColorSelectPopup : public ColorDialogBase, public ZVSpecialColorSelectDelegate {
   public:
     static ColorSelectPopup* create(objects::EffectGameObject* single,
                                     const std::vector<objects::GameObject*>& list);
-    bool init(objects::EffectGameObject* single, const std::vector<objects::GameObject*>& list);
+    // One channel of a level's colour store; the channel is clamped to the store's tables.
+    static ColorSelectPopup* create(state::LevelColorChannels* channels, int channel);
+    bool init(objects::EffectGameObject* single, const std::vector<objects::GameObject*>& list,
+              state::LevelColorChannels* channels, int channel);
 
     void setDelegate(ColorSelectDelegate* delegate) { delegate_ = delegate; }
     float getDuration() const { return duration_; }
@@ -31,6 +45,10 @@ class ColorSelectPopup : public ColorDialogBase {
     int getCopyChannel() const { return copyChannel_; }
     int getTargetChannel() const { return targetChannel_; }
     bool getCopyMode() const { return copyMode_; }
+    bool editsChannel() const { return channels_ != nullptr; }
+    int getChannel() const { return channel_; }
+    ConfigureHSVWidget* getHSVWidget() const { return hsvWidget_; }
+    ui::MenuItemSpriteExtra* getSpecialButton() const { return specialButton_; }
     bool offersOpacity() const { return opacityOffered_; }
     bool offersTintGround() const { return tintGroundOffered_; }
     bool offersColorID() const { return colorIdOffered_; }
@@ -52,6 +70,8 @@ class ColorSelectPopup : public ColorDialogBase {
     void pressCopyColor();
     void stepCopyChannel(int direction);
     void stepColorID(int direction);
+    void openSpecial();
+    void colorSelectClosed(ZVSpecialColorSelect* picker, int channel) override;
 
   protected:
     void colorPicked(engine::Color3B color) override;
@@ -60,11 +80,17 @@ class ColorSelectPopup : public ColorDialogBase {
 
   private:
     void determineStartValues();
+    void readChannel();
+    // Writes into every edited trigger, or into the edited channel.
+    template <class OnTrigger, class OnChannel>
+    void write(OnTrigger onTrigger, OnChannel onChannel);
     void writeCopyChannel(int channel);
     void writeColorID(int channel);
     void showCopyMode();
 
     Triggers targets_;
+    engine::Ref<state::LevelColorChannels> channels_;  // null on triggers
+    int channel_ = 0;
     ActivationPair activation_;
     ColorSelectDelegate* delegate_ = nullptr;  // not owned
     engine::Color3B start_ = engine::colors::kWhite;
@@ -77,6 +103,8 @@ class ColorSelectPopup : public ColorDialogBase {
     bool copyMode_ = false;
     platform::HSVValue hsv_;
     std::vector<engine::Node*> colorNodes_, copyNodes_;  // children
+    ConfigureHSVWidget* hsvWidget_ = nullptr;
+    ui::MenuItemSpriteExtra* specialButton_ = nullptr;
     ui::TextInputNode* fadeField_ = nullptr;
     ui::TextInputNode* channelField_ = nullptr;
     ui::TextInputNode* colorIdField_ = nullptr;

@@ -46,7 +46,7 @@ bool DialogPopup::initDialog(const DialogSpec& spec) {
     frame.titleInset = spec.titleInset;
     frame.dimOpacity = spec.dimOpacity;
     frame.closeButton = false;
-    frame.showInstant = true;
+    frame.showInstant = spec.showInstant;
     if (!initFrame(frame)) return false;
 
     addTextButton("OK", {0, -spec.size.height / 2 + spec.okInset}, kOkWidth, kOkScale, "goldFont.fnt",
@@ -94,8 +94,9 @@ ui::TextInputNode* DialogPopup::addField(const FieldSpec& spec) {
     box->setPosition(at);
     internalLayer_->addChild(box);
 
-    ui::TextInputNode* field = ui::TextInputNode::create(
-        spec.size.width, spec.size.height, spec.mixed ? "Mixed" : "Num", "Thonburi", 24, "bigFont.fnt");
+    ui::TextInputNode* field =
+        ui::TextInputNode::create(spec.size.width, spec.size.height, spec.mixed ? "Mixed" : spec.placeholder,
+                                  "Thonburi", 24, "bigFont.fnt");
     field->setLabelPlaceholderColor(kPlaceholderColor);
     field->setLabelPlaceholderScale(kPlaceholderScale);
     field->setMaxLabelScale(kFieldTextScale);
@@ -203,6 +204,10 @@ ui::Slider* DialogPopup::addSlider(Vec2 at, float scale, float value, std::funct
     slider->setPosition(screenPoint(at));
     internalLayer_->addChild(slider);
     return slider;
+}
+
+void DialogPopup::showNodes(const std::vector<engine::Node*>& nodes, bool visible) {
+    for (engine::Node* n : nodes) n->setVisible(visible);
 }
 
 void setButtonFace(ui::MenuItemSpriteExtra* button, std::string_view texture) {

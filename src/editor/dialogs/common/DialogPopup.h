@@ -38,7 +38,8 @@ struct DialogSpec {
     std::string helpTitle = "Help";
     std::string helpText;
     bool helpOnLeft = true;
-    float okInset = 24;  // from the panel's bottom edge to the "OK" button's middle
+    float okInset = 24;       // from the panel's bottom edge to the "OK" button's middle
+    bool showInstant = true;  // false: the panel scales in
 };
 
 struct FieldSpec {
@@ -48,6 +49,7 @@ struct FieldSpec {
     std::string allowed = "0123456789";
     int limit = 3;
     bool mixed = false;  // the placeholder reads "Mixed"
+    std::string placeholder = "Num";
     bool clearAtZero = true;
     float maxWidth = 80;
     std::string boxFrame = "square02_small.png";
@@ -97,6 +99,7 @@ class DialogPopup : public ui::FramedPopup, public ui::TextInputDelegate {
     ui::Slider* addSlider(engine::Vec2 at, float scale, float value, std::function<void(float)> moved,
                           bool showBar = true);
     engine::Vec2 screenPoint(engine::Vec2 fromCentre) const;
+    static void showNodes(const std::vector<engine::Node*>& nodes, bool visible);
 
     bool writing_ = false;
 

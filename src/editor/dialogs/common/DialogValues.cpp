@@ -44,8 +44,12 @@ int readInt(std::string_view text) {
 }
 
 void setTriggerLabel(objects::GameObject& trigger, int id) {
+    setTriggerLabel(trigger, fmt::format("{}", id));
+}
+
+void setTriggerLabel(objects::GameObject& trigger, std::string_view text) {
     if (auto* label = dynamic_cast<engine::LabelBMFont*>(trigger.getChildByTag(kTriggerLabelTag)))
-        label->setString(fmt::format("{}", id));
+        label->setString(text);
 }
 
 }  // namespace editor::dialogs

@@ -38,5 +38,6 @@ int readInt(std::string_view text);
 // Rewrites the editor label of a trigger that has one; triggers without a
 // label (most colour triggers) are left alone.
 void setTriggerLabel(objects::GameObject& trigger, int id);
+void setTriggerLabel(objects::GameObject& trigger, std::string_view text);
 
 }  // namespace editor::dialogs

@@ -1,4 +1,5 @@
 #include "editor/dialogs/objects/SetGroupIDLayer.h"
+#include "editor/ui/EditorUI.h"
 
 #include <algorithm>
 #include <set>
@@ -8,6 +9,8 @@
 #include "editor/dialogs/common/DialogValues.h"
 #include "editor/dialogs/common/EditorReach.h"
 #include "engine/render/LabelBMFont.h"
+#include "engine/render/Scale9Sprite.h"
+#include "objects/kinds/TeleportPortalObject.h"
 #include "state/manager/GameManager.h"
 #include "ui/buttons/MenuItemSpriteExtra.h"
 #include "ui/buttons/MenuItemToggler.h"
@@ -22,9 +25,15 @@ constexpr float kTopY = 138, kColumnX = 125, kValueDrop = 30, kValueArrowGap = 4
 constexpr float kAddY = kTopY - 65, kFieldDrop = 30, kFieldArrowGap = 50;
 constexpr float kZLayerY = kAddY - 137, kZLayerButtonDrop = 28;
 constexpr float kGroupsY = -17, kGroupRowY = 1;
+constexpr engine::Size kGroupStrip{360, 68};
+constexpr uint8_t kGroupStripOpacity = 50;
 constexpr int kGroupsPerRow = 10;
 constexpr float kWideGap = 55, kNarrowGap = 35;
 constexpr const char* kRemoveKey = "removeGroup";
+constexpr int kTeleportPortal = 747;
+// Copy and Paste stand beyond the panel's top right corner.
+constexpr engine::Vec2 kCopyAt{205, 140};
+constexpr float kPasteDrop = 31;
 
 struct ZLayerChoice {
     int value;
@@ -100,6 +109,13 @@ bool SetGroupIDLayer::init(objects::GameObject* single, const std::vector<object
             c.arrow, {c.x + kValueArrowGap, kTopY - kValueDrop}, 0.8f, [s = c.step] { s(1); }, true);
     }
 
+    // The dark strip that holds the group buttons.
+    engine::Scale9Sprite* strip = engine::Scale9Sprite::create("square02_001.png");
+    strip->setContentSize(kGroupStrip);
+    strip->setOpacity(kGroupStripOpacity);
+    strip->setPosition(screenPoint({0, kGroupsY}));
+    internalLayer_->addChild(strip);
+
     addLabel("Add Group ID", "goldFont.fnt", 0.65f, {0, kAddY});
     FieldSpec field;
     field.at = {0, kAddY - kFieldDrop};
@@ -128,16 +144,56 @@ bool SetGroupIDLayer::init(objects::GameObject* single, const std::vector<object
     }
 
     dontFadeBox_ = addCheck({"Dont Fade", {-170, -130}, dontFade_, 0.7f, 0.4f}, [this] { pressDontFade(); });
-    parentBox_ =
-        addCheck({"Group Parent", {90, -130}, groupParent_, 0.7f, 0.4f}, [this] { pressGroupParent(); });
+    objects::GameObject* one = targets_.single();
+    if (one && one->getObjectKey() == kTeleportPortal)
+        portal_ = dynamic_cast<objects::TeleportPortalObject*>(one);
+    parentBox_ = addCheck({portal_ ? "Smooth Ease" : "Group Parent",
+                           {90, -130},
+                           portal_ ? portal_->getSmoothEase() : groupParent_,
+                           0.7f,
+                           0.4f},
+                          [this] { pressGroupParent(); });
 
+    LevelEditorLayer* editor = runningEditor();
+    engine::Vec2 pasteAt = kCopyAt;
+    if (one) {
+        copyButton_ = addTextButton("Copy", kCopyAt, 20, 0.5f, "goldFont.fnt", "ZV_button_04.png", 25,
+                                    [this] { onCopy(); });
+        pasteAt.y -= kPasteDrop;
+    }
+    if (one || (editor && editor->canPasteState()))
+        pasteButton_ = addTextButton("Paste", pasteAt, 20, 0.5f, "goldFont.fnt", "ZV_button_04.png", 25,
+                                     [this] { onPaste(); });
+    refreshAll();
+    writing_ = false;
+    return true;
+}
+
+void SetGroupIDLayer::refreshAll() {
     writeGroupField();
     refreshLabels();
     for (auto& [value, button] : zLayerButtons_)
         setButtonFace(button, value == zLayer_ ? "ZV_button_02.png" : "ZV_button_04.png");
+    dontFadeBox_->toggle(dontFade_);
+    if (!portal_) parentBox_->toggle(groupParent_);
     rebuildGroupButtons();
-    writing_ = false;
-    return true;
+}
+
+void SetGroupIDLayer::onCopy() {
+    if (LevelEditorLayer* editor = runningEditor()) editor->copyObjectState(targets_.single());
+}
+
+void SetGroupIDLayer::onPaste() {
+    LevelEditorLayer* editor = runningEditor();
+    if (!editor) return;
+    ObjectList list;
+    if (!targets_.single()) targets_.each([&](objects::GameObject& o) { list.emplace_back(&o); });
+    editor->pasteAtributeState(targets_.single(), list);
+    bool was = writing_;
+    writing_ = true;
+    determineStartValues();
+    refreshAll();
+    writing_ = was;
 }
 
 void SetGroupIDLayer::refreshLabels() {
@@ -265,6 +321,11 @@ void SetGroupIDLayer::pressDontFade() {
 }
 
 void SetGroupIDLayer::pressGroupParent() {
+    if (portal_) {
+        portal_->setSmoothEase(!portal_->getSmoothEase());
+        parentBox_->toggle(portal_->getSmoothEase());
+        return;
+    }
     groupParent_ = !groupParent_;
     targets_.each([&](objects::GameObject& o) { o.groups().isGroupParent = groupParent_; });
     parentBox_->toggle(groupParent_);
@@ -274,6 +335,7 @@ void SetGroupIDLayer::dialogClosing() {
     unschedule(kRemoveKey);
     state::GameManager::sharedState()->setLastGroupID(groupToAdd_);
     targets_.each([](objects::GameObject& o) { o.editor().needsReorder = true; });
+    if (EditorUI* editorUI = EditorUI::live()) editorUI->updateObjectInfoLabel();
 }
 
 }  // namespace editor::dialogs

@@ -1,12 +1,17 @@
 #pragma once
 // The editor's group dialog, for objects of any kind: the groups an object
 // belongs to (a button per id, pressed to take it out), the two editor
-// layers, the z order and z layer, and the dont-fade and group-parent flags.
+// layers, the z order and z layer, the dont-fade and group-parent flags (a
+// teleport portal's smooth ease instead), and the attribute clipboard.
 // A removal happens on the next frame, so a button never goes while its own
 // press is running.
 
 #include "editor/dialogs/common/DialogPopup.h"
 #include "editor/dialogs/common/EditedTargets.h"
+
+namespace objects {
+class TeleportPortalObject;
+}
 
 namespace editor::dialogs {
 
@@ -39,6 +44,11 @@ class SetGroupIDLayer : public DialogPopup {
     void chooseZLayer(int layer);
     void pressDontFade();
     void pressGroupParent();
+    void onCopy();
+    void onPaste();
+    ui::MenuItemSpriteExtra* getCopyButton() const { return copyButton_; }
+    ui::MenuItemSpriteExtra* getPasteButton() const { return pasteButton_; }
+    bool editsPortal() const { return portal_ != nullptr; }
 
   protected:
     void fieldTyped(ui::TextInputNode* field, const std::string& text) override;
@@ -49,6 +59,7 @@ class SetGroupIDLayer : public DialogPopup {
     void refreshLabels();
     void rebuildGroupButtons();
     void writeGroupField();
+    void refreshAll();
 
     EditedTargets<objects::GameObject> targets_;
     int nextFreeGroupID_ = 0;
@@ -67,6 +78,9 @@ class SetGroupIDLayer : public DialogPopup {
     ui::MenuItemToggler* parentBox_ = nullptr;
     std::vector<ui::MenuItemSpriteExtra*> groupButtons_;
     std::vector<std::pair<int, ui::MenuItemSpriteExtra*>> zLayerButtons_;
+    ui::MenuItemSpriteExtra* copyButton_ = nullptr;
+    ui::MenuItemSpriteExtra* pasteButton_ = nullptr;
+    objects::TeleportPortalObject* portal_ = nullptr;  // the single object, when it is a teleport portal
 };
 
 }  // namespace editor::dialogs

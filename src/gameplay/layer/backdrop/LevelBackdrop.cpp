@@ -14,6 +14,14 @@ namespace gameplay {
 
 namespace {
 constexpr engine::Color3B kStartColor{40, 125, 255};
+
+// Into (-width, 0]: the tiles repeat every width.
+float wrap(float x, float width) {
+    if (width <= 0) return 0;
+    x = std::fmod(x, width);
+    if (x > 0) x -= width;
+    return x;
+}
 }  // namespace
 
 void LevelBackdrop::build(engine::Node& owner, int backgroundIdx, int groundIdx, int lineIdx,
@@ -47,15 +55,19 @@ void LevelBackdrop::build(engine::Node& owner, int backgroundIdx, int groundIdx,
 
 void LevelBackdrop::update(const BackdropFrame& f) {
     if (!background_) return;
-    engine::Vec2 bg = f.camera * -kParallax;
-    if (backgroundWidth_ > 0) bg.x = -std::fmod(-bg.x, backgroundWidth_);
-    background_->setPosition(bg);
+    // The view moved by d since the last frame; the scenery scrolls against it,
+    // the other way round while mirrored.
+    const float d = scrolled_ ? lastCameraX_ - f.camera.x : -f.camera.x;
+    lastCameraX_ = f.camera.x;
+    scrolled_ = true;
+    backgroundX_ = wrap(backgroundX_ + d * kParallax * f.parallax, backgroundWidth_);
+    background_->setPosition(backgroundX_, -f.camera.y * kParallax);
     background_->setColor(f.background);
 
     // The tiles scroll with the objects; the strips themselves stay on screen.
+    groundX_ += d * f.parallax;
     for (ZVGroundLayer* strip : {floor_.get(), ceiling_.get()}) {
-        float w = strip->getGroundWidth();
-        float x = w > 0 ? -std::fmod(f.camera.x, w) : 0;
+        float x = groundX_ = wrap(groundX_, strip->getGroundWidth());
         strip->updateGroundPos(
             {x, strip->getGroundSprite3() ? strip->getGroundSprite3()->getPositionY() : 0});
         strip->updateGround01Color(f.ground);

@@ -14,6 +14,7 @@ namespace gameplay {
 
 struct BackdropFrame {
     engine::Point camera;
+    float parallax = 1;  // the scroll direction: -1 while the view is mirrored
     float floorY = 0;    // the floor strip's offset on screen
     float ceilingY = 0;  // the ceiling strip's offset, turned over about the screen's middle
     engine::Color3B background = engine::colors::kWhite;
@@ -42,6 +43,10 @@ class LevelBackdrop {
     engine::Ref<engine::Sprite> background_;
     engine::Ref<ZVGroundLayer> floor_, ceiling_;
     float backgroundWidth_ = 0;
+    // The scroll so far: it turns around while the view is mirrored.
+    float backgroundX_ = 0, groundX_ = 0;
+    float lastCameraX_ = 0;
+    bool scrolled_ = false;
 };
 
 }  // namespace gameplay

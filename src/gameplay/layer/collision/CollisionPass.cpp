@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "gameplay/layer/PlayLayer.h"
+#include "gameplay/player/visuals/PlayerVisuals.h"
 #include "objects/kinds/TeleportPortalObject.h"
 
 namespace gameplay {
@@ -16,10 +17,16 @@ constexpr float kPadPortalOffset = -10;
 constexpr float kTeleportViewMargin = 120;
 constexpr float kSmoothTeleportViewMargin = 300;
 constexpr float kTeleportEaseSeconds = 0.5f;
+constexpr float kGravityPadFactor = 0.8f;
+constexpr engine::Color3B kTeleportEntryColor{0, 255, 255}, kTeleportExitColor{255, 200, 0};
+constexpr float kTeleportCircleSize = 50;
+constexpr float kTeleportStrikeWidth = 4, kTeleportStrikeSeconds = 0.2f;
+constexpr int kTeleportStrikeDisplacement = 100;
 constexpr float kSlopeSweepFactor = 2;
 constexpr int kPulseTriggerId = 1006;
 constexpr int kMoveTriggerId = 901;
 constexpr int kSpawnTriggerId = 1268;
+constexpr float kRadiansPerDegree = 3.14159265358979f / 180;
 
 bool isPortalThatShines(T t) {
     int v = static_cast<int>(t);
@@ -53,11 +60,19 @@ bool CollisionPass::overlaps(PlayerObject& player, LevelObject& entry, const eng
     engine::Rect box = entry.type() == T::Slope ? o->getObjectRect(kSlopeSweepFactor, kSlopeSweepFactor)
                                                 : o->getObjectRect();
     if (!box.intersectsRect(rect)) return false;
-    if (o->box().isOriented) {
-        objects::OBB2D playerBox({rect.getMidX(), rect.getMidY()}, rect.size.width, rect.size.height, 0);
-        return o->getOrientedBox().overlaps(playerBox);
-    }
+    if (o->box().isOriented) return o->getOrientedBox().overlaps(playerBox(player, rect));
     return true;
+}
+
+objects::OBB2D CollisionPass::playerBox(PlayerObject& player, const engine::Rect& rect) const {
+    // The player's box turns with its icon.
+    const PlayerVisuals* visuals = layer_.pictures_.of(player.getID());
+    return turnedPlayerBox(rect, visuals ? visuals->getRotation() : 0);
+}
+
+objects::OBB2D turnedPlayerBox(const engine::Rect& rect, float degrees) {
+    return objects::OBB2D({rect.getMidX(), rect.getMidY()}, rect.size.width, rect.size.height,
+                          -degrees * kRadiansPerDegree);
 }
 
 void CollisionPass::checkCollisions(PlayerObject& player, float step) {
@@ -212,14 +227,19 @@ void CollisionPass::touchObject(PlayerObject& player, LevelObject& entry, float 
     PlayerMotion& m = player.motion();
     objects::GameObject* o = entry.object();
     const T type = entry.type();
-    auto setPortal = [&](objects::GameObject* portal) { m.portalP = portal->getPosition(); };
+    auto setPortal = [&](LevelObject* portal) {
+        m.portalP = portal->object()->getPosition();
+        m.portalObject = portal;
+    };
     switch (type) {
         case T::FlipGravityPortal:
-            setPortal(o);
+            if (!m.gravityFlipped) layer_.playGravityEffect(true);
+            setPortal(&entry);
             layer_.flipGravity(&player, true, false);
             break;
         case T::NormalGravityPortal:
-            setPortal(o);
+            if (m.gravityFlipped) layer_.playGravityEffect(false);
+            setPortal(&entry);
             layer_.flipGravity(&player, false, false);
             break;
         case T::FlyPortal:
@@ -238,26 +258,29 @@ void CollisionPass::touchObject(PlayerObject& player, LevelObject& entry, float 
             break;
         case T::NormalModePortal:
             layer_.playerWillSwitchMode(&player, o);
-            setPortal(o);
+            setPortal(&entry);
             layer_.willSwitchToMode(0, &player);
             break;
         case T::NormalSizePortal:
         case T::SmallSizePortal:
-            setPortal(o);
+            setPortal(&entry);
             m.togglePlayerScale(type == T::SmallSizePortal, layer_);
             break;
         case T::JumpPad:
         case T::LowJumpPad:
             m.portalP = o->getPosition() + engine::Vec2(0, kPadPortalOffset);
             markActivatedByPlayer(o, player.getID());
+            m.portalObject = &entry;
             m.propellPlayer(type == T::JumpPad ? 1.0f : lowPadFactor(m), layer_);
             break;
         case T::GravityPad: {
             bool flipped = !o->isFacingDown();
             if (m.gravityFlipped == flipped) break;
+            layer_.playGravityEffect(flipped);
             m.portalP = o->getPosition() + engine::Vec2(0, kPadPortalOffset);
             markActivatedByPlayer(o, player.getID());
-            m.propellPlayer(0.8f, layer_);
+            m.portalObject = &entry;
+            m.propellPlayer(kGravityPadFactor, layer_);
             layer_.flipGravity(&player, flipped, true);
             break;
         }
@@ -271,21 +294,23 @@ void CollisionPass::touchObject(PlayerObject& player, LevelObject& entry, float 
             break;
         case T::MirrorOnPortal:
         case T::MirrorOffPortal:
-            setPortal(o);
+            setPortal(&entry);
             layer_.toggleFlipped(type == T::MirrorOnPortal, false);
+            o->playShineEffect();
             o->triggerActivated();
             break;
         case T::Modifier: {
             if (!o->activation().touchTriggered) break;
-            int id = o->getObjectKey();
-            int unique = o->getUniqueID();
+            const int id = o->getObjectKey();
+            const int triggerId = o->getM_ID();
             if (id == kPulseTriggerId || id == kMoveTriggerId || id == kSpawnTriggerId) {
-                if (!layer_.effects_.hasBeenTriggered(unique)) {
-                    layer_.effects_.storeTriggeredID(unique);
+                // These fire once per attempt.
+                if (!layer_.effects_.hasBeenTriggered(triggerId)) {
+                    layer_.effects_.storeTriggeredID(triggerId);
                     o->triggerObject();
                 }
             } else {
-                layer_.effects_.storeTriggeredID(unique);
+                layer_.effects_.storeTriggeredID(triggerId);
                 o->triggerObject();
             }
             o->triggerActivated();
@@ -297,7 +322,7 @@ void CollisionPass::touchObject(PlayerObject& player, LevelObject& entry, float 
             o->triggerObject();
             markActivatedByPlayer(o, player.getID());
             entry.destroyObject();
-            if (!layer_.hasUniqueCoin(o)) layer_.pickedItems_[o->getUniqueID()] = o;
+            if (!layer_.hasUniqueCoin(o)) layer_.pickupItem(o);
             break;
         case T::Key:
             o->triggerObject();
@@ -305,40 +330,64 @@ void CollisionPass::touchObject(PlayerObject& player, LevelObject& entry, float 
             entry.destroyObject();
             break;
         case T::DualOnPortal:
-            setPortal(o);
+            setPortal(&entry);
             layer_.toggleDualMode(o, true, &player, false);
+            o->playShineEffect();
             o->triggerActivated();
             break;
         case T::DualOffPortal:
-            setPortal(o);
+            setPortal(&entry);
             layer_.toggleDualMode(o, false, &player, false);
+            o->playShineEffect();
             o->triggerActivated();
             break;
         case T::Slope:
             m.collidedWithSlope(step, &entry, false, layer_);
             break;
-        case T::TeleportPortal: {
-            setPortal(o);
-            auto* portal = dynamic_cast<objects::TeleportPortalObject*>(o);
-            if (!portal) break;
-            m.position.y = o->getRealPosition().y + portal->getPortalTargetY();
-            markActivatedByPlayer(o, player.getID());
-            if (objects::TeleportPortalObject* exit = portal->getTargetPortal())
-                m.portalP = exit->getPosition();
-            if (portal->getSmoothEase()) layer_.camera_.easeTimer = kTeleportEaseSeconds;
-            float v = portal->getSmoothEase() ? kSmoothTeleportViewMargin : kTeleportViewMargin;
-            const float camY = layer_.camera_.pos.y;
-            if (m.position.y > camY + layer_.camera_.window().height + v || m.position.y < camY - v) {
-                m.playerTeleported();
-                layer_.camera_.snapY = true;
-            }
+        case T::TeleportPortal:
+            teleport(player, entry);
             break;
-        }
         default:
-            if (o->isTrigger() && o->activation().touchTriggered) o->triggerObject();
             break;
     }
-    if (isPortalThatShines(type)) markActivatedByPlayer(o, player.getID());
+    if (isPortalThatShines(type)) {
+        o->playShineEffect();
+        markActivatedByPlayer(o, player.getID());
+    }
+}
+
+void CollisionPass::teleport(PlayerObject& player, LevelObject& entry) {
+    PlayerMotion& m = player.motion();
+    objects::GameObject* o = entry.object();
+    auto* portal = dynamic_cast<objects::TeleportPortalObject*>(o);
+    m.portalP = o->getPosition();
+    m.portalObject = &entry;
+    if (!portal) return;
+    m.position.y = o->getRealPosition().y + portal->getPortalTargetY();
+    o->playShineEffect();
+    markActivatedByPlayer(o, player.getID());
+    PlayerVisuals* visuals = layer_.pictures_.of(player.getID());
+    if (visuals) visuals->spawnPortalCircle(m, kTeleportEntryColor, kTeleportCircleSize);
+    if (objects::TeleportPortalObject* exit = portal->getTargetPortal()) {
+        m.portalP = exit->getPosition();
+        m.portalObject = layer_.entryFor(exit);
+        exit->playShineEffect();
+        if (visuals) {
+            visuals->spawnPortalCircle(m, kTeleportExitColor, kTeleportCircleSize);
+            visuals->resetStreak();
+            visuals->placeStreakPoint(m);
+        }
+        layer_.screenFx_.lightningFlash(o->getPosition(), exit->getPosition(), layer_.getPlayer1GlowColor(),
+                                        kTeleportStrikeWidth, kTeleportStrikeSeconds,
+                                        kTeleportStrikeDisplacement);
+    }
+    if (portal->getSmoothEase()) layer_.camera_.easeTimer = kTeleportEaseSeconds;
+    const float v = portal->getSmoothEase() ? kSmoothTeleportViewMargin : kTeleportViewMargin;
+    const float camY = layer_.camera_.pos.y;
+    if (m.position.y > camY + layer_.camera_.window().height + v || m.position.y < camY - v) {
+        m.playerTeleported();
+        layer_.camera_.snapY = true;
+    }
 }
 
 }  // namespace gameplay

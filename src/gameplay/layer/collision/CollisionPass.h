@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/base/Types.h"
+#include "objects/hitbox/OBB2D.h"
 
 namespace gameplay {
 
@@ -31,7 +32,10 @@ class CollisionPass {
     bool clampToCorridor(PlayerObject& player, float sizeOffset);
     // False when the player died (a coin or portal may not kill, but the pass then ends anyway).
     void touchObject(PlayerObject& player, LevelObject& entry, float step);
+    void teleport(PlayerObject& player, LevelObject& entry);
     bool overlaps(PlayerObject& player, LevelObject& entry, const engine::Rect& playerRect) const;
+    // The player's hit rect as a box turned with its icon, for oriented objects.
+    objects::OBB2D playerBox(PlayerObject& player, const engine::Rect& rect) const;
 
     PlayLayer& layer_;
     std::vector<LevelObject*> solids_;
@@ -41,5 +45,8 @@ class CollisionPass {
 // A circle (centre, radius) overlaps a rect: the rect holds the centre or a
 // corner lies closer than the radius.
 bool circleIntersectsRect(engine::Point centre, float radius, const engine::Rect& rect);
+
+// A hit rect as a box turned clockwise by degrees on screen, as objects turn.
+objects::OBB2D turnedPlayerBox(const engine::Rect& rect, float degrees);
 
 }  // namespace gameplay

@@ -9,6 +9,7 @@ namespace {
 constexpr float kCorridorMoveRate = 1.4f;
 constexpr float kCorridorMoveSeconds = 0.5f;
 constexpr float kCorridorMoveAgainSeconds = 0.4f;
+constexpr float kGroundOutSeconds = 0.4f, kGroundOutDualSeconds = 0.32f;
 }  // namespace
 
 PlayerObject* PlayLayer::getOtherPlayer(PlayerObject* player) const {
@@ -103,18 +104,17 @@ void PlayLayer::animateInDualGround(objects::GameObject* portal, float h, bool i
         ref = startPosObject_->getStartPos().y;
     const bool wasShown = corridor_.shown;
     const float H = camera_.window().height;
-    corridor_.animateIn(ref, h, H);
-    if (instant) {
+    const float seconds = (dualMode_ || wasShown) ? kCorridorMoveAgainSeconds : kCorridorMoveSeconds;
+    corridor_.animateIn(ref, h, H, instant ? 0 : seconds);
+    if (instant)
         camera_.holdY(corridor_.cameraY);
-    } else {
-        float seconds = (dualMode_ || wasShown) ? kCorridorMoveAgainSeconds : kCorridorMoveSeconds;
+    else
         camera_.moveY(corridor_.cameraY, seconds, kCorridorMoveRate);
-    }
     camera_.targetYForFlying = corridor_.cameraTargetY;
 }
 
 void PlayLayer::animateOutGround(bool instant) {
-    corridor_.animateOut();
+    corridor_.animateOut(instant ? 0 : dualMode_ ? kGroundOutDualSeconds : kGroundOutSeconds);
     corridor_.followView(camera_.pos.y);
 }
 
@@ -168,15 +168,16 @@ void PlayLayer::flipGravity(PlayerObject* player, bool flipped, bool instant) {
         other->motion().flipGravity(!flipped, instant, *this);
 }
 
+// The rings' way: the flip, then its sweep.
 void PlayLayer::flipGravity(PlayerMotion& motion, bool flipped, bool instant) {
     flipGravity(playerFor(motion), flipped, instant);
+    playGravityEffect(flipped);
 }
 
 void PlayLayer::toggleFlipped(bool flipped, bool instant) {
     if (isFlipped_ == flipped) return;
     isFlipped_ = flipped;
-    // The view's mirror transition belongs to the visuals; the state is exact at once.
-    flipValue_ = flipped ? 1 : 0;
+    mirror_.toward(flipped, instant);
 }
 
 void PlayLayer::updateTimeMod(float speed, bool now) {

@@ -3,7 +3,13 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/base/Random.h"
+#include "engine/core/Director.h"
+
 #include "gameplay/layer/PlayLayer.h"
+#include "objects/kinds/AnimatedGameObject.h"
+#include "platform/toolbox/GameToolbox.h"
+#include "state/levels/ColorChannelData.h"
 
 namespace gameplay {
 
@@ -11,7 +17,175 @@ namespace {
 // The two columns at each end of the window are tested against the view; the
 // inner ones keep their active objects without a test.
 constexpr int kEdgeColumns = 2;
+
+constexpr int kBreakableBlock = 143;
+constexpr float kRestLevel = 0.1f, kPracticePlayerLevel = 0.5f;
+constexpr int kDarkBackground = 150;  // r + g + b below this
+// Invisible-mode objects: how they fade in near the screen's right edge,
+// where the player stands on screen, and the clear span around it.
+constexpr float kInvisibleRightFactor = 0.02f;
+constexpr float kPlayerScreenInset = 75;
+constexpr float kClearAhead = 110, kClearBehindInset = 30, kRightMargin = 90;
+constexpr float kMinOpacity = 0.05f, kMinGlowOpacity = 0.15f;
+constexpr float kBrightGlow = 0.8f, kGlowMixBase = 0.7f, kGlowMixSpan = 0.3f;
+
+// Enter effects: objects come in over the outer part of the screen.
+constexpr float kEnterFactor = 0.017f;
+constexpr float kEnterDistance = 100;
+constexpr float kShrinkFrom = 0.75f;
+constexpr float kPi = 3.14159265358979f;
+namespace EnterEffect {
+constexpr int Grow = 2, Shrink = 3, FromAbove = 4, FromBelow = 5, FromLeft = 6, FromRight = 7;
+constexpr int AngledRight = 8, AngledLeft = 9, AngledRandom = 10, Vertical = 11, VerticalTurned = 12;
+constexpr int FirstAngled = AngledRight, LastAngled = VerticalTurned;
+}  // namespace EnterEffect
 }  // namespace
+
+VisibilityPass::Glow VisibilityPass::glowFor(engine::Color3B picture, engine::Color3B background,
+                                             engine::Color3B light) {
+    using platform::GameToolbox;
+    Glow g;
+    g.fromPicture = GameToolbox::transformColor(picture, 0, -0.3f, 0.4f);
+    g.fromBackground = GameToolbox::transformColor(background, 0, -0.2f, 0.2f);
+    g.light = light;
+    g.darkBackground = background.r + background.g + background.b < kDarkBackground;
+    return g;
+}
+
+VisibilityPass::Invisible VisibilityPass::invisibleLook(engine::Point p, float near, const Glow& glow) const {
+    const float camX = layer_.camera_.pos.x;
+    const float s = layer_.camera_.window().width / 2 - kPlayerScreenInset;
+    float d, span;
+    if (p.x < camX + s + kClearAhead) {
+        d = camX + s - p.x;
+        span = s - kClearBehindInset;
+    } else {
+        d = p.x - camX - s - kClearAhead;
+        span = engine::Director::get()->getScreenRight() - (s + kClearAhead) - kRightMargin;
+    }
+    const float k = std::clamp(d / std::max(1.0f, span), 0.0f, 1.0f);
+    Invisible look;
+    look.opacity = std::min(near * 255, (kMinOpacity + (1 - kMinOpacity) * k) * 255);
+    look.glowOpacity = std::min(near * 255, (kMinGlowOpacity + (1 - kMinGlowOpacity) * k) * 255);
+    look.glow = glow.fromBackground;
+    const float o = look.opacity / 255;
+    if (o > kBrightGlow) {
+        engine::Color3B toward = glow.darkBackground ? glow.light : engine::colors::kWhite;
+        look.glow = getMixedColor(glow.fromBackground, toward,
+                                  kGlowMixBase + (1 - (o - kBrightGlow) / (1 - kBrightGlow)) * kGlowMixSpan);
+    }
+    return look;
+}
+
+void VisibilityPass::placeForMirror(objects::GameObject& o, engine::Point real) {
+    const MirrorTransition& mirror = layer_.mirror_;
+    const objects::ObjectPlacement& p = o.placement();
+    if (!mirror.isFlipping()) {
+        if (layer_.resetFlipObjects_) {
+            o.setFlipX(p.startFlipX);
+            o.setFlipY(p.startFlipY);
+            o.setRotation(p.startRotation);
+        }
+        if (layer_.resetFlipObjects_) o.setPosition(real);
+        return;
+    }
+    // Sliding toward the mirrored place about the middle of the view.
+    const float camX = layer_.camera_.pos.x;
+    const float width = layer_.camera_.window().width;
+    o.setPosition({real.x + (width - 2 * (real.x - camX)) * mirror.shift(), real.y});
+    if (o.look().useAudioScale) return;
+    const bool turned = mirror.pastMiddle();
+    const float rotation = p.startRotation;
+    const bool quarterTurn = rotation == 90 || rotation == 270 || rotation == -90 || rotation == -270;
+    if (quarterTurn)
+        o.setFlipY(turned ? !p.startFlipY : p.startFlipY);
+    else
+        o.setFlipX(turned ? !p.startFlipX : p.startFlipX);
+    if (std::fmod(rotation, 90.0f) != 0) o.setRotation(turned ? -rotation : rotation);
+}
+
+void VisibilityPass::applyEnterEffect(objects::GameObject& o, engine::Point real) {
+    objects::ObjectLook& look = o.look();
+    const objects::ObjectPlacement& place = o.placement();
+    const float mod = getRelativeMod(real, kEnterFactor, kEnterFactor, 0);
+    if (look.enterEffect == 0) {
+        if (mod == 1) {
+            if (!(o.getPosition() == real)) o.setPosition(real);
+            return;
+        }
+        look.enterEffect = layer_.activeEnterEffect_;
+        const bool above = real.y > layer_.camera_.pos.y + layer_.camera_.window().height / 2;
+        look.enterAngle = enterAngle(look.enterEffect, above);
+    } else if (mod == 1) {
+        look.enterEffect = 0;
+    }
+    const float k = 1 - mod;
+    // Set only on a change: a new scale or place dirties the object's boxes.
+    const auto scaleTo = [&](float factor) {
+        if (look.useAudioScale) return;
+        if (o.getScaleX() != place.startScaleX * factor) o.setScaleX(place.startScaleX * factor);
+        if (o.getScaleY() != place.startScaleY * factor) o.setScaleY(place.startScaleY * factor);
+    };
+    engine::Point at = real;
+    switch (look.enterEffect) {
+        case EnterEffect::Grow:
+            scaleTo(mod);
+            break;
+        case EnterEffect::Shrink:
+            scaleTo(1 + kShrinkFrom * k);
+            break;
+        case EnterEffect::FromAbove:
+            at.y += kEnterDistance * k;
+            break;
+        case EnterEffect::FromBelow:
+            at.y -= kEnterDistance * k;
+            break;
+        case EnterEffect::FromLeft:
+            at.x -= kEnterDistance * k;
+            break;
+        case EnterEffect::FromRight:
+            at.x += kEnterDistance * k;
+            break;
+        default:
+            if (look.enterEffect >= EnterEffect::FirstAngled && look.enterEffect <= EnterEffect::LastAngled) {
+                const float radians = (look.enterAngle - 90) * kPi / 180;
+                at += engine::Vec2(std::cos(radians), std::sin(radians)) * (kEnterDistance * k);
+            }
+            break;
+    }
+    const bool scales = look.enterEffect == EnterEffect::Grow || look.enterEffect == EnterEffect::Shrink;
+    if (!scales) scaleTo(1);
+    if (!(o.getPosition() == at)) o.setPosition(at);
+    if (mod == 0) look.enterEffect = 0;
+}
+
+float VisibilityPass::enterAngle(int effect, bool aboveMiddle) {
+    switch (effect) {
+        case EnterEffect::AngledRight:
+            return aboveMiddle ? 135 : 45;
+        case EnterEffect::AngledLeft:
+            return aboveMiddle ? -135 : -45;
+        case EnterEffect::AngledRandom:
+            return static_cast<float>(engine::Random::unit() * 360 - 180);
+        case EnterEffect::Vertical:
+            return aboveMiddle ? 180 : 0;
+        case EnterEffect::VerticalTurned:
+            return (aboveMiddle ? 180 : 0) + 180;
+        default:
+            return 0;
+    }
+}
+
+void VisibilityPass::applyGlow(objects::GameObject& o, engine::Point fadePoint, const Glow& glow) {
+    o.setGlowColor(o.look().useSpecialLight ? glow.light : glow.fromBackground);
+    // After a death invisible objects keep their edge fade.
+    if (!o.look().invisibleMode || layer_.player1_->isDead()) return;
+    const float near = getRelativeMod(fadePoint, kInvisibleRightFactor, kFadeFactor, 0);
+    Invisible look = invisibleLook(fadePoint, near, glow);
+    o.setOpacity(static_cast<uint8_t>(look.opacity));
+    o.setGlowOpacity(static_cast<uint8_t>(look.glowOpacity));
+    o.setGlowColor(look.glow);
+}
 
 float VisibilityPass::getRelativeMod(engine::Point p, float rightFactor, float leftFactor,
                                      float offset) const {
@@ -30,6 +204,10 @@ float VisibilityPass::getRelativeMod(engine::Point p, float rightFactor, float l
 }
 
 void VisibilityPass::update() {
+    // The music level: objects barely follow it in practice and players pulse at half strength.
+    const float m = layer_.musicLevel();
+    playerAudioScale_ = layer_.practiceMode_ ? kPracticePlayerLevel : m;
+    objectAudioLevel_ = layer_.practiceMode_ ? kRestLevel : m;
     const engine::Point cam = layer_.camera_.pos;
     const engine::Size win = layer_.camera_.window();
     const int first = static_cast<int>(std::floor(cam.x / kSectionWidth)) - 1;
@@ -74,6 +252,13 @@ void VisibilityPass::update() {
     }
     layer_.movedOutList_.clear();
 
+    using namespace state::ColorChannelID;
+    ZVEffectManager& fx = layer_.effects_;
+    const engine::Color3B bg = fx.activeColorForIndex(Background);
+    const engine::Sprite* picture = layer_.backdrop_.background();
+    const Glow glow =
+        glowFor(picture ? picture->getColor() : bg, bg, fx.activeColorForIndex(LightBackground));
+
     for (LevelObject* e : visible_) {
         objects::GameObject* o = e->object();
         const bool wasActive = o->activation().isActive;
@@ -88,16 +273,33 @@ void VisibilityPass::update() {
             }
         }
         o->activateObject();
+        o->updateSyncedAnimation(static_cast<float>(layer_.clkTimer_));
+        if (auto* animated = dynamic_cast<objects::AnimatedGameObject*>(o))
+            animated->updateChildSpriteColor(glow.fromPicture);
+        if (o->getObjectKey() == kBreakableBlock) o->setGlowColor(glow.fromBackground);
         if (o->look().dontTransform) continue;
+        if (o->look().useAudioScale) {
+            const objects::ObjectLook& look = o->look();
+            const float level = objectAudioLevel_;
+            o->setRScale(look.customAudioScale
+                             ? look.minAudioScale +
+                                   (level - kRestLevel) * (look.maxAudioScale - look.minAudioScale)
+                             : level);
+        }
         engine::Point real = o->getRealPosition();
         engine::Point fadePoint = real;
         const float towardCentre = o->box().fadeInPosOffset;
         if (towardCentre != 0) fadePoint.x += real.x > cam.x + win.width / 2 ? -towardCentre : towardCentre;
         float fade = getRelativeMod(fadePoint, kFadeFactor, kFadeFactor, 0);
-        bool full = o->ignoreFade() || (o->look().dontFade && layer_.activeEnterEffect_ == 1);
+        const int ownEffect = o->look().enterEffect;
+        bool full =
+            o->ignoreFade() || (o->look().dontFade && ownEffect <= 1 && layer_.activeEnterEffect_ == 1);
         o->setOpacity(static_cast<uint8_t>(full ? 255 : fade * 255));
-        if (!(o->getPosition() == real)) o->setPosition(real);
+        applyGlow(*o, fadePoint, glow);
+        if (!o->look().dontApplyEffect) applyEnterEffect(*o, real);
+        placeForMirror(*o, real);
     }
+    layer_.resetFlipObjects_ = false;
     lastVisible_.swap(visible_);
     visible_.clear();
     firstPass_ = false;

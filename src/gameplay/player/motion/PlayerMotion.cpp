@@ -211,16 +211,17 @@ void PlayerMotion::togglePlayerScale(bool mini, PlayerHost& host) {
 }
 
 void PlayerMotion::updateTimeMod(float speed, PlayerHost& host) {
-    if (!restoring && speed != timeMod) host.playerEvent(*this, PlayerEvent::SpeedChanged);
+    const bool changed = !restoring && speed != timeMod;
     timeMod = speed;
+    playerXVelocity = kFallbackXVelocity;
     for (const SpeedRow& row : kSpeedTable) {
         if (row.speed != speed) continue;
         jumpAccel = row.jumpAccel;
         gravity = row.gravity;
         playerXVelocity = row.xVelocity;
-        return;
     }
-    playerXVelocity = kFallbackXVelocity;
+    // Told after the change, so the streaks and the robot's pace see the new speed.
+    if (changed) host.playerEvent(*this, PlayerEvent::SpeedChanged);
 }
 
 void PlayerMotion::flipGravity(bool flipped, bool instant, PlayerHost& host) {

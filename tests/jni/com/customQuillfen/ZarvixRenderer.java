@@ -1,8 +1,10 @@
 package com.customQuillfen;
 
-/** The renderer's entry: called each time the GL surface is created. */
+/** The renderer's entries: the surface's creation (each time) and each frame. */
 public final class ZarvixRenderer {
     private ZarvixRenderer() {}
 
     public static native void nativeInit(int width, int height);
+
+    public static native void nativeRender();
 }

@@ -1,0 +1,842 @@
+// Small fixture levels played through the layer's own input calls: each
+// vehicle, mini size, both gravities, the four speeds, pads, rings, every
+// portal, slopes, moving platforms, crushing, dual and mirror mode and every
+// trigger. A row is a level string, the presses by x position, how far to
+// run and what must hold at the end.
+
+#include <cmath>
+#include <functional>
+
+#include "PlayFixture.h"
+#include "gameplay/layer/checkpoints/AutoCheckpoints.h"
+#include "gameplay/layer/collision/CollisionPass.h"
+#include "gameplay/layer/corridor/Corridor.h"
+#include "gameplay/layer/mirror/MirrorTransition.h"
+
+namespace playtest {
+namespace {
+
+using gameplay::PlayerMode;
+
+// The button goes down when player 1 reaches x and stays down for frames.
+struct Press {
+    float x;
+    int frames = 1;
+};
+
+// What a run left behind.
+struct Outcome {
+    gameplay::PlayerMotion end;  // player 1 when the run stopped
+    float minY = 1e9f, maxY = -1e9f;
+    bool died = false;
+    float deathX = 0;
+    bool completed = false;
+    gameplay::PlayLayer* layer = nullptr;
+};
+
+struct Fixture {
+    const char* name;
+    std::string text;
+    std::vector<Press> presses;
+    float until;  // run until player 1 passes this x (or dies, or finishes)
+    bool dies;
+    std::function<void(const Outcome&)> check;
+};
+
+// A row of solid blocks from x0 to x1 (inclusive) at height y, each with
+// the extra keys given.
+std::string blocks(int x0, int x1, float y, const std::string& extra = "") {
+    std::string out;
+    for (int x = x0; x <= x1; x += 30)
+        out += "1,1,2," + std::to_string(x) + ",3," + std::to_string(y) + extra + ";";
+    if (!out.empty()) out.pop_back();
+    return out;
+}
+
+// Layer heights: the level string's y plus the floor's 90.
+constexpr float kFloor = 90;
+constexpr float kOnFloor = kFloor + 15;
+
+class FixtureLevelTest : public PlayTest {
+  protected:
+    // Runs the fixture; `trace`, when given, receives player 1's x and y after every frame.
+    Outcome runFixture(const Fixture& f, std::vector<float>* trace = nullptr) {
+        play(f.text);
+        Outcome run;
+        run.layer = layer.get();
+        std::size_t next = 0;
+        int heldFor = 0;
+        for (int frame = 0; frame < 3000; ++frame) {
+            if (heldFor == 0 && next < f.presses.size() && x() >= f.presses[next].x) {
+                layer->pushButton(1, true);
+                heldFor = f.presses[next++].frames;
+            }
+            layer->update(kFrame);
+            if (heldFor > 0 && --heldFor == 0) layer->releaseButton(1, true);
+            const gameplay::PlayerMotion& m = layer->getPlayer()->motion();
+            if (m.isDead || layer->getResetTriggered()) {
+                run.died = true;
+                run.deathX = m.position.x;
+                break;
+            }
+            if (trace) trace->insert(trace->end(), {x(), y()});
+            run.minY = std::min(run.minY, y());
+            run.maxY = std::max(run.maxY, y());
+            if (layer->getEndTriggered()) {
+                run.completed = true;
+                break;
+            }
+            if (x() >= f.until) break;
+        }
+        run.end = layer->getPlayer()->motion();
+        return run;
+    }
+
+    template <std::size_t N>
+    void expectFixtures(const Fixture (&rows)[N]) {
+        for (const Fixture& f : rows) {
+            expectFixture(f);
+            closeLevel();
+        }
+    }
+    // The level goes, with what its objects left in the release pool.
+    void closeLevel() {
+        layer.reset();
+        engine::ReleasePool::get().drain();
+    }
+
+    void expectFixture(const Fixture& f) {
+        SCOPED_TRACE(f.name);
+        Outcome run = runFixture(f);
+        EXPECT_EQ(run.died, f.dies) << f.name << " died at x " << run.deathX << ", y " << run.end.position.y;
+        if (f.check) f.check(run);
+    }
+};
+
+// --- The gravity ring pressed mid-jump under a roof: the cube turns over and
+// stands under the roof, or dies in it; it never passes through. The roofs
+// run from one the cube's head reaches into to one well above its jump.
+TEST_F(FixtureLevelTest, AGravityRingMidJumpUnderARoofNeverSendsTheCubeThroughIt) {
+    // Normal size at each speed, and mini size.
+    for (const char* header : {"kA2,0", "kA2,0,kA4,1", "kA2,0,kA4,2", "kA2,0,kA4,3", "kA2,0,kA3,1"})
+        for (float roofBottom : {171.0f, 175.0f, 180.0f, 186.0f, 195.0f, 210.0f}) {
+            SCOPED_TRACE(std::string(header) + " roof " + std::to_string(roofBottom));
+            const std::string text =
+                level({blocks(450, 1200, roofBottom - kFloor + 15), "1,84,2,455,3,60"}, header);
+            Outcome r = runFixture({"", text, {{420}, {450}}, 900, false, nullptr});
+            EXPECT_LT(r.maxY, roofBottom) << "the cube went through the roof";
+            if (!r.died) {
+                EXPECT_TRUE(r.end.gravityFlipped);
+                EXPECT_FLOAT_EQ(r.end.position.y, roofBottom - r.end.getObjectRect().size.height / 2);
+            }
+            layer.reset();
+            engine::ReleasePool::get().drain();
+        }
+}
+
+// How high a plain cube jump takes the cube's centre at normal size and speed
+// (sampled once a frame, so within a few units).
+constexpr float kCubeApex = 168;
+
+bool modeIs(const Outcome& r, PlayerMode mode) {
+    return r.end.mode() == mode;
+}
+
+// --- Each vehicle through its portal, and what one press does in it.
+TEST_F(FixtureLevelTest, EachVehicleRunsThroughItsPortal) {
+    const Fixture rows[] = {
+        {"cube jump",
+         level({}),
+         {{100}},
+         300,
+         false,
+         [](const Outcome& r) {
+             EXPECT_TRUE(modeIs(r, PlayerMode::Cube));
+             EXPECT_NEAR(r.maxY, kCubeApex, 3);
+             EXPECT_FLOAT_EQ(r.end.position.y, kOnFloor);
+         }},
+        {"ship climbs while held",
+         level({"1,13,2,150,3,15"}),
+         {{200, 40}},
+         500,
+         false,
+         [](const Outcome& r) {
+             EXPECT_TRUE(modeIs(r, PlayerMode::Ship));
+             EXPECT_GT(r.maxY, 200);
+             EXPECT_TRUE(r.layer->corridor().shown);
+         }},
+        // A block far away keeps the end (which comes 300 before it) out of the run.
+        {"ball flips to the corridor's top",
+         level({"1,47,2,150,3,15", "1,1,2,900,3,900"}),
+         {{250}},
+         600,
+         false,
+         [](const Outcome& r) {
+             EXPECT_TRUE(modeIs(r, PlayerMode::Ball));
+             EXPECT_TRUE(r.end.gravityFlipped);
+             EXPECT_FLOAT_EQ(r.end.position.y, r.layer->corridor().top - 15);
+         }},
+        {"UFO hops on each press",
+         level({"1,111,2,150,3,15"}),
+         {{200}, {240}, {280}},
+         400,
+         false,
+         [](const Outcome& r) {
+             EXPECT_TRUE(modeIs(r, PlayerMode::Ufo));
+             EXPECT_GT(r.maxY, 170);
+         }},
+        {"wave rises at 45 degrees while held",
+         level({"1,660,2,150,3,15"}),
+         {{200, 20}},
+         330,
+         false,
+         [](const Outcome& r) {
+             EXPECT_TRUE(modeIs(r, PlayerMode::Wave));
+             // 20 frames of 5.193 units up as well as along.
+             EXPECT_NEAR(r.maxY - kOnFloor, 20 * 5.19300f, 6);
+         }},
+        {"robot jumps higher while held",
+         level({"1,745,2,150,3,15"}),
+         {{200, 30}},
+         450,
+         false,
+         [](const Outcome& r) {
+             EXPECT_TRUE(modeIs(r, PlayerMode::Robot));
+             EXPECT_GT(r.maxY, kCubeApex + 10);
+         }},
+        {"robot tap is a low jump",
+         level({"1,745,2,150,3,15"}),
+         {{200}},
+         400,
+         false,
+         [](const Outcome& r) {
+             EXPECT_GT(r.maxY, kOnFloor + 5);
+             EXPECT_LT(r.maxY, kCubeApex - 10);
+         }},
+        {"a cube portal ends the ship",
+         level({"1,13,2,150,3,15", "1,12,2,400,3,15"}),
+         {},
+         700,
+         false,
+         [](const Outcome& r) {
+             EXPECT_TRUE(modeIs(r, PlayerMode::Cube));
+             EXPECT_FALSE(r.layer->corridor().shown);
+         }},
+    };
+    expectFixtures(rows);
+}
+
+// --- Size, gravity and speed portals.
+TEST_F(FixtureLevelTest, SizeGravityAndSpeedPortals) {
+    const std::string roof = blocks(120, 900, 165);  // bottom at 240
+    const Fixture rows[] = {
+        {"mini jump is lower",
+         level({"1,101,2,150,3,15"}),
+         {{250}},
+         400,
+         false,
+         [](const Outcome& r) {
+             EXPECT_TRUE(r.end.isMini());
+             EXPECT_LT(r.maxY, kCubeApex - 10);
+         }},
+        {"normal size again",
+         level({"1,101,2,150,3,15", "1,99,2,300,3,15"}),
+         {},
+         400,
+         false,
+         [](const Outcome& r) { EXPECT_FALSE(r.end.isMini()); }},
+        {"flip portal stands the cube under the roof",
+         level({roof, "1,11,2,150,3,15"}),
+         {},
+         500,
+         false,
+         [](const Outcome& r) {
+             EXPECT_TRUE(r.end.gravityFlipped);
+             EXPECT_FLOAT_EQ(r.end.position.y, 240 - 15);
+         }},
+        {"normal gravity portal brings it down",
+         level({roof, "1,11,2,150,3,15", "1,10,2,500,3,150"}),
+         {},
+         800,
+         false,
+         [](const Outcome& r) {
+             EXPECT_FALSE(r.end.gravityFlipped);
+             EXPECT_FLOAT_EQ(r.end.position.y, kOnFloor);
+         }},
+        {"a flipped cube that reaches the floor dies",
+         level({"1,11,2,150,3,15", "1,10,2,200,3,15"}),
+         {{300}},
+         700,
+         false,
+         nullptr},
+    };
+    expectFixtures(rows);
+
+    struct Speed {
+        int portal;
+        float timeMod;
+    };
+    for (Speed sp : {Speed{200, 0.7f}, Speed{201, 0.9f}, Speed{202, 1.1f}, Speed{203, 1.3f}}) {
+        SCOPED_TRACE(sp.portal);
+        play(level({"1," + std::to_string(sp.portal) + ",2,150,3,15"}));
+        ASSERT_TRUE(runTo(300));
+        EXPECT_FLOAT_EQ(layer->getPlayer()->motion().timeMod, sp.timeMod);
+        const float before = x();
+        frames(1);
+        const double perFrame = layer->getPlayer()->motion().playerXVelocity * sp.timeMod;
+        EXPECT_NEAR(x() - before, perFrame, 1e-3);
+        closeLevel();
+    }
+}
+
+// --- Pads and rings.
+TEST_F(FixtureLevelTest, PadsAndRingsLaunchByTheirKind) {
+    const std::string roof = blocks(270, 900, 195);  // bottom at 270
+    const Fixture rows[] = {
+        {"yellow pad",
+         level({"1,35,2,300,3,2"}),
+         {},
+         500,
+         false,
+         [](const Outcome& r) { EXPECT_GT(r.maxY, kCubeApex + 40); }},
+        {"pink pad",
+         level({"1,140,2,300,3,2"}),
+         {},
+         500,
+         false,
+         [](const Outcome& r) {
+             EXPECT_GT(r.maxY, kOnFloor + 20);
+             EXPECT_LT(r.maxY, kCubeApex);
+         }},
+        {"gravity pad",
+         level({roof, "1,67,2,300,3,2"}),
+         {},
+         600,
+         false,
+         [](const Outcome& r) {
+             EXPECT_TRUE(r.end.gravityFlipped);
+             EXPECT_FLOAT_EQ(r.end.position.y, 270 - 15);
+         }},
+        {"yellow ring mid-jump",
+         level({"1,36,2,340,3,60"}),
+         {{300}, {335}},
+         500,
+         false,
+         [](const Outcome& r) { EXPECT_GT(r.maxY, kCubeApex + 30); }},
+        {"pink ring mid-jump is lower",
+         level({"1,141,2,340,3,60"}),
+         {{300}, {335}},
+         500,
+         false,
+         [](const Outcome& r) {
+             EXPECT_GT(r.maxY, kCubeApex);
+             EXPECT_LT(r.maxY, kCubeApex + 40);
+         }},
+        {"a ring not pressed does nothing",
+         level({"1,36,2,340,3,60"}),
+         {{300}},
+         500,
+         false,
+         [](const Outcome& r) { EXPECT_NEAR(r.maxY, kCubeApex, 3); }},
+        // Flipped first, the full jump goes away from the new floor: down into the old one.
+        {"green ring flips, then jumps",
+         level({"1,1022,2,340,3,60"}),
+         {{300}, {335}},
+         600,
+         true,
+         [](const Outcome& r) {
+             EXPECT_TRUE(r.end.gravityFlipped);
+             EXPECT_LT(r.end.position.y, kOnFloor + 1);
+         }},
+    };
+    expectFixtures(rows);
+}
+
+// --- Mirror and dual portals, slopes, moving platforms and crushing.
+TEST_F(FixtureLevelTest, MirrorDualSlopesPlatformsAndCrushing) {
+    const Fixture rows[] = {
+        {"mirror on",
+         level({"1,45,2,200,3,15"}),
+         {},
+         400,
+         false,
+         [](const Outcome& r) { EXPECT_TRUE(r.layer->getIsFlipped()); }},
+        {"mirror off again",
+         level({"1,45,2,200,3,15", "1,46,2,350,3,15"}),
+         {},
+         500,
+         false,
+         [](const Outcome& r) { EXPECT_FALSE(r.layer->getIsFlipped()); }},
+        {"dual on: player 2 runs upside down",
+         level({"1,286,2,200,3,15"}),
+         {},
+         400,
+         false,
+         [](const Outcome& r) {
+             EXPECT_TRUE(r.layer->getDualMode());
+             const gameplay::PlayerMotion& p2 = r.layer->getOtherPlayer(r.layer->getPlayer())->motion();
+             EXPECT_TRUE(p2.gravityFlipped);
+             EXPECT_FALSE(r.end.gravityFlipped);
+         }},
+        {"dual off",
+         level({"1,286,2,200,3,15", "1,287,2,400,3,15"}),
+         {},
+         600,
+         false,
+         [](const Outcome& r) { EXPECT_FALSE(r.layer->getDualMode()); }},
+        {"a slope carries the cube up onto the blocks",
+         level({"1,289,2,300,3,15", blocks(330, 600, 15)}),
+         {},
+         550,
+         false,
+         [](const Outcome& r) { EXPECT_FLOAT_EQ(r.end.position.y, kOnFloor + 30); }},
+        // Blocks in group 2 level with the floor, lifted by 30 while the cube runs on them.
+        {"a rising platform lifts the cube",
+         level({blocks(300, 600, -15, ",57,2"), "1,901,2,330,3,200,51,2,29,30,10,0.2"}),
+         {},
+         550,
+         false,
+         [](const Outcome& r) { EXPECT_FLOAT_EQ(r.end.position.y, kOnFloor + 30); }},
+        {"the same block at rest lets the cube pass",
+         level({"1,1,2,390,3,45,57,3", "1,1,2,420,3,45,57,3"}),
+         {},
+         600,
+         false,
+         nullptr},
+        {"a block coming down crushes the cube",
+         level({"1,1,2,390,3,45,57,3", "1,1,2,420,3,45,57,3", "1,901,2,370,3,200,51,3,29,-30,10,0.1"}),
+         {},
+         600,
+         true,
+         nullptr},
+    };
+    expectFixtures(rows);
+}
+
+// --- Every trigger, fired by passing it (or touching it).
+TEST_F(FixtureLevelTest, TriggersTakeEffectWhenPassed) {
+    const std::string spikeInGroup4 = "1,8,2,500,3,15,57,4";
+    const Fixture rows[] = {
+        {"a spike kills", level({spikeInGroup4}), {}, 700, true, nullptr},
+        {"toggle off the spike's group",
+         level({spikeInGroup4, "1,1049,2,100,3,200,51,4,56,0"}),
+         {},
+         700,
+         false,
+         nullptr},
+        {"spawn a toggle that clears the spike",
+         level({spikeInGroup4, "1,1268,2,100,3,200,51,5", "1,1049,2,50,3,300,51,4,56,0,62,1,57,5"}),
+         {},
+         700,
+         false,
+         nullptr},
+        {"a touch trigger fires only when touched",
+         level({spikeInGroup4, "1,1049,2,300,3,15,51,4,56,0,11,1"}),
+         {},
+         700,
+         false,
+         nullptr},
+        {"an untouched touch trigger does not fire",
+         level({spikeInGroup4, "1,1049,2,300,3,300,51,4,56,0,11,1"}),
+         {},
+         700,
+         true,
+         nullptr},
+        {"move the spike out of the way",
+         level({spikeInGroup4, "1,901,2,100,3,200,51,4,29,90,10,0"}),
+         {},
+         700,
+         false,
+         nullptr},
+        {"colour trigger turns the background red",
+         level({"1,899,2,100,3,200,7,255,8,0,9,0,10,0,23,1000"}),
+         {},
+         300,
+         false,
+         [](const Outcome& r) {
+             EXPECT_EQ(r.layer->getColorManager().activeColorForIndex(1000), (engine::Color3B{255, 0, 0}));
+         }},
+        {"alpha trigger fades a group",
+         level({"1,1,2,600,3,15,57,6", "1,1007,2,100,3,200,51,6,10,0,35,0.25"}),
+         {},
+         300,
+         false,
+         [](const Outcome& r) { EXPECT_FLOAT_EQ(r.layer->getColorManager().opacityModForGroup(6), 0.25f); }},
+        {"pulse trigger holds a colour on a channel",
+         level({"1,1006,2,100,3,200,7,0,8,255,9,0,45,0,46,5,47,0,51,1000,52,0"}),
+         {},
+         300,
+         false,
+         [](const Outcome& r) {
+             EXPECT_EQ(r.layer->getColorManager().activeColorForIndex(1000), (engine::Color3B{0, 255, 0}));
+         }},
+    };
+    expectFixtures(rows);
+}
+
+// --- A start position sets the vehicle, size, speed and gravity it names,
+// and a restart comes back to it.
+TEST_F(FixtureLevelTest, StartPositionsStartInTheirOwnSettings) {
+    const std::string roof = blocks(600, 1500, 165);  // bottom at 240
+    const Fixture rows[] = {
+        {"ship",
+         level({"1,31,2,600,3,75,kA2,1"}),
+         {},
+         700,
+         false,
+         [](const Outcome& r) {
+             EXPECT_TRUE(modeIs(r, PlayerMode::Ship));
+             EXPECT_TRUE(r.layer->corridor().shown);
+         }},
+        {"ball",
+         level({"1,31,2,600,3,15,kA2,2"}),
+         {},
+         700,
+         false,
+         [](const Outcome& r) { EXPECT_TRUE(modeIs(r, PlayerMode::Ball)); }},
+        {"mini at the fastest speed",
+         level({"1,31,2,600,3,15,kA3,1,kA4,3"}),
+         {},
+         700,
+         false,
+         [](const Outcome& r) {
+             EXPECT_TRUE(r.end.isMini());
+             EXPECT_FLOAT_EQ(r.end.timeMod, 1.3f);
+         }},
+        {"flipped under a roof",
+         level({roof, "1,31,2,600,3,135,kA11,1"}),
+         {},
+         800,
+         false,
+         [](const Outcome& r) {
+             EXPECT_TRUE(r.end.gravityFlipped);
+             EXPECT_FLOAT_EQ(r.end.position.y, 240 - 15);
+         }},
+    };
+    expectFixtures(rows);
+
+    // A death brings the ship back to its start position with its settings.
+    play(level({"1,31,2,600,3,75,kA2,1", "1,8,2,800,3,15"}));
+    EXPECT_FLOAT_EQ(x(), 600);
+    for (int i = 0; i < 300 && !layer->getResetTriggered(); ++i) frames(1);
+    ASSERT_TRUE(layer->getResetTriggered());
+    untilRestarted();
+    EXPECT_FLOAT_EQ(x(), 600);
+    EXPECT_EQ(layer->getPlayer()->motion().mode(), PlayerMode::Ship);
+}
+
+// --- The same presses through vehicles, pads, rings and portals give the
+// same run, frame for frame.
+TEST_F(FixtureLevelTest, TheSamePressesGiveTheSameRunThroughEveryVehicle) {
+    const std::string text =
+        level({"1,35,2,200,3,2", "1,36,2,420,3,70", "1,13,2,600,3,45", "1,47,2,900,3,45", "1,111,2,1200,3,45",
+               "1,660,2,1500,3,45", "1,745,2,1800,3,15", "1,101,2,2000,3,15", "1,203,2,2100,3,15"});
+    const Fixture f{"",   text,  {{400}, {650, 20}, {950}, {1250}, {1300}, {1550, 15}, {1850, 10}},
+                    2400, false, nullptr};
+    auto trace = [&] {
+        std::vector<float> positions;
+        runFixture(f, &positions);
+        closeLevel();
+        return positions;
+    };
+    const std::vector<float> first = trace();
+    EXPECT_GT(first.size(), 600u);
+    EXPECT_EQ(first, trace());
+}
+
+// --- The floor and ceiling strips slide to the corridor and back out
+// instead of jumping there.
+TEST(CorridorTest, StripsSlideToARaisedCorridorAndBack) {
+    gameplay::Corridor c;
+    c.followView(0);
+    ASSERT_FLOAT_EQ(c.floorLayerY, 1);
+    const float hiddenCeiling = c.ceilingLayerY;
+    // A ship portal at y 400: the corridor's bottom is 240, above the floor.
+    c.animateIn(400, gameplay::kFlyCorridor, 320, 0.5f);
+    ASSERT_FLOAT_EQ(c.bottom, 240);
+    c.followView(0);
+    EXPECT_FLOAT_EQ(c.floorLayerY, 1) << "the slide starts where the strip stood";
+    EXPECT_FLOAT_EQ(c.ceilingLayerY, hiddenCeiling);
+    float lastFloor = c.floorLayerY;
+    for (int i = 0; i < 15; ++i) {
+        c.advance(1.0f / 60);
+        c.followView(0);
+        EXPECT_NE(c.floorLayerY, lastFloor);
+        lastFloor = c.floorLayerY;
+    }
+    EXPECT_TRUE(c.sliding());
+    for (int i = 0; i < 16; ++i) {
+        c.advance(1.0f / 60);
+        c.followView(0);
+    }
+    EXPECT_FALSE(c.sliding());
+    EXPECT_FLOAT_EQ(c.floorLayerY, c.floorTarget);
+    EXPECT_FLOAT_EQ(c.ceilingLayerY, c.ceilingTarget);
+
+    // Out again over 0.4 s: the floor goes back to following the view.
+    const float raised = c.floorLayerY;
+    c.animateOut(0.4f);
+    c.advance(0.2f);
+    c.followView(0);
+    EXPECT_GT(std::abs(c.floorLayerY - 1), 1);
+    EXPECT_GT(std::abs(c.floorLayerY - raised), 1) << "half way out, between the two";
+    c.advance(0.25f);
+    c.followView(0);
+    EXPECT_FLOAT_EQ(c.floorLayerY, 1);
+    EXPECT_FLOAT_EQ(c.ceilingLayerY, hiddenCeiling);
+    // At once when asked.
+    c.animateIn(400, gameplay::kFlyCorridor, 320, 0);
+    c.followView(0);
+    EXPECT_FLOAT_EQ(c.floorLayerY, c.floorTarget);
+}
+
+TEST_F(FixtureLevelTest, TheCeilingSlidesInAtAShipPortal) {
+    play(level({"1,13,2,200,3,45"}));
+    const float hidden = layer->corridor().ceilingLayerY;
+    ASSERT_TRUE(runTo(200, 100));
+    frames(1);
+    ASSERT_TRUE(layer->corridor().shown);
+    const float target = layer->corridor().ceilingTarget;
+    EXPECT_NE(layer->corridor().ceilingLayerY, target) << "the ceiling jumped";
+    EXPECT_NE(layer->corridor().ceilingLayerY, hidden);
+    frames(40);
+    EXPECT_FLOAT_EQ(layer->corridor().ceilingLayerY, target);
+}
+
+// --- Automatic checkpoints in practice mode.
+TEST(AutoCheckpointsTest, GroundCheckpointsKeepTheirSpacingAndADeathInTheCoolDownTakesOneBack) {
+    double now = 0;
+    std::vector<float> marked;
+    gameplay::PlayerMotion player;
+    gameplay::AutoCheckpoints autos({[] { return std::unique_ptr<gameplay::CheckpointObject>(); },
+                                     [](auto) {}, [&] { marked.push_back(player.position.x); },
+                                     [&]() -> const gameplay::CheckpointObject* { return nullptr; }},
+                                    [&] { return now; });
+    EXPECT_FLOAT_EQ(gameplay::AutoCheckpoints::spacing(player), 450);
+    player.updateTimeMod(1.3f, *std::make_unique<gameplay::NullHost>());
+    EXPECT_FLOAT_EQ(gameplay::AutoCheckpoints::spacing(player),
+                    static_cast<float>(6.000002 / 5.7700018882751465 * 450));
+
+    // No landing after a jump: nothing.
+    player.position.x = 100;
+    autos.step(player);
+    EXPECT_TRUE(marked.empty());
+    player.landedFlag = true;
+    autos.step(player);
+    EXPECT_EQ(marked, std::vector<float>{100});
+    EXPECT_FALSE(player.landedFlag);
+    EXPECT_TRUE(autos.placedJustBefore());
+    now = 0.05;
+    EXPECT_TRUE(autos.placedJustBefore());
+    now = 0.11;
+    EXPECT_FALSE(autos.placedJustBefore()) << "the cool-down is over";
+}
+
+TEST_F(FixtureLevelTest, PracticePlacesCheckpointsAtLandingsAndWhileFlying) {
+    gm()->setGameVariable(state::GameVariable::AutoCheckpoints, true);
+    // A far block high above only makes the level long enough.
+    const std::string farEnd = "1,1,2,2400,3,900";
+    // Three jumps: the second lands too close to the first checkpoint.
+    play(level({farEnd}));
+    layer->togglePracticeMode(true);
+    for (float at : {300.0f, 500.0f, 900.0f}) {
+        ASSERT_TRUE(runTo(at));
+        tap();
+        ASSERT_TRUE(runTo(at + 200));  // landed
+    }
+    ASSERT_EQ(layer->checkpointCount(), 2u);
+    EXPECT_NEAR(layer->getLastCheckpoint()->player1.position.x, 1035, 10);
+    layer->togglePracticeMode(false);
+    closeLevel();
+
+    // A ship: a checkpoint is held, and kept only 450 units later.
+    play(level({farEnd, "1,13,2,100,3,45"}));
+    layer->togglePracticeMode(true);
+    ASSERT_TRUE(runTo(200));
+    EXPECT_NE(layer->autoCheckpoints().pending(), nullptr);
+    EXPECT_EQ(layer->checkpointCount(), 0u);
+    const float heldAt = layer->autoCheckpoints().pending()->player1.position.x;
+    ASSERT_TRUE(runTo(heldAt + 450 + 30));  // tested every 20 sub-steps
+    ASSERT_EQ(layer->checkpointCount(), 1u);
+    EXPECT_FLOAT_EQ(layer->getLastCheckpoint()->player1.position.x, heldAt);
+
+    // Off without the setting.
+    layer->togglePracticeMode(false);
+    gm()->setGameVariable(state::GameVariable::AutoCheckpoints, false);
+    layer->togglePracticeMode(true);
+    ASSERT_TRUE(runTo(1500));
+    EXPECT_EQ(layer->checkpointCount(), 0u);
+}
+
+// --- The mirror: a half-second transition, then the whole view turned over,
+// the scenery scrolling the other way.
+TEST(MirrorTransitionTest, RunsHalfASecondTurnsTheViewAndTurnsAroundMidway) {
+    gameplay::MirrorTransition m;
+    m.toward(true, false);
+    EXPECT_TRUE(m.isFlipping()) << "running from the first moment";
+    EXPECT_FALSE(m.advance(0.25f));
+    EXPECT_NEAR(m.value(), 0.5f, 0.01f);
+    EXPECT_FALSE(m.updateSign()) << "the view turns only at the end";
+    EXPECT_FALSE(m.advance(0.25f));
+    EXPECT_FLOAT_EQ(m.value(), 1);
+    EXPECT_TRUE(m.advance(0.11f)) << "finished after its short wait";
+    EXPECT_TRUE(m.updateSign());
+    EXPECT_FLOAT_EQ(m.sign(), -1);
+    EXPECT_FLOAT_EQ(m.parallax(), -1);
+
+    m.toward(false, false);
+    m.advance(0.1f);
+    const float midway = m.value();
+    m.toward(true, false);  // back again before it ended: from where it is
+    EXPECT_FLOAT_EQ(m.value(), midway);
+    m.toward(false, true);
+    EXPECT_FLOAT_EQ(m.value(), 0);
+    EXPECT_TRUE(m.updateSign());
+    EXPECT_FLOAT_EQ(m.sign(), 1);
+}
+
+// --- The player's box against oriented objects turns with its icon,
+// clockwise like the objects' own rotation.
+TEST(TurnedPlayerBoxTest, TurnsClockwiseWithTheIcon) {
+    const engine::Rect player{-15, -15, 30, 30};
+    // A small box just right of the player's right edge, a little above its middle.
+    const objects::OBB2D nearRightEdge({19, 5}, 2, 2, 0);
+    // A small box inside the top-right corner.
+    const objects::OBB2D inCorner({13, 13}, 2, 2, 0);
+    struct Case {
+        float degrees;
+        bool reachesRight, coversCorner;
+    };
+    for (Case c :
+         {Case{0, false, true}, Case{30, true, false}, Case{-30, false, false}, Case{90, false, true}}) {
+        SCOPED_TRACE(c.degrees);
+        const objects::OBB2D box = gameplay::turnedPlayerBox(player, c.degrees);
+        EXPECT_EQ(box.overlaps(nearRightEdge), c.reachesRight);
+        EXPECT_EQ(box.overlaps(inCorner), c.coversCorner);
+    }
+}
+
+// --- A start position brings passed triggers to the state they would have
+// reached: two fades of one channel chain, each run for the time since it.
+TEST_F(FixtureLevelTest, AStartPositionChainsTheFadesItPassed) {
+    const std::string header = "kS38,1_255_2_255_3_255_11_255_12_255_13_255_4_-1_6_1000_7_1_15_1_8_1|,kA2,0";
+    play(level({"1,899,2,300,3,200,7,255,8,0,9,0,10,2,23,1000",
+                "1,899,2,600,3,200,7,0,8,0,9,255,10,2,23,1000", "1,31,2,900,3,15"},
+               header));
+    ASSERT_FLOAT_EQ(x(), 900);
+    const float tA = layer->timeForXPos(300), tB = layer->timeForXPos(600), t = layer->timeForXPos(900);
+    // White toward red until B fires, then from there toward blue.
+    const float a = (tB - tA) / 2, b = (t - tB) / 2;
+    const float g1 = 255 * (1 - a);
+    const engine::Color3B expected{static_cast<uint8_t>(255 * (1 - b)), static_cast<uint8_t>(g1 * (1 - b)),
+                                   static_cast<uint8_t>(g1 + (255 - g1) * b)};
+    const engine::Color3B c = layer->getColorManager().activeColorForIndex(1000);
+    EXPECT_NEAR(c.r, expected.r, 3);
+    EXPECT_NEAR(c.g, expected.g, 3);
+    EXPECT_NEAR(c.b, expected.b, 3);
+}
+
+// A move locked to the player's x, passed by a start position: the group has
+// come along as far as the player went since the trigger.
+TEST_F(FixtureLevelTest, AStartPositionCarriesAGroupLockedToThePlayer) {
+    play(level({"1,1,2,400,3,300,57,7", "1,901,2,300,3,200,51,7,28,0,29,0,58,1,10,10", "1,31,2,900,3,15"}));
+    objects::GameObject* block = nullptr;
+    for (const auto& e : layer->allObjects())
+        if (e->object()->getObjectKey() == 1) block = e->object();
+    ASSERT_NE(block, nullptr);
+    EXPECT_NEAR(block->getRealPosition().x, 400 + (900 - 300), 1);
+}
+
+// --- Each colour trigger colours its own channel.
+TEST_F(FixtureLevelTest, EachColourTriggerColoursItsChannel) {
+    struct Case {
+        int id, channel;
+    };
+    for (Case c : {Case{29, 1000}, Case{30, 1001}, Case{105, 1004}, Case{744, 1003}, Case{900, 1009},
+                   Case{915, 1002}, Case{899, 7}}) {
+        SCOPED_TRACE(c.id);
+        std::string trigger = "1," + std::to_string(c.id) + ",2,100,3,200,7,10,8,200,9,30,10,0";
+        if (c.id == 899) trigger += ",23," + std::to_string(c.channel);
+        play(level({trigger}));
+        ASSERT_TRUE(runTo(150));
+        EXPECT_EQ(layer->getColorManager().activeColorForIndex(c.channel), (engine::Color3B{10, 200, 30}));
+        closeLevel();
+    }
+}
+
+// --- A death shakes the view for 0.15 s by a whole unit each way, except in
+// practice mode or with the setting that turns it off.
+TEST_F(FixtureLevelTest, ADeathShakesTheViewBriefly) {
+    struct Case {
+        bool practice, noShake, shakes;
+    };
+    for (Case c : {Case{false, false, true}, Case{true, false, false}, Case{false, true, false}}) {
+        SCOPED_TRACE(c.practice + 2 * c.noShake);
+        gm()->setGameVariable(state::GameVariable::NoDeathShake, c.noShake);
+        play(level({"1,8,2,400,3,15"}));
+        layer->togglePracticeMode(c.practice);
+        for (int i = 0; i < 200 && !layer->getResetTriggered(); ++i) frames(1);
+        ASSERT_TRUE(layer->getResetTriggered());
+        frames(1);
+        EXPECT_EQ(layer->isShaking(), c.shakes);
+        const engine::Vec2 offset = layer->shownCameraPos() - layer->getCameraPos();
+        if (c.shakes) {
+            EXPECT_FLOAT_EQ(std::abs(offset.x), 1);
+            EXPECT_FLOAT_EQ(std::abs(offset.y), 1);
+            EXPECT_FLOAT_EQ(layer->getGameLayer()->getPositionY(), -layer->shownCameraPos().y);
+        } else {
+            EXPECT_EQ(offset, engine::Vec2());
+        }
+        frames(9);  // 0.15 s in all
+        EXPECT_FALSE(layer->isShaking());
+        closeLevel();
+    }
+    gm()->setGameVariable(state::GameVariable::NoDeathShake, false);
+}
+
+// --- Enter triggers: objects come in at the screen's right edge their way,
+// and stand in their own place once inside.
+TEST_F(FixtureLevelTest, EnterTriggersBringObjectsInTheirWay) {
+    struct Case {
+        int trigger;
+        engine::Vec2 direction;  // where the object comes from (58: above the middle, so from above)
+        float scale;             // below 1 growing, above 1 shrinking, 1 sliding
+    };
+    const Case cases[] = {{23, {0, -1}, 1},   {24, {0, 1}, 1},      {25, {-1, 0}, 1}, {26, {1, 0}, 1},
+                          {27, {0, 0}, 0.5f}, {28, {0, 0}, 1.375f}, {58, {0, 1}, 1},  {22, {0, 0}, 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.trigger);
+        play(
+            level({"1," + std::to_string(c.trigger) + ",2,50,3,200", "1,1,2,900,3,100", "1,1,2,2000,3,900"}));
+        objects::GameObject* block = nullptr;
+        for (const auto& e : layer->allObjects())
+            if (e->object()->getStartPos().x == 900) block = e->object();
+        ASSERT_NE(block, nullptr);
+        // Half way in: 29.4 units inside the right edge of the 480-unit view.
+        while (block->getRealPosition().x - layer->getCameraPos().x > 480 - 240 / 8.5f && x() < 900)
+            frames(1);
+        const float mod = layer->getCameraPos().x + 480 - block->getRealPosition().x;
+        ASSERT_GT(mod, 20);
+        ASSERT_LT(mod, 40);
+        const engine::Vec2 off = block->getPosition() - block->getRealPosition();
+        if (c.direction == engine::Vec2()) {
+            EXPECT_EQ(off, engine::Vec2());
+        } else {
+            EXPECT_GT(off.x * c.direction.x + off.y * c.direction.y, 20) << off.x << "," << off.y;
+        }
+        if (c.scale == 1) {
+            EXPECT_FLOAT_EQ(block->getScaleX(), 1);
+        } else {
+            EXPECT_EQ(block->getScaleX() < 1, c.scale < 1) << block->getScaleX();
+            EXPECT_NE(block->getScaleX(), 1);
+        }
+        // Well inside: in its own place at its own size.
+        ASSERT_TRUE(runTo(block->getRealPosition().x - 250));
+        EXPECT_EQ(block->getPosition(), block->getRealPosition());
+        EXPECT_FLOAT_EQ(block->getScaleX(), 1);
+        closeLevel();
+    }
+}
+
+}  // namespace
+}  // namespace playtest
