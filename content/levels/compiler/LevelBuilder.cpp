@@ -241,6 +241,11 @@ class Builder {
         for (const Event& e : src_.events) events.push_back(&e);
         std::stable_sort(events.begin(), events.end(),
                          [](const Event* a, const Event* b) { return a->at.index() < b->at.index(); });
+        // Every speed portal first, in beat order: a phrase repeated every few beats
+        // stands where each of its beats falls, past the portals that come after its
+        // first one too.
+        for (const Event* e : events)
+            if (e->kind == EventKind::Speed) timeline_.addSpeedChange(timeline_.xAt(e->at.index()), e->speed);
         const Event* end = nullptr;
         for (const Event* e : events) {
             if (e->kind == EventKind::End) {
@@ -291,7 +296,6 @@ class Builder {
                 o.y = kGroundRowY + kCell;
                 o.sourceLine = e.line;
                 add(o);
-                timeline_.addSpeedChange(x, e.speed);
                 break;
             }
             case EventKind::End:

@@ -107,6 +107,26 @@ TEST(LevelBuilder, BeatsLandWhereTheSpeedModelPutsThem) {
     engine::ReleasePool::get().drain();  // no frame runs here to release what `create` queued
 }
 
+TEST(LevelBuilder, ARepeatedPhraseFollowsTheSpeedPortalsPastItsFirstBeat) {
+    CompiledLevel level = build(
+        "level 1\nfamily plain\n"
+        "1.1 run every=4 times=4\n"  // beats 0, 4, 8 and 12
+        "3.1 speed fast\n"           // beat 8: 4 s
+        "end 40.1\n");
+    state::SpeedChanges changes{
+        state::SpeedChange{static_cast<float>(std::round(4 * 311.58011f * 2) / 2), 2}};
+    std::vector<double> anchors;
+    for (const PlacedObject& o : level.objects)
+        if (o.id == 1) anchors.push_back(o.x);
+    std::sort(anchors.begin(), anchors.end());
+    ASSERT_EQ(anchors.size(), 12u);  // three blocks a phrase
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(anchors[static_cast<std::size_t>(3 * i)],
+                  std::round(state::LevelTools::xPosForTime(2.0f * i, &changes, 0) * 2) / 2)
+            << "repeat " << i;
+    engine::ReleasePool::get().drain();  // no frame runs here to release what `create` queued
+}
+
 TEST(LevelBuilder, CoinsAreNumberedAlongTheLevelAndTheEndIsPlaced) {
     CompiledLevel level = build("level 2\n9.1 coin\n3.1 coin\n5.1 coin\nend 40.1\n");
     std::vector<int> order;
