@@ -113,6 +113,14 @@ class PlayLayer : public ZVBaseGameLayer,
     void pauseGame(bool fromBackground);
     void resume();
     bool isPaused() const { return paused_; }
+    // The pause panel's restart: back in, then a new attempt.
+    void resumeAndRestart();
+    // The end panel's replay: the level as if just opened.
+    void fullReset();
+    // Before leaving for the editor: every object and the players go.
+    void removeAllObjects();
+    // Player 1's held automatic checkpoint goes.
+    void removePendingCheckpoint();
     // Leaves to the screen that opened the level, with the menu music.
     void onQuit();
     // Gameplay video recording follows the attempts.
@@ -256,6 +264,7 @@ class PlayLayer : public ZVBaseGameLayer,
     int getAttempts() const { return attempts_; }
     int getJumps() const { return jumps_; }
     bool getDidJump() const { return didJump_; }
+    bool getDidAwardStars() const { return didAwardStars_; }
     double getClkTimer() const { return clkTimer_; }
     int getLastRunPercent() const { return lastRunPercent_; }
     float getLevelLength() const { return levelLength_; }
@@ -353,6 +362,8 @@ class PlayLayer : public ZVBaseGameLayer,
     void spawnFirework();
     void showEndLayer();
     void after(float seconds, int tag, std::function<void()> fire);
+    // Leaves the pause: the layer is in the running scene again.
+    void reenter();
     void cancelTimer(int tag);
 
     // --- dual mode
@@ -450,6 +461,7 @@ class PlayLayer : public ZVBaseGameLayer,
     bool didAwardStars_ = false;
     bool integrityFailed_ = false;
     bool hintShown_ = false;
+    bool exitedForPause_ = false;
     FlyIn flyIn_;
     std::vector<int> changedChannels_;
 };

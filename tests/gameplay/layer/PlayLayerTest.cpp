@@ -151,6 +151,31 @@ TEST_F(PlayTest, TheEndFliesThePlayerIntoThePortalThenCompletes) {
     EXPECT_EQ(layer->getPlayer()->motion().isLocked, true);
 }
 
+TEST_F(PlayTest, PauseRestartFullResetAndNoPauseOnceTheEndIsReached) {
+    play(level({}));
+    frames(30);
+    layer->pauseGame(false);
+    ASSERT_TRUE(layer->isPaused());
+    const float before = x();
+    frames(10);
+    EXPECT_FLOAT_EQ(x(), before) << "nothing moves while paused";
+    layer->resumeAndRestart();
+    EXPECT_FALSE(layer->isPaused());
+    EXPECT_EQ(layer->getAttempts(), 2);
+    EXPECT_FLOAT_EQ(x(), 0);
+
+    frames(30);
+    layer->fullReset();
+    EXPECT_EQ(layer->getAttempts(), 1) << "the replay counts afresh";
+    EXPECT_EQ(layer->getClkTimer(), 0);
+    EXPECT_EQ(layer->attemptLabel()->getString(), "Attempt 1");
+
+    for (int i = 0; i < 400 && !layer->getEndTriggered(); ++i) frames(1);
+    ASSERT_TRUE(layer->getEndTriggered());
+    layer->pauseGame(false);
+    EXPECT_FALSE(layer->isPaused()) << "the end cannot be paused";
+}
+
 TEST_F(PlayTest, WithoutARetryOverlayADeathStillRestarts) {
     gm()->setGameVariable(state::GameVariable::AutoRetry, false);
     play(kSpikeAt600);
