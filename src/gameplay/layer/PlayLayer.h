@@ -96,6 +96,9 @@ class PlayLayer : public ZVBaseGameLayer,
     void setupReplay(std::string_view record);
     bool getPlaybackMode() const { return playbackMode_; }
     void setPlaybackMode(bool on) { playbackMode_ = on; }
+    // While set, a replay presses no buttons.
+    bool getForcePlaybackControl() const { return forcePlaybackControl_; }
+    void setForcePlaybackControl(bool on) { forcePlaybackControl_ = on; }
     const std::string& getRecordString() const { return input_.getRecordString(); }
 
     // --- death, reset, practice
@@ -139,6 +142,10 @@ class PlayLayer : public ZVBaseGameLayer,
     void updateDualGround(PlayerObject* player, int type, bool instant);
     void toggleDualMode(objects::GameObject* portal, bool on, PlayerObject* player, bool instant);
     void toggleFlipped(bool flipped, bool instant);
+    // The mirror transition has ended: the players' streaks come back.
+    void flipFinished();
+    // A checkpoint's dual mode: its portal holds the corridor again.
+    void enterDualMode(objects::GameObject* portal, bool instant);
     void flipGravity(PlayerObject* player, bool flipped, bool instant) override;
     PlayerObject* getOtherPlayer(PlayerObject* player) const;
     std::vector<PlayerObject*> activePlayers() const;
@@ -330,6 +337,7 @@ class PlayLayer : public ZVBaseGameLayer,
     void processLoadedMoveActions();
     void checkSpawnObjects();
     void updateCamera(float dt60);
+    void shiftPlayersForMirror();
     void updateVisibility();
     void syncChannelNodes();
     void updateBackdrop();
@@ -448,6 +456,7 @@ class PlayLayer : public ZVBaseGameLayer,
     bool testMode_ = false;
     bool practiceMode_ = false;
     bool playbackMode_ = false;
+    bool forcePlaybackControl_ = false;
     bool dualMode_ = false;
     bool isFlipped_ = false;
     bool resetTriggered_ = false;

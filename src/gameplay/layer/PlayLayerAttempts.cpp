@@ -7,6 +7,7 @@
 #include "engine/core/Director.h"
 #include "engine/nodes/Scene.h"
 #include "engine/render/LabelBMFont.h"
+#include "gameplay/hud/UILayer.h"
 #include "gameplay/layer/PlayLayer.h"
 #include "gameplay/layer/PlaySeams.h"
 #include "gameplay/player/visuals/PlayerVisuals.h"
@@ -41,6 +42,7 @@ constexpr int kRecordTimerTag = 18;
 constexpr const char* kExplodeSound = "explode_11.ogg";
 constexpr float kLaterAttemptShift = 50, kAttemptRise = 85;
 constexpr float kResetCameraRise = 90;
+constexpr int kCheckpointKey = 44;
 // The levels that teach jumping and ring jumps show a hint after a death without one.
 constexpr int kJumpHintLevel = 1, kRingHintLevel = 3;
 constexpr float kRecordRestartDelay = 2;
@@ -270,8 +272,10 @@ void PlayLayer::togglePracticeMode(bool on) {
     if (practiceMode_ == on) return;
     practiceMode_ = on;
     if (audioEffects_) audioEffects_->setPracticeMode(on);
+    if (uiLayer_) uiLayer_->toggleCheckpointsMenu(on);
     if (on) {
         music_.startPractice();
+        stopRecording();
         return;
     }
     while (!checkpoints_.empty()) removeLastCheckpoint();
@@ -282,7 +286,10 @@ void PlayLayer::togglePracticeMode(bool on) {
 
 void PlayLayer::markCheckpoint() {
     if (player1_->isDead()) return;
-    storeCheckpoint(createCheckpoint());
+    std::unique_ptr<CheckpointObject> checkpoint = createCheckpoint();
+    objects::GameObject* marker = checkpoint->marker ? checkpoint->marker->object() : nullptr;
+    storeCheckpoint(std::move(checkpoint));
+    if (marker) marker->activateObject();
 }
 
 std::unique_ptr<CheckpointObject> PlayLayer::createCheckpoint() {
@@ -300,9 +307,10 @@ std::unique_ptr<CheckpointObject> PlayLayer::createCheckpoint() {
     c->isFlipped = isFlipped_;
     c->dualMode = dualMode_;
     if (objects::GameObject* marker = objects::GameObject::createWithFrame("checkpoint_01_001.png")) {
-        marker->setObjectKey(44);
+        marker->setObjectKey(kCheckpointKey);
         marker->setType(objects::GameObjectType::Decoration);
-        marker->setStartPos(p1.position);
+        marker->customSetup();
+        marker->setStartPos(mirror_.isFlipping() ? player1_->getRealPlayerPos() : p1.position);
         c->marker = std::make_unique<LevelObject>(marker);
     }
     return c;
@@ -338,7 +346,11 @@ void PlayLayer::loadLastCheckpoint() {
         toggleDualMode(c->portalObject, true, player1_.get(), true);
     }
     player1_->loadFromCheckpoint(c->player1, *this);
-    if (dualMode_ && c->player2) player2_->loadFromCheckpoint(*c->player2, *this);
+    if (dualMode_ && c->player2) {
+        player2_->loadFromCheckpoint(*c->player2, *this);
+        const PlayerMotion& p1 = player1_->motion();
+        if (!p1.isFlying() && !p1.rollMode) enterDualMode(cameraPortal_, true);
+    }
 
     effects_.loadState(c->colorManagerState);
     processLoadedMoveActions();
