@@ -142,6 +142,8 @@ TEST_F(PlayRenderTest, TheSceneDrawsTheHeadersColoursBehindAndUnderTheObjectsAnd
     ASSERT_GT(at.x, 60);
     engine::Rect around{at.x - 12, at.y - 12, 24, 24};
     EXPECT_LT(countIn(picture, around, Hue::Red), 24 * 24 / 2) << "the player's icon is drawn";
+    // A cube shows the chosen cube, not the last kind whose frames were set up.
+    EXPECT_EQ(player->getShownFrame(), "player_01_001.png");
 }
 
 // A ship portal closes the corridor: the ceiling strip comes down into the

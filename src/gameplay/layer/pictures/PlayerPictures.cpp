@@ -21,9 +21,8 @@ void PlayerPictures::build(engine::Node* gameLayer, engine::Node* playerBatch, e
         setup.inPlayLayer = true;
         PlayerVisuals* v = PlayerVisuals::create(setup);
         if (!v) continue;
-        v->updatePlayerRollFrame(gm->getPlayerBall());
-        v->updatePlayerBirdFrame(gm->getPlayerBird());
-        v->updatePlayerDartFrame(gm->getPlayerDart());
+        // The ball, UFO and wave frames are set when the player enters those modes;
+        // setting them here would leave the cube showing the last of them.
         v->updatePlayerRobotFrame(gm->getPlayerRobot());
         v->setColor(i == 0 ? first : second);
         v->setSecondColor(i == 0 ? second : first);
