@@ -78,6 +78,8 @@ class PlayLayer : public ZVBaseGameLayer,
     void update(float dt) override;
     void startGame();
     void onEnterTransitionDidFinish() override;
+    // Past the middle of the mirror's turn the players are drawn turned over.
+    void visit(engine::RenderContext& ctx, const engine::AffineTransform& parentToWorld) override;
     // Leaving the running scene pauses the application (the pause overlay's way).
     void onExit() override;
     UILayer* getUILayer() const { return uiLayer_; }
@@ -335,9 +337,11 @@ class PlayLayer : public ZVBaseGameLayer,
     void stepPhysics(const SubSteps& step);
     void processMoveActionsStep();
     void processLoadedMoveActions();
+    void refileMoved(LevelObject* entry);
     void checkSpawnObjects();
     void updateCamera(float dt60);
     void shiftPlayersForMirror();
+    void flipObjects();
     void updateVisibility();
     void syncChannelNodes();
     void updateBackdrop();

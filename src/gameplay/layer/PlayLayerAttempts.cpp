@@ -207,6 +207,7 @@ void PlayLayer::resetLevel() {
     isFlipped_ = false;
     mirror_.reset();
     resetFlipObjects_ = false;
+    backdrop_.resetScroll();
     cameraPortal_ = dualModeCamera_ = nullptr;
     if (audioEffects_) audioEffects_->resetAudioVars();
     player1_->motion().resetObject(startPos_);

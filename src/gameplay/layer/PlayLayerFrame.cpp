@@ -145,14 +145,7 @@ void PlayLayer::processMoveActionsStep() {
             }
             float dx = p.lockTempOffsetX ? 0 : node.dx;
             if (node.dy != 0 || dx != 0) o->addToTempOffset(dx, node.dy);
-            if (dx != 0 && sections_.reorder(entry)) {
-                int s = p.sectionIdx;
-                if (s < visibility_.firstSection() || s > visibility_.lastSection()) {
-                    if (std::find(movedOutList_.begin(), movedOutList_.end(), entry) == movedOutList_.end())
-                        movedOutList_.push_back(entry);
-                    o->activation().shouldHide = true;
-                }
-            }
+            if (dx != 0) refileMoved(entry);
         }
     }
     for (objects::GameObject* o : movedList_) {
@@ -163,6 +156,16 @@ void PlayLayer::processMoveActionsStep() {
             p.updateLastPos = false;
         }
     }
+}
+
+void PlayLayer::refileMoved(LevelObject* entry) {
+    if (!sections_.reorder(entry)) return;
+    // Carried out of the window of the last culling pass: it is put away there.
+    const int s = entry->object()->placement().sectionIdx;
+    if (s >= visibility_.firstSection() && s <= visibility_.lastSection()) return;
+    if (std::find(movedOutList_.begin(), movedOutList_.end(), entry) == movedOutList_.end())
+        movedOutList_.push_back(entry);
+    entry->object()->activation().shouldHide = true;
 }
 
 void PlayLayer::processLoadedMoveActions() {
@@ -179,7 +182,7 @@ void PlayLayer::processLoadedMoveActions() {
             o->addToTempOffset(offset.x, offset.y);
             o->setObjectRectDirty(true);
             o->setOrientedRectDirty(true);
-            sections_.reorder(entry);
+            refileMoved(entry);
         }
     }
     for (LevelObject* entry : moved) {
@@ -221,6 +224,21 @@ void PlayLayer::dualBallBump() {
     wave->setPosition(grounded->motion().position);
     addCircle(wave);
     gameLayer_->addChild(wave);
+}
+
+void PlayLayer::visit(engine::RenderContext& ctx, const engine::AffineTransform& parentToWorld) {
+    const bool flip = player1_ && mirror_.isFlipping() && mirror_.pastMiddle();
+    if (flip) flipObjects();
+    ZVBaseGameLayer::visit(ctx, parentToWorld);
+    if (flip) flipObjects();
+}
+
+void PlayLayer::flipObjects() {
+    for (PlayerObject* p : activePlayers())
+        if (PlayerVisuals* v = pictures_.of(p->getID())) {
+            v->setScaleX(-v->getScaleX());
+            v->setRotation(-v->getRotation());
+        }
 }
 
 void PlayLayer::shiftPlayersForMirror() {
@@ -292,7 +310,7 @@ void PlayLayer::updateBackdrop() {
     using state::ColorChannelID::Background, state::ColorChannelID::Ground, state::ColorChannelID::Ground2,
         state::ColorChannelID::Line;
     BackdropFrame f;
-    f.camera = camera_.pos;
+    f.camera = shownCameraPos();
     f.parallax = mirror_.parallax();
     f.floorY = corridor_.floorLayerY;
     f.ceilingY = corridor_.ceilingLayerY;
