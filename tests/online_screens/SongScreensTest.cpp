@@ -8,8 +8,10 @@
 #include <cmath>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include <fmt/format.h>
+#include <sndfile.h>
 
 #include "ScreensOnlineFixture.h"
 #include "engine/render/LabelBMFont.h"
@@ -26,6 +28,7 @@
 #include "online_screens/songs/SongTerms.h"
 #include "online_screens/songs/SongsLayer.h"
 #include "online_screens/songs/ZVSongBrowser.h"
+#include "platform/audio/FMODAudioEngine.h"
 #include "state/levels/LevelSettingsObject.h"
 #include "state/levels/ZVGameLevel.h"
 #include "state/manager/GameVariable.h"
@@ -322,6 +325,41 @@ TEST_F(SongScreensTest, DeletingARowRemovesItsFileAndTheNextPageForgetsIt) {
     browser->loadPage(0);
     EXPECT_EQ(browser->songCount(), 1u);
     EXPECT_EQ(browser->getPageLabel()->getString(), "1 to 1 of 1");
+}
+
+TEST_F(SongScreensTest, DeletingTheRowThatPlaysStopsTheMusicFirst) {
+    platform::FMODAudioEngine* audio = platform::FMODAudioEngine::sharedEngine();
+    audio->setupAudioEngine();
+    downloadedSongs(2);
+    const std::string path = songs()->pathForSong(kLocalSongs + 1);
+    {  // a second of silence the mixer can open
+        SF_INFO info{};
+        info.samplerate = 44100;
+        info.channels = 1;
+        info.format = SF_FORMAT_WAV | SF_FORMAT_PCM_16;
+        SNDFILE* file = sf_open(path.c_str(), SFM_WRITE, &info);
+        ASSERT_NE(file, nullptr);
+        std::vector<short> silence(44100);
+        sf_write_short(file, silence.data(), static_cast<sf_count_t>(silence.size()));
+        sf_close(file);
+    }
+    ZVSongBrowser* browser = openBrowser(nullptr);
+    frames(kSettle);
+    std::vector<CustomSongCell*> cells = rows(browser);
+    ASSERT_EQ(cells.size(), 2u);
+    CustomSongCell* playing = cells[0]->getSongObject()->getSongID() == kLocalSongs + 1 ? cells[0] : cells[1];
+    CustomSongCell* other = playing == cells[0] ? cells[1] : cells[0];
+    tapNode(playing->getSongWidget()->getPlaybackButton());
+    ASSERT_TRUE(audio->isBackgroundMusicPlaying(path));
+
+    tapNode(other->getDeleteSongButton());  // another row's file: the music goes on
+    frames(1);
+    EXPECT_TRUE(audio->isBackgroundMusicPlaying(path));
+    tapNode(playing->getDeleteSongButton());
+    frames(1);
+    EXPECT_FALSE(audio->isBackgroundMusicPlaying());
+    EXPECT_FALSE(songs()->isSongDownloaded(kLocalSongs + 1));
+    platform::FMODAudioEngine::purgeSharedEngine();
 }
 
 TEST_F(SongScreensTest, DeleteAllAsksThenRemovesEveryFileAndSlidesAway) {
