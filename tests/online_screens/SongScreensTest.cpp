@@ -23,6 +23,7 @@
 #include "online_screens/songs/CustomSongWidget.h"
 #include "online_screens/songs/SongCell.h"
 #include "online_screens/songs/SongInfoLayer.h"
+#include "online_screens/songs/SongLinks.h"
 #include "online_screens/songs/SongOptionsLayer.h"
 #include "online_screens/songs/SongScreens.h"
 #include "online_screens/songs/SongTerms.h"
@@ -398,6 +399,40 @@ TEST_F(SongScreensTest, TheSoundtracksListTheOfficialSongsThenThePracticeSong) {
     tapNode(first->getViewButton());
     frames(kSettle);
     EXPECT_TRUE(find<SongInfoLayer>());
+}
+
+// Only pages that have an address get a button; with no artist page the
+// "More By" line goes too, and a song without a page offers no download.
+TEST_F(SongScreensTest, TheCreditsOfferOnlyThePagesThatHaveAnAddress) {
+    struct Case {
+        const char* name;
+        SongCredits links;
+        bool download;
+        int artistButtons;
+    };
+    const Case cases[] = {
+        {"every page", {"song", "music", "video", "social"}, true, 3},
+        {"no video channel or social page", {"song", "music", "", ""}, true, 1},
+        {"no song page", {"", "music", "video", ""}, false, 2},
+        {"nothing", {"", "", "", ""}, false, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SongInfoLayer* credits = SongInfoLayer::create("Title", "Someone", c.links);
+        ASSERT_TRUE(credits);
+        EXPECT_EQ(credits->getDownloadButton() != nullptr, c.download);
+        EXPECT_EQ(credits->artistButtonCount(), c.artistButtons);
+        EXPECT_EQ(credits->getMoreByLabel() != nullptr, c.artistButtons > 0);
+        if (c.artistButtons > 0) {
+            EXPECT_EQ(credits->getMoreByLabel()->getString(), "More By Someone");
+        }
+    }
+    // A custom song's music page is made from the artist's name, so it always shows.
+    state::SongInfoObject* song = state::SongInfoObject::create(42, "Tune", "Some One", 0, 1, "", "", "", 0);
+    SongInfoLayer* custom =
+        SongInfoLayer::create(song->getSongName(), song->getArtistName(), creditsForSong(*song));
+    EXPECT_TRUE(custom->getDownloadButton());
+    EXPECT_EQ(custom->artistButtonCount(), 1);
 }
 
 TEST_F(SongScreensTest, SongOptionsWriteTheOffsetOnlyWhenItsTextWasEdited) {
