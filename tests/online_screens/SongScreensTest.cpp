@@ -4,8 +4,6 @@
 // and its credits; and the song options, whose offset is written only when
 // its text was edited.
 
-#include <algorithm>
-#include <cmath>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -34,6 +32,7 @@
 #include "state/levels/ZVGameLevel.h"
 #include "state/manager/GameVariable.h"
 #include "state/online/SongInfoObject.h"
+#include "support/NodeBoxes.h"
 #include "ui/buttons/MenuItemSpriteExtra.h"
 #include "ui/buttons/MenuItemToggler.h"
 #include "ui/input/TextInputNode.h"
@@ -44,51 +43,18 @@ namespace onlinescreentest {
 namespace {
 
 using namespace online_screens;
+using testsupport::collectShown;
+using testsupport::insideWindow;
+using testsupport::overlap;
+using testsupport::worldBox;
 namespace GV = state::GameVariable;
 
 constexpr int kSeededSong = 501;  // the service's first song
 constexpr int kLocalSongs = 700;  // ids of the songs written straight to the folder
 constexpr int kSettle = 45;       // frames for a pop-in or a slide to finish
 
-template <class T>
-int countOf(engine::Node* root) {
-    int n = dynamic_cast<T*>(root) ? 1 : 0;
-    for (const auto& child : root->getChildren()) n += countOf<T>(child.get());
-    return n;
-}
-
-// Where a node's box lies in the window.
-engine::Rect worldBox(const engine::Node* node) {
-    engine::Size s = node->getContentSize();
-    engine::Vec2 a = node->convertToWorldSpace({0, 0}), b = node->convertToWorldSpace({s.width, s.height});
-    return {std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
-}
-
-bool shown(const engine::Node* node) {
-    for (; node; node = node->getParent())
-        if (!node->isVisible()) return false;
-    return true;
-}
-
-template <class T>
-void collectShown(engine::Node* node, std::vector<T*>& out) {
-    if (!shown(node)) return;
-    if (auto* hit = dynamic_cast<T*>(node)) out.push_back(hit);
-    for (const auto& child : node->getChildren()) collectShown(child.get(), out);
-}
-
-bool inside(const engine::Rect& box, engine::Size win) {
-    return box.getMinX() >= 0 && box.getMinY() >= 0 && box.getMaxX() <= win.width &&
-           box.getMaxY() <= win.height;
-}
-
 std::string describe(const engine::Rect& r) {
     return fmt::format("({}, {}) to ({}, {})", r.getMinX(), r.getMinY(), r.getMaxX(), r.getMaxY());
-}
-
-bool overlap(const engine::Rect& a, const engine::Rect& b) {
-    return a.getMinX() < b.getMaxX() && b.getMinX() < a.getMaxX() && a.getMinY() < b.getMaxY() &&
-           b.getMinY() < a.getMaxY();
 }
 
 struct Closed : engine::Node, CustomSongLayerDelegate {
@@ -213,7 +179,7 @@ TEST_F(SongScreensTest, ThePopupAndTheBrowserFitWideAndNarrowWindows) {
         for (std::size_t i = 0; i < buttons.size(); ++i) {
             // What shows, not the wider touch area.
             const engine::Rect box = worldBox(buttons[i]->getNormalImage());
-            EXPECT_TRUE(inside(box, win)) << describe(box);
+            EXPECT_TRUE(insideWindow(box, win)) << describe(box);
             for (std::size_t j = i + 1; j < buttons.size(); ++j) {
                 const engine::Rect other = worldBox(buttons[j]->getNormalImage());
                 EXPECT_FALSE(overlap(box, other)) << describe(box) << " and " << describe(other);
@@ -224,7 +190,7 @@ TEST_F(SongScreensTest, ThePopupAndTheBrowserFitWideAndNarrowWindows) {
         ZVSongBrowser* browser = openBrowser(settings_.get());
         frames(kSettle);
         const engine::Rect label = worldBox(browser->getPageLabel());
-        EXPECT_TRUE(inside(label, win));
+        EXPECT_TRUE(insideWindow(label, win));
         // A wide window keeps the label in its top right corner.
         if (window.width == 1136) {
             EXPECT_GT(label.getMinX(), win.width / 2) << describe(label);
@@ -234,7 +200,7 @@ TEST_F(SongScreensTest, ThePopupAndTheBrowserFitWideAndNarrowWindows) {
             EXPECT_FALSE(overlap(label, worldBox(browser->getInternalLayer()->getChildByTag(side))));
         for (auto* arrow :
              {browser->getPrevButton(), browser->getNextButton(), browser->getDeleteAllButton()})
-            EXPECT_TRUE(inside(worldBox(arrow), win));
+            EXPECT_TRUE(insideWindow(worldBox(arrow), win));
         browser->removeFromParentAndCleanup(true);
         for (int i = 0; i < 2; ++i) songs()->deleteSong(kLocalSongs + i);
         frames(1);
