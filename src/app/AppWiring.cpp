@@ -9,6 +9,7 @@
 #include "community/account/AccountLayer.h"
 #include "community/flow/ListRows.h"
 #include "community/leaderboards/LeaderboardsLayer.h"
+#include "community/profile/ProfilePage.h"
 #include "editor/layer/LevelEditorLayer.h"
 #include "engine/nodes/Scene.h"
 #include "gameplay/layer/PlayLayer.h"
@@ -82,6 +83,13 @@ void connectScreenLinks() {
     community::registerListRows();
     online_screens::ScreenLinks::get().leaderboardsScene = [](int board) {
         return community::LeaderboardsLayer::scene(static_cast<community::LeaderboardState>(board));
+    };
+    online_screens::ScreenLinks::get().openProfile = [](int accountID, bool own) {
+        if (community::ProfilePage* page = community::ProfilePage::create(accountID, own)) page->show();
+    };
+    // The main menu's profile button opens the player's own hub.
+    links.openProfile = [](int accountID) {
+        if (community::ProfilePage* page = community::ProfilePage::create(accountID, true)) page->show();
     };
     screens::OptionsLinks::get().account = []() -> ui::OverlayLayer* {
         return community::AccountLayer::create();

@@ -24,7 +24,6 @@
 #include "online_screens/songs/SongLinks.h"
 #include "online_screens/songs/SongOptionsLayer.h"
 #include "online_screens/songs/SongScreens.h"
-#include "online_screens/songs/SongTerms.h"
 #include "online_screens/songs/SongsLayer.h"
 #include "online_screens/songs/ZVSongBrowser.h"
 #include "platform/audio/FMODAudioEngine.h"
@@ -143,7 +142,7 @@ TEST_F(SongScreensTest, APlayerLooksUpDownloadsAndSelectsASongInThePopup) {
     EXPECT_FALSE(songs()->isRunningActionForSongID(kSeededSong));
     ui::FLAlertLayer* terms = topAlert();
     ASSERT_NE(terms, popup);
-    EXPECT_EQ(terms->getTag(), kSongTermsTag);
+    EXPECT_EQ(terms->getTag(), online::MusicDownloadManager::kTermsAlertTag);
     terms->onBtn2(nullptr);
     EXPECT_TRUE(game()->getGameVariable(GV::SongTermsAccepted));
     EXPECT_TRUE(songs()->isRunningActionForSongID(kSeededSong) || songs()->isSongDownloaded(kSeededSong))

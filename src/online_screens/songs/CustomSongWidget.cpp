@@ -12,7 +12,6 @@
 #include "online_screens/songs/SongButtonRules.h"
 #include "online_screens/songs/SongInfoLayer.h"
 #include "online_screens/songs/SongLinks.h"
-#include "online_screens/songs/SongTerms.h"
 #include "platform/audio/FMODAudioEngine.h"
 #include "platform/audio/GameSoundManager.h"
 #include "state/levels/LevelSettingsObject.h"
@@ -238,7 +237,7 @@ void CustomSongWidget::onDownload() {
     if (!song) return;
     state::GameManager* game = state::GameManager::sharedState();
     if (!game->getGameVariable(state::GameVariable::SongTermsAccepted)) {
-        showSongTerms(this);
+        online::MusicDownloadManager::showTOS(this);
         return;
     }
     groove_->setVisible(true);
@@ -253,7 +252,7 @@ void CustomSongWidget::onDownload() {
 }
 
 void CustomSongWidget::FLAlert_Clicked(ui::FLAlertLayer* alert, bool isButton2) {
-    if (alert->getTag() != kSongTermsTag || !isButton2) return;
+    if (alert->getTag() != online::MusicDownloadManager::kTermsAlertTag || !isButton2) return;
     state::GameManager::sharedState()->setGameVariable(state::GameVariable::SongTermsAccepted, true);
     onDownload();
 }

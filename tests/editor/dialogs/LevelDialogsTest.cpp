@@ -16,9 +16,9 @@
 #include "editor/dialogs/level/SelectFontLayer.h"
 #include "editor/dialogs/objects/SetIDLayer.h"
 #include "engine/render/LabelBMFont.h"
+#include "online/songs/MusicDownloadManager.h"
 #include "online_screens/songs/CustomSongLayer.h"
 #include "online_screens/songs/CustomSongWidget.h"
-#include "online_screens/songs/SongTerms.h"
 #include "state/levels/LevelSettingsObject.h"
 #include "state/levels/ZVGameLevel.h"
 #include "state/manager/GameManager.h"
@@ -161,7 +161,7 @@ TEST_F(LevelDialogTest, TheCustomSongButtonsOpenThePopupOnceTheTermsAreAccepted)
         tapNode(dialog->getSelectCustomButton());
         auto* terms = openDialog<ui::FLAlertLayer>();
         ASSERT_NE(terms, nullptr);
-        ASSERT_EQ(terms->getTag(), online_screens::kSongTermsTag);
+        ASSERT_EQ(terms->getTag(), online::MusicDownloadManager::kTermsAlertTag);
         EXPECT_EQ(openDialog<online_screens::CustomSongLayer>(), nullptr);
         if (accept) {
             terms->onBtn2(nullptr);

@@ -6,6 +6,7 @@
 
 #include "editor/dialogs/color/ColorChannelSprite.h"
 #include "editor/dialogs/color/ZVColorSetupLayer.h"
+#include "editor/dialogs/common/EditorReach.h"
 #include "editor/dialogs/level/SelectFontLayer.h"
 #include "engine/base/Containers.h"
 #include "engine/render/LabelBMFont.h"
@@ -13,7 +14,6 @@
 #include "online/songs/MusicDownloadManager.h"
 #include "online_screens/songs/CustomSongWidget.h"
 #include "online_screens/songs/SongScreens.h"
-#include "online_screens/songs/SongTerms.h"
 #include "state/levels/LevelSettingsObject.h"
 #include "state/levels/LevelTools.h"
 #include "state/levels/ZVGameLevel.h"
@@ -311,14 +311,14 @@ void LevelSettingsLayer::onSongMode(int mode) {
 
 void LevelSettingsLayer::openCustomSong() {
     if (!state::GameManager::sharedState()->getGameVariable(state::GameVariable::SongTermsAccepted)) {
-        online_screens::showSongTerms(this);
+        online::MusicDownloadManager::showTOS(this);
         return;
     }
     online_screens::showCustomSongLayer(settings_, this);
 }
 
 void LevelSettingsLayer::FLAlert_Clicked(ui::FLAlertLayer* alert, bool isButton2) {
-    if (alert->getTag() != online_screens::kSongTermsTag || !isButton2) return;
+    if (alert->getTag() != online::MusicDownloadManager::kTermsAlertTag || !isButton2) return;
     state::GameManager::sharedState()->setGameVariable(state::GameVariable::SongTermsAccepted, true);
     openCustomSong();
 }
@@ -362,6 +362,13 @@ void LevelSettingsLayer::selectArtClosed(SelectArtLayer* picker) {
         gm->loadGround(art);
         groundIcon_->setDisplayFrame(engine::String::create(artIconFrame(SelectArtType::Ground, art)));
     }
+    // The open editor shows the new art at once.
+    LevelEditorLayer* editor = runningEditor();
+    if (!editor || editor->getLevelSettings() != settings_) return;
+    if (picker->getType() == SelectArtType::Background)
+        editor->createBackground();
+    else
+        editor->createGroundLayer();
 }
 
 void LevelSettingsLayer::openFont() {
