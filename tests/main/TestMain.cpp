@@ -45,8 +45,8 @@ constexpr std::string_view kRunWithoutResources[] = {
     "TableViewTest",
     "TextInputNodeTest",
     "PartAnimSpriteTest.PartsComeFromTheUsedTexturesInOrderWithTagsAndIds",
-    // A label made with no font name.
-    "LevelPageTest.TheCommentEntryCountsDownAndAnEmptyCommentIsNotSent",
+    // Colour preview rules over trigger objects, run with no pictures loaded.
+    "ColorPreviewTest",
 };
 
 bool runsWithoutResources(const ::testing::TestInfo& test) {
