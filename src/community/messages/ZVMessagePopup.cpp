@@ -46,7 +46,6 @@ bool ZVMessagePopup::init(online::ZVUserMessage* message) {
     ui::PopupFrame frame;
     frame.size = kPanel;
     frame.panel = "ZV_square02.png";
-    frame.panelCorner = 40;
     frame.title = " ";
     frame.titleFont = "bigFont.fnt";
     frame.titleScale = 0.6f;

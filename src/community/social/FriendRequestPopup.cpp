@@ -58,7 +58,6 @@ bool FriendRequestPopup::init(online::ZVFriendRequest* request) {
     ui::PopupFrame frame;
     frame.size = kPanel;
     frame.panel = "ZV_square02.png";
-    frame.panelCorner = 40;
     frame.title = "Friend Request";
     frame.titleFont = "bigFont.fnt";
     frame.titleScale = 0.6f;
