@@ -77,9 +77,12 @@ ui::MenuItemSpriteExtra* SocialPage::addFrameButton(const char* frame, Vec2 at, 
 void SocialPage::setupList(engine::Array* entries, ui::VorlListType type) {
     if (list_) list_->removeFromParent();
     const engine::Size size = layout_.listSize;
+    // The rows start under the frame's top bar and end over its bottom one.
+    const float inset = layout_.listInset;
     ui::VorlListView* view =
-        entries ? ui::CustomListView::create(entries, size.height, size.width, 0, type) : nullptr;
+        entries ? ui::CustomListView::create(entries, size.height - 2 * inset, size.width, 0, type) : nullptr;
     list_ = online_screens::ZVCommentListLayer::create(view, "", kListColor, size.width, size.height);
+    if (view) view->setPosition(0, inset);
     const Vec2 c = panel_->getPosition();
     list_->setPosition(c.x - size.width / 2, c.y + layout_.listY - size.height / 2);
     internalLayer_->addChild(list_, kListZ);

@@ -30,7 +30,8 @@ struct PageLayout {
     std::string subtitle;  // empty for none
     const char* backFrame = "ZV_backBtn_001.png";
     engine::Size listSize{340, 196};
-    float listY = -5;  // the list's centre from the panel's
+    float listY = -5;      // the list's centre from the panel's
+    float listInset = 12;  // the rows keep clear of the frame's bars by this much
     engine::Vec2 refreshAt{210, -134};
     engine::Vec2 circleAt{0, 0};
     engine::Vec2 errorAt{0, 0};
