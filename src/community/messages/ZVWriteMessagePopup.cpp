@@ -59,10 +59,7 @@ bool ZVWriteMessagePopup::init(int accountID, int messageID) {
     accountID_ = accountID;
     messageID_ = messageID;
     flow_ = ActionFlow::make();
-    flow_->onAnswer = [this](bool success) { sent_ = success; };
-    flow_->onClosed = [this](bool) {
-        if (sent_) closeMessagePopup(true);
-    };
+    flow_->afterSuccess = [this] { closeMessagePopup(true); };
     const Vec2 c = panel_->getPosition();
     engine::LabelBMFont* to =
         engine::LabelBMFont::create("To: " + storedNameForAccount(accountID), "goldFont.fnt");

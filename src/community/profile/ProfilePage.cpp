@@ -63,7 +63,7 @@ constexpr float kStatsY = 85, kStatScale = 0.6f, kStatLabelGap = 16;
 constexpr Vec2 kChannelAt{198, 123}, kBadgeAt{-164, 123}, kRankTextAt{40, 6}, kRankNumberAt{40, -6};
 constexpr float kSideTextGap = 60, kRankTextGap = 3;
 constexpr Vec2 kHeartAt{-198, -123}, kFollowTextAt{48, -2};
-constexpr float kArrowX = 195, kListY = -53, kArrowScale = 0.8f;
+constexpr float kListY = -53;
 constexpr Vec2 kMyLevelsAt{198, -123}, kPostAt{210, -134};
 constexpr float kRelationRowY = -123, kRelationGap = 12, kRelationScale = 0.75f;
 constexpr float kHubRowY = -135, kHubGap = 30;
@@ -181,17 +181,8 @@ bool ProfilePage::init(int accountID, bool ownProfile) {
     box->setPosition(c.x - kIconBox.width / 2, c.y + kIconRowY - kIconBox.height / 2);
     internalLayer_->addChild(box, 1);
 
-    prev_ = addFrameButton("ZV_arrow_01_001.png", {-kArrowX, kListY}, kArrowScale, 2,
-                           [this](engine::Object* s) { onPrevPage(s); });
-    engine::Sprite* mirrored = ui::spriteNamed("ZV_arrow_01_001.png");
-    mirrored->setFlipX(true);
-    mirrored->setScale(kArrowScale);
-    next_ = ui::MenuItemSpriteExtra::create(mirrored, nullptr, [this](engine::Object* s) { onNextPage(s); });
-    next_->setSizeMult(2);
-    next_->setPosition(menuPoint({kArrowX, kListY}));
-    buttonMenu_->addChild(next_);
-    prev_->setVisible(false);
-    next_->setVisible(false);
+    addPageArrows(
+        kListY, [this](engine::Object* s) { onPrevPage(s); }, [this](engine::Object* s) { onNextPage(s); });
 
     if (accountID != me || me < 1) {
         const bool followed = friends.isFollowingUser(accountID);
@@ -494,14 +485,7 @@ void ProfilePage::loadCommentsFailed(const std::string& key) {
 }
 
 void ProfilePage::setupPageInfo(const std::string& pageInfo, const std::string& key) {
-    if (!isCorrect(key)) return;
-    const std::optional<online_screens::PageInfo> info = online_screens::parsePageInfo(pageInfo);
-    if (!info) return;
-    pageTotal_ = info->total;
-    pageOffset_ = info->offset;
-    pageCount_ = info->count;
-    prev_->setVisible(info->hasPrevious());
-    next_->setVisible(info->hasNext());
+    if (isCorrect(key)) applyPageInfo(pageInfo);
 }
 
 void ProfilePage::commentUploadFinished(int id) {

@@ -64,10 +64,7 @@ bool FriendRequestPopup::init(online::ZVFriendRequest* request) {
     frame.titleInset = kTitleInset;
     if (!initFrame(frame)) return false;
     flow_ = ActionFlow::make();
-    flow_->onAnswer = [this](bool success) { closeAfter_ = closeAfter_ || success; };
-    flow_->onClosed = [this](bool) {
-        if (closeAfter_) onClose(nullptr);
-    };
+    flow_->afterSuccess = [this] { onClose(nullptr); };
     loadFromZVFriendRequest(request);
     return true;
 }
