@@ -21,6 +21,7 @@
 #include "online_screens/shared/ListRows.h"
 #include "online_screens/shared/OnlineScreens.h"
 #include "online_screens/shared/ScreenFlow.h"
+#include "platform/OnlineSettings.h"
 #include "platform/activity/Activity.h"
 #include "platform/activity/DesktopActivity.h"
 #include "platform/app/AppController.h"
@@ -98,8 +99,11 @@ std::unique_ptr<engine::Application> createApplication(const host::LaunchSetting
     platform::FileOperation::setFilePath(settings.dataDir.string());
     platform::FileOperation::setResourcePath(settings.resourcesDir.string());
     // The Java library installs its own activity before the game starts.
-    if (!platform::Activity::current())
-        platform::Activity::setCurrent(std::make_unique<platform::DesktopActivity>());
+    if (!platform::Activity::current()) {
+        platform::DesktopActivity::Options desktop;
+        desktop.appPageURL = platform::online::kAppPageUrl;
+        platform::Activity::setCurrent(std::make_unique<platform::DesktopActivity>(std::move(desktop)));
+    }
 
     installGameSeams({settings.serviceUrl});
     static GameNavigator navigator;

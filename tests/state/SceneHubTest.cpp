@@ -55,6 +55,34 @@ class SceneHubTest : public StateFixture {
     FakeAudio audio_;
 };
 
+TEST_F(SceneHubTest, LinksOpenOnlyOnlineAndTheRatingOpensTheStorePage) {
+    FakePlatform device;
+    state::GameServices::get().platform = &device;
+    device.online = false;
+    EXPECT_FALSE(game()->rateGame());
+    EXPECT_FALSE(game()->likeFacebook());
+    EXPECT_FALSE(game()->followTwitter());
+    EXPECT_FALSE(game()->subYouTube());
+    EXPECT_TRUE(device.opened.empty());
+    EXPECT_FALSE(game()->getDidRateGame() || game()->getHasRatedGame() || game()->getDidLikeFacebook() ||
+                 game()->getDidFollowTwitter() || game()->getDidSubYouTube());
+
+    device.online = true;
+    EXPECT_TRUE(game()->rateGame());
+    EXPECT_TRUE(game()->likeFacebook());
+    EXPECT_TRUE(game()->followTwitter());
+    EXPECT_TRUE(game()->subYouTube());
+    device.online = false;
+    game()->openEditorGuide();  // needs no network test
+    ASSERT_EQ(device.opened.size(), 5u);
+    EXPECT_EQ(device.opened[0], "app page");
+    for (std::size_t i = 1; i < device.opened.size(); ++i)
+        EXPECT_EQ(device.opened[i].rfind("http", 0), 0u) << device.opened[i];
+    EXPECT_TRUE(game()->getDidRateGame() && game()->getHasRatedGame() && game()->getDidLikeFacebook() &&
+                game()->getDidFollowTwitter() && game()->getDidSubYouTube() &&
+                game()->getShowedEditorGuide());
+}
+
 TEST_F(SceneHubTest, ReturnToLastSceneOpensTheRecordedScreen) {
     const struct {
         LastGameScene last;

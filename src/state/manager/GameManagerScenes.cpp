@@ -4,6 +4,7 @@
 
 #include "engine/core/Director.h"
 #include "engine/nodes/Scene.h"
+#include "platform/OnlineSettings.h"
 #include "platform/files/ContentManager.h"
 #include "platform/toolbox/Clock.h"
 #include "state/levels/ZVGameLevel.h"
@@ -24,13 +25,6 @@ constexpr int kSmoothFixFailures = 9;
 constexpr double kAdPause = 240;
 constexpr double kAdCachePause = 60;
 constexpr int kLastReloadStage = 5;
-
-// Links opened by the social buttons; the application may point them elsewhere.
-constexpr const char* kStorePage = "https://zarvix.example/store";
-constexpr const char* kSocialPage = "https://zarvix.example/social";
-constexpr const char* kFollowPage = "https://zarvix.example/follow";
-constexpr const char* kVideoChannel = "https://zarvix.example/videos";
-constexpr const char* kEditorGuide = "https://zarvix.example/editor-guide";
 
 engine::Scene* mainMenu(Navigator* nav) {
     return nav ? nav->mainMenuScene() : nullptr;
@@ -187,33 +181,36 @@ void GameManager::applicationWillEnterForeground() {
 }
 
 namespace {
-bool openWhenOnline(const char* url) {
-    PlatformServices* platform = GameServices::get().platform;
-    if (!platform || !platform->hasInternet()) return false;
-    platform->openURL(url);
+bool openWhenOnline(std::string_view url) {
+    PlatformServices* services = GameServices::get().platform;
+    if (!services || !services->hasInternet()) return false;
+    services->openURL(std::string(url));
     return true;
 }
 }  // namespace
 
 bool GameManager::rateGame() {
-    if (!openWhenOnline(kStorePage)) return false;
+    PlatformServices* services = GameServices::get().platform;
+    if (!services || !services->hasInternet()) return false;
+    services->openAppPage();
     didRateGame_ = hasRatedGame_ = true;
     return true;
 }
 
 bool GameManager::likeFacebook() {
-    return openWhenOnline(kSocialPage) && (didLikeFacebook_ = true);
+    return openWhenOnline(platform::online::kSocialPageUrl) && (didLikeFacebook_ = true);
 }
 bool GameManager::followTwitter() {
-    return openWhenOnline(kFollowPage) && (didFollowTwitter_ = true);
+    return openWhenOnline(platform::online::kFollowPageUrl) && (didFollowTwitter_ = true);
 }
 bool GameManager::subYouTube() {
-    return openWhenOnline(kVideoChannel) && (didSubYouTube_ = true);
+    return openWhenOnline(platform::online::kVideoChannelUrl) && (didSubYouTube_ = true);
 }
 
 void GameManager::openEditorGuide() {
     showedEditorGuide_ = true;
-    if (PlatformServices* platform = GameServices::get().platform) platform->openURL(kEditorGuide);
+    const std::string guide(platform::online::kEditorGuideUrl);
+    if (PlatformServices* services = GameServices::get().platform) services->openURL(guide);
 }
 
 bool GameManager::hasShownAdRecently() const {
