@@ -47,23 +47,11 @@
 #ifndef ZV_ONLINE_MUSIC_URL
 #define ZV_ONLINE_MUSIC_URL "http://127.0.0.1:8137"
 #endif
+#ifndef ZV_ONLINE_VIDEO_CHANNEL_URL
+#define ZV_ONLINE_VIDEO_CHANNEL_URL "http://127.0.0.1:8137/channel/"
+#endif
 #ifndef ZV_ONLINE_ACCOUNT_PAGE_URL
 #define ZV_ONLINE_ACCOUNT_PAGE_URL "http://127.0.0.1:8137/accounts/"
-#endif
-#ifndef ZV_ONLINE_APP_PAGE_URL
-#define ZV_ONLINE_APP_PAGE_URL "https://zarvix.example/store"
-#endif
-#ifndef ZV_ONLINE_SOCIAL_PAGE_URL
-#define ZV_ONLINE_SOCIAL_PAGE_URL "https://zarvix.example/social"
-#endif
-#ifndef ZV_ONLINE_FOLLOW_PAGE_URL
-#define ZV_ONLINE_FOLLOW_PAGE_URL "https://zarvix.example/follow"
-#endif
-#ifndef ZV_ONLINE_VIDEO_CHANNEL_URL
-#define ZV_ONLINE_VIDEO_CHANNEL_URL "https://zarvix.example/videos"
-#endif
-#ifndef ZV_ONLINE_EDITOR_GUIDE_URL
-#define ZV_ONLINE_EDITOR_GUIDE_URL "https://zarvix.example/editor-guide"
 #endif
 
 namespace platform::online {
@@ -93,15 +81,8 @@ inline constexpr std::string_view kServiceUrl = ZV_ONLINE_SERVICE_URL;
 inline constexpr std::string_view kMusicUrl = ZV_ONLINE_MUSIC_URL;
 inline constexpr std::string_view kSongDownloadPath = "/audio/download/";
 inline constexpr std::string_view kAccountPageUrl = ZV_ONLINE_ACCOUNT_PAGE_URL;
-
-// The pages the game's own buttons open: its store page (where the desktop
-// opens it), its social page, the page to follow, the video channel and the
-// editor guide.
-inline constexpr std::string_view kAppPageUrl = ZV_ONLINE_APP_PAGE_URL;
-inline constexpr std::string_view kSocialPageUrl = ZV_ONLINE_SOCIAL_PAGE_URL;
-inline constexpr std::string_view kFollowPageUrl = ZV_ONLINE_FOLLOW_PAGE_URL;
+// The video service's channel page; a profile's channel name is appended.
 inline constexpr std::string_view kVideoChannelUrl = ZV_ONLINE_VIDEO_CHANNEL_URL;
-inline constexpr std::string_view kEditorGuideUrl = ZV_ONLINE_EDITOR_GUIDE_URL;
 
 inline constexpr std::size_t kSecretLength = 11;
 inline constexpr std::size_t kSaltLength = 12;

@@ -29,6 +29,7 @@ constexpr std::string_view kRunWithoutResources[] = {
     "PlayEffectsTest",
     "PlayTest",
     "SectionTest",
+    "ColorPreviewTest",
     "ObjectArtTest.RuledPiecesDependOnEditorAndScreen",
     "EditorTouchTest.PlaytestTakesTouchesAndReleasesThemWhenStopped",
     // The drop-down panel's chains come from the game's sheet, which these do not load.
@@ -38,6 +39,11 @@ constexpr std::string_view kRunWithoutResources[] = {
     "OverlayTest.ADropDownsArrowAnswersAfterAnAlertOverItClosedAndItsUIWasSwitchedOffAndOn",
     "ScreenshotTest.DropDownLayer",
     "ScreenshotTest.DropDownWithItsList",
+    // Alerts of the online managers, without the interface pictures.
+    "RequestsTest.EveryRequestCarriesItsFieldsInOrder",
+    "SocialTest.ABanAndARestoreAreToldInAlerts",
+    // The speed portals' shine has no picture yet.
+    "PlayRenderTest.TheCeilingStripShowsInTheShipsCorridor",
     // Official songs without the music content's table.
     "LevelPagesTest.PlayingStartsTheSongPausedThenOpensThePlaySceneOnce",
     // Fonts, lists and pictures asked for under names that do not exist, on purpose.
@@ -47,6 +53,8 @@ constexpr std::string_view kRunWithoutResources[] = {
     "PartAnimSpriteTest.PartsComeFromTheUsedTexturesInOrderWithTagsAndIds",
     // A label made with no font name.
     "LevelPageTest.TheCommentEntryCountsDownAndAnEmptyCommentIsNotSent",
+    "SocialScreensTest.TwoPlayersFollowBefriendMessageSetWhoMayReachThemAndBlock",
+    "SocialScreensTest.AMessageTheManagerDroppedIsNeverReportedAsSent",
 };
 
 bool runsWithoutResources(const ::testing::TestInfo& test) {

@@ -62,6 +62,7 @@ void OnlineFixture::TearDown() {
     pump([] { return engine::Director::get()->getHttpClient().completedWaiting() == 0; },
          std::chrono::milliseconds(200));
     if (!current_.empty()) state::GameManager::sharedState()->save();
+    engine::Director::get()->reset();
     dropManagers();
     if (service_) service_->stop();
     if (thread_.joinable()) thread_.join();
@@ -128,6 +129,7 @@ FakeService::FakeService(Answer answer) {
         {
             std::lock_guard lock(mutex_);
             bodies_.push_back(req.body);
+            paths_.push_back(req.path);
         }
         answer(req, res);
     };
@@ -147,6 +149,11 @@ FakeService::~FakeService() {
 std::vector<std::string> FakeService::bodies() const {
     std::lock_guard lock(mutex_);
     return bodies_;
+}
+
+std::vector<std::string> FakeService::paths() const {
+    std::lock_guard lock(mutex_);
+    return paths_;
 }
 
 }  // namespace onlinetest

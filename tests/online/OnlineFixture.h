@@ -56,8 +56,9 @@ class FakeService {
     explicit FakeService(Answer answer);
     ~FakeService();
     std::string url() const { return url_; }
-    // The bodies received, in order.
+    // The bodies received, in order, and the paths they were sent to.
     std::vector<std::string> bodies() const;
+    std::vector<std::string> paths() const;
 
   private:
     httplib::Server server_;
@@ -65,6 +66,7 @@ class FakeService {
     std::string url_;
     mutable std::mutex mutex_;
     std::vector<std::string> bodies_;
+    std::vector<std::string> paths_;
 };
 
 }  // namespace onlinetest

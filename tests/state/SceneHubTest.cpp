@@ -7,6 +7,7 @@
 #include "platform/document/DS_Dictionary.h"
 #include "state/bindings/KeybindingsManager.h"
 #include "state/levels/ZVGameLevel.h"
+#include "state/manager/GameLinks.h"
 #include "state/manager/GameVariable.h"
 
 namespace statetest {
@@ -58,6 +59,12 @@ class SceneHubTest : public StateFixture {
 TEST_F(SceneHubTest, LinksOpenOnlyOnlineAndTheRatingOpensTheStorePage) {
     FakePlatform device;
     state::GameServices::get().platform = &device;
+    state::GameLinks& links = state::GameLinks::get();
+    const state::GameLinks kept = links;
+    links.socialPage = "https://zarvix.example/social";
+    links.followPage = "https://zarvix.example/follow";
+    links.videoChannel = "https://zarvix.example/videos";
+    links.editorGuide = "https://zarvix.example/guide";
     device.online = false;
     EXPECT_FALSE(game()->rateGame());
     EXPECT_FALSE(game()->likeFacebook());

@@ -4,8 +4,13 @@
 
 #include <algorithm>
 
+#include "engine/core/Director.h"
+#include "engine/render/LabelBMFont.h"
 #include "gameplay/layer/PlayLayer.h"
 #include "gameplay/layer/PlaySeams.h"
+#include "platform/activity/EveryplayToolbox.h"
+#include "platform/activity/PlatformToolbox.h"
+#include "platform/audio/GameSoundManager.h"
 #include "platform/codec/Compression.h"
 #include "state/levels/LevelTools.h"
 #include "state/manager/GameManager.h"
@@ -21,11 +26,6 @@ constexpr float kRetryDelay = 0.5f;
 constexpr float kDeathShakeSeconds = 0.15f, kDeathShakeStrength = 1.0f, kShakeStrength = 3;
 constexpr float kResetDelay = 1.0f;
 constexpr float kNewBestResetDelay = 1.4f;
-constexpr float kEndFlyInSeconds = 1.0f;
-constexpr float kEndLayerDelay = 1.95f + 1.5f;
-constexpr float kPracticeEndLayerDelay = 0.1f + 1.5f;
-constexpr int kResetTimerTag = 16;
-constexpr int kEndTimerTag = 19;
 constexpr const char* kAttemptsStat = "2";
 constexpr const char* kJumpsStat = "1";
 constexpr const char* kSecretCoinStat = "8";
@@ -33,6 +33,13 @@ constexpr const char* kUserCoinStat = "12";
 constexpr int kMoveTriggerId = 901;
 constexpr int kToggleTriggerId = 1049;
 constexpr int kSpawnTriggerId = 1268;
+constexpr int kRecordTimerTag = 18;
+constexpr const char* kExplodeSound = "explode_11.ogg";
+constexpr float kLaterAttemptShift = 50, kAttemptRise = 85;
+// The levels that teach jumping and ring jumps show a hint after a death without one.
+constexpr int kJumpHintLevel = 1, kRingHintLevel = 3;
+constexpr float kRecordRestartDelay = 2;
+constexpr const char* kMenuMusic = "menuLoop.mp3";
 
 bool xLessSpawn(LevelObject* a, LevelObject* b) {
     return static_cast<int>(a->object()->placement().spawnXPos) <
@@ -84,38 +91,48 @@ void PlayLayer::incrementJumps(PlayerMotion&) {
 
 void PlayLayer::destroyPlayer(PlayerObject* player) {
     if (playbackMode_ || player1_->motion().isLocked || resetTriggered_) return;
-    if (!player) player = player1_.get();
-    resetTriggered_ = true;
-    if (!practiceMode_ &&
-        !state::GameManager::sharedState()->getGameVariable(state::GameVariable::NoDeathShake)) {
+    state::GameManager* gm = state::GameManager::sharedState();
+    if (!practiceMode_ && !gm->getGameVariable(state::GameVariable::NoDeathShake)) {
         shakeCamera(kDeathShakeSeconds);
         shakeStrength_ = kDeathShakeStrength;
     }
     shakeDiscrete_ = true;
+    if (!hintShown_ && attempts_ > 1) {
+        const int id = level_->getLevelID();
+        if ((id == kJumpHintLevel && !player1_->motion().hasJumped) ||
+            (id == kRingHintLevel && !player1_->motion().hasRingJumped))
+            showHint();
+    }
+    resetTriggered_ = true;
+    if (!player) player = player1_.get();
     // A ground checkpoint placed just before the death would only bring it back.
     if (practiceMode_ && player == player1_.get() && autoCheckpoints_.placedJustBefore())
         removeLastCheckpoint();
     player->motion().isDead = true;
-    pictures_.died(player->getID(), player->motion());
+    pictures_.died(player->getID(), player->motion(), true);
     if (dualMode_) {
         PlayerObject* other = getOtherPlayer(player);
+        playExitDualEffect(other);
         other->motion().isDead = true;
-        pictures_.died(other->getID(), other->motion());
+        pictures_.died(other->getID(), other->motion(), false);
     }
 
     bool newBest = false;
     if (!testMode_) {
-        float percent = player1_->motion().position.x / levelLength_ * 100;
-        newBest = !practiceMode_ && level_->getNormalPercent() < static_cast<int>(percent);
-        level_->savePercentage(static_cast<int>(percent), practiceMode_);
-        if (!practiceMode_) lastRunPercent_ = static_cast<int>(percent);
+        const float p = player1_->motion().position.x / levelLength_ * 100;
+        newBest = !practiceMode_ && level_->getNormalPercent() < static_cast<int>(p);
+        level_->savePercentage(static_cast<int>(p), practiceMode_);
+        if (level_->getLevelType() == state::ZVLevelType::Official)
+            gm->reportPercentageForLevel(level_->getLevelID(), static_cast<int>(p), practiceMode_);
+        if (!practiceMode_) lastRunPercent_ = static_cast<int>(p);
     }
     if (!practiceMode_) music_.stop();
+    platform::GameSoundManager::sharedManager()->playEffect(kExplodeSound);
 
-    bool autoRetry = state::GameManager::sharedState()->getGameVariable(state::GameVariable::AutoRetry);
-    if (!autoRetry && !practiceMode_) {
+    if (!gm->getGameVariable(state::GameVariable::AutoRetry) && !practiceMode_) {
         PlayOverlays::get().setHudMenuEnabled(false);
         after(kRetryDelay, kResetTimerTag, [this] {
+            platform::PlatformToolbox::showCursor();
             showingEndLayer_ = true;
             if (!PlayOverlays::get().showRetryLayer(*this)) {
                 // No overlay to choose from: restart as the automatic retry would.
@@ -126,6 +143,7 @@ void PlayLayer::destroyPlayer(PlayerObject* player) {
         return;
     }
     resetQueued_ = true;
+    if (newBest) showNewBest();
     after(newBest ? kNewBestResetDelay : kResetDelay, kResetTimerTag, [this] { delayedResetLevel(); });
 }
 
@@ -171,6 +189,7 @@ void PlayLayer::resetLevel() {
 
     isFlipped_ = false;
     mirror_.reset();
+    if (audioEffects_) audioEffects_->resetAudioVars();
     resetFlipObjects_ = true;
     cameraPortal_ = dualModeCamera_ = nullptr;
     player1_->motion().resetObject(startPos_);
@@ -213,14 +232,23 @@ void PlayLayer::resetLevel() {
 }
 
 void PlayLayer::updateAttempts() {
+    if (attempts_ > 0 && attemptLabel_) attemptLabel_->setVisible(true);
     ++attempts_;
     state::GameManager* gm = state::GameManager::sharedState();
     gm->setTotalAttempts(gm->getTotalAttempts() + 1);
+    if (!attemptLabel_) return;
+    attemptLabel_->setString("Attempt " + std::to_string(attempts_));
+    if (attempts_ > 1) {
+        const engine::Size win = camera_.window();
+        attemptLabel_->setPosition(
+            camera_.pos + engine::Vec2(win.width / 2 + kLaterAttemptShift, win.height / 2 + kAttemptRise));
+    }
 }
 
 void PlayLayer::togglePracticeMode(bool on) {
     if (practiceMode_ == on) return;
     practiceMode_ = on;
+    if (audioEffects_) audioEffects_->setPracticeMode(on);
     if (on) {
         music_.startPractice();
         return;
@@ -383,17 +411,6 @@ void PlayLayer::preloadActions() {
     syncChannelNodes();
 }
 
-void PlayLayer::playEndAnimationToPos(engine::Point target) {
-    for (PlayerObject* p : activePlayers()) p->motion().lockPlayer();
-    after(kEndFlyInSeconds, kEndTimerTag, [this, target] {
-        for (PlayerObject* p : activePlayers()) {
-            p->motion().position = {target.x + 50, target.y - 20};
-            p->syncPosition();
-        }
-        levelComplete();
-    });
-}
-
 void PlayLayer::levelComplete() {
     endTriggered_ = true;
     levelCompleted_ = true;
@@ -413,6 +430,9 @@ void PlayLayer::levelComplete() {
     }
     if (!testMode_) {
         level_->savePercentage(100, practiceMode_);
+        if (level_->getLevelType() == state::ZVLevelType::Official)
+            state::GameManager::sharedState()->reportPercentageForLevel(level_->getLevelID(), 100,
+                                                                        practiceMode_);
         if (!practiceMode_ && !own) {
             if (level_->getStars() > 0 && !stats()->hasCompletedStarLevel(level_.get()))
                 didAwardStars_ = true;
@@ -422,10 +442,7 @@ void PlayLayer::levelComplete() {
         }
         if (!practiceMode_ && own) level_->setAutoLevel(!didJump_);
     }
-    after(practiceMode_ ? kPracticeEndLayerDelay : kEndLayerDelay, kEndTimerTag, [this] {
-        showingEndLayer_ = true;
-        PlayOverlays::get().showEndLayer(*this);
-    });
+    celebrate();
 }
 
 void PlayLayer::processItems() {
@@ -436,7 +453,7 @@ void PlayLayer::processItems() {
                 stats()->storeUniqueItem(key);
                 stats()->incrementStat(kSecretCoinStat);
             }
-        } else if (level_->getCoinsVerified() > 0 || level_->areCoinsVerified()) {
+        } else if (level_->getCoinsVerified() > 0) {
             if (!stats()->hasUserCoin(key)) {
                 stats()->storeUserCoin(key);
                 stats()->incrementStat(kUserCoinStat);
@@ -498,6 +515,53 @@ void PlayLayer::shakeCamera(float seconds) {
     shakeTime_ = seconds;
     shakeDiscrete_ = false;
     shakeStrength_ = kShakeStrength;
+}
+
+}  // namespace gameplay
+
+namespace gameplay {
+
+void PlayLayer::onQuit() {
+    engine::Director::get()->setSmoothFixCheck(false);
+    state::GameManager* gm = state::GameManager::sharedState();
+    gm->didExitPlayscene();
+    platform::PlatformToolbox::showCursor();
+    PlayOverlays::get().setHudMenuEnabled(false);
+    stopRecording();
+    stopAllActions();
+    unscheduleAllSelectors();
+    unscheduleUpdate();
+    timers_.clear();
+    music_.stop();
+    engine::Ref<state::ZVGameLevel> level(level_.get());
+    gm->returnToLastScene(level.get());
+    gm->fadeInMusic(kMenuMusic);
+}
+
+void PlayLayer::startRecording() {
+    shouldRestartAfterStopped_ = false;
+    platform::EveryplayToolbox::startRecording();
+    platform::EveryplayToolbox::setMetadataFromLevel(level_->getLevelID(), level_->getLevelName());
+}
+
+void PlayLayer::stopRecording() {
+    cancelTimer(kRecordTimerTag);
+    platform::EveryplayToolbox::stopRecording();
+}
+
+void PlayLayer::startRecordingDelayed() {
+    after(kRecordRestartDelay, kRecordTimerTag, [this] { startRecording(); });
+}
+
+void PlayLayer::tryStartRecord() {
+    cancelTimer(kRecordTimerTag);
+    if (!platform::EveryplayToolbox::isRecording() && !platform::EveryplayToolbox::isPaused()) {
+        startRecording();
+        return;
+    }
+    // A new recording starts once the platform reports this one stopped.
+    shouldRestartAfterStopped_ = true;
+    platform::EveryplayToolbox::stopRecording();
 }
 
 }  // namespace gameplay

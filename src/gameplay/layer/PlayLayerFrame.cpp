@@ -7,6 +7,7 @@
 #include "engine/base/Random.h"
 #include "gameplay/layer/PlayLayer.h"
 #include "gameplay/layer/PlaySeams.h"
+#include "gameplay/player/motion/CollisionBody.h"
 #include "gameplay/player/visuals/PlayerVisuals.h"
 #include "state/levels/ColorChannelData.h"
 #include "state/manager/GameManager.h"
@@ -16,9 +17,18 @@ namespace gameplay {
 
 namespace {
 constexpr float kDualBumpMargin = 5;
+constexpr float kBumpCircleSeconds = 0.3f;
+constexpr int kBumpCircleLine = 4;
 constexpr float kPlayerSize = 30;
 // The size portals' strike colours.
 constexpr engine::Color3B kNormalSizeFlash{0, 255, 150}, kMiniFlash{255, 0, 150};
+// Pads and rings show a circle by their kind.
+constexpr float kPadCircleFrom = 10, kPadCircleTo = 40, kPadCircleSeconds = 0.25f;
+constexpr float kGravityPadFactor = 0.8f;
+constexpr engine::Color3B kGravityPadCircle{0, 255, 255}, kLowPadCircle{255, 0, 255}, kPadCircle{255, 200, 0};
+constexpr float kRingCircleFrom = 35, kRingCircleTo = 5, kRingCircleSeconds = 0.35f;
+constexpr engine::Color3B kRingCircle{255, 200, 0}, kGravityRingCircle{0, 255, 255},
+    kLowRingCircle{255, 0, 255}, kGravityJumpRingCircle{0, 255, 0};
 }  // namespace
 
 std::vector<PlayerObject*> PlayLayer::activePlayers() const {
@@ -45,6 +55,7 @@ void PlayLayer::update(float dt) {
     const std::vector<PlayerObject*> framePlayers = activePlayers();
     for (int i = 0; i < step.count; ++i) stepPhysics(step);
 
+    stepEndAnimation(dt);
     dualBallBump();
     for (objects::GameObject* o : std::vector<objects::GameObject*>(stateObjects_)) o->updateState();
     for (PlayerObject* p : activePlayers()) {
@@ -59,7 +70,9 @@ void PlayLayer::update(float dt) {
     updateCamera(dt * 60);
     updateVisibility();
     for (PlayerObject* p : {player1_.get(), player2_.get()}) p->motion().clkTimer = clkTimer_;
+    if (!liveMetering_ && audioEffects_) audioEffects_->audioStep(dt);
     progress_.update(player1_->motion().position.x, levelLength_);
+    updateEffectPositions();
     // Delays (a restart, the end sequence) run after the frame, so a restart
     // leaves the players at their start until the next frame.
     runTimers(dt);
@@ -92,6 +105,7 @@ void PlayLayer::stepPhysics(const SubSteps& step) {
     const bool dualBefore = dualMode_;
     VisualFrame pictureFrame;
     pictureFrame.cameraX = camera_.pos.x;
+    pictureFrame.audioScale = visibility_.playerAudioScale();
     player1_->motion().update(step.frames, *this);
     collisions_.checkCollisions(*player1_, step.frames);
     if (practiceMode_ && !resetTriggered_ &&
@@ -176,14 +190,6 @@ void PlayLayer::checkSpawnObjects() {
         // A trigger at exactly the player's x waits for the next sub-step.
         if (!(o->placement().spawnXPos < x)) break;
         ++nextXTrigger_;
-        if (entry == endPortal_) {
-            if (!player1_->isDead()) {
-                endTriggered_ = true;
-                PlayOverlays::get().setHudMenuEnabled(false);
-                playEndAnimationToPos(o->getStartPos());
-            }
-            continue;
-        }
         if (!o->getGroupDisabled()) o->triggerObject();
     }
 }
@@ -197,7 +203,18 @@ void PlayLayer::dualBallBump() {
     float r2 = b.playerScale * kPlayerSize * 0.5f;
     if (std::abs(a.position.y - b.position.y) >= r1 + r2 + kDualBumpMargin) return;
     if (!a.onGround && !b.onGround) return;
+    PlayerObject* grounded = a.onGround ? player1_.get() : player2_.get();
     (a.onGround ? b : a).hardFlipGravity(*this);
+    const float r = grounded->motion().playerScale * kPlayerSize * 0.5f;
+    ui::CircleWave* wave = ui::CircleWave::create(r + 2, r * 4, kBumpCircleSeconds, false, false);
+    wave->setLineWidth(kBumpCircleLine);
+    if (const PlayerVisuals* v = pictures_.of(grounded->getID())) {
+        wave->setColor(v->getGlowColor1());
+        wave->followObject(pictures_.of(grounded->getID()), false);
+    }
+    wave->setPosition(grounded->motion().position);
+    addCircle(wave);
+    gameLayer_->addChild(wave);
 }
 
 void PlayLayer::updateCamera(float dt60) {
@@ -270,11 +287,44 @@ void PlayLayer::playerEvent(PlayerMotion& motion, PlayerEvent event) {
     if (PlayerObject* p = playerFor(motion)) pictures_.event(p->getID(), motion, event);
     if (event == PlayerEvent::ModeChanged && &motion == &player1_->motion() && motion.isFlying())
         autoCheckpoints_.dropPending();
+    if (event == PlayerEvent::PadLaunch) padCircle(motion);
+    if (event == PlayerEvent::RingJump) ringCircle(motion);
     if (isResetting_ || motion.restoring) return;
     if (event == PlayerEvent::SpeedChanged) screenFx_.playSpeedParticle(motion.timeMod);
     if (event == PlayerEvent::SizeChanged)
         screenFx_.lightningFlash(motion.portalP, motion.isMini() ? kMiniFlash : kNormalSizeFlash,
                                  camera_.pos.y);
+}
+
+void PlayLayer::padCircle(const PlayerMotion& m) {
+    if (state::GameManager::sharedState()->getPerformanceMode()) return;
+    ui::CircleWave* wave = ui::CircleWave::create(kPadCircleFrom, kPadCircleTo, kPadCircleSeconds, false);
+    wave->setColor(m.padFactor == kGravityPadFactor ? kGravityPadCircle
+                   : m.padFactor < 1                ? kLowPadCircle
+                                                    : kPadCircle);
+    wave->setPosition(m.portalP);
+    if (engine::Node* pad = m.portalObject ? m.portalObject->node() : nullptr) wave->followObject(pad, false);
+    addCircle(wave);
+    gameLayer_->addChild(wave);
+}
+
+void PlayLayer::ringCircle(const PlayerMotion& m) {
+    CollisionBody* ring = m.touchedRing;
+    if (!ring || m.restoring || ring->hasBeenActivated() ||
+        state::GameManager::sharedState()->getPerformanceMode())
+        return;
+    ui::CircleWave* wave = ui::CircleWave::create(kRingCircleFrom, kRingCircleTo, kRingCircleSeconds, true);
+    engine::Color3B color = kRingCircle;
+    if (ring->getType() == RingType::Gravity) color = kGravityRingCircle;
+    if (ring->getType() == RingType::LowJump) color = kLowRingCircle;
+    if (ring->getType() == RingType::GravityJump) color = kGravityJumpRingCircle;
+    wave->setColor(color);
+    if (engine::Node* node = ring->node()) {
+        wave->setPosition(node->getPosition());
+        wave->followObject(node, false);
+    }
+    addCircle(wave);
+    gameLayer_->addChild(wave);
 }
 
 engine::Node* PlayLayer::getColorSprite(int channel) {

@@ -13,8 +13,6 @@
 namespace gameplay {
 
 namespace {
-constexpr const char* kMenuMusic = "menuLoop.mp3";
-
 PlayLayer* runningLayer() {
     return dynamic_cast<PlayLayer*>(state::GameManager::sharedState()->getPlayLayer());
 }
@@ -31,10 +29,7 @@ PlayLayerHost* currentPlayLayer() {
 }
 
 UILayer* PlayLayerBridge::hudOf(PlayLayer& layer) {
-    if (auto* hud = dynamic_cast<UILayer*>(layer.getChildByTag(kHudTag))) return hud;
-    UILayer* hud = UILayer::create();
-    layer.addChild(hud, kHudZ, kHudTag);
-    return hud;
+    return layer.getUILayer();
 }
 
 void PlayLayerBridge::pushButton(int button, bool player1) {
@@ -81,19 +76,8 @@ void PlayLayerBridge::removeLastCheckpoint() {
     if (PlayLayer* l = layer()) l->removeLastCheckpoint();
 }
 
-// Leaving the level: bookkeeping, no more frames or music, back to the
-// screen that opened it with the menu music.
 void PlayLayerBridge::onQuit() {
-    PlayLayer* l = layer();
-    if (!l) return;
-    state::GameManager* gm = state::GameManager::sharedState();
-    gm->didExitPlayscene();
-    hudOf(*l)->disableMenu();
-    stopAllPlay();
-    platform::FMODAudioEngine::sharedEngine()->stopBackgroundMusic();
-    engine::Ref<state::ZVGameLevel> level(l->getLevel());
-    gm->returnToLastScene(level.get());
-    gm->fadeInMusic(kMenuMusic);
+    if (PlayLayer* l = layer()) l->onQuit();
 }
 
 void PlayLayerBridge::resetLevel() {
@@ -129,6 +113,7 @@ void PlayLayerOverlays::setHudMenuEnabled(bool enabled) {
     PlayLayer* l = runningLayer();
     if (!l) return;
     UILayer* hud = PlayLayerBridge::hudOf(*l);
+    if (!hud) return;
     if (enabled)
         hud->enableMenu();
     else

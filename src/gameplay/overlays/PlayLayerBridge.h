@@ -14,7 +14,6 @@ class PlayLayer;
 
 class PlayLayerBridge : public PlayLayerHost {
   public:
-    static constexpr int kHudZ = 10, kHudTag = 0x4855;  // tag: the HUD among the layer's children
     static constexpr int kPanelZ = 100, kPauseZ = 10;
 
     explicit PlayLayerBridge(PlayLayer* layer = nullptr) : layer_(layer) {}

@@ -4,10 +4,10 @@
 
 #include "engine/core/Director.h"
 #include "engine/nodes/Scene.h"
-#include "platform/OnlineSettings.h"
 #include "platform/files/ContentManager.h"
 #include "platform/toolbox/Clock.h"
 #include "state/levels/ZVGameLevel.h"
+#include "state/manager/GameLinks.h"
 #include "state/manager/GameManager.h"
 #include "state/manager/GameServices.h"
 #include "state/manager/GameVariable.h"
@@ -181,10 +181,11 @@ void GameManager::applicationWillEnterForeground() {
 }
 
 namespace {
-bool openWhenOnline(std::string_view url) {
-    PlatformServices* services = GameServices::get().platform;
-    if (!services || !services->hasInternet()) return false;
-    services->openURL(std::string(url));
+// An address left empty opens nothing, so the button earns nothing either.
+bool openWhenOnline(const std::string& url) {
+    PlatformServices* platform = GameServices::get().platform;
+    if (url.empty() || !platform || !platform->hasInternet()) return false;
+    platform->openURL(url);
     return true;
 }
 }  // namespace
@@ -198,19 +199,20 @@ bool GameManager::rateGame() {
 }
 
 bool GameManager::likeFacebook() {
-    return openWhenOnline(platform::online::kSocialPageUrl) && (didLikeFacebook_ = true);
+    return openWhenOnline(GameLinks::get().socialPage) && (didLikeFacebook_ = true);
 }
 bool GameManager::followTwitter() {
-    return openWhenOnline(platform::online::kFollowPageUrl) && (didFollowTwitter_ = true);
+    return openWhenOnline(GameLinks::get().followPage) && (didFollowTwitter_ = true);
 }
 bool GameManager::subYouTube() {
-    return openWhenOnline(platform::online::kVideoChannelUrl) && (didSubYouTube_ = true);
+    return openWhenOnline(GameLinks::get().videoChannel) && (didSubYouTube_ = true);
 }
 
 void GameManager::openEditorGuide() {
     showedEditorGuide_ = true;
-    const std::string guide(platform::online::kEditorGuideUrl);
-    if (PlatformServices* services = GameServices::get().platform) services->openURL(guide);
+    const std::string& guide = GameLinks::get().editorGuide;
+    if (PlatformServices* platform = GameServices::get().platform; platform && !guide.empty())
+        platform->openURL(guide);
 }
 
 bool GameManager::hasShownAdRecently() const {

@@ -165,8 +165,9 @@ TEST_F(FixtureLevelTest, EachVehicleRunsThroughItsPortal) {
              EXPECT_GT(r.maxY, 200);
              EXPECT_TRUE(r.layer->corridor().shown);
          }},
+        // A block far away keeps the end (which comes 300 before it) out of the run.
         {"ball flips to the corridor's top",
-         level({"1,47,2,150,3,15"}),
+         level({"1,47,2,150,3,15", "1,1,2,900,3,900"}),
          {{250}},
          600,
          false,

@@ -5,6 +5,9 @@
 #include <cmath>
 
 #include "PlayFixture.h"
+#include "engine/render/LabelBMFont.h"
+#include "gameplay/hud/UILayer.h"
+#include "objects/kinds/EndPortalObject.h"
 #include "state/levels/LevelTools.h"
 
 namespace playtest {
@@ -32,11 +35,46 @@ TEST_F(PlayTest, EmptyLevelStillEndsInAPortal) {
     for (const std::string& text : {std::string(), std::string(" "), level({"1,1,2,100,3,105"})}) {
         load(text);
         ASSERT_NE(layer->endPortal(), nullptr);
+        auto* portal = dynamic_cast<objects::EndPortalObject*>(layer->endPortal()->object());
+        ASSERT_NE(portal, nullptr) << "the end portal shows its light and ends the level itself";
+        EXPECT_EQ(portal->getGradientBar()->getParent(), layer->getBatchNodeAdd());
         // Screen right (480) + 300: a level shorter than that is lengthened.
         EXPECT_FLOAT_EQ(layer->getLevelLength(), 780) << text;
     }
     load(level({"1,1,2,1000,3,105"}));
     EXPECT_FLOAT_EQ(layer->getLevelLength(), 1340);
+}
+
+TEST_F(PlayTest, SetUpShowsTheFirstAttemptAndTheHudAndWaitsWithTheIconsHidden) {
+    load(kSpikeAt600);
+    ASSERT_NE(layer->attemptLabel(), nullptr);
+    EXPECT_EQ(layer->attemptLabel()->getString(), "Attempt 1");
+    EXPECT_TRUE(layer->attemptLabel()->isVisible());
+    EXPECT_EQ(layer->attemptLabel()->getParent(), layer->getGameLayer());
+    EXPECT_EQ(layer->getChildByTag(gameplay::kHudTag), static_cast<engine::Node*>(layer->getUILayer()));
+    EXPECT_FALSE(layer->pictures().of(1)->isVisible()) << "the icon waits for the start";
+    EXPECT_EQ(music.plays, 1) << "the song is loaded, paused, at set-up";
+    frames(59);
+    EXPECT_FALSE(layer->getStarted());
+    frames(2);
+    EXPECT_TRUE(layer->getStarted());
+    EXPECT_TRUE(layer->pictures().of(1)->isVisible());
+
+    // An official level whose data has the wrong length says so and leaves.
+    static const unsigned kLengths[] = {7};
+    state::LevelTools::setOfficialLevelLengths(kLengths, 1);
+    levelRecord = state::ZVGameLevel::create();
+    levelRecord->setLevelType(state::ZVLevelType::Official);
+    levelRecord->setLevelID(1);
+    levelRecord->setLevelString(platform::compressString(kSpikeAt600, false, 0));
+    layer = gameplay::PlayLayer::create(levelRecord.get());
+    state::LevelTools::setOfficialLevelLengths(nullptr, 0);
+    bool failed = false;
+    for (engine::Node* child : layer->getChildren())
+        if (auto* label = dynamic_cast<engine::LabelBMFont*>(child))
+            failed |= label->getString() == "Load Failed!";
+    EXPECT_TRUE(failed);
+    EXPECT_EQ(layer->allObjects().size(), 1u) << "only the end portal";
 }
 
 TEST_F(PlayTest, LoadingKeepsThreeUserCoinsNumberedLeftToRightAndTheRightmostStart) {
@@ -69,6 +107,48 @@ TEST_F(PlayTest, ACubeRunsIntoASpikeAndTheLevelRestarts) {
     EXPECT_EQ(layer->getAttempts(), 2);
     EXPECT_FLOAT_EQ(x(), 0);
     EXPECT_EQ(music.stops, 1);
+}
+
+// The labels the play layer itself shows, by their text.
+bool showsText(engine::Node* node, const std::string& text) {
+    for (engine::Node* child : node->getChildren()) {
+        if (auto* label = dynamic_cast<engine::LabelBMFont*>(child); label && label->getString() == text)
+            return true;
+        if (showsText(child, text)) return true;
+    }
+    return false;
+}
+
+TEST_F(PlayTest, ADeathShowsANewBestAndTheFirstLevelHintsAtJumpingOnALaterAttempt) {
+    load(kSpikeAt600);
+    levelRecord->setLevelID(1);
+    layer->startGame();
+    for (int i = 0; i < 300 && !layer->getResetTriggered(); ++i) frames(1);
+    ASSERT_TRUE(layer->getResetTriggered());
+    const std::string best = std::to_string(layer->getLastRunPercent()) + "%";
+    EXPECT_TRUE(showsText(layer.get(), best)) << "a new best shows its percentage";
+    EXPECT_FALSE(showsText(layer.get(), "Tap to jump over the spikes")) << "not on the first attempt";
+    untilRestarted();
+    for (int i = 0; i < 300 && !layer->getResetTriggered(); ++i) frames(1);
+    ASSERT_TRUE(layer->getResetTriggered());
+    EXPECT_TRUE(showsText(layer.get(), "Tap to jump over the spikes"));
+    untilRestarted();
+    EXPECT_EQ(layer->attemptLabel()->getString(), "Attempt 3");
+}
+
+TEST_F(PlayTest, TheEndFliesThePlayerIntoThePortalThenCompletes) {
+    play(level({}));
+    const float target = layer->endPortal()->object()->getStartPos().x;
+    for (int i = 0; i < 400 && !layer->getEndTriggered(); ++i) frames(1);
+    ASSERT_TRUE(layer->getEndTriggered());
+    EXPECT_FALSE(layer->getLevelCompleted()) << "first the flight";
+    EXPECT_TRUE(layer->getPlayer()->motion().isLocked);
+    frames(30);
+    EXPECT_FALSE(layer->getLevelCompleted());
+    frames(31);
+    EXPECT_TRUE(layer->getLevelCompleted());
+    EXPECT_FLOAT_EQ(x(), target + 50) << "it ends inside the portal";
+    EXPECT_EQ(layer->getPlayer()->motion().isLocked, true);
 }
 
 TEST_F(PlayTest, WithoutARetryOverlayADeathStillRestarts) {

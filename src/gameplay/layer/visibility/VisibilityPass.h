@@ -31,6 +31,9 @@ class VisibilityPass {
     int firstSection() const { return first_; }
     int lastSection() const { return last_; }
     const std::vector<LevelObject*>& visible() const { return lastVisible_; }
+    // The music levels of the last pass: the players' pulse and the objects' scale.
+    float playerAudioScale() const { return playerAudioScale_; }
+    float objectAudioLevel() const { return objectAudioLevel_; }
 
     // The pass's colours, from the background and the light channels.
     struct Glow {
@@ -62,6 +65,7 @@ class VisibilityPass {
     std::vector<LevelObject*> lastVisible_;
     int first_ = 0, last_ = -1;
     bool firstPass_ = true;
+    float playerAudioScale_ = 0.1f, objectAudioLevel_ = 0.1f;
 };
 
 }  // namespace gameplay
