@@ -206,6 +206,20 @@ class ColorPreviewTest : public EditorTest {
         editor::previewLevelColors(fx, in);
         return fx.activeColorForIndex(1000);
     }
+    // Runs the preview with pulse and alpha triggers as well.
+    void preview(const std::vector<EffectGameObject*>& pulses, const std::vector<EffectGameObject*>& alphas,
+                 float x) {
+        std::vector<EffectGameObject*> none;
+        editor::ColorPreviewInput in;
+        in.triggers = &none;
+        in.pulses = &pulses;
+        in.alphas = &alphas;
+        in.referenceX = x;
+        in.timeForX = [](float px) { return px / kUnitsPerSecond; };
+        in.isActive = [](EffectGameObject* t, float at) { return at >= t->spawnXPosition(); };
+        fx.resetEffects();
+        editor::previewLevelColors(fx, in);
+    }
     static constexpr float kUnitsPerSecond = 100;
     gameplay::ZVEffectManager fx;
     std::vector<engine::Ref<objects::GameObject>> kept;
@@ -252,6 +266,45 @@ TEST_F(ColorPreviewTest, PassesKeepNothingOfEarlierOnes) {
     std::vector<EffectGameObject*> none;
     EXPECT_EQ(background(none, 1000), engine::colors::kWhite);
     EXPECT_EQ(fx.activeColorForIndex(5), engine::colors::kWhite);
+}
+
+TEST_F(ColorPreviewTest, PulsesRunAsFarAsTheViewAndAlphaTriggersFadeTheirGroups) {
+    const engine::Color3B red{255, 0, 0};
+    EffectGameObject* pulse = trigger({1006, 400, red, 0});
+    pulse->settings().targetID = 1000;
+    pulse->settings().fadeInTime = 0;
+    pulse->settings().holdTime = 2;
+    pulse->settings().fadeOutTime = 2;
+    EffectGameObject* late = trigger({1006, 500, red, 0});  // a second pulse, started later
+    late->settings().targetID = 1000;
+    late->settings().holdTime = 0.5f;
+    struct PulseCase {
+        float x;
+        engine::Color3B background;
+    } pulses[] = {
+        {300, engine::colors::kWhite}, {450, red}, {700, {255, 128, 128}}, {900, engine::colors::kWhite}};
+    for (const PulseCase& c : pulses) {
+        preview({pulse, late}, {}, c.x);
+        engine::Color3B got = fx.activeColorForIndex(1000);
+        EXPECT_NEAR(got.g, c.background.g, 2) << c.x;
+        EXPECT_NEAR(got.b, c.background.b, 2) << c.x;
+    }
+
+    EffectGameObject* fade = trigger({1007, 400, engine::colors::kWhite, 2});
+    fade->settings().targetID = 3;
+    fade->settings().targetOpacity = 0;
+    EffectGameObject* back = trigger({1007, 500, engine::colors::kWhite, 0});
+    back->settings().targetID = 3;
+    back->settings().targetOpacity = 1;
+    preview({}, {fade}, 500);
+    EXPECT_NEAR(fx.opacityModForGroup(3), 0.5f, 0.01f);
+    preview({}, {fade}, 1000);
+    EXPECT_NEAR(fx.opacityModForGroup(3), 0, 0.01f);
+    // The later trigger takes over from where the first had got.
+    preview({}, {fade, back}, 1000);
+    EXPECT_NEAR(fx.opacityModForGroup(3), 1, 0.01f);
+    preview({}, {fade, back}, 300);
+    EXPECT_NEAR(fx.opacityModForGroup(3), 1, 0.01f);
 }
 
 TEST_F(EditorTest, PreviewPaintsTheBackgroundOutsidePreviewItIsWhite) {

@@ -226,14 +226,24 @@ void EditorVisibility::showPreviewColors(objects::GameObject* o) {
 
 void EditorVisibility::updateLevelColors() {
     ObjectRegistry& reg = layer_.registry();
-    auto& colors = reg.list(TriggerList::Color);
-    if (reg.isDirty(TriggerList::Color)) {
-        sortBySpawnX(colors);
-        reg.setDirty(TriggerList::Color, false);
-    }
+    auto sorted = [&reg](TriggerList kind) -> std::vector<objects::EffectGameObject*>& {
+        auto& list = reg.list(kind);
+        if (reg.isDirty(kind)) {
+            sortBySpawnX(list);
+            reg.setDirty(kind, false);
+        }
+        return list;
+    };
+    // Pulses and fades are worked out afresh; the groups the toggle preview disabled stay so.
+    gameplay::ZVEffectManager& fx = layer_.effects();
+    const std::vector<int> disabled = fx.getAllDisabledGroups();
+    fx.resetEffects();
+    for (int group : disabled) fx.toggleGroup(group, false);
     state::GameManager* gm = state::GameManager::sharedState();
     ColorPreviewInput in;
-    in.triggers = &colors;
+    in.triggers = &sorted(TriggerList::Color);
+    in.pulses = &sorted(TriggerList::Pulse);
+    in.alphas = &sorted(TriggerList::Alpha);
     in.referenceX = referenceX();
     in.timeForX = [this](float x) { return layer_.timeForXPos(x); };
     in.isActive = [this](objects::EffectGameObject* t, float x) { return isTriggerActive(t, x); };
