@@ -153,6 +153,10 @@ void EditorLayerBridge::setActiveGridNodeSize(float size) {
     layer_.getGridLayer()->setActiveGridNodeSize(size);
 }
 
+void EditorLayerBridge::setGridOnTop(bool onTop) {
+    layer_.setGridOnTop(onTop);
+}
+
 bool EditorLayerBridge::getTimeNeedsUpdate() {
     return layer_.getGridLayer()->getTimeNeedsUpdate();
 }

@@ -47,6 +47,7 @@ class EditorLayerBridge : public EditorLayerHost {
     bool hasRedo() const override;
 
     void setActiveGridNodeSize(float size) override;
+    void setGridOnTop(bool onTop) override;
     bool getTimeNeedsUpdate() override;
     void updateTimeMarkers() override;
     float timeForXPos(float x) override;

@@ -38,6 +38,9 @@ constexpr float kExitXOffset = -10;
 constexpr float kLevelEndPadding = 340;
 constexpr int kEditorUIZ = 100;
 constexpr int kGroundZ = 10;
+constexpr int gridZ(bool onTop) {
+    return onTop ? 9 : -100;
+}
 constexpr int kLastPlainChannel = 999;
 constexpr float kTriggerLabelScale = 0.5f, kTriggerLabelWidth = 20, kTriggerLabelDrop = 5;
 constexpr int kBackgroundZ = -1;
@@ -102,7 +105,7 @@ bool LevelEditorLayer::init(state::ZVGameLevel* level) {
 
     setupLayers();
     grid_ = DrawGridLayer::create(getGameLayer(), this);
-    getGameLayer()->addChild(grid_.get(), gm->getGameVariable(state::GameVariable::GridOnTop) ? 9 : -100);
+    getGameLayer()->addChild(grid_.get(), gridZ(gm->getGameVariable(state::GameVariable::GridOnTop)));
 
     player1_ = gameplay::PlayerObject::create(1);
     player2_ = gameplay::PlayerObject::create(2);
@@ -432,6 +435,10 @@ bool LevelEditorLayer::shouldBlend(int channel) {
 
 void LevelEditorLayer::toggleGrid(bool on) {
     grid_->setVisible(on);
+}
+
+void LevelEditorLayer::setGridOnTop(bool onTop) {
+    getGameLayer()->reorderChild(grid_.get(), gridZ(onTop));
 }
 
 // --- ground, background and the level font

@@ -161,6 +161,8 @@ class LevelEditorLayer : public gameplay::ZVBaseGameLayer,
     bool getPreviewMode() const { return previewMode_; }
     EditorVisibility& visibility() { return visibility_; }
     void toggleGrid(bool on);
+    // The grid over the objects (z 9) or behind them (z -100).
+    void setGridOnTop(bool onTop);
     void levelSettingsUpdated();
 
     // --- ground, background and the level font

@@ -81,6 +81,8 @@ class EditorLayerHost {
 
     // --- grid and time line ------------------------------------------------
     virtual void setActiveGridNodeSize(float size) {}
+    // The grid draws over the objects, or behind them.
+    virtual void setGridOnTop(bool onTop) {}
     virtual bool getTimeNeedsUpdate() { return false; }
     virtual void updateTimeMarkers() {}
     virtual float timeForXPos(float x) { return x / 311.58f; }

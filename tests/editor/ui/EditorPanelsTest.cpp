@@ -3,6 +3,7 @@
 
 #include "EditorUIFixture.h"
 #include "editor/ui/palette/EditButtonBar.h"
+#include "editor/ui/pause/EditorPauseLayer.h"
 #include "engine/render/LabelBMFont.h"
 #include "engine/render/Sprite.h"
 #include "gameplay/layer/music/PlayMusic.h"
@@ -172,6 +173,29 @@ TEST_F(EditorPanelsTest, GuideCheckShowsForPortalsAndTogglesTheirGuides) {
     EXPECT_FALSE(speed->editor().editorSelected);
     EXPECT_NE(counted, layer_->timeForXPos(2000));
     EXPECT_FLOAT_EQ(layer_->timeForXPos(2000), speed->editor().editorSelected ? counted : far);
+}
+
+TEST_F(EditorPanelsTest, PauseScreenUnchecksFlyingPortalsOnlyAndMovesTheGrid) {
+    GameObject* ship = layer_->createObject(13, {165, 165}, true);
+    GameObject* speed = layer_->createObject(202, {600, 165}, true);
+    ship->editor().editorSelected = speed->editor().editorSelected = true;
+    layer_->removeSpecial(ship);
+    layer_->addSpecial(ship);
+    ASSERT_EQ(layer_->getGridLayer()->guidePortals().size(), 1u);
+    tapNode(ui_->controls().pause);
+    editor::EditorPauseLayer* pause = nullptr;
+    for (auto& child : layer_->getChildren())
+        if (auto* p = dynamic_cast<editor::EditorPauseLayer*>(child.get())) pause = p;
+    ASSERT_NE(pause, nullptr);
+    pause->uncheckAllPortals();
+    EXPECT_FALSE(ship->editor().editorSelected);
+    EXPECT_TRUE(speed->editor().editorSelected);
+    EXPECT_TRUE(layer_->getGridLayer()->guidePortals().empty());
+
+    layer_->setGridOnTop(true);
+    EXPECT_EQ(layer_->getGridLayer()->getZOrder(), 9);
+    layer_->setGridOnTop(false);
+    EXPECT_EQ(layer_->getGridLayer()->getZOrder(), -100);
 }
 
 TEST_F(EditorPanelsTest, LayerArrowsNameTheFilter) {
