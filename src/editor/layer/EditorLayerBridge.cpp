@@ -253,6 +253,10 @@ void EditorLayerBridge::saveLevel() {
     layer_.saveLevel();
 }
 
+void EditorLayerBridge::markLeaving() {
+    layer_.markLeaving();
+}
+
 void EditorLayerBridge::removeAllObjects() {
     layer_.removeAllObjects();
 }

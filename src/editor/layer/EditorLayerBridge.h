@@ -73,6 +73,7 @@ class EditorLayerBridge : public EditorLayerHost {
     std::string getLevelString() override;
     void saveLevel() override;
     void removeAllObjects() override;
+    void markLeaving() override;
     void updateEditorMode() override;
     void toggleGround(bool on) override;
     void updateGroundWidth() override;

@@ -413,6 +413,16 @@ void LevelEditorLayer::saveLevel() {
     state::LocalLevelManager::sharedState()->save();
 }
 
+void LevelEditorLayer::keepWork() {
+    if (leaving_) return;
+    if (EditorUI* editorUI = editorUI_.get()) {
+        editorUI->keepWork();
+        return;
+    }
+    if (getPlayerState() != PlayerState::Editing) onStopPlaytest();
+    saveLevel();
+}
+
 // --- views
 
 void LevelEditorLayer::updateEditorMode() {

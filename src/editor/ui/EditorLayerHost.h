@@ -115,6 +115,8 @@ class EditorLayerHost {
     // Writes the level and its summary into the record and saves the own levels.
     virtual void saveLevel() = 0;
     virtual void removeAllObjects() = 0;
+    // The editor is being left (saved, or given up): nothing more is kept from it.
+    virtual void markLeaving() {}
     virtual void toggleGround(bool on) {}
     virtual void updateEditorMode() {}
     virtual void resetUnusedColorChannels() {}

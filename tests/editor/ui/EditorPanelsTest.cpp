@@ -7,6 +7,7 @@
 #include "engine/render/LabelBMFont.h"
 #include "engine/render/Sprite.h"
 #include "gameplay/layer/music/PlayMusic.h"
+#include "platform/codec/Compression.h"
 #include "state/manager/GameVariable.h"
 #include "ui/buttons/MenuItemSpriteExtra.h"
 #include "ui/buttons/MenuItemToggler.h"
@@ -196,6 +197,33 @@ TEST_F(EditorPanelsTest, PauseScreenUnchecksFlyingPortalsOnlyAndMovesTheGrid) {
     EXPECT_EQ(layer_->getGridLayer()->getZOrder(), 9);
     layer_->setGridOnTop(false);
     EXPECT_EQ(layer_->getGridLayer()->getZOrder(), -100);
+}
+
+// Going to the background may end the game; the level as it stands is in its record by then.
+TEST_F(EditorPanelsTest, GoingToTheBackgroundKeepsTheUnsavedLevel) {
+    auto saved = [this] { return platform::decompressString(level_->getLevelString(), false, 0); };
+    layer_->createObject(1, {105, 135}, false);
+    layer_->createObject(8, {165, 135}, false);
+    tapNode(ui_->controls().playtest);
+    ASSERT_EQ(layer_->getPlayerState(), editor::PlayerState::Playtesting);
+    ui_->zoomOut();
+    layer_->keepWork();
+    EXPECT_EQ(layer_->getPlayerState(), editor::PlayerState::Editing);
+    EXPECT_EQ(saved(), layer_->getLevelString());
+    EXPECT_EQ(level_->getObjectCount(), 2);
+    EXPECT_FLOAT_EQ(level_->getLastEditorZoom(), layer_->getGameLayer()->getScale());
+
+    // Once the player leaves (here after saving to play, which empties the editor), nothing is kept.
+    tapNode(ui_->controls().pause);
+    editor::EditorPauseLayer* pause = nullptr;
+    for (auto& child : layer_->getChildren())
+        if (auto* p = dynamic_cast<editor::EditorPauseLayer*>(child.get())) pause = p;
+    ASSERT_NE(pause, nullptr);
+    const std::string before = saved();
+    pause->onSaveAndPlay();
+    ASSERT_TRUE(layer_->getAllObjects().empty());
+    layer_->keepWork();
+    EXPECT_EQ(saved(), before);
 }
 
 TEST_F(EditorPanelsTest, LayerArrowsNameTheFilter) {

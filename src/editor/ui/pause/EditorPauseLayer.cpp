@@ -187,6 +187,7 @@ void EditorPauseLayer::onSaveAndPlay() {
     busy_ = true;
     setKeypadEnabled(false);
     saveLevel();
+    layer_->markLeaving();
     layer_->removeAllObjects();
     scheduleOnce([this](float dt) { playStep2(dt); }, "playStep2", 0);
 }
@@ -208,6 +209,7 @@ void EditorPauseLayer::onSaveAndExit() {
     busy_ = true;
     setKeypadEnabled(false);
     saveLevel();
+    layer_->markLeaving();
     gm()->returnToLastScene(layer_->getLevel());
 }
 
@@ -234,6 +236,7 @@ void EditorPauseLayer::FLAlert_Clicked(ui::FLAlertLayer* alert, bool second) {
     if (!second) return;
     if (alert->getTag() == kExitTag) {
         busy_ = true;
+        layer_->markLeaving();
         gm()->returnToLastScene(layer_->getLevel());
     } else if (alert->getTag() == kResetColorsTag) {
         layer_->resetUnusedColorChannels();
