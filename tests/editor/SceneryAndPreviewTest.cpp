@@ -43,6 +43,17 @@ TEST_F(EditorTest, BackgroundAndGroundFollowTheLevelSettings) {
     EXPECT_EQ(grounds, 1);
     EXPECT_EQ(backgrounds, 1);
 
+    // Outside the preview every tile shows the editor's ground colour, also those a wider view adds.
+    gm()->setGameVariable(gv::EditorColors, false);
+    l->updateEditorMode();
+    l->getGameLayer()->setScale(0.3f);
+    l->updateGroundWidth();
+    engine::Sprite* tiles = l->getGroundLayer()->getGroundSprite3();
+    ASSERT_NE(tiles, nullptr);
+    ASSERT_GT(tiles->getChildrenCount(), 0u);
+    for (const auto& tile : tiles->getChildren())
+        EXPECT_EQ(tile->getColor(), (engine::Color3B{166, 166, 166}));
+
     l->toggleGround(false);
     EXPECT_FALSE(l->getGroundLayer()->isVisible());
     gm()->setGameVariable(gv::EditorGround, false);

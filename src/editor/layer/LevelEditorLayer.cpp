@@ -549,7 +549,11 @@ void LevelEditorLayer::updateGround(float) {
 
 void LevelEditorLayer::updateGroundWidth() {
     if (ground_) ground_->updateGroundWidth();
-    if (previewMode_) visibility_.updateLevelColors();
+    // Tiles added for a wider view come uncoloured.
+    if (previewMode_)
+        visibility_.updateLevelColors();
+    else
+        paintGroundInEditorColors();
 }
 
 void LevelEditorLayer::updateLevelFont(int fontIndex) {
