@@ -113,6 +113,8 @@ bool LevelEditorLayer::init(state::ZVGameLevel* level) {
     batch(gameplay::Batch::Player)->addChild(player1_.get(), 10);
     player1_->setVisible(false);
     player2_->setOpacity(0);
+    playtest_.buildPictures(getGameLayer(), batch(gameplay::Batch::Player),
+                            batch(gameplay::Batch::AddPlayer));
 
     deathCross_ = ui::spriteNamed("d_cross_01_001.png");
     deathCross_->setColor(kDeathCrossColor);
