@@ -248,8 +248,14 @@ void EditorVisibility::updateLevelColors() {
     in.timeForX = [this](float x) { return layer_.timeForXPos(x); };
     in.isActive = [this](objects::EffectGameObject* t, float x) { return isTriggerActive(t, x); };
     in.level = layer_.getLevelSettings() ? layer_.getLevelSettings()->getColorManager() : nullptr;
-    in.player1 = state::GameManager::colorForIdx(gm->getPlayerColor());
-    in.player2 = state::GameManager::colorForIdx(gm->getPlayerColor2());
+    // The player channels take player 1's glow colours, as in play.
+    if (const gameplay::PlayerVisuals* p1 = layer_.playtest().pictures().of(1)) {
+        in.player1 = p1->getGlowColor1();
+        in.player2 = p1->getGlowColor2();
+    } else {
+        in.player1 = state::GameManager::colorForIdx(gm->getPlayerColor());
+        in.player2 = state::GameManager::colorForIdx(gm->getPlayerColor2());
+    }
     previewLevelColors(layer_.effects(), in);
     layer_.showPreviewScenery();
 }
