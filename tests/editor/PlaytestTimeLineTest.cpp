@@ -56,6 +56,14 @@ TEST_F(EditorTest, GuidelineMarkers) {
     EXPECT_FLOAT_EQ(m[0].kind, 0.8f);
     EXPECT_NEAR(m[0].x, 311.58f, 0.01f);
     EXPECT_FLOAT_EQ(m[1].kind, 0.9f);
+    // They are drawn only while the song markers are shown (the pause screen's switch).
+    editor::GridView view{0, 2000, 0, 320};
+    gm()->setShowSongMarkers(true);
+    editor::GridPicture shown = l->getGridLayer()->picture(view, false, false, false);
+    EXPECT_EQ(shown.orange.size() + shown.yellow.size() + shown.green.size(), 6u);
+    gm()->setShowSongMarkers(false);
+    editor::GridPicture hidden = l->getGridLayer()->picture(view, false, false, false);
+    EXPECT_TRUE(hidden.orange.empty() && hidden.yellow.empty() && hidden.green.empty());
 }
 
 TEST_F(EditorTest, TrailDrawsOnlyTheRunThroughTheView) {
