@@ -16,6 +16,7 @@
 #include "engine/render/LabelBMFont.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture2D.h"
+#include "gameplay/layer/music/PlayMusic.h"
 #include "gameplay/layer/sections/SectionIndex.h"
 #include "objects/kinds/TeleportPortalObject.h"
 #include "platform/app/AppController.h"
@@ -99,6 +100,8 @@ bool LevelEditorLayer::init(state::ZVGameLevel* level) {
     loading_ = true;
     previewMode_ = gm->getGameVariable(state::GameVariable::EditorColors);
     objectCount_ = 0;
+    // The menu's song stops; the editor plays the level's own on request.
+    gameplay::MusicControl::get().stop();
     level_ = level;
     gm->setEditMode(true);
     gm->setEditorLayer(this);
