@@ -101,7 +101,7 @@ bool LevelEditorLayer::init(state::ZVGameLevel* level) {
     previewMode_ = gm->getGameVariable(state::GameVariable::EditorColors);
     objectCount_ = 0;
     // The menu's song stops; the editor plays the level's own on request.
-    gameplay::MusicControl::get().stop();
+    if (gameplay::MusicControl::get().isPlaying()) gameplay::MusicControl::get().stop();
     level_ = level;
     gm->setEditMode(true);
     gm->setEditorLayer(this);
