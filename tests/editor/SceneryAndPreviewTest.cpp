@@ -8,7 +8,9 @@
 #include "engine/render/LabelBMFont.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/TextureCache.h"
+#include "objects/kinds/AnimatedGameObject.h"
 #include "objects/kinds/EffectGameObject.h"
+#include "platform/toolbox/GameToolbox.h"
 
 namespace editortest {
 namespace {
@@ -316,6 +318,25 @@ TEST_F(ColorPreviewTest, PulsesRunAsFarAsTheViewAndAlphaTriggersFadeTheirGroups)
     EXPECT_NEAR(fx.opacityModForGroup(3), 1, 0.01f);
     preview({}, {fade, back}, 300);
     EXPECT_NEAR(fx.opacityModForGroup(3), 1, 0.01f);
+}
+
+TEST_F(EditorTest, AnimatedPartsTakeAPaleBackgroundInThePreviewAndWhiteOutsideIt) {
+    gm()->setGameVariable(gv::EditorColors, true);
+    LevelEditorLayer* l = open(level({"1,29,2,-200,3,15,7,0,8,0,9,200,10,0", "1,918,2,105,3,75"}));
+    auto* animated = dynamic_cast<objects::AnimatedGameObject*>(l->getAllObjects().back().get());
+    ASSERT_NE(animated, nullptr);
+    engine::Sprite* glows = animated->getGlowContainer();
+    ASSERT_TRUE(glows && glows->getChildrenCount() > 0);
+    auto partColor = [&] { return glows->getChildren().front()->getColor(); };
+    l->updateVisibility(0.05f);
+    const engine::Color3B pale =
+        platform::GameToolbox::transformColor(l->getBackground()->getColor(), 0, -0.2f, 0.3f);
+    EXPECT_EQ(partColor(), pale);
+    EXPECT_NE(pale, engine::colors::kWhite);
+    gm()->setGameVariable(gv::EditorColors, false);
+    l->updateEditorMode();
+    l->updateVisibility(0.05f);
+    EXPECT_EQ(partColor(), engine::colors::kWhite);
 }
 
 TEST_F(EditorTest, PreviewPaintsTheBackgroundOutsidePreviewItIsWhite) {

@@ -11,10 +11,16 @@
 #include "engine/core/Director.h"
 #include "engine/render/Sprite.h"
 #include "objects/colors/ZVSpriteColor.h"
+#include "objects/kinds/AnimatedGameObject.h"
+#include "platform/toolbox/GameToolbox.h"
 #include "state/levels/ColorChannelData.h"
 #include "state/manager/GameManager.h"
 
 namespace editor {
+
+namespace {
+constexpr float kAnimatedSaturation = -0.2f, kAnimatedBrightness = 0.3f;
+}  // namespace
 
 float colorProgress(float elapsed, float duration) {
     if (duration <= 0) return 1;
@@ -61,6 +67,12 @@ void EditorVisibility::updateVisibility() {
     }
     movedOut_.clear();
     const bool preview = layer_.getPreviewMode();
+    // Animated objects' moving parts: a paler, brighter background in the preview, else white.
+    const engine::Color3B animatedParts =
+        preview ? platform::GameToolbox::transformColor(
+                      layer_.effects().activeColorForIndex(state::ColorChannelID::Background), 0,
+                      kAnimatedSaturation, kAnimatedBrightness)
+                : engine::colors::kWhite;
     for (objects::GameObject* o : visible_) {
         if (!playing) {
             o->updateStartPos();
@@ -83,6 +95,9 @@ void EditorVisibility::updateVisibility() {
             o->editor().needsUpdateColor = false;
         }
         if (engine::Node* label = o->getChildByTag(kTriggerLabelTag)) label->setOpacity(opacity);
+        if (o->getIsAnimated() && (!preview || !o->editor().isSelected))
+            if (auto* animated = dynamic_cast<objects::AnimatedGameObject*>(o))
+                animated->updateChildSpriteColor(animatedParts);
     }
     fullRecolor_ = false;
     visibleCount_ = visible_.size();
