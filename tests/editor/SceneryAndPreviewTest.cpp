@@ -339,6 +339,25 @@ TEST_F(EditorTest, AnimatedPartsTakeAPaleBackgroundInThePreviewAndWhiteOutsideIt
     EXPECT_EQ(partColor(), engine::colors::kWhite);
 }
 
+// A channel that starts blending in the preview moves its objects into an additive batch.
+TEST_F(EditorTest, ObjectsFollowTheirChannelsBlendingIntoTheOtherBatch) {
+    gm()->setGameVariable(gv::EditorColors, true);
+    LevelEditorLayer* l = open(level({"1,1,2,105,3,75,21,5"}));
+    objects::GameObject* block = l->getAllObjects().front().get();
+    l->updateVisibility(0.05f);
+    engine::Node* plain = block->getParent();
+    ASSERT_NE(plain, nullptr);
+    objects::GameObject* blend = l->addObjectFromString("1,899,2,-200,3,15,23,5,17,1");  // blending on 5
+    ASSERT_NE(blend, nullptr);
+    l->updateVisibility(0.05f);
+    EXPECT_TRUE(l->shouldBlend(5));
+    EXPECT_NE(block->getParent(), plain);
+    l->removeObject(blend, true);
+    l->updateVisibility(0.05f);
+    EXPECT_FALSE(l->shouldBlend(5));
+    EXPECT_EQ(block->getParent(), plain);
+}
+
 TEST_F(EditorTest, PreviewPaintsTheBackgroundOutsidePreviewItIsWhite) {
     gm()->setGameVariable(gv::EditorColors, true);
     LevelEditorLayer* l = open(level({"1,29,2,-200,3,15,7,255,8,0,9,0,10,0"}));

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <iterator>
 
 #include "editor/layer/LevelEditorLayer.h"
 #include "editor/layer/preview/ColorPreview.h"
@@ -78,9 +79,14 @@ void EditorVisibility::updateVisibility() {
             o->updateStartPos();
             o->setPosition(o->getRealPosition());
         }
-        if (fullRecolor_ && o->activation().isActive) {
-            o->addMainSpriteToParent(true);
-            o->addColorSpriteToParent(true);
+        if (o->activation().isActive) {
+            const bool force = fullRecolor_ || o->editor().needsReorder;
+            if (force || blendChanged(o->getMainColorMode()) ||
+                (o->hasSecondaryColor() && blendChanged(o->getSecondaryColorMode()))) {
+                o->addMainSpriteToParent(force);
+                o->addColorSpriteToParent(force);
+                o->editor().needsReorder = false;
+            }
         }
         o->activateObject();
         uint8_t opacity = playing || layer_.validGroup(o) ? 255 : kFilteredOpacity;
@@ -100,11 +106,17 @@ void EditorVisibility::updateVisibility() {
                 animated->updateChildSpriteColor(animatedParts);
     }
     fullRecolor_ = false;
+    blendChanged_.clear();
     visibleCount_ = visible_.size();
     visible_.clear();
     firstPass_ = false;
     first_ = first;
     last_ = last;
+}
+
+bool EditorVisibility::blendChanged(int channel) const {
+    return !blendChanged_.empty() &&
+           std::find(blendChanged_.begin(), blendChanged_.end(), channel) != blendChanged_.end();
 }
 
 std::vector<engine::Vec2> EditorVisibility::triggerBoxEdges() {
@@ -273,6 +285,14 @@ void EditorVisibility::updateLevelColors() {
     }
     previewLevelColors(layer_.effects(), in);
     layer_.showPreviewScenery();
+
+    std::vector<int> blending;
+    for (const gameplay::ColorAction* a : fx.channels().getAllColorActions())
+        if (fx.shouldBlend(a->channel)) blending.push_back(a->channel);
+    std::sort(blending.begin(), blending.end());
+    std::set_symmetric_difference(blending.begin(), blending.end(), blending_.begin(), blending_.end(),
+                                  std::back_inserter(blendChanged_));
+    blending_ = std::move(blending);
 }
 
 }  // namespace editor
