@@ -56,25 +56,6 @@ class SceneHubTest : public StateFixture {
     FakeAudio audio_;
 };
 
-// A platform that records the addresses it is asked to open.
-class RecordingPlatform : public state::PlatformServices {
-  public:
-    std::string uniqueUserID() override { return "device"; }
-    void reportAchievement(const std::string&, int) override {}
-    bool isSignedIn() override { return false; }
-    void logEvent(const std::string&) override {}
-    bool hasInternet() override { return online; }
-    void openURL(const std::string& url) override { opened.push_back(url); }
-    void openAppPage() override { opened.push_back("app page"); }
-    void applyVideoSettings(const state::VideoSettings&) override {}
-    void toggleFullScreen(bool) override {}
-    void cacheInterstitial() override {}
-    engine::Size displaySize() override { return {480, 320}; }
-
-    bool online = true;
-    std::vector<std::string> opened;
-};
-
 // The social buttons open the addresses set for them and earn their flag only
 // when something opened: an empty address or no connection does neither.
 TEST_F(SceneHubTest, SocialLinksOpenTheirSettingsAndAnEmptyOneEarnsNothing) {
@@ -92,7 +73,7 @@ TEST_F(SceneHubTest, SocialLinksOpenTheirSettingsAndAnEmptyOneEarnsNothing) {
         {"subscribe", &state::GameLinks::videoChannel, &state::GameManager::subYouTube,
          &state::GameManager::getDidSubYouTube},
     };
-    RecordingPlatform platform;
+    FakePlatform platform;
     state::GameServices::get().platform = &platform;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
