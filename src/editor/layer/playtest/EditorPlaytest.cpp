@@ -384,7 +384,7 @@ void EditorPlaytest::update(float dt) {
     if (!ignoreDamage_ && (p1->motion().tookDamage || (dualMode_ && p2->motion().tookDamage))) {
         PlayerObject* dead = p1->motion().tookDamage ? p1 : p2;
         dead->motion().isDead = true;
-        pictures_.died(dead->getID(), dead->motion());
+        pictures_.died(dead->getID(), dead->motion(), true);
         onStopPlaytest();
         showDeathCross(*dead);
         layer_.ui().playtestStopped();
