@@ -80,13 +80,14 @@ void PlayLayer::pushButton(int button, bool playerOneSide) {
     state::GameManager* gm = state::GameManager::sharedState();
     bool side = gm->getGameVariable(state::GameVariable::SwapTwoPlayerSides) ? !playerOneSide : playerOneSide;
     const bool two = isTwoPlayer();
+    // A locked player (flying into the end portal) takes no press, and none is recorded.
     if (side || !two) {
+        if (!player1_->motion().isLocked) input_.recordAction(true, 1);
         player1_->motion().pushButton(*this);
-        input_.recordAction(true, 1);
     }
     if (dualMode_ && (!side || !two)) {
+        if (!player2_->motion().isLocked) input_.recordAction(true, 2);
         player2_->motion().pushButton(*this);
-        input_.recordAction(true, 2);
     }
 }
 
