@@ -29,6 +29,7 @@ constexpr std::string_view kRunWithoutResources[] = {
     "PlayEffectsTest",
     "PlayTest",
     "SectionTest",
+    "ColorPreviewTest",
     "ObjectArtTest.RuledPiecesDependOnEditorAndScreen",
     "EditorTouchTest.PlaytestTakesTouchesAndReleasesThemWhenStopped",
     // The drop-down panel's chains come from the game's sheet, which these do not load.
@@ -45,8 +46,6 @@ constexpr std::string_view kRunWithoutResources[] = {
     "TableViewTest",
     "TextInputNodeTest",
     "PartAnimSpriteTest.PartsComeFromTheUsedTexturesInOrderWithTagsAndIds",
-    // Colour preview rules over trigger objects, run with no pictures loaded.
-    "ColorPreviewTest",
 };
 
 bool runsWithoutResources(const ::testing::TestInfo& test) {

@@ -65,6 +65,7 @@ class RecordingPlatform : public state::PlatformServices {
     void logEvent(const std::string&) override {}
     bool hasInternet() override { return online; }
     void openURL(const std::string& url) override { opened.push_back(url); }
+    void openAppPage() override { opened.push_back("app page"); }
     void applyVideoSettings(const state::VideoSettings&) override {}
     void toggleFullScreen(bool) override {}
     void cacheInterstitial() override {}
@@ -84,8 +85,6 @@ TEST_F(SceneHubTest, SocialLinksOpenTheirSettingsAndAnEmptyOneEarnsNothing) {
         bool (state::GameManager::*flag)() const;
     };
     const Case cases[] = {
-        {"rate", &state::GameLinks::storePage, &state::GameManager::rateGame,
-         &state::GameManager::getDidRateGame},
         {"like", &state::GameLinks::socialPage, &state::GameManager::likeFacebook,
          &state::GameManager::getDidLikeFacebook},
         {"follow", &state::GameLinks::followPage, &state::GameManager::followTwitter,
@@ -120,6 +119,40 @@ TEST_F(SceneHubTest, SocialLinksOpenTheirSettingsAndAnEmptyOneEarnsNothing) {
     EXPECT_EQ(platform.opened, std::vector<std::string>{"https://links.test/guide"});
     EXPECT_TRUE(game()->getShowedEditorGuide());
     state::GameLinks::get() = {};
+}
+
+TEST_F(SceneHubTest, LinksOpenOnlyOnlineAndTheRatingOpensTheStorePage) {
+    FakePlatform device;
+    state::GameServices::get().platform = &device;
+    state::GameLinks& links = state::GameLinks::get();
+    const state::GameLinks kept = links;
+    links.socialPage = "https://zarvix.example/social";
+    links.followPage = "https://zarvix.example/follow";
+    links.videoChannel = "https://zarvix.example/videos";
+    links.editorGuide = "https://zarvix.example/guide";
+    device.online = false;
+    EXPECT_FALSE(game()->rateGame());
+    EXPECT_FALSE(game()->likeFacebook());
+    EXPECT_FALSE(game()->followTwitter());
+    EXPECT_FALSE(game()->subYouTube());
+    EXPECT_TRUE(device.opened.empty());
+    EXPECT_FALSE(game()->getDidRateGame() || game()->getHasRatedGame() || game()->getDidLikeFacebook() ||
+                 game()->getDidFollowTwitter() || game()->getDidSubYouTube());
+
+    device.online = true;
+    EXPECT_TRUE(game()->rateGame());
+    EXPECT_TRUE(game()->likeFacebook());
+    EXPECT_TRUE(game()->followTwitter());
+    EXPECT_TRUE(game()->subYouTube());
+    device.online = false;
+    game()->openEditorGuide();  // needs no network test
+    ASSERT_EQ(device.opened.size(), 5u);
+    EXPECT_EQ(device.opened[0], "app page");
+    for (std::size_t i = 1; i < device.opened.size(); ++i)
+        EXPECT_EQ(device.opened[i].rfind("http", 0), 0u) << device.opened[i];
+    EXPECT_TRUE(game()->getDidRateGame() && game()->getHasRatedGame() && game()->getDidLikeFacebook() &&
+                game()->getDidFollowTwitter() && game()->getDidSubYouTube() &&
+                game()->getShowedEditorGuide());
 }
 
 TEST_F(SceneHubTest, ReturnToLastSceneOpensTheRecordedScreen) {

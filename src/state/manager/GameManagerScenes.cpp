@@ -191,7 +191,9 @@ bool openWhenOnline(const std::string& url) {
 }  // namespace
 
 bool GameManager::rateGame() {
-    if (!openWhenOnline(GameLinks::get().storePage)) return false;
+    PlatformServices* services = GameServices::get().platform;
+    if (!services || !services->hasInternet()) return false;
+    services->openAppPage();
     didRateGame_ = hasRatedGame_ = true;
     return true;
 }

@@ -209,6 +209,15 @@ TEST_F(PlayTest, WithoutARetryOverlayADeathStillRestarts) {
     EXPECT_EQ(layer->getAttempts(), 2);
 }
 
+TEST_F(PlayTest, ATeleportLiftsTheCubeToItsExitAndTheCubeLivesOn) {
+    // An entry on the ground whose exit stands three rows higher.
+    play(level({"1,747,2,300,3,45,54,90"}));
+    ASSERT_TRUE(runTo(320, 200));
+    EXPECT_GT(y(), 180);
+    ASSERT_TRUE(runTo(500, 200));
+    EXPECT_FALSE(layer->getResetTriggered()) << "the exit is no block to die inside";
+}
+
 TEST_F(PlayTest, ACubeJumpsTheSpikeAndReachesTheEnd) {
     play(kSpikeAt600);
     ASSERT_TRUE(runTo(540, 200));
