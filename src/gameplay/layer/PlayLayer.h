@@ -192,6 +192,9 @@ class PlayLayer : public ZVBaseGameLayer,
     std::string getParticleKey(int objectKey, std::string_view file, int tag, int positionType) override {
         return ParticlePools::getParticleKey(objectKey, std::string(file), tag, positionType);
     }
+    // Objects whose own update runs every frame (in frame units).
+    void registerActiveObject(objects::GameObject* object);
+    void unregisterActiveObject(objects::GameObject* object);
     void registerStateObject(objects::GameObject* object) override;
     void unregisterStateObject(objects::GameObject* object) override;
     void updateTimeMod(float speed, bool now) override;
@@ -404,6 +407,7 @@ class PlayLayer : public ZVBaseGameLayer,
     std::vector<LevelObject*> pendingXTriggers_;
     std::size_t nextXTrigger_ = 0;
     std::vector<objects::GameObject*> stateObjects_;
+    std::vector<objects::GameObject*> activeObjects_;
     std::vector<objects::GameObject*> movedList_;
     std::vector<LevelObject*> movedOutList_;
     std::vector<objects::GameObject*> userCoins_;

@@ -210,8 +210,11 @@ void PlayLayer::resetLevel() {
     backdrop_.resetScroll();
     cameraPortal_ = dualModeCamera_ = nullptr;
     if (audioEffects_) audioEffects_->resetAudioVars();
-    player1_->motion().resetObject(startPos_);
-    if (dualMode_) player2_->motion().resetObject(startPos_);
+    // The players start again; their pictures blink back in after a death.
+    for (PlayerObject* p : activePlayers()) {
+        p->motion().resetObject(startPos_);
+        pictures_.restart(p->getID(), p->motion(), !cleanReset_);
+    }
     animateOutGround(true);
 
     pendingXTriggers_ = xTriggers_;
@@ -231,13 +234,12 @@ void PlayLayer::resetLevel() {
     loadDefaultColors();
     loadLastCheckpoint();
     if (checkpoints_.empty()) setupLevelStart(startSettings());
-    const bool effects = !cleanReset_;
     for (PlayerObject* p : activePlayers()) {
         p->setRealPlayerPos(p->motion().position);
         p->setLastP(p->motion().position);
         p->motion().previousPosition = p->motion().position;
         p->syncPosition();
-        pictures_.restart(p->getID(), p->motion(), effects);
+        if (PlayerVisuals* v = pictures_.of(p->getID())) v->syncPosition(p->motion());
     }
     if (checkpoints_.empty() && startPosObject_) preloadActions();
 

@@ -53,6 +53,7 @@ void PlayLayer::update(float dt) {
         p->motion().touchedRing = nullptr;
     }
     for (objects::GameObject* o : stateObjects_) o->activation().stateVar = false;
+    for (objects::GameObject* o : std::vector<objects::GameObject*>(activeObjects_)) o->update(dt * 60);
 
     const SubSteps step = SubSteps::forFrame(dt);
     for (PlayerObject* p : activePlayers()) p->setLastP(p->motion().position);
