@@ -216,7 +216,11 @@ TEST_F(SocialScreensTest, TwoPlayersFollowBefriendMessageSetWhoMayReachThemAndBl
 TEST_F(SocialScreensTest, APageThatClosesWhileItsActionRunsLeavesItsPopupDetached) {
     ProfilePage* profile = openProfile(bob_, false);
     tapNode(profile->getButton("accountBtn_blocked_001.png"));
-    press(alertTitled("Confirm Block"), true);
+    // No frame runs between the confirmation and the close, so the answer,
+    // which arrives in a frame, cannot have come yet.
+    ui::FLAlertLayer* confirm = alertTitled("Confirm Block");
+    ASSERT_NE(confirm, nullptr);
+    confirm->onBtn2(nullptr);
     UploadActionPopup* popup = profile->getFlow()->getPopup();
     ASSERT_NE(popup, nullptr);
     ASSERT_FALSE(popup->isFinished());

@@ -7,6 +7,7 @@
 #include "platform/document/DS_Dictionary.h"
 #include "state/bindings/KeybindingsManager.h"
 #include "state/levels/ZVGameLevel.h"
+#include "state/manager/GameLinks.h"
 #include "state/manager/GameVariable.h"
 
 namespace statetest {
@@ -54,6 +55,105 @@ class SceneHubTest : public StateFixture {
     FakeNavigator navigator_;
     FakeAudio audio_;
 };
+
+// A platform that records the addresses it is asked to open.
+class RecordingPlatform : public state::PlatformServices {
+  public:
+    std::string uniqueUserID() override { return "device"; }
+    void reportAchievement(const std::string&, int) override {}
+    bool isSignedIn() override { return false; }
+    void logEvent(const std::string&) override {}
+    bool hasInternet() override { return online; }
+    void openURL(const std::string& url) override { opened.push_back(url); }
+    void openAppPage() override { opened.push_back("app page"); }
+    void applyVideoSettings(const state::VideoSettings&) override {}
+    void toggleFullScreen(bool) override {}
+    void cacheInterstitial() override {}
+    engine::Size displaySize() override { return {480, 320}; }
+
+    bool online = true;
+    std::vector<std::string> opened;
+};
+
+// The social buttons open the addresses set for them and earn their flag only
+// when something opened: an empty address or no connection does neither.
+TEST_F(SceneHubTest, SocialLinksOpenTheirSettingsAndAnEmptyOneEarnsNothing) {
+    struct Case {
+        const char* name;
+        std::string state::GameLinks::*address;
+        bool (state::GameManager::*press)();
+        bool (state::GameManager::*flag)() const;
+    };
+    const Case cases[] = {
+        {"like", &state::GameLinks::socialPage, &state::GameManager::likeFacebook,
+         &state::GameManager::getDidLikeFacebook},
+        {"follow", &state::GameLinks::followPage, &state::GameManager::followTwitter,
+         &state::GameManager::getDidFollowTwitter},
+        {"subscribe", &state::GameLinks::videoChannel, &state::GameManager::subYouTube,
+         &state::GameManager::getDidSubYouTube},
+    };
+    RecordingPlatform platform;
+    state::GameServices::get().platform = &platform;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (bool online : {false, true}) {
+            for (const char* address : {"", "https://links.test/page?a=1"}) {
+                state::GameManager::resetSharedState();
+                state::GameLinks::get() = {};
+                state::GameLinks::get().*c.address = address;
+                platform.online = online;
+                platform.opened.clear();
+                const bool opens = online && *address;
+                EXPECT_EQ((game()->*c.press)(), opens) << online << " " << address;
+                EXPECT_EQ((game()->*c.flag)(), opens);
+                EXPECT_EQ(platform.opened,
+                          opens ? std::vector<std::string>{address} : std::vector<std::string>{});
+            }
+        }
+    }
+    // The editor guide needs no connection, only an address.
+    platform.online = false;
+    platform.opened.clear();
+    state::GameLinks::get().editorGuide = "https://links.test/guide";
+    game()->openEditorGuide();
+    EXPECT_EQ(platform.opened, std::vector<std::string>{"https://links.test/guide"});
+    EXPECT_TRUE(game()->getShowedEditorGuide());
+    state::GameLinks::get() = {};
+}
+
+TEST_F(SceneHubTest, LinksOpenOnlyOnlineAndTheRatingOpensTheStorePage) {
+    FakePlatform device;
+    state::GameServices::get().platform = &device;
+    state::GameLinks& links = state::GameLinks::get();
+    const state::GameLinks kept = links;
+    links.socialPage = "https://zarvix.example/social";
+    links.followPage = "https://zarvix.example/follow";
+    links.videoChannel = "https://zarvix.example/videos";
+    links.editorGuide = "https://zarvix.example/guide";
+    device.online = false;
+    EXPECT_FALSE(game()->rateGame());
+    EXPECT_FALSE(game()->likeFacebook());
+    EXPECT_FALSE(game()->followTwitter());
+    EXPECT_FALSE(game()->subYouTube());
+    EXPECT_TRUE(device.opened.empty());
+    EXPECT_FALSE(game()->getDidRateGame() || game()->getHasRatedGame() || game()->getDidLikeFacebook() ||
+                 game()->getDidFollowTwitter() || game()->getDidSubYouTube());
+
+    device.online = true;
+    EXPECT_TRUE(game()->rateGame());
+    EXPECT_TRUE(game()->likeFacebook());
+    EXPECT_TRUE(game()->followTwitter());
+    EXPECT_TRUE(game()->subYouTube());
+    device.online = false;
+    game()->openEditorGuide();  // needs no network test
+    ASSERT_EQ(device.opened.size(), 5u);
+    EXPECT_EQ(device.opened[0], "app page");
+    for (std::size_t i = 1; i < device.opened.size(); ++i)
+        EXPECT_EQ(device.opened[i].rfind("http", 0), 0u) << device.opened[i];
+    EXPECT_TRUE(game()->getDidRateGame() && game()->getHasRatedGame() && game()->getDidLikeFacebook() &&
+                game()->getDidFollowTwitter() && game()->getDidSubYouTube() &&
+                game()->getShowedEditorGuide());
+}
 
 TEST_F(SceneHubTest, ReturnToLastSceneOpensTheRecordedScreen) {
     const struct {

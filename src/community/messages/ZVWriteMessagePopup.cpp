@@ -77,7 +77,9 @@ bool ZVWriteMessagePopup::init(int accountID, int messageID) {
     };
     auto addField = [&](engine::Size size, float y, const char* placeholder, int limit, int tag) {
         ui::TextInputNode* field =
-            ui::TextInputNode::create(size.width, size.height, placeholder, "Thonburi", 24, "");
+            ui::TextInputNode::create(size.width, size.height, placeholder, "Thonburi", 24, "chatFont.fnt");
+        // The text areas show what is typed; the field's own label stays hidden.
+        field->getLabel()->setVisible(false);
         field->setDelegate(this);
         field->setCharLimit(limit);
         field->setAllowedChars(kAllowedChars);

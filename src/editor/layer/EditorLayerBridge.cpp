@@ -1,6 +1,7 @@
 #include "editor/layer/EditorLayerBridge.h"
 
 #include "editor/layer/LevelEditorLayer.h"
+#include "state/levels/LevelSettingsObject.h"
 
 namespace editor {
 
@@ -168,6 +169,26 @@ void EditorLayerBridge::addToSpeedObjects(objects::GameObject* portal) {
     layer_.getGridLayer()->addToSpeedObjects(portal);
 }
 
+void EditorLayerBridge::removeFromSpeedObjects(objects::GameObject* portal) {
+    layer_.getGridLayer()->removeFromSpeedObjects(portal);
+}
+
+void EditorLayerBridge::addToGuides(objects::GameObject* portal) {
+    layer_.getGridLayer()->addToGuides(portal);
+}
+
+void EditorLayerBridge::removeFromGuides(objects::GameObject* portal) {
+    layer_.getGridLayer()->removeFromGuides(portal);
+}
+
+float EditorLayerBridge::getSongOffset() const {
+    return layer_.getLevelSettings() ? layer_.getLevelSettings()->getSongOffset() : 0;
+}
+
+int EditorLayerBridge::getNextFreeGroupID() {
+    return layer_.getNextFreeGroupID();
+}
+
 // --- playtest
 
 PlaytestState EditorLayerBridge::getPlaytestState() const {
@@ -234,6 +255,14 @@ void EditorLayerBridge::removeAllObjects() {
 
 void EditorLayerBridge::updateEditorMode() {
     layer_.updateEditorMode();
+}
+
+void EditorLayerBridge::toggleGround(bool on) {
+    layer_.toggleGround(on);
+}
+
+void EditorLayerBridge::updateGroundWidth() {
+    layer_.updateGroundWidth();
 }
 
 void EditorLayerBridge::resetUnusedColorChannels() {

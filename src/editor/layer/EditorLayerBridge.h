@@ -51,6 +51,11 @@ class EditorLayerBridge : public EditorLayerHost {
     void updateTimeMarkers() override;
     float timeForXPos(float x) override;
     void addToSpeedObjects(objects::GameObject* portal) override;
+    void removeFromSpeedObjects(objects::GameObject* portal) override;
+    void addToGuides(objects::GameObject* portal) override;
+    void removeFromGuides(objects::GameObject* portal) override;
+    float getSongOffset() const override;
+    int getNextFreeGroupID() override;
 
     PlaytestState getPlaytestState() const override;
     void onPlaytest() override;
@@ -68,6 +73,8 @@ class EditorLayerBridge : public EditorLayerHost {
     void saveLevel() override;
     void removeAllObjects() override;
     void updateEditorMode() override;
+    void toggleGround(bool on) override;
+    void updateGroundWidth() override;
     void resetUnusedColorChannels() override;
     float lastObjectX() const override;
 

@@ -85,6 +85,13 @@ class EditorLayerHost {
     virtual void updateTimeMarkers() {}
     virtual float timeForXPos(float x) { return x / 311.58f; }
     virtual void addToSpeedObjects(objects::GameObject*) {}
+    virtual void removeFromSpeedObjects(objects::GameObject*) {}
+    // The bands of checked flying portals.
+    virtual void addToGuides(objects::GameObject*) {}
+    virtual void removeFromGuides(objects::GameObject*) {}
+    // Where the song starts, in seconds, for the level's own start.
+    virtual float getSongOffset() const { return 0; }
+    virtual int getNextFreeGroupID() { return 1; }
 
     // --- playtest ----------------------------------------------------------
     virtual PlaytestState getPlaytestState() const = 0;

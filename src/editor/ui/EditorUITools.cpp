@@ -457,6 +457,7 @@ void EditorUI::dispatchAction(int code) {
             toggleSnap();
             break;
         case A::Playback:
+            onPlayback();
             break;
         case A::PlaytestOrStop:
             c_.stop->isVisible() ? onStopPlaytest() : onPlaytest();
@@ -578,9 +579,11 @@ void EditorUI::afterUndoStep() {
 
 void EditorUI::onGroupUp() {
     layer_->setGroupIDFilter(layer_->getGroupIDFilter() + 1);
+    updateGroupIDLabel();
 }
 void EditorUI::onGroupDown() {
     layer_->setGroupIDFilter(std::max(layer_->getGroupIDFilter() - 1, -1));
+    updateGroupIDLabel();
 }
 
 }  // namespace editor

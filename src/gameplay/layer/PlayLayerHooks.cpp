@@ -4,6 +4,8 @@
 #include <algorithm>
 
 #include "gameplay/layer/PlayLayer.h"
+#include "gameplay/layer/PlaySeams.h"
+#include "gameplay/player/visuals/PlayerVisuals.h"
 #include "state/manager/GameManager.h"
 #include "state/manager/GameVariable.h"
 
@@ -118,19 +120,47 @@ engine::ParticleSystem* PlayLayer::createParticle(int objectKey, std::string_vie
     return pools ? pools->createParticle(objectKey, std::string(file), tag, positionType) : nullptr;
 }
 
-engine::ParticleSystem* PlayLayer::claimParticle(std::string_view key) {
+engine::ParticleSystem* PlayLayer::claimParticle(const std::string& key) {
     ParticlePools* pools = screenFx_.pools();
-    return pools ? pools->claimParticle(std::string(key)) : nullptr;
+    return pools ? pools->claimParticle(key) : nullptr;
 }
 
-void PlayLayer::unclaimParticle(std::string_view key, engine::ParticleSystem* system) {
-    if (ParticlePools* pools = screenFx_.pools()) pools->unclaimParticle(std::string(key), system);
+void PlayLayer::unclaimParticle(const std::string& key, engine::ParticleSystem* system) {
+    if (ParticlePools* pools = screenFx_.pools()) pools->unclaimParticle(key, system);
 }
 
 engine::ParticleSystem* PlayLayer::spawnParticle(std::string_view file, int z, int positionType,
-                                                 engine::Point point) {
+                                                 engine::Vec2 point) {
     ParticlePools* pools = screenFx_.pools();
     return pools ? pools->spawnParticle(std::string(file), z, positionType, point) : nullptr;
+}
+
+}  // namespace gameplay
+
+namespace gameplay {
+
+void PlayLayer::addCircle(ui::CircleWave* wave) {
+    if (!wave) return;
+    wave->setDelegate(this);
+    circleWaves_.emplace_back(wave);
+}
+
+void PlayLayer::circleWaveWillBeRemoved(ui::CircleWave* wave) {
+    std::erase_if(circleWaves_, [wave](const engine::Ref<ui::CircleWave>& w) { return w.get() == wave; });
+}
+
+void PlayLayer::updateEffectPositions() {
+    for (const engine::Ref<ui::CircleWave>& wave : std::vector<engine::Ref<ui::CircleWave>>(circleWaves_))
+        wave->updatePosition(0);
+}
+
+engine::Color3B PlayLayer::getPlayer1GlowColor() {
+    const PlayerVisuals* p1 = pictures_.of(1);
+    return p1 ? p1->getGlowColor1() : engine::colors::kWhite;
+}
+
+void PlayLayer::disableMenu() {
+    PlayOverlays::get().setHudMenuEnabled(false);
 }
 
 }  // namespace gameplay

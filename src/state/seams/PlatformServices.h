@@ -23,8 +23,11 @@ class PlatformServices {
     virtual void reportAchievement(const std::string& platformID, int percent) = 0;
     virtual bool isSignedIn() = 0;
     virtual void logEvent(const std::string& name) = 0;
+    // Whether a network is available; when not, the player is told so.
     virtual bool hasInternet() = 0;
     virtual void openURL(const std::string& url) = 0;
+    // The game's page in the store.
+    virtual void openAppPage() = 0;
     virtual void applyVideoSettings(const VideoSettings& settings) = 0;
     virtual void toggleFullScreen(bool fullScreen) = 0;
     virtual void cacheInterstitial() = 0;

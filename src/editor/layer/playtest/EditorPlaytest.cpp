@@ -5,6 +5,8 @@
 
 #include "editor/layer/LevelEditorLayer.h"
 #include "editor/layer/timeline/ObjectComparators.h"
+#include "engine/core/Director.h"
+#include "engine/render/Sprite.h"
 #include "gameplay/layer/PlayLayer.h"
 #include "gameplay/layer/collision/CollisionPass.h"
 #include "gameplay/layer/corridor/Corridor.h"
@@ -49,7 +51,32 @@ bool moveWaitsForX(const objects::EffectGameObject* t) {
     return !t->activation().touchTriggered && !t->activation().spawnedByTrigger;
 }
 
+// The camera's lowest y, and the player's ground line in level units.
+constexpr float kCameraFloor = -30;
+constexpr float kGroundLineY = 105;
+constexpr float kCameraLead = 75, kFloorViewMargin = 90;
+constexpr float kBandDivisor = 20, kGroundDivisor = 10;
+
 }  // namespace
+
+CameraAim cameraAim(const CameraInput& in) {
+    CameraAim aim{{in.player.x - in.window.width / 2 + kCameraLead, in.player.y - in.window.height / 2},
+                  kGroundDivisor};
+    if (in.flyingOrRolling) {
+        aim.target.y = std::max(kCameraFloor, in.bandMiddle - in.window.height / 2 - (in.limitY + 15) / 2);
+        aim.divisor = kBandDivisor;
+    } else if (!in.upsideDown && in.lastGroundY == kGroundLineY &&
+               in.player.y <= kCameraFloor + in.window.height - kFloorViewMargin) {
+        // A player standing on the ground line and low on the screen keeps the floor in view.
+        aim.target.y = kCameraFloor;
+    }
+    return aim;
+}
+
+engine::Vec2 followStep(engine::Vec2 camera, const CameraAim& aim, float dt, bool snap) {
+    float y = snap ? aim.target.y : camera.y + (aim.target.y - camera.y) * dt * 60 / aim.divisor;
+    return {aim.target.x, std::max(kCameraFloor, y)};
+}
 
 gameplay::LevelObject* EditorPlaytest::body(GameObject* o) {
     auto& slot = bodies_[o];
@@ -65,9 +92,18 @@ PlayerObject* EditorPlaytest::other(PlayerObject* p) const {
     return p == layer_.getPlayer() ? layer_.getPlayer2() : layer_.getPlayer();
 }
 
+void EditorPlaytest::applyFollowZoom() {
+    engine::Node* game = layer_.getGameLayer();
+    savedZoom_ = game->getScale();
+    if (gv(state::GameVariable::PlaytestFollowsPlayer)) game->setScale(std::min(savedZoom_, kFollowZoom));
+}
+
 void EditorPlaytest::onPlaytest() {
     PlayerObject* p1 = layer_.getPlayer();
     PlayerObject* p2 = layer_.getPlayer2();
+    cameraSnap_ = true;
+    camera_ = -layer_.getGameLayer()->getPosition() / layer_.getGameLayer()->getScale();
+    applyFollowZoom();
     trailTimer_ = 0;
     clkTimer_ = 0;
     lastPortal_ = dualPortal_ = nullptr;
@@ -108,13 +144,16 @@ void EditorPlaytest::onPlaytest() {
     p2->motion().resetObject(start);
     p1->syncPosition();
     p1->setVisible(true);
+    p2->setVisible(true);
     p2->setOpacity(0);
+    if (engine::Sprite* cross = layer_.getDeathCross()) cross->setVisible(false);
     auto* startObject = dynamic_cast<objects::StartPosObject*>(startPos_.get());
     setupLevelStart(startObject && startObject->getSettings() ? startObject->getSettings()
                                                               : layer_.getLevelSettings());
     if (startPos_) preloadMoveActions();
     state_ = PlayerState::Playtesting;
     playMusic();
+    layer_.updateGroundWidth();
 }
 
 void EditorPlaytest::setupLevelStart(state::LevelSettingsObject* s) {
@@ -155,6 +194,7 @@ void EditorPlaytest::onPausePlaytest() {
 
 void EditorPlaytest::onResumePlaytest() {
     if (state_ != PlayerState::Paused) return;
+    applyFollowZoom();
     state_ = PlayerState::Playtesting;
     layer_.sections().forEach([](GameObject* o) {
         o->updateStartValues();
@@ -173,10 +213,7 @@ void EditorPlaytest::onStopPlaytest() {
     state_ = PlayerState::Editing;
     p1->motion().releaseButton();
     toggleDualMode(nullptr, false, p1);
-    if (p1->isDead()) {
-        deathAt_ = p1->motion().position;
-        deathShown_ = true;
-    }
+    if (p1->isDead()) showDeathCross(*p1);
     p1->setVisible(false);
     layer_.getPlayer2()->setVisible(false);
     layer_.sections().forEach([](GameObject* o) {
@@ -187,6 +224,35 @@ void EditorPlaytest::onStopPlaytest() {
     layer_.effects().resetMoveActions();
     bodies_.clear();
     stopMusic();
+    layer_.updateGroundWidth();
+}
+
+void EditorPlaytest::showDeathCross(PlayerObject& dead) {
+    deathAt_ = dead.motion().position;
+    deathShown_ = true;
+    if (engine::Sprite* cross = layer_.getDeathCross()) {
+        cross->setPosition(deathAt_);
+        cross->setVisible(true);
+    }
+}
+
+void EditorPlaytest::followCamera(float dt) {
+    PlayerObject* p1 = layer_.getPlayer();
+    const gameplay::PlayerMotion& m = p1->motion();
+    CameraInput in;
+    in.player = m.position;
+    in.flyingOrRolling = m.isFlying() || m.rollMode || dualMode_;
+    in.upsideDown = m.gravityFlipped;
+    in.lastGroundY = m.lastGroundPos.y;
+    in.bandMiddle = (band_.min + band_.max) / 2;
+    in.limitY = layer_.ui().getLimitY();
+    in.window = engine::Director::get()->getWinSize();
+    camera_ = followStep(camera_, cameraAim(in), dt, cameraSnap_);
+    cameraSnap_ = false;
+    engine::Node* game = layer_.getGameLayer();
+    game->setPosition(-camera_ * game->getScale());
+    layer_.ui().constrainGameLayerPosition();
+    layer_.ui().updateSlider();
 }
 
 void EditorPlaytest::pushButton(int button, bool side) {
@@ -270,12 +336,12 @@ void EditorPlaytest::update(float dt) {
     if (!ignoreDamage_ && (p1->motion().tookDamage || (dualMode_ && p2->motion().tookDamage))) {
         PlayerObject* dead = p1->motion().tookDamage ? p1 : p2;
         dead->motion().isDead = true;
-        deathAt_ = dead->motion().position;
         onStopPlaytest();
-        deathShown_ = true;
+        showDeathCross(*dead);
         layer_.ui().playtestStopped();
         return;
     }
+    if (gv(state::GameVariable::PlaytestFollowsPlayer)) followCamera(dt);
     clkTimer_ += dt;
     p1->motion().clkTimer = clkTimer_;
     p2->motion().clkTimer = clkTimer_;

@@ -1,11 +1,18 @@
 #include "editor/layer/preview/EditorVisibility.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "editor/layer/LevelEditorLayer.h"
+#include "editor/layer/preview/ColorPreview.h"
 #include "editor/layer/timeline/ObjectComparators.h"
+#include "editor/layer/view/LevelView.h"
 #include "engine/core/Director.h"
+#include "engine/render/Sprite.h"
+#include "objects/colors/ZVSpriteColor.h"
+#include "state/levels/ColorChannelData.h"
+#include "state/manager/GameManager.h"
 
 namespace editor {
 
@@ -16,10 +23,7 @@ float colorProgress(float elapsed, float duration) {
 
 float EditorVisibility::referenceX() const {
     if (layer_.getPlayerState() == PlayerState::Playtesting) return layer_.getPlayer()->motion().position.x;
-    engine::Node* game = layer_.getGameLayer();
-    float scale = game->getScale();
-    engine::Size win = engine::Director::get()->getWinSize();
-    float centre = (win.width / 2 - game->getPositionX()) / scale;
+    const float centre = levelXAt(layer_.getGameLayer(), engine::Director::get()->getWinSize().width / 2);
     DrawGridLayer* grid = layer_.getGridLayer();
     if (layer_.getPlayerState() == PlayerState::Editing && layer_.ui().getMusicGuideActive() &&
         grid->getLastMusicX() > 0)
@@ -56,26 +60,60 @@ void EditorVisibility::updateVisibility() {
         if (s < first || s > last) o->deactivateObject(true);
     }
     movedOut_.clear();
+    const bool preview = layer_.getPreviewMode();
     for (objects::GameObject* o : visible_) {
         if (!playing) {
             o->updateStartPos();
             o->setPosition(o->getRealPosition());
         }
+        if (fullRecolor_ && o->activation().isActive) {
+            o->addMainSpriteToParent(true);
+            o->addColorSpriteToParent(true);
+        }
         o->activateObject();
         uint8_t opacity = playing || layer_.validGroup(o) ? 255 : kFilteredOpacity;
-        if (!layer_.getPreviewMode() && o->isColorObject())
+        if (preview && !o->editor().isSelected) showPreviewColors(o);
+        if (!preview && o->isColorObject())
             opacity = static_cast<uint8_t>(static_cast<float>(opacity) * 0.7f);
         o->setOpacity(opacity);
-        if (!layer_.getPreviewMode() && !o->editor().isSelected && o->editor().needsUpdateColor) {
+        if (!preview && !o->editor().isSelected && o->editor().needsUpdateColor) {
             o->updateObjectEditorColor();
             o->editor().needsUpdateColor = false;
+        } else if (preview) {
+            o->editor().needsUpdateColor = false;
         }
+        if (engine::Node* label = o->getChildByTag(kTriggerLabelTag)) label->setOpacity(opacity);
     }
+    fullRecolor_ = false;
     visibleCount_ = visible_.size();
     visible_.clear();
     firstPass_ = false;
     first_ = first;
     last_ = last;
+}
+
+std::vector<engine::Vec2> EditorVisibility::triggerBoxEdges() {
+    constexpr int kKeyObject = 1275;
+    std::vector<engine::Vec2> edges;
+    std::size_t boxes = 0;
+    layer_.sections().forRange(first_ - 1, last_ + 1, [&](objects::GameObject* o) {
+        if (boxes >= kMaxTriggerBoxes || o->activation().shouldHide || !layer_.validGroup(o)) return;
+        const bool touchTrigger =
+            o->activation().touchTriggered && dynamic_cast<objects::EffectGameObject*>(o) != nullptr;
+        if (o->getObjectKey() != kKeyObject && !touchTrigger) return;
+        const engine::Rect r = layer_.queries().getObjectRect(o, false);
+        std::array<engine::Vec2, 4> c{engine::Vec2{r.getMinX(), r.getMinY()},
+                                      {r.getMaxX(), r.getMinY()},
+                                      {r.getMaxX(), r.getMaxY()},
+                                      {r.getMinX(), r.getMaxY()}};
+        if (const objects::OBB2D* turned = layer_.queries().lastTurnedBox()) c = turned->corners();
+        for (std::size_t i = 0; i < c.size(); ++i) {
+            edges.push_back(c[i]);
+            edges.push_back(c[(i + 1) % c.size()]);
+        }
+        ++boxes;
+    });
+    return edges;
 }
 
 void EditorVisibility::objectMovedTo(objects::GameObject* o, bool changedSection) {
@@ -126,6 +164,84 @@ void EditorVisibility::updateGameObjects() {
             if (!enabled) o->groupWasDisabled();
         }
     }
+    if (layer_.getPreviewMode()) updateLevelColors();
+}
+
+}  // namespace editor
+
+namespace editor {
+
+namespace {
+
+namespace ch = state::ColorChannelID;
+constexpr int kBlackChannel = 1010, kWhiteChannel = 1011, kLighterChannel = 1012;
+// The lighter channel: the main colour paled and brightened.
+const platform::HSVValue kLighterShift = [] {
+    platform::HSVValue v;
+    v.saturation = 0.65f;
+    v.brightness = 0.15f;
+    v.absoluteBrightness = true;
+    return v;
+}();
+
+}  // namespace
+
+void EditorVisibility::showPreviewColors(objects::GameObject* o) {
+    gameplay::ZVEffectManager& fx = layer_.effects();
+    auto colorFor = [&](int channel, engine::Color3B main, bool isMain) {
+        if (channel < 1 || channel == kWhiteChannel) return engine::colors::kWhite;
+        if (channel == kBlackChannel) return engine::colors::kBlack;
+        if (channel == kLighterChannel) return gameplay::ZVEffectManager::colorForEffect(main, kLighterShift);
+        return fx.activeColorForIndex(channel);
+    };
+    auto opacityFor = [&](int channel) {
+        float f =
+            channel < 1 || channel >= gameplay::kEffectTableSize ? 1 : fx.activeOpacityForIndex(channel);
+        for (int i = 0; i < o->getGroupCount(); ++i) f *= fx.opacityModForGroup(o->getGroupID(i));
+        return f;
+    };
+    int mainChannel = o->getMainColorMode();
+    engine::Color3B main = colorFor(mainChannel, engine::colors::kWhite, true);
+    for (int i = 0; i < o->getGroupCount(); ++i)
+        main = fx.colorForGroupID(o->getGroupID(i), main, !o->colors().isDetailColorObject);
+    if (objects::ZVSpriteColor* record = o->getRelativeSpriteColor(1)) {
+        if (record->getEnableHSV())
+            main = gameplay::ZVEffectManager::colorForEffect(main, record->getHSVValue());
+        record->setCustomOpacityMod(opacityFor(mainChannel));
+    }
+    o->setObjectColor(main);
+    if (!o->hasSecondaryColor()) return;
+    int detailChannel = o->getSecondaryColorMode();
+    engine::Color3B detail = colorFor(detailChannel, main, false);
+    if (detailChannel != kLighterChannel)
+        for (int i = 0; i < o->getGroupCount(); ++i)
+            detail = fx.colorForGroupID(o->getGroupID(i), detail, false);
+    if (objects::ZVSpriteColor* record = o->getRelativeSpriteColor(2)) {
+        if (record->getEnableHSV())
+            detail = gameplay::ZVEffectManager::colorForEffect(detail, record->getHSVValue());
+        record->setCustomOpacityMod(opacityFor(detailChannel));
+    }
+    o->setChildColor(detail);
+}
+
+void EditorVisibility::updateLevelColors() {
+    ObjectRegistry& reg = layer_.registry();
+    auto& colors = reg.list(TriggerList::Color);
+    if (reg.isDirty(TriggerList::Color)) {
+        sortBySpawnX(colors);
+        reg.setDirty(TriggerList::Color, false);
+    }
+    state::GameManager* gm = state::GameManager::sharedState();
+    ColorPreviewInput in;
+    in.triggers = &colors;
+    in.referenceX = referenceX();
+    in.timeForX = [this](float x) { return layer_.timeForXPos(x); };
+    in.isActive = [this](objects::EffectGameObject* t, float x) { return isTriggerActive(t, x); };
+    in.level = layer_.getLevelSettings() ? layer_.getLevelSettings()->getColorManager() : nullptr;
+    in.player1 = state::GameManager::colorForIdx(gm->getPlayerColor());
+    in.player2 = state::GameManager::colorForIdx(gm->getPlayerColor2());
+    previewLevelColors(layer_.effects(), in);
+    layer_.showPreviewScenery();
 }
 
 }  // namespace editor

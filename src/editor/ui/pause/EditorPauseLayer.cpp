@@ -156,6 +156,8 @@ void EditorPauseLayer::addToggles(engine::Menu* menu) {
             const bool on = gm()->getGameVariable(variable);
             if (variable == gv::EditorGround) layer_->toggleGround(on);
             if (variable == gv::EditorColors) layer_->updateEditorMode();
+            if (variable == gv::ObjectInfo)
+                if (EditorUI* editorUI = EditorUI::live()) editorUI->toggleObjectInfoLabel();
         };
         ui::createToggleButton(spec, menu, this);
     }

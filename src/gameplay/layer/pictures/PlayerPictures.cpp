@@ -56,12 +56,17 @@ void PlayerPictures::endFrame(int player, const PlayerMotion& m, float dt60, eng
     v->syncPosition(m);
 }
 
-void PlayerPictures::restart(int player, const PlayerMotion& m) {
-    if (PlayerVisuals* v = of(player)) v->resetVisuals(m, false);
+void PlayerPictures::restart(int player, const PlayerMotion& m, bool withEffects) {
+    if (PlayerVisuals* v = of(player)) v->resetVisuals(m, withEffects);
 }
 
-void PlayerPictures::died(int player, const PlayerMotion& m) {
-    if (PlayerVisuals* v = of(player)) v->playerDestroyed(m, true);
+void PlayerPictures::setPlayersVisible(bool visible) {
+    for (const engine::Ref<PlayerVisuals>& v : visuals_)
+        if (v) v->setVisible(visible);
+}
+
+void PlayerPictures::died(int player, const PlayerMotion& m, bool withEffects) {
+    if (PlayerVisuals* v = of(player)) v->playerDestroyed(m, withEffects);
 }
 
 void PlayerPictures::showPlayer2(bool shown, const PlayerMotion& m) {
