@@ -75,6 +75,10 @@ TEST_F(SceneHubTest, LinksOpenOnlyOnlineAndTheRatingOpensTheStorePage) {
                  game()->getDidFollowTwitter() || game()->getDidSubYouTube());
 
     device.online = true;
+    device.appPage = false;  // no store page here: rating opens nothing and counts for nothing
+    EXPECT_FALSE(game()->rateGame());
+    EXPECT_FALSE(game()->getDidRateGame());
+    device.appPage = true;
     EXPECT_TRUE(game()->rateGame());
     EXPECT_TRUE(game()->likeFacebook());
     EXPECT_TRUE(game()->followTwitter());
