@@ -39,11 +39,6 @@ constexpr std::string_view kRunWithoutResources[] = {
     "OverlayTest.ADropDownsArrowAnswersAfterAnAlertOverItClosedAndItsUIWasSwitchedOffAndOn",
     "ScreenshotTest.DropDownLayer",
     "ScreenshotTest.DropDownWithItsList",
-    // Alerts of the online managers, without the interface pictures.
-    "RequestsTest.EveryRequestCarriesItsFieldsInOrder",
-    "SocialTest.ABanAndARestoreAreToldInAlerts",
-    // The speed portals' shine has no picture yet.
-    "PlayRenderTest.TheCeilingStripShowsInTheShipsCorridor",
     // Official songs without the music content's table.
     "LevelPagesTest.PlayingStartsTheSongPausedThenOpensThePlaySceneOnce",
     // Fonts, lists and pictures asked for under names that do not exist, on purpose.
@@ -51,10 +46,6 @@ constexpr std::string_view kRunWithoutResources[] = {
     "TableViewTest",
     "TextInputNodeTest",
     "PartAnimSpriteTest.PartsComeFromTheUsedTexturesInOrderWithTagsAndIds",
-    // A label made with no font name.
-    "LevelPageTest.TheCommentEntryCountsDownAndAnEmptyCommentIsNotSent",
-    "SocialScreensTest.TwoPlayersFollowBefriendMessageSetWhoMayReachThemAndBlock",
-    "SocialScreensTest.AMessageTheManagerDroppedIsNeverReportedAsSent",
 };
 
 bool runsWithoutResources(const ::testing::TestInfo& test) {

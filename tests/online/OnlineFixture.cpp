@@ -1,8 +1,12 @@
 #include "OnlineFixture.h"
 
+#include <cstdlib>
+
+#include "engine/base/FileUtils.h"
 #include "engine/base/Object.h"
 #include "engine/core/Director.h"
 #include "engine/net/HttpClient.h"
+#include "engine/render/SpriteFrameCache.h"
 #include "online/GameLevelManager.h"
 #include "online/accounts/ZVAccountManager.h"
 #include "online/songs/MusicDownloadManager.h"
@@ -42,6 +46,12 @@ std::string levelData(const std::string& objects) {
 
 void OnlineFixture::SetUp() {
     platform::FileOperation::setResourcePath(ZV_ACHIEVEMENTS_DIR);
+    // The alerts some answers open draw with the built fonts and pictures.
+    searchPaths_ = engine::FileUtils::get()->getSearchPaths();
+    const char* resources = std::getenv("ZV_RESOURCES");
+    engine::FileUtils::get()->setSearchPaths(
+        {resources && *resources ? std::string(resources) + "/" : std::string("resources/")});
+    engine::SpriteFrameCache::get()->addSpriteFramesWithFile("ZV_GameSheet03.plist");
     platform::seedRandom(7);
     state::GameServices::get() = {};
     service_ = std::make_unique<zvserver::Service>(zvserver::ServiceOptions{serviceDir_.path().string(), ""});
@@ -68,6 +78,7 @@ void OnlineFixture::TearDown() {
     if (thread_.joinable()) thread_.join();
     platform::FileOperation::setFilePath("");
     platform::FileOperation::setResourcePath("");
+    engine::FileUtils::get()->setSearchPaths(searchPaths_);
     platform::ContentManager::sharedManager()->clearCache();
 }
 

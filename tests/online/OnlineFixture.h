@@ -46,6 +46,7 @@ class OnlineFixture : public ::testing::Test {
     std::string current_;
     std::unique_ptr<zvserver::Service> service_;
     std::thread thread_;
+    std::vector<std::string> searchPaths_;
 };
 
 // A loopback server under the test's control, for answers the real service

@@ -56,6 +56,71 @@ class SceneHubTest : public StateFixture {
     FakeAudio audio_;
 };
 
+// A platform that records the addresses it is asked to open.
+class RecordingPlatform : public state::PlatformServices {
+  public:
+    std::string uniqueUserID() override { return "device"; }
+    void reportAchievement(const std::string&, int) override {}
+    bool isSignedIn() override { return false; }
+    void logEvent(const std::string&) override {}
+    bool hasInternet() override { return online; }
+    void openURL(const std::string& url) override { opened.push_back(url); }
+    void openAppPage() override { opened.push_back("app page"); }
+    void applyVideoSettings(const state::VideoSettings&) override {}
+    void toggleFullScreen(bool) override {}
+    void cacheInterstitial() override {}
+    engine::Size displaySize() override { return {480, 320}; }
+
+    bool online = true;
+    std::vector<std::string> opened;
+};
+
+// The social buttons open the addresses set for them and earn their flag only
+// when something opened: an empty address or no connection does neither.
+TEST_F(SceneHubTest, SocialLinksOpenTheirSettingsAndAnEmptyOneEarnsNothing) {
+    struct Case {
+        const char* name;
+        std::string state::GameLinks::*address;
+        bool (state::GameManager::*press)();
+        bool (state::GameManager::*flag)() const;
+    };
+    const Case cases[] = {
+        {"like", &state::GameLinks::socialPage, &state::GameManager::likeFacebook,
+         &state::GameManager::getDidLikeFacebook},
+        {"follow", &state::GameLinks::followPage, &state::GameManager::followTwitter,
+         &state::GameManager::getDidFollowTwitter},
+        {"subscribe", &state::GameLinks::videoChannel, &state::GameManager::subYouTube,
+         &state::GameManager::getDidSubYouTube},
+    };
+    RecordingPlatform platform;
+    state::GameServices::get().platform = &platform;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (bool online : {false, true}) {
+            for (const char* address : {"", "https://links.test/page?a=1"}) {
+                state::GameManager::resetSharedState();
+                state::GameLinks::get() = {};
+                state::GameLinks::get().*c.address = address;
+                platform.online = online;
+                platform.opened.clear();
+                const bool opens = online && *address;
+                EXPECT_EQ((game()->*c.press)(), opens) << online << " " << address;
+                EXPECT_EQ((game()->*c.flag)(), opens);
+                EXPECT_EQ(platform.opened,
+                          opens ? std::vector<std::string>{address} : std::vector<std::string>{});
+            }
+        }
+    }
+    // The editor guide needs no connection, only an address.
+    platform.online = false;
+    platform.opened.clear();
+    state::GameLinks::get().editorGuide = "https://links.test/guide";
+    game()->openEditorGuide();
+    EXPECT_EQ(platform.opened, std::vector<std::string>{"https://links.test/guide"});
+    EXPECT_TRUE(game()->getShowedEditorGuide());
+    state::GameLinks::get() = {};
+}
+
 TEST_F(SceneHubTest, LinksOpenOnlyOnlineAndTheRatingOpensTheStorePage) {
     FakePlatform device;
     state::GameServices::get().platform = &device;

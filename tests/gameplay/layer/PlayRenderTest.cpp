@@ -33,9 +33,9 @@ class PlayRenderTest : public PlayTest {
     void SetUp() override {
         ASSERT_TRUE(gl_->ok()) << gl_->error();
         const char* env = std::getenv("ZV_RESOURCES");
-        engine::FileUtils::get()->setSearchPaths({env && *env ? std::string(env) : std::string("resources")});
-        platform::FileOperation::setResourcePath((env && *env ? std::string(env) : std::string("resources")) +
-                                                 "/");
+        const std::string resources = env && *env ? std::string(env) : std::string("resources");
+        engine::FileUtils::get()->setSearchPaths({resources});
+        platform::FileOperation::setResourcePath(resources + "/");
         engine::SpriteFrameCache::get()->removeSpriteFrames();
         engine::TextureCache::get()->removeAllTextures();
         for (const char* sheet :
