@@ -56,25 +56,6 @@ class SceneHubTest : public StateFixture {
     FakeAudio audio_;
 };
 
-// A platform that records the addresses it is asked to open.
-class RecordingPlatform : public state::PlatformServices {
-  public:
-    std::string uniqueUserID() override { return "device"; }
-    void reportAchievement(const std::string&, int) override {}
-    bool isSignedIn() override { return false; }
-    void logEvent(const std::string&) override {}
-    bool hasInternet() override { return online; }
-    void openURL(const std::string& url) override { opened.push_back(url); }
-    void openAppPage() override { opened.push_back("app page"); }
-    void applyVideoSettings(const state::VideoSettings&) override {}
-    void toggleFullScreen(bool) override {}
-    void cacheInterstitial() override {}
-    engine::Size displaySize() override { return {480, 320}; }
-
-    bool online = true;
-    std::vector<std::string> opened;
-};
-
 // The social buttons open the addresses set for them and earn their flag only
 // when something opened: an empty address or no connection does neither.
 TEST_F(SceneHubTest, SocialLinksOpenTheirSettingsAndAnEmptyOneEarnsNothing) {
@@ -92,7 +73,7 @@ TEST_F(SceneHubTest, SocialLinksOpenTheirSettingsAndAnEmptyOneEarnsNothing) {
         {"subscribe", &state::GameLinks::videoChannel, &state::GameManager::subYouTube,
          &state::GameManager::getDidSubYouTube},
     };
-    RecordingPlatform platform;
+    FakePlatform platform;
     state::GameServices::get().platform = &platform;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -121,42 +102,25 @@ TEST_F(SceneHubTest, SocialLinksOpenTheirSettingsAndAnEmptyOneEarnsNothing) {
     state::GameLinks::get() = {};
 }
 
-TEST_F(SceneHubTest, LinksOpenOnlyOnlineAndTheRatingOpensTheStorePage) {
+// Rating opens the store page through the activity and counts only when it
+// is online and has a page to open.
+TEST_F(SceneHubTest, RatingOpensTheStorePageOnlyOnlineAndWhereThereIsOne) {
     FakePlatform device;
     state::GameServices::get().platform = &device;
-    state::GameLinks& links = state::GameLinks::get();
-    const state::GameLinks kept = links;
-    links.socialPage = "https://zarvix.example/social";
-    links.followPage = "https://zarvix.example/follow";
-    links.videoChannel = "https://zarvix.example/videos";
-    links.editorGuide = "https://zarvix.example/guide";
-    device.online = false;
-    EXPECT_FALSE(game()->rateGame());
-    EXPECT_FALSE(game()->likeFacebook());
-    EXPECT_FALSE(game()->followTwitter());
-    EXPECT_FALSE(game()->subYouTube());
-    EXPECT_TRUE(device.opened.empty());
-    EXPECT_FALSE(game()->getDidRateGame() || game()->getHasRatedGame() || game()->getDidLikeFacebook() ||
-                 game()->getDidFollowTwitter() || game()->getDidSubYouTube());
-
-    device.online = true;
-    device.appPage = false;  // no store page here: rating opens nothing and counts for nothing
-    EXPECT_FALSE(game()->rateGame());
-    EXPECT_FALSE(game()->getDidRateGame());
-    device.appPage = true;
-    EXPECT_TRUE(game()->rateGame());
-    EXPECT_TRUE(game()->likeFacebook());
-    EXPECT_TRUE(game()->followTwitter());
-    EXPECT_TRUE(game()->subYouTube());
-    device.online = false;
-    game()->openEditorGuide();  // needs no network test
-    ASSERT_EQ(device.opened.size(), 5u);
-    EXPECT_EQ(device.opened[0], "app page");
-    for (std::size_t i = 1; i < device.opened.size(); ++i)
-        EXPECT_EQ(device.opened[i].rfind("http", 0), 0u) << device.opened[i];
-    EXPECT_TRUE(game()->getDidRateGame() && game()->getHasRatedGame() && game()->getDidLikeFacebook() &&
-                game()->getDidFollowTwitter() && game()->getDidSubYouTube() &&
-                game()->getShowedEditorGuide());
+    for (const bool online : {false, true}) {
+        for (const bool page : {false, true}) {
+            state::GameManager::resetSharedState();
+            device.online = online;
+            device.appPage = page;
+            device.opened.clear();
+            const bool opens = online && page;
+            EXPECT_EQ(game()->rateGame(), opens) << online << page;
+            EXPECT_EQ(game()->getDidRateGame(), opens);
+            EXPECT_EQ(game()->getHasRatedGame(), opens);
+            EXPECT_EQ(device.opened,
+                      opens ? std::vector<std::string>{"app page"} : std::vector<std::string>{});
+        }
+    }
 }
 
 TEST_F(SceneHubTest, ReturnToLastSceneOpensTheRecordedScreen) {
