@@ -46,13 +46,17 @@ class FakePlatform : public state::PlatformServices {
     void logEvent(const std::string&) override {}
     bool hasInternet() override { return online; }
     void openURL(const std::string& url) override { opened.push_back(url); }
-    void openAppPage() override { opened.push_back("app page"); }
+    bool openAppPage() override {
+        if (appPage) opened.push_back("app page");
+        return appPage;
+    }
     void applyVideoSettings(const state::VideoSettings&) override {}
     void toggleFullScreen(bool) override {}
     void cacheInterstitial() override {}
     engine::Size displaySize() override { return {0, 0}; }
 
     bool online = true;
+    bool appPage = true;
     std::vector<std::string> opened;
 };
 

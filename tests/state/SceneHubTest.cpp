@@ -102,38 +102,25 @@ TEST_F(SceneHubTest, SocialLinksOpenTheirSettingsAndAnEmptyOneEarnsNothing) {
     state::GameLinks::get() = {};
 }
 
-TEST_F(SceneHubTest, LinksOpenOnlyOnlineAndTheRatingOpensTheStorePage) {
+// Rating opens the store page through the activity and counts only when it
+// is online and has a page to open.
+TEST_F(SceneHubTest, RatingOpensTheStorePageOnlyOnlineAndWhereThereIsOne) {
     FakePlatform device;
     state::GameServices::get().platform = &device;
-    state::GameLinks& links = state::GameLinks::get();
-    const state::GameLinks kept = links;
-    links.socialPage = "https://zarvix.example/social";
-    links.followPage = "https://zarvix.example/follow";
-    links.videoChannel = "https://zarvix.example/videos";
-    links.editorGuide = "https://zarvix.example/guide";
-    device.online = false;
-    EXPECT_FALSE(game()->rateGame());
-    EXPECT_FALSE(game()->likeFacebook());
-    EXPECT_FALSE(game()->followTwitter());
-    EXPECT_FALSE(game()->subYouTube());
-    EXPECT_TRUE(device.opened.empty());
-    EXPECT_FALSE(game()->getDidRateGame() || game()->getHasRatedGame() || game()->getDidLikeFacebook() ||
-                 game()->getDidFollowTwitter() || game()->getDidSubYouTube());
-
-    device.online = true;
-    EXPECT_TRUE(game()->rateGame());
-    EXPECT_TRUE(game()->likeFacebook());
-    EXPECT_TRUE(game()->followTwitter());
-    EXPECT_TRUE(game()->subYouTube());
-    device.online = false;
-    game()->openEditorGuide();  // needs no network test
-    ASSERT_EQ(device.opened.size(), 5u);
-    EXPECT_EQ(device.opened[0], "app page");
-    for (std::size_t i = 1; i < device.opened.size(); ++i)
-        EXPECT_EQ(device.opened[i].rfind("http", 0), 0u) << device.opened[i];
-    EXPECT_TRUE(game()->getDidRateGame() && game()->getHasRatedGame() && game()->getDidLikeFacebook() &&
-                game()->getDidFollowTwitter() && game()->getDidSubYouTube() &&
-                game()->getShowedEditorGuide());
+    for (const bool online : {false, true}) {
+        for (const bool page : {false, true}) {
+            state::GameManager::resetSharedState();
+            device.online = online;
+            device.appPage = page;
+            device.opened.clear();
+            const bool opens = online && page;
+            EXPECT_EQ(game()->rateGame(), opens) << online << page;
+            EXPECT_EQ(game()->getDidRateGame(), opens);
+            EXPECT_EQ(game()->getHasRatedGame(), opens);
+            EXPECT_EQ(device.opened,
+                      opens ? std::vector<std::string>{"app page"} : std::vector<std::string>{});
+        }
+    }
 }
 
 TEST_F(SceneHubTest, ReturnToLastSceneOpensTheRecordedScreen) {

@@ -61,7 +61,11 @@ class PlatformBridge : public state::PlatformServices {
     void logEvent(const std::string& name) override { platform::PlatformToolbox::logEvent(name); }
     bool hasInternet() override { return ui::doWeHaveInternet(); }
     void openURL(const std::string& url) override { platform::PlatformToolbox::openURL(url); }
-    void openAppPage() override { platform::PlatformToolbox::openAppPage(); }
+    bool openAppPage() override {
+        if (!platform::PlatformToolbox::hasAppPage()) return false;
+        platform::PlatformToolbox::openAppPage();
+        return true;
+    }
     void applyVideoSettings(const state::VideoSettings& s) override {
         platform::PlatformToolbox::toggleVerticalSync(s.verticalSync);
         platform::PlatformToolbox::toggleCallGLFinish(s.finishEachFrame);

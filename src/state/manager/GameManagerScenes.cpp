@@ -192,8 +192,7 @@ bool openWhenOnline(const std::string& url) {
 
 bool GameManager::rateGame() {
     PlatformServices* services = GameServices::get().platform;
-    if (!services || !services->hasInternet()) return false;
-    services->openAppPage();
+    if (!services || !services->hasInternet() || !services->openAppPage()) return false;
     didRateGame_ = hasRatedGame_ = true;
     return true;
 }

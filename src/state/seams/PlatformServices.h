@@ -26,8 +26,8 @@ class PlatformServices {
     // Whether a network is available; when not, the player is told so.
     virtual bool hasInternet() = 0;
     virtual void openURL(const std::string& url) = 0;
-    // The game's page in the store.
-    virtual void openAppPage() = 0;
+    // Opens the game's page in the store; false when there is none to open.
+    virtual bool openAppPage() = 0;
     virtual void applyVideoSettings(const VideoSettings& settings) = 0;
     virtual void toggleFullScreen(bool fullScreen) = 0;
     virtual void cacheInterstitial() = 0;
