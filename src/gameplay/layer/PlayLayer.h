@@ -34,6 +34,7 @@
 #include "gameplay/player/PlayerObject.h"
 #include "state/levels/SpeedChange.h"
 #include "state/levels/ZVGameLevel.h"
+#include "state/seams/LiveLayers.h"
 #include "ui/effects/CircleWave.h"
 
 namespace engine {
@@ -67,6 +68,7 @@ class PlayLayer : public ZVBaseGameLayer,
                   public objects::ObjectEffectHost,
                   public objects::ObjectSceneHost,
                   public ui::CircleWaveDelegate,
+                  public state::GameplayRecorder,
                   public PlayerHost {
   public:
     static engine::Scene* scene(state::ZVGameLevel* level);
@@ -131,9 +133,9 @@ class PlayLayer : public ZVBaseGameLayer,
     // Gameplay video recording follows the attempts.
     void startRecording();
     void stopRecording();
-    void startRecordingDelayed();
+    void startRecordingDelayed() override;
     void tryStartRecord();
-    bool getShouldRestartAfterStopped() const { return shouldRestartAfterStopped_; }
+    bool getShouldRestartAfterStopped() const override { return shouldRestartAfterStopped_; }
 
     // --- vehicles, dual mode, mirror, speed
     void playerWillSwitchMode(PlayerObject* player, objects::GameObject* portal);
