@@ -53,6 +53,7 @@ constexpr std::string_view kRunWithoutResources[] = {
     "PartAnimSpriteTest.PartsComeFromTheUsedTexturesInOrderWithTagsAndIds",
 };
 
+#ifdef ZV_LEAK_CHECKED
 // Programs whose leak check is skipped: under ctest the checker's own tracer
 // crashes in them ("Tracer caught signal 11") after every test has passed; run
 // by hand they check clean.
@@ -77,6 +78,7 @@ bool ranOnlyTracerCrashes() {
     }
     return ran > 0;
 }
+#endif
 
 bool runsWithoutResources(const ::testing::TestInfo& test) {
     const std::string suite = test.test_suite_name(), full = suite + "." + test.name();
