@@ -55,9 +55,11 @@ TEST_F(GameWiringTest, SeamsReachTheirImplementations) {
     EXPECT_NE(services.platform, nullptr);
     EXPECT_NE(services.textures, nullptr);
     EXPECT_NE(services.banner, nullptr);
-    // The shipped levels' lengths hold the integrity check; a level that does not ship has none.
+    // The shipped levels' lengths hold the integrity check, to the last of the twenty; an id past
+    // them has none.
     EXPECT_FALSE(state::LevelTools::verifyLevelIntegrity("too short", 1));
-    EXPECT_TRUE(state::LevelTools::verifyLevelIntegrity("anything", 99));
+    EXPECT_FALSE(state::LevelTools::verifyLevelIntegrity("anything", 20));
+    EXPECT_TRUE(state::LevelTools::verifyLevelIntegrity("anything", 21));
     services.audio->setMusicVolume(0.25f);
     EXPECT_FLOAT_EQ(platform::FMODAudioEngine::sharedEngine()->getBackgroundMusicVolume(), 0.25f);
 }
