@@ -21,6 +21,17 @@ std::string readFile(const std::string& path) {
 }
 }  // namespace
 
+std::vector<std::string> childEnvironment(const std::map<std::string, std::string>& env) {
+    std::vector<std::string> environment;
+    for (char** e = environ; *e; ++e) {
+        std::string entry(*e);
+        if (!env.count(entry.substr(0, entry.find('=')))) environment.push_back(entry);
+    }
+    for (const auto& [name, value] : env)
+        if (!value.empty()) environment.push_back(name + "=" + value);
+    return environment;
+}
+
 ChildResult runChild(const std::string& program, const std::vector<std::string>& args,
                      const std::string& input, const std::map<std::string, std::string>& env,
                      const std::string& scratchDir) {
@@ -29,13 +40,7 @@ ChildResult runChild(const std::string& program, const std::vector<std::string>&
                       errPath = scratchDir + "/child.err";
     std::ofstream(inPath, std::ios::binary) << input;
 
-    std::vector<std::string> environment;
-    for (char** e = environ; *e; ++e) {
-        std::string entry(*e);
-        if (!env.count(entry.substr(0, entry.find('=')))) environment.push_back(entry);
-    }
-    for (const auto& [name, value] : env)
-        if (!value.empty()) environment.push_back(name + "=" + value);
+    std::vector<std::string> environment = childEnvironment(env);
 
     std::vector<char*> argv{const_cast<char*>(program.c_str())};
     for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));

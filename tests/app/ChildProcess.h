@@ -14,6 +14,10 @@ struct ChildResult {
     std::string err;
 };
 
+// The environment of a spawned program: this process's, with `env` applied
+// (an empty value removes the variable).
+std::vector<std::string> childEnvironment(const std::map<std::string, std::string>& env);
+
 // `env` entries are set (an empty value removes the variable).
 ChildResult runChild(const std::string& program, const std::vector<std::string>& args,
                      const std::string& input, const std::map<std::string, std::string>& env,
