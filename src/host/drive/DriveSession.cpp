@@ -48,6 +48,11 @@ void DriveSession::addCommand(std::string name, std::string usage, Handler handl
 
 void DriveSession::runFrames(int count) {
     for (int i = 0; i < count; ++i) {
+        // The game ended itself (its quit button): the session quits, as the window does.
+        if (engine::Director::get()->isEnded()) {
+            app_.lifecycle().quit();
+            return;
+        }
         app_.frames().runFrame();
         // The hidden window is never swapped, so each frame is flushed instead.
         app_.frames().flush();
