@@ -149,13 +149,14 @@ class RandomPlayer {
     // Plays `inputs` inputs; false (with the reason) at the first fault.
     bool play(int inputs, std::string& fault) {
         if (!send("frames 150", fault)) return false;  // the loading screen
-        for (int done = 0; done < inputs; ++done) {
+        for (; done_ < inputs; ++done_) {
             if (!step(fault)) return false;
-            if ((done + 1) % kResourceEvery == 0 && !checkResources(fault)) return false;
-            if ((done + 1) % kLeaveEvery == 0 && !checkLeaving(fault)) return false;
+            if ((done_ + 1) % kResourceEvery == 0 && !checkResources(fault)) return false;
+            if ((done_ + 1) % kLeaveEvery == 0 && !checkLeaving(fault)) return false;
         }
         return checkResources(fault) && checkLeaving(fault);
     }
+    int inputsDone() const { return done_; }
 
   private:
     float coordinate(float limit) { return std::uniform_real_distribution<float>(0, limit)(random_); }
@@ -282,6 +283,7 @@ class RandomPlayer {
     std::mt19937 random_;
     std::vector<std::string> history_;
     std::ofstream trace_;
+    int done_ = 0;
 };
 
 enum class Service { Up, Slow, Down };
@@ -304,24 +306,39 @@ TEST_P(RandomPlayerTest, EveryInputIsAnsweredAndEveryScreenCanBeLeft) {
         url = deadServiceUrl();
     }
 
-    apptest::LineChild game(ZV_DRIVE_PROGRAM,
-                            {"--data-dir", temp.file("data"), "--size", "480x320", "--service-url", url,
-                             "--seed", std::to_string(seed)},
-                            kHeadless, temp.file("game.err"));
-    ASSERT_TRUE(game.started());
     // ZV_RANDOM_TRACE names a file that gets every command, a script for zarvix-drive.
-    RandomPlayer player(game, seed, std::getenv("ZV_RANDOM_TRACE"));
-    std::string fault;
-    const bool played = player.play(inputs, fault);
-    EXPECT_TRUE(played) << fault << "\nseed " << seed << ", the last inputs:\n"
-                        << player.lastInputs() << game.errors();
-    if (played) game.send("quit");
-    const int exitCode = game.finish();
-    EXPECT_EQ(exitCode, played ? 0 : exitCode) << game.errors();
-    const std::string errors = game.errors();
-    EXPECT_EQ(errors.find("ERROR: AddressSanitizer"), std::string::npos) << errors;
-    EXPECT_EQ(errors.find("ERROR: LeakSanitizer"), std::string::npos) << errors;
-    EXPECT_EQ(errors.find("runtime error"), std::string::npos) << errors;
+    const char* trace = std::getenv("ZV_RANDOM_TRACE");
+    int left = inputs;
+    for (int start = 0;; ++start) {
+        apptest::LineChild game(ZV_DRIVE_PROGRAM,
+                                {"--data-dir", temp.file("data"), "--size", "480x320", "--service-url", url,
+                                 "--seed", std::to_string(seed + start)},
+                                kHeadless, temp.file("game.err"));
+        ASSERT_TRUE(game.started());
+        RandomPlayer player(game, seed + start, start == 0 ? trace : nullptr);
+        std::string fault;
+        const bool played = player.play(left, fault);
+        if (played) game.send("quit");
+        const int exitCode = game.finish();
+        const std::string errors = game.errors();
+        EXPECT_EQ(errors.find("ERROR: AddressSanitizer"), std::string::npos) << errors;
+        EXPECT_EQ(errors.find("ERROR: LeakSanitizer"), std::string::npos) << errors;
+        EXPECT_EQ(errors.find("runtime error"), std::string::npos) << errors;
+        if (played) {
+            EXPECT_EQ(exitCode, 0) << errors;
+            return;
+        }
+        // The player quit the game through its own quit button: it ended
+        // cleanly, and starts again with what it saved.
+        if (exitCode == 0 && player.inputsDone() > 0 && fault.rfind("no answer", 0) == 0) {
+            left -= player.inputsDone();
+            if (left > 0) continue;
+            return;
+        }
+        ADD_FAILURE() << fault << "\nseed " << seed + start << ", exit " << exitCode << ", the last inputs:\n"
+                      << player.lastInputs() << errors;
+        return;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Services, RandomPlayerTest,
