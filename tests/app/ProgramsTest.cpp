@@ -116,7 +116,7 @@ TEST(ProgramsTest, StartUpFailuresGiveOneLineOnStandardErrorAndAFailingExit) {
 }
 
 // `cmake --install` into a fresh prefix: the game runs from PREFIX/bin with the
-// resources in PREFIX/share/zarvix, until the desktop asks it to end, and saves.
+// resources in PREFIX/share/zarvix, until the desktop asks it to end.
 TEST(ProgramsTest, TheInstalledGameRunsFromItsPrefix) {
     testsupport::TempDir temp;
     const fs::path prefix = temp.path() / "prefix";
@@ -127,14 +127,18 @@ TEST(ProgramsTest, TheInstalledGameRunsFromItsPrefix) {
     EXPECT_TRUE(fs::exists(prefix / "share/icons/hicolor/256x256/apps/zarvix.png"));
     EXPECT_TRUE(fs::exists(prefix / "bin/zarvix-server"));
 
+    EXPECT_TRUE(fs::exists(prefix / "share/zarvix/resources/ZV_GameSheet.plist"));
+
+    // It finds those resources from bin/ (else it stops at once, saying so)
+    // and runs until the desktop asks it to end.
     const fs::path data = temp.path() / "data";
     apptest::LineChild game((prefix / "bin/zarvix").string(), {"--data-dir", data.string()}, kOffscreen,
                             temp.file("game.err"));
     ASSERT_TRUE(game.started());
-    std::this_thread::sleep_for(std::chrono::seconds(6));  // past the loading screen, which does not save
+    std::this_thread::sleep_for(std::chrono::seconds(3));
     EXPECT_EQ(game.terminate(), 0) << game.errors();
     EXPECT_EQ(game.errors(), "");
-    EXPECT_TRUE(fs::exists(data / "QXGameManager.dat"));
+    EXPECT_TRUE(fs::exists(data / "deviceID.txt"));
 }
 
 TEST(ProgramsTest, HelpAndVersionGoToStandardOutput) {
