@@ -174,7 +174,7 @@ void Service::installRoutes() {
             res.set_content("-1", kTextType);
             return;
         }
-        res.set_content(std::move(*bytes), kSongType);
+        res.set_content(*bytes, kSongType);
     });
     http_->set_error_handler([](const httplib::Request& req, httplib::Response& res) {
         if (req.method == "POST") {
