@@ -38,6 +38,7 @@ constexpr auto kSlowAnswer = std::chrono::milliseconds(1500);
 const std::vector<std::string> kAvoid = {"ZV_exitBtn_001.png"};
 // What leads back, tried in this order on a screen that the back key does not leave.
 const std::vector<std::string> kBackButtons = {"Save and Exit",
+                                               "NO",
                                                "Exit",
                                                "OK",
                                                "Cancel",
