@@ -161,8 +161,11 @@ TEST_F(SaveTest, EveryOwnKeySurvivesARestart) {
 
     restart();
     gm = game();
-    for (std::size_t i = 0; i < std::size(flags); ++i)
-        EXPECT_EQ((gm->*flags[i].get)(), wanted[i]) << flags[i].key;
+    // Through a reference: gcc's bounds check misreads an indexed pointer-to-member call.
+    for (std::size_t i = 0; i < std::size(flags); ++i) {
+        const auto& flag = flags[i];
+        EXPECT_EQ((gm->*flag.get)(), wanted[i]) << flag.key;
+    }
     for (const auto& n : numbers) EXPECT_EQ((gm->*n.get)(), n.value) << n.key;
     EXPECT_EQ(gm->getPlayerUDID(), "device-9");
     EXPECT_EQ(gm->getPlayerIconType(), state::IconType::Robot);
