@@ -6,8 +6,7 @@
 
 #include <string>
 
-#include <fmt/format.h>
-
+#include "BenchLevels.h"
 #include "editor/layer/LevelEditorLayer.h"
 #include "engine/base/Object.h"
 #include "platform/codec/Compression.h"
@@ -15,19 +14,11 @@
 
 namespace {
 
-constexpr int kBlock = 1;
-constexpr int kObjects = 30000;
+constexpr int kObjects = bench::kLargeLevel;
 constexpr int kSelected = 5000;
 
-std::string fullLevel() {
-    std::string text = "kA2,0;";
-    for (int i = 0; i < kObjects; ++i)
-        text += fmt::format("1,{},2,{},3,{};", kBlock, 15 + 30 * (i / 8), 15 + 30 * (i % 8));
-    return text;
-}
-
 state::ZVGameLevel* ownLevel() {
-    static const std::string text = fullLevel();
+    static const std::string text = bench::blockLevel(kObjects);
     state::ZVGameLevel* level = state::ZVGameLevel::create();
     level->setLevelType(state::ZVLevelType::Own);
     level->setLevelString(platform::compressString(text, false, 0));

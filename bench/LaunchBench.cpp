@@ -9,13 +9,13 @@
 #include <benchmark/benchmark.h>
 
 #include <fcntl.h>
-#include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -94,6 +94,8 @@ double seconds(Clock::duration d) {
 }
 
 void BM_LaunchToMenu(benchmark::State& state) {
+    // A driver that ends early must not end the bench with it.
+    std::signal(SIGPIPE, SIG_IGN);
     double firstPicture = 0, work = 0, paced = 0, frames = 0;
     for (auto _ : state) {
         testsupport::TempDir data;

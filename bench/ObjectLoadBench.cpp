@@ -10,8 +10,7 @@
 #include <string>
 #include <vector>
 
-#include <fmt/format.h>
-
+#include "BenchLevels.h"
 #include "engine/base/FileUtils.h"
 #include "engine/base/Object.h"
 #include "objects/catalogue/ObjectSheets.h"
@@ -20,30 +19,7 @@
 
 namespace {
 
-constexpr int kObjectCount = 30000;
-
-std::string mixedLevel() {
-    const char* kinds[] = {
-        "1,1,2,{},3,{}",
-        "1,8,2,{},3,{},57,3.4",
-        "1,289,2,{},3,{},6,90",
-        "1,207,2,{},3,{},21,5,22,6",
-        "1,18,2,{},3,{},6,45",
-        "1,36,2,{},3,{}",
-        "1,10,2,{},3,{}",
-        "1,901,2,{},3,{},51,3,28,30,29,0,10,1",
-        "1,899,2,{},3,{},36,1,7,255,8,0,9,0,23,4",
-        "1,515,2,{},3,{}",
-        "1,88,2,{},3,{}",
-        "1,1006,2,{},3,{},51,2,45,0.1",
-    };
-    std::string level;
-    for (int i = 0; i < kObjectCount; ++i) {
-        level += fmt::format(fmt::runtime(kinds[i % std::size(kinds)]), 15 + 30 * (i / 8), 15 + 30 * (i % 8));
-        level += ';';
-    }
-    return level;
-}
+constexpr int kObjectCount = bench::kLargeLevel;
 
 std::vector<engine::Ref<objects::GameObject>> loadLevel(std::string_view level) {
     std::vector<engine::Ref<objects::GameObject>> out;
@@ -77,7 +53,7 @@ void BM_CreateLevelObjects(benchmark::State& state) {
         state.SkipWithError("the object sheets did not load");
         return;
     }
-    const std::string level = mixedLevel();
+    const std::string level = bench::mixedObjects(kObjectCount);
     double bytesPerObject = 0;
     for (auto _ : state) {
         std::size_t before = mallinfo2().uordblks;

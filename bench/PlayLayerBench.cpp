@@ -11,6 +11,7 @@
 
 #include <fmt/format.h>
 
+#include "BenchLevels.h"
 #include "engine/base/FileUtils.h"
 #include "engine/base/Object.h"
 #include "engine/core/Director.h"
@@ -27,14 +28,7 @@ namespace {
 
 constexpr int kDecoration = 18;  // a decoration the player passes through
 
-// Decoration stacked 8 high, 8 deep, every 30 units, so a 480-unit view holds
-// about 1,000 of them (they never touch the player).
-std::string denseLevel(int count) {
-    std::string text = "kA2,0;";
-    for (int i = 0; i < count; ++i)
-        text += fmt::format("1,{},2,{},3,{};", kDecoration, 15 + 30 * (i / 64), 45 + 30 * (i % 64 / 8));
-    return text;
-}
+using bench::denseLevel;
 
 state::ZVGameLevel* ownLevel(const std::string& text) {
     state::ZVGameLevel* level = state::ZVGameLevel::create();

@@ -8,23 +8,31 @@ ZV_PACKAGES=(
   fonts-dejavu-core fonts-liberation2 fonts-league-spartan fonts-comfortaa fonts-lato fonts-cantarell
   xvfb xauth xdotool
 )
+# Only for the fuzz targets (scripts/fuzz.sh), so that a plain build stays lean.
+ZV_FUZZ_PACKAGES=(clang libclang-rt-14-dev)
 
+# Prints which of the packages named (by default the build's) are not installed.
 zv_missing_packages() {
+  local wanted=("$@")
+  [ ${#wanted[@]} -eq 0 ] && wanted=("${ZV_PACKAGES[@]}")
   local missing=()
-  for p in "${ZV_PACKAGES[@]}"; do
+  for p in "${wanted[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
   done
   echo "${missing[@]}"
 }
 
+# Installs the packages named (by default the build's) that are missing.
 zv_install_deps() {
+  local wanted=("$@")
+  [ ${#wanted[@]} -eq 0 ] && wanted=("${ZV_PACKAGES[@]}")
   if ! command -v dpkg-query >/dev/null || ! command -v apt-get >/dev/null; then
     echo "This is not a Debian system. Install these packages (or your system's equivalents):" >&2
-    printf '  %s\n' "${ZV_PACKAGES[@]}" >&2
+    printf '  %s\n' "${wanted[@]}" >&2
     return 0
   fi
   local missing
-  missing=$(zv_missing_packages)
+  missing=$(zv_missing_packages "${wanted[@]}")
   [ -z "$missing" ] && return 0
   echo "Installing: $missing" >&2
   local sudo=""

@@ -25,11 +25,17 @@ void onSignal(int) {
     if (gService) gService->stop();
 }
 
-// The built songs sit in resources/ beside the executable.
+// The built songs sit in resources/ beside the executable, or in an
+// install's share/zarvix/resources beside its bin/.
 std::string defaultResources() {
     std::error_code error;
     const auto exe = std::filesystem::read_symlink("/proc/self/exe", error);
-    return error ? std::string("resources") : (exe.parent_path() / "resources").string();
+    if (error) return "resources";
+    const auto beside = exe.parent_path() / "resources";
+    const auto installed = exe.parent_path().parent_path() / "share" / "zarvix" / "resources";
+    if (!std::filesystem::is_directory(beside, error) && std::filesystem::is_directory(installed, error))
+        return installed.string();
+    return beside.string();
 }
 
 bool splitListen(const std::string& listen, std::string& host, int& port) {

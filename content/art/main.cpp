@@ -142,6 +142,11 @@ int main(int argc, char** argv) {
     lineup->add_option("png", output)->required();
     CLI::App* backdrops = app.add_subcommand("backdrops", "Draw the level backdrops tinted as in play");
     backdrops->add_option("png", output)->required();
+    int iconSize = 256;
+    CLI::App* appIcon = app.add_subcommand("appicon", "Draw the program's desktop icon");
+    appIcon->add_option("plist", input)->required();
+    appIcon->add_option("png", output)->required();
+    appIcon->add_option("--size", iconSize, "Pixels square")->capture_default_str();
     std::vector<std::string> requiredLists;
     CLI::App* checker = app.add_subcommand("check", "Check every sheet and font in the resource folder");
     checker->add_option("--require", requiredLists, "List of frames that must exist (\"SHEET FRAME\" lines)");
@@ -160,6 +165,7 @@ int main(int argc, char** argv) {
     if (*backdrops) return art::icons::writeBackdropReview(out, output) ? 0 : 1;
     if (*lineup) return art::icons::writeObjectLineup(out, output) ? 0 : 1;
     if (*monsters) return art::icons::writeMonsterReview(input, output) ? 0 : 1;
+    if (*appIcon) return art::icons::writeAppIcon(input, output, iconSize) ? 0 : 1;
     if (*iconReview) return art::icons::writeIconReview(input, output) ? 0 : 1;
     return check(out, requiredLists);
 }

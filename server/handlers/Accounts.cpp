@@ -187,7 +187,7 @@ std::string songInfo(Context& ctx) {
     const std::int64_t songID = ctx.in.integer("songID", 1, kMaxId);
     if (!ctx.in.ok()) return std::string(kFail);
     bool blocked = false;
-    const std::string record = songRecord(ctx.db, songID, ctx.baseUrl, &blocked);
+    std::string record = songRecord(ctx.db, songID, ctx.baseUrl, &blocked);
     if (record.empty()) return std::string(kFail);
     // A song the service refuses: the game says it is not allowed.
     if (blocked) return std::string(kSongRefused);

@@ -1,6 +1,7 @@
 #include "http/Form.h"
 
 #include <limits>
+#include <utility>
 
 #include "http/Text.h"
 #include "platform/codec/UrlDecode.h"
@@ -101,7 +102,7 @@ bool Fields::flag(std::string_view name) {
 }
 
 std::string Fields::optionalText(std::string_view name, std::size_t maxLength, std::string fallback) {
-    return has(name) ? text(name, maxLength) : fallback;
+    return has(name) ? text(name, maxLength) : std::move(fallback);
 }
 
 std::int64_t Fields::optionalInteger(std::string_view name, std::int64_t low, std::int64_t high,

@@ -45,12 +45,11 @@ const Route* findRoute(std::string_view path) {
     return nullptr;
 }
 
-// Every answer: status 200, never empty, no trailing line break.
-void answer(httplib::Response& res, std::string text) {
+// Every answer is never empty and has no trailing line break.
+std::string finished(std::string text) {
     while (!text.empty() && (text.back() == '\n' || text.back() == '\r')) text.pop_back();
     if (text.empty()) text = kFail;
-    res.status = 200;
-    res.set_content(text, kTextType);
+    return text;
 }
 
 std::optional<std::string> readFile(const std::string& path) {
@@ -63,6 +62,24 @@ std::optional<std::string> readFile(const std::string& path) {
 }
 
 }  // namespace
+
+std::string answerGamePost(Database& db, Passwords& passwords, std::string_view path, std::string_view body,
+                           const PostOrigin& origin) {
+    const Route* route = findRoute(path);
+    if (!route || body.size() > route->maxBody) return std::string(kFail);
+    const auto form = Form::parse(body);
+    if (!form) return std::string(kFail);
+    Fields in(*form);
+    if (in.text("secret", kMaxSecret) != secretValue(route->secret)) return std::string(kFail);
+    Context ctx{db, in, passwords, origin.now, origin.remoteAddr, origin.baseUrl};
+    try {
+        return finished(route->handler(ctx));
+    } catch (const std::exception& e) {
+        // The body is never logged: it carries passwords.
+        std::cerr << "zarvix-server: " << route->path << ": " << e.what() << "\n";
+        return std::string(kFail);
+    }
+}
 
 std::string databasePath(const std::string& dataDir) {
     return (std::filesystem::path(dataDir) / "zarvix.db").string();
@@ -132,30 +149,16 @@ void Service::installRoutes() {
     http_->Get("/accounts/", page);
     http_->Post("/accounts/", page);
     http_->Post(R"(/.*)", [this](const httplib::Request& req, httplib::Response& res) {
-        const Route* route = findRoute(req.path);
-        if (!route || req.body.size() > route->maxBody) return answer(res, std::string(kFail));
-        const auto form = Form::parse(req.body);
-        if (!form) return answer(res, std::string(kFail));
-        Fields in(*form);
-        if (in.text("secret", kMaxSecret) != secretValue(route->secret))
-            return answer(res, std::string(kFail));
         const std::string host = req.get_header_value("Host");
-        Context ctx{*db_,
-                    in,
-                    *passwords_,
-                    static_cast<std::int64_t>(std::time(nullptr)),
-                    req.remote_addr,
-                    isHostHeader(host) ? "http://" + host : url_};
+        const PostOrigin origin{req.remote_addr, isHostHeader(host) ? "http://" + host : url_,
+                                static_cast<std::int64_t>(std::time(nullptr))};
         std::string text;
-        try {
+        {
             std::lock_guard lock(dbMutex_);
-            text = route->handler(ctx);
-        } catch (const std::exception& e) {
-            // The body is never logged: it carries passwords.
-            std::cerr << "zarvix-server: " << route->path << ": " << e.what() << "\n";
-            text = kFail;
+            text = answerGamePost(*db_, *passwords_, req.path, req.body, origin);
         }
-        answer(res, std::move(text));
+        res.status = 200;
+        res.set_content(text, kTextType);
     });
     http_->Get(R"(/audio/download/(\d{1,10}))", [this](const httplib::Request& req, httplib::Response& res) {
         const auto id = parseInteger(req.matches[1].str(), 1, 2147483647);
@@ -171,10 +174,13 @@ void Service::installRoutes() {
             res.set_content("-1", kTextType);
             return;
         }
-        res.set_content(std::move(*bytes), kSongType);
+        res.set_content(*bytes, kSongType);
     });
     http_->set_error_handler([](const httplib::Request& req, httplib::Response& res) {
-        if (req.method == "POST") answer(res, std::string(kFail));
+        if (req.method == "POST") {
+            res.status = 200;
+            res.set_content(std::string(kFail), kTextType);
+        }
     });
 }
 

@@ -3,9 +3,11 @@
 // account management page over one HTTP server, backed by one SQLite file in
 // the data folder.
 
+#include <cstdint>
 #include <memory>
 #include <mutex>
 #include <string>
+#include <string_view>
 
 namespace httplib {
 class Server;
@@ -52,6 +54,21 @@ class Service {
     std::mutex dbMutex_;
     std::string url_;
 };
+
+// Where a game request came from: the peer's address (votes count once per
+// address), the address the client reached the service at (for song
+// addresses) and the clock.
+struct PostOrigin {
+    std::string remoteAddr;
+    std::string baseUrl;
+    std::int64_t now = 0;
+};
+
+// The answer to a game POST: the route's handler on a checked form with the
+// right secret, else "-1". Never empty, no trailing line break. The caller
+// holds whatever lock guards the database.
+std::string answerGamePost(Database& db, Passwords& passwords, std::string_view path, std::string_view body,
+                           const PostOrigin& origin);
 
 // The database file inside a data folder.
 std::string databasePath(const std::string& dataDir);

@@ -35,6 +35,7 @@
 #include "screens/options/OptionsLayer.h"
 #include "screens/options/OptionsLinks.h"
 #include "screens/support/SupportLayer.h"
+#include "state/manager/GameLinks.h"
 #include "state/manager/GameManager.h"
 #include "state/manager/GameServices.h"
 
@@ -125,8 +126,11 @@ std::unique_ptr<engine::Application> createApplication(const host::LaunchSetting
     platform::FileOperation::setFilePath(settings.dataDir.string());
     platform::FileOperation::setResourcePath(settings.resourcesDir.string());
     // The Java library installs its own activity before the game starts.
-    if (!platform::Activity::current())
-        platform::Activity::setCurrent(std::make_unique<platform::DesktopActivity>());
+    if (!platform::Activity::current()) {
+        platform::DesktopActivity::Options desktop;
+        desktop.appPageURL = state::GameLinks::get().storePage;
+        platform::Activity::setCurrent(std::make_unique<platform::DesktopActivity>(std::move(desktop)));
+    }
 
     installGameSeams({settings.serviceUrl});
     static GameNavigator navigator;

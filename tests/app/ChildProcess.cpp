@@ -21,6 +21,23 @@ std::string readFile(const std::string& path) {
 }
 }  // namespace
 
+SpawnArrays::SpawnArrays(const std::string& program, const std::vector<std::string>& args,
+                         const std::map<std::string, std::string>& env) {
+    strings.push_back(program);
+    strings.insert(strings.end(), args.begin(), args.end());
+    const std::size_t argCount = strings.size();
+    for (char** e = environ; *e; ++e) {
+        std::string entry(*e);
+        if (!env.count(entry.substr(0, entry.find('=')))) strings.push_back(entry);
+    }
+    for (const auto& [name, value] : env)
+        if (!value.empty()) strings.push_back(name + "=" + value);
+    for (std::size_t i = 0; i < strings.size(); ++i)
+        (i < argCount ? argv : envp).push_back(strings[i].data());
+    argv.push_back(nullptr);
+    envp.push_back(nullptr);
+}
+
 ChildResult runChild(const std::string& program, const std::vector<std::string>& args,
                      const std::string& input, const std::map<std::string, std::string>& env,
                      const std::string& scratchDir) {
@@ -29,20 +46,7 @@ ChildResult runChild(const std::string& program, const std::vector<std::string>&
                       errPath = scratchDir + "/child.err";
     std::ofstream(inPath, std::ios::binary) << input;
 
-    std::vector<std::string> environment;
-    for (char** e = environ; *e; ++e) {
-        std::string entry(*e);
-        if (!env.count(entry.substr(0, entry.find('=')))) environment.push_back(entry);
-    }
-    for (const auto& [name, value] : env)
-        if (!value.empty()) environment.push_back(name + "=" + value);
-
-    std::vector<char*> argv{const_cast<char*>(program.c_str())};
-    for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-    argv.push_back(nullptr);
-    std::vector<char*> envp;
-    for (std::string& e : environment) envp.push_back(e.data());
-    envp.push_back(nullptr);
+    SpawnArrays arrays(program, args, env);
 
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
@@ -51,7 +55,8 @@ ChildResult runChild(const std::string& program, const std::vector<std::string>&
     posix_spawn_file_actions_addopen(&actions, 2, errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
     pid_t pid = 0;
     ChildResult result;
-    int spawned = posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), envp.data());
+    int spawned =
+        posix_spawn(&pid, program.c_str(), &actions, nullptr, arrays.argv.data(), arrays.envp.data());
     posix_spawn_file_actions_destroy(&actions);
     if (spawned != 0) return result;
     int status = 0;

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <type_traits>
 
 #include "app/wiring/ControllerLinks.h"
 #include "app/wiring/GameAppServices.h"
@@ -10,6 +11,7 @@
 #include "engine/core/Director.h"
 #include "engine/nodes/Scene.h"
 #include "gameplay/effects/ZVEffectManager.h"
+#include "gameplay/layer/PlayLayer.h"
 #include "platform/activity/ActivityCallbacks.h"
 #include "platform/app/AppController.h"
 #include "platform/audio/FMODAudioEngine.h"
@@ -115,7 +117,9 @@ TEST_F(GameWiringTest, TheActivitysNoticesAndThePerformanceModeReachTheGameManag
     platform::ActivityCallbacks::userDidAttemptToRateApp();
     EXPECT_TRUE(manager->getDidRateGame());
 
-    // A stopped recording restarts only for a play layer that asked for it.
+    // A stopped recording restarts only for a play layer that asked for it;
+    // the real play layer is one the controller's notice can reach.
+    static_assert(std::is_base_of_v<state::GameplayRecorder, gameplay::PlayLayer>);
     struct Recorder : engine::Node, state::GameplayRecorder {
         bool wantsRestart = false;
         int restarts = 0;

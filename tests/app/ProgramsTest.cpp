@@ -5,8 +5,10 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <thread>
 
 #include "ChildProcess.h"
+#include "LineChild.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -111,6 +113,32 @@ TEST(ProgramsTest, StartUpFailuresGiveOneLineOnStandardErrorAndAFailingExit) {
         EXPECT_EQ(said[0].rfind(c.says, 0), 0u) << said[0];
         EXPECT_EQ(result.out, "");
     }
+}
+
+// `cmake --install` into a fresh prefix: the game runs from PREFIX/bin with the
+// resources in PREFIX/share/zarvix, until the desktop asks it to end.
+TEST(ProgramsTest, TheInstalledGameRunsFromItsPrefix) {
+    testsupport::TempDir temp;
+    const fs::path prefix = temp.path() / "prefix";
+    auto install = runChild(ZV_CMAKE_COMMAND, {"--install", ZV_BUILD_DIR, "--prefix", prefix.string()}, "",
+                            {}, temp.path().string());
+    ASSERT_EQ(install.exitCode, 0) << install.err;
+    EXPECT_TRUE(fs::exists(prefix / "share/applications/zarvix.desktop"));
+    EXPECT_TRUE(fs::exists(prefix / "share/icons/hicolor/256x256/apps/zarvix.png"));
+    EXPECT_TRUE(fs::exists(prefix / "bin/zarvix-server"));
+
+    EXPECT_TRUE(fs::exists(prefix / "share/zarvix/resources/ZV_GameSheet.plist"));
+
+    // It finds those resources from bin/ (else it stops at once, saying so)
+    // and runs until the desktop asks it to end.
+    const fs::path data = temp.path() / "data";
+    apptest::LineChild game((prefix / "bin/zarvix").string(), {"--data-dir", data.string()}, kOffscreen,
+                            temp.file("game.err"));
+    ASSERT_TRUE(game.started());
+    std::this_thread::sleep_for(std::chrono::seconds(3));
+    EXPECT_EQ(game.terminate(), 0) << game.errors();
+    EXPECT_EQ(game.errors(), "");
+    EXPECT_TRUE(fs::exists(data / "deviceID.txt"));
 }
 
 TEST(ProgramsTest, HelpAndVersionGoToStandardOutput) {

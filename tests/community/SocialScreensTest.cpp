@@ -183,6 +183,8 @@ TEST_F(SocialScreensTest, TwoPlayersFollowBefriendMessageSetWhoMayReachThemAndBl
     tapNode(settings->getMessageChoice(community::MessageSetting::None));
     EXPECT_FALSE(settings->getMessageChoice(community::MessageSetting::Friends)->getIsActive());
     EXPECT_TRUE(settings->getMessageChoice(community::MessageSetting::None)->getIsActive());
+    type(settings->getChannelField(), "Bobby_Plays-2");
+    closeKeyboard(settings->getChannelField());
     tapNode(settings->getUpdateButton());
     ASSERT_TRUE(runUntil([&] { return onScreen("Account settings updated!"); }));
     auto* sending = find<community::UpdateAccountSettingsPopup>();
@@ -191,6 +193,7 @@ TEST_F(SocialScreensTest, TwoPlayersFollowBefriendMessageSetWhoMayReachThemAndBl
     frames(5);
     EXPECT_EQ(find<community::ZVAccountSettingsLayer>(), nullptr);
     EXPECT_EQ(glm()->scores().userInfoForAccountID(bob_)->getMessageSetting(), 2);
+    EXPECT_EQ(glm()->scores().userInfoForAccountID(bob_)->getYtUsername(), "Bobby_Plays-2");
     closeAll(hub);
 
     // Alice sees a friend she can no longer message, and blocks him.
@@ -213,7 +216,11 @@ TEST_F(SocialScreensTest, TwoPlayersFollowBefriendMessageSetWhoMayReachThemAndBl
 TEST_F(SocialScreensTest, APageThatClosesWhileItsActionRunsLeavesItsPopupDetached) {
     ProfilePage* profile = openProfile(bob_, false);
     tapNode(profile->getButton("accountBtn_blocked_001.png"));
-    press(alertTitled("Confirm Block"), true);
+    // No frame runs between the confirmation and the close, so the answer,
+    // which arrives in a frame, cannot have come yet.
+    ui::FLAlertLayer* confirm = alertTitled("Confirm Block");
+    ASSERT_NE(confirm, nullptr);
+    confirm->onBtn2(nullptr);
     UploadActionPopup* popup = profile->getFlow()->getPopup();
     ASSERT_NE(popup, nullptr);
     ASSERT_FALSE(popup->isFinished());

@@ -1,10 +1,13 @@
 // The time line after a speed portal moves, and how the editor's playtest
 // differs from play.
 
+#include <fmt/format.h>
+
 #include "EditorFixture.h"
 #include "editor/layer/preview/EditorVisibility.h"
 #include "engine/core/Director.h"
 #include "engine/render/Sprite.h"
+#include "gameplay/player/visuals/PlayerVisuals.h"
 
 namespace editortest {
 namespace {
@@ -53,6 +56,14 @@ TEST_F(EditorTest, GuidelineMarkers) {
     EXPECT_FLOAT_EQ(m[0].kind, 0.8f);
     EXPECT_NEAR(m[0].x, 311.58f, 0.01f);
     EXPECT_FLOAT_EQ(m[1].kind, 0.9f);
+    // They are drawn only while the song markers are shown (the pause screen's switch).
+    editor::GridView view{0, 2000, 0, 320};
+    gm()->setShowSongMarkers(true);
+    editor::GridPicture shown = l->getGridLayer()->picture(view, false, false, false);
+    EXPECT_EQ(shown.orange.size() + shown.yellow.size() + shown.green.size(), 6u);
+    gm()->setShowSongMarkers(false);
+    editor::GridPicture hidden = l->getGridLayer()->picture(view, false, false, false);
+    EXPECT_TRUE(hidden.orange.empty() && hidden.yellow.empty() && hidden.green.empty());
 }
 
 TEST_F(EditorTest, TrailDrawsOnlyTheRunThroughTheView) {
@@ -114,6 +125,51 @@ TEST_F(EditorTest, PlaytestDifferences) {
             }
         }
         l->onStopPlaytest();
+    }
+    gm()->setGameVariable(state::GameVariable::PlaytestIgnoresDamage, false);
+}
+
+TEST_F(EditorTest, PlaytestShowsThePlayersPicturesOnlyWhileItRuns) {
+    LevelEditorLayer* l = open(level({"1,13,2,150,3,15"}));  // a ship portal
+    gameplay::PlayerVisuals* p1 = l->playtest().pictures().of(1);
+    ASSERT_NE(p1, nullptr);
+    EXPECT_FALSE(p1->isVisible());
+    l->onPlaytest();
+    EXPECT_TRUE(p1->isVisible());
+    run(l, 40);
+    EXPECT_NEAR(p1->getPositionX(), l->getPlayer()->motion().position.x, 0.01f);
+    EXPECT_TRUE(l->getPlayer()->motion().flyMode);
+    EXPECT_TRUE(p1->getShipSprite()->isVisible());  // the pictures follow the portal
+    l->onStopPlaytest();
+    EXPECT_FALSE(p1->isVisible());
+}
+
+TEST_F(EditorTest, PlaytestPortalsAndStartModesSwitchTheVehicle) {
+    gm()->setGameVariable(state::GameVariable::PlaytestIgnoresDamage, true);
+    using Flag = bool gameplay::PlayerMotion::*;
+    struct Case {
+        int portal;
+        int startMode;
+        Flag mode;
+    } cases[] = {
+        {13, 1, &gameplay::PlayerMotion::flyMode},    {47, 2, &gameplay::PlayerMotion::rollMode},
+        {111, 3, &gameplay::PlayerMotion::birdMode},  {660, 4, &gameplay::PlayerMotion::dartMode},
+        {745, 5, &gameplay::PlayerMotion::robotMode},
+    };
+    for (const Case& c : cases) {
+        LevelEditorLayer* l = open(level({fmt::format("1,{},2,150,3,15", c.portal), "1,12,2,400,3,15"}));
+        l->onPlaytest();
+        run(l, 40);
+        EXPECT_TRUE(l->getPlayer()->motion().*c.mode) << c.portal;
+        run(l, 50);  // through the cube portal at 400
+        EXPECT_FALSE(l->getPlayer()->motion().*c.mode) << c.portal;
+        EXPECT_TRUE(l->getPlayer()->motion().isCube()) << c.portal;
+        l->onStopPlaytest();
+
+        LevelEditorLayer* started = open(level({}, fmt::format("kA2,{}", c.startMode)));
+        started->onPlaytest();
+        EXPECT_TRUE(started->getPlayer()->motion().*c.mode) << "start mode " << c.startMode;
+        started->onStopPlaytest();
     }
     gm()->setGameVariable(state::GameVariable::PlaytestIgnoresDamage, false);
 }

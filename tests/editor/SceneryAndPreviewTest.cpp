@@ -8,7 +8,9 @@
 #include "engine/render/LabelBMFont.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/TextureCache.h"
+#include "objects/kinds/AnimatedGameObject.h"
 #include "objects/kinds/EffectGameObject.h"
+#include "platform/toolbox/GameToolbox.h"
 
 namespace editortest {
 namespace {
@@ -42,6 +44,17 @@ TEST_F(EditorTest, BackgroundAndGroundFollowTheLevelSettings) {
     for (const auto& child : l->getChildren()) backgrounds += child.get() == l->getBackground();
     EXPECT_EQ(grounds, 1);
     EXPECT_EQ(backgrounds, 1);
+
+    // Outside the preview every tile shows the editor's ground colour, also those a wider view adds.
+    gm()->setGameVariable(gv::EditorColors, false);
+    l->updateEditorMode();
+    l->getGameLayer()->setScale(0.3f);
+    l->updateGroundWidth();
+    engine::Sprite* tiles = l->getGroundLayer()->getGroundSprite3();
+    ASSERT_NE(tiles, nullptr);
+    ASSERT_GT(tiles->getChildrenCount(), 0u);
+    for (const auto& tile : tiles->getChildren())
+        EXPECT_EQ(tile->getColor(), (engine::Color3B{166, 166, 166}));
 
     l->toggleGround(false);
     EXPECT_FALSE(l->getGroundLayer()->isVisible());
@@ -206,6 +219,20 @@ class ColorPreviewTest : public EditorTest {
         editor::previewLevelColors(fx, in);
         return fx.activeColorForIndex(1000);
     }
+    // Runs the preview with pulse and alpha triggers as well.
+    void preview(const std::vector<EffectGameObject*>& pulses, const std::vector<EffectGameObject*>& alphas,
+                 float x) {
+        std::vector<EffectGameObject*> none;
+        editor::ColorPreviewInput in;
+        in.triggers = &none;
+        in.pulses = &pulses;
+        in.alphas = &alphas;
+        in.referenceX = x;
+        in.timeForX = [](float px) { return px / kUnitsPerSecond; };
+        in.isActive = [](EffectGameObject* t, float at) { return at >= t->spawnXPosition(); };
+        fx.resetEffects();
+        editor::previewLevelColors(fx, in);
+    }
     static constexpr float kUnitsPerSecond = 100;
     gameplay::ZVEffectManager fx;
     std::vector<engine::Ref<objects::GameObject>> kept;
@@ -252,6 +279,83 @@ TEST_F(ColorPreviewTest, PassesKeepNothingOfEarlierOnes) {
     std::vector<EffectGameObject*> none;
     EXPECT_EQ(background(none, 1000), engine::colors::kWhite);
     EXPECT_EQ(fx.activeColorForIndex(5), engine::colors::kWhite);
+}
+
+TEST_F(ColorPreviewTest, PulsesRunAsFarAsTheViewAndAlphaTriggersFadeTheirGroups) {
+    const engine::Color3B red{255, 0, 0};
+    EffectGameObject* pulse = trigger({1006, 400, red, 0});
+    pulse->settings().targetID = 1000;
+    pulse->settings().fadeInTime = 0;
+    pulse->settings().holdTime = 2;
+    pulse->settings().fadeOutTime = 2;
+    EffectGameObject* late = trigger({1006, 500, red, 0});  // a second pulse, started later
+    late->settings().targetID = 1000;
+    late->settings().holdTime = 0.5f;
+    struct PulseCase {
+        float x;
+        engine::Color3B background;
+    } pulses[] = {
+        {300, engine::colors::kWhite}, {450, red}, {700, {255, 128, 128}}, {900, engine::colors::kWhite}};
+    for (const PulseCase& c : pulses) {
+        preview({pulse, late}, {}, c.x);
+        engine::Color3B got = fx.activeColorForIndex(1000);
+        EXPECT_NEAR(got.g, c.background.g, 2) << c.x;
+        EXPECT_NEAR(got.b, c.background.b, 2) << c.x;
+    }
+
+    EffectGameObject* fade = trigger({1007, 400, engine::colors::kWhite, 2});
+    fade->settings().targetID = 3;
+    fade->settings().targetOpacity = 0;
+    EffectGameObject* back = trigger({1007, 500, engine::colors::kWhite, 0});
+    back->settings().targetID = 3;
+    back->settings().targetOpacity = 1;
+    preview({}, {fade}, 500);
+    EXPECT_NEAR(fx.opacityModForGroup(3), 0.5f, 0.01f);
+    preview({}, {fade}, 1000);
+    EXPECT_NEAR(fx.opacityModForGroup(3), 0, 0.01f);
+    // The later trigger takes over from where the first had got.
+    preview({}, {fade, back}, 1000);
+    EXPECT_NEAR(fx.opacityModForGroup(3), 1, 0.01f);
+    preview({}, {fade, back}, 300);
+    EXPECT_NEAR(fx.opacityModForGroup(3), 1, 0.01f);
+}
+
+TEST_F(EditorTest, AnimatedPartsTakeAPaleBackgroundInThePreviewAndWhiteOutsideIt) {
+    gm()->setGameVariable(gv::EditorColors, true);
+    LevelEditorLayer* l = open(level({"1,29,2,-200,3,15,7,0,8,0,9,200,10,0", "1,918,2,105,3,75"}));
+    auto* animated = dynamic_cast<objects::AnimatedGameObject*>(l->getAllObjects().back().get());
+    ASSERT_NE(animated, nullptr);
+    engine::Sprite* glows = animated->getGlowContainer();
+    ASSERT_TRUE(glows && glows->getChildrenCount() > 0);
+    auto partColor = [&] { return glows->getChildren().front()->getColor(); };
+    l->updateVisibility(0.05f);
+    const engine::Color3B pale =
+        platform::GameToolbox::transformColor(l->getBackground()->getColor(), 0, -0.2f, 0.3f);
+    EXPECT_EQ(partColor(), pale);
+    EXPECT_NE(pale, engine::colors::kWhite);
+    gm()->setGameVariable(gv::EditorColors, false);
+    l->updateEditorMode();
+    l->updateVisibility(0.05f);
+    EXPECT_EQ(partColor(), engine::colors::kWhite);
+}
+
+// A channel that starts blending in the preview moves its objects into an additive batch.
+TEST_F(EditorTest, ObjectsFollowTheirChannelsBlendingIntoTheOtherBatch) {
+    gm()->setGameVariable(gv::EditorColors, true);
+    LevelEditorLayer* l = open(level({"1,1,2,105,3,75,21,5"}));
+    objects::GameObject* block = l->getAllObjects().front().get();
+    l->updateVisibility(0.05f);
+    engine::Node* plain = block->getParent();
+    ASSERT_NE(plain, nullptr);
+    objects::GameObject* blend = l->addObjectFromString("1,899,2,-200,3,15,23,5,17,1");  // blending on 5
+    ASSERT_NE(blend, nullptr);
+    l->updateVisibility(0.05f);
+    EXPECT_TRUE(l->shouldBlend(5));
+    EXPECT_NE(block->getParent(), plain);
+    l->removeObject(blend, true);
+    l->updateVisibility(0.05f);
+    EXPECT_FALSE(l->shouldBlend(5));
+    EXPECT_EQ(block->getParent(), plain);
 }
 
 TEST_F(EditorTest, PreviewPaintsTheBackgroundOutsidePreviewItIsWhite) {

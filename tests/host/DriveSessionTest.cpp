@@ -225,6 +225,15 @@ TEST_F(DriveTest, BackgroundForegroundAndQuitCallTheHooksOnce) {
     EXPECT_EQ(application().backgrounds, 2);
 }
 
+// The game's own quit ends the director; the session quits as the window does, saving once.
+TEST_F(DriveTest, AGameThatEndsItselfQuitsTheSession) {
+    engine::Director::get()->end();
+    EXPECT_EQ(run("frames 2"), "ok");
+    EXPECT_TRUE(session->hasQuit());
+    EXPECT_EQ(application().backgrounds, 1);
+    EXPECT_EQ(run("frames 1"), "error the game has quit");
+}
+
 TEST_F(DriveTest, GoingToTheBackgroundCancelsAHeldTouch) {
     EXPECT_EQ(run("down 240 160"), "ok");
     EXPECT_EQ(run("background"), "ok");

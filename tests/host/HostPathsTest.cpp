@@ -61,6 +61,20 @@ TEST(HostPathsTest, PreparingTheDataFolderCreatesItOrSaysWhyNot) {
     fs::permissions(locked, fs::perms::owner_all);
 }
 
+TEST(HostPathsTest, ResourcesLieBesideTheProgramOrInTheInstallsShareFolder) {
+    testsupport::TempDir temp;
+    const fs::path bin = temp.path() / "bin";
+    const fs::path installed = temp.path() / "share" / "zarvix" / "resources";
+    fs::create_directories(bin);
+    // Neither: the build's place, which the start-up error then names.
+    EXPECT_EQ(host::resourcesFolder(bin), bin / "resources");
+    fs::create_directories(installed);
+    EXPECT_EQ(host::resourcesFolder(bin), installed);
+    // A build's own folder wins over an install around it.
+    fs::create_directories(bin / "resources");
+    EXPECT_EQ(host::resourcesFolder(bin), bin / "resources");
+}
+
 TEST(HostPathsTest, LaunchingNeedsTheResourcesBesideTheProgramAndAWritableDataFolder) {
     testsupport::TempDir temp;
     host::HostOptions options;

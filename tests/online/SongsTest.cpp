@@ -1,7 +1,10 @@
 #include <fmt/format.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <string>
+#include <vector>
 
 #include "OnlineFixture.h"
 #include "Recorder.h"
@@ -52,8 +55,10 @@ TEST_F(SongsTest, ASongArrivesByteForByteAndCanBeCancelled) {
     songs->downloadSong(502);
     EXPECT_TRUE(songs->isRunningActionForSongID(502));
     ASSERT_TRUE(pump([&] { return rec->size() == 2; }));
-    EXPECT_EQ(rec->calls[0], "songFailed 502 3");
-    EXPECT_EQ(rec->calls[1], "songDownloaded 502");
+    // The two transfers run side by side, so either may end first.
+    std::vector<std::string> heard = rec->calls;
+    std::sort(heard.begin(), heard.end());
+    EXPECT_EQ(heard, (std::vector<std::string>{"songDownloaded 502", "songFailed 502 3"}));
 }
 
 TEST_F(SongsTest, OnlyWholeFilesFromWebAddressesCountAsDownloaded) {

@@ -4,6 +4,7 @@
 // undone; leaving while requests run is clean; the one-shot action popup.
 
 #include "OwnScreensFixture.h"
+#include "engine/base/MissingResources.h"
 #include "engine/input/KeyCodes.h"
 #include "engine/render/LabelBMFont.h"
 #include "online/cache/RequestKeys.h"
@@ -246,8 +247,13 @@ TEST_F(LevelPageTest, AVotePopupNeverCallsARowFreedUnderIt) {
 TEST_F(LevelPageTest, TheCommentEntryCountsDownAndAnEmptyCommentIsNotSent) {
     auto* share =
         online_screens::ShareCommentLayer::create("Add Comment", 100, online::CommentType::Level, 3);
+    engine::MissingResources::clear();
     share->show();
     frames(1);
+    // The text area shows the text; the field has no label and hides its own.
+    EXPECT_EQ(engine::MissingResources::names(), std::vector<std::string>{});
+    EXPECT_FALSE(share->getInput()->getLabel());
+    EXPECT_FALSE(share->getInput()->getTextField()->isVisible());
     struct Case {
         int length;
         std::string left;

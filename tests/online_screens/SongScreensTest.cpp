@@ -4,12 +4,12 @@
 // and its credits; and the song options, whose offset is written only when
 // its text was edited.
 
-#include <algorithm>
-#include <cmath>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include <fmt/format.h>
+#include <sndfile.h>
 
 #include "ScreensOnlineFixture.h"
 #include "engine/render/LabelBMFont.h"
@@ -21,14 +21,17 @@
 #include "online_screens/songs/CustomSongWidget.h"
 #include "online_screens/songs/SongCell.h"
 #include "online_screens/songs/SongInfoLayer.h"
+#include "online_screens/songs/SongLinks.h"
 #include "online_screens/songs/SongOptionsLayer.h"
 #include "online_screens/songs/SongScreens.h"
 #include "online_screens/songs/SongsLayer.h"
 #include "online_screens/songs/ZVSongBrowser.h"
+#include "platform/audio/FMODAudioEngine.h"
 #include "state/levels/LevelSettingsObject.h"
 #include "state/levels/ZVGameLevel.h"
 #include "state/manager/GameVariable.h"
 #include "state/online/SongInfoObject.h"
+#include "support/NodeBoxes.h"
 #include "ui/buttons/MenuItemSpriteExtra.h"
 #include "ui/buttons/MenuItemToggler.h"
 #include "ui/input/TextInputNode.h"
@@ -39,51 +42,18 @@ namespace onlinescreentest {
 namespace {
 
 using namespace online_screens;
+using testsupport::collectShown;
+using testsupport::insideWindow;
+using testsupport::overlap;
+using testsupport::worldBox;
 namespace GV = state::GameVariable;
 
 constexpr int kSeededSong = 501;  // the service's first song
 constexpr int kLocalSongs = 700;  // ids of the songs written straight to the folder
 constexpr int kSettle = 45;       // frames for a pop-in or a slide to finish
 
-template <class T>
-int countOf(engine::Node* root) {
-    int n = dynamic_cast<T*>(root) ? 1 : 0;
-    for (const auto& child : root->getChildren()) n += countOf<T>(child.get());
-    return n;
-}
-
-// Where a node's box lies in the window.
-engine::Rect worldBox(const engine::Node* node) {
-    engine::Size s = node->getContentSize();
-    engine::Vec2 a = node->convertToWorldSpace({0, 0}), b = node->convertToWorldSpace({s.width, s.height});
-    return {std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
-}
-
-bool shown(const engine::Node* node) {
-    for (; node; node = node->getParent())
-        if (!node->isVisible()) return false;
-    return true;
-}
-
-template <class T>
-void collectShown(engine::Node* node, std::vector<T*>& out) {
-    if (!shown(node)) return;
-    if (auto* hit = dynamic_cast<T*>(node)) out.push_back(hit);
-    for (const auto& child : node->getChildren()) collectShown(child.get(), out);
-}
-
-bool inside(const engine::Rect& box, engine::Size win) {
-    return box.getMinX() >= 0 && box.getMinY() >= 0 && box.getMaxX() <= win.width &&
-           box.getMaxY() <= win.height;
-}
-
 std::string describe(const engine::Rect& r) {
     return fmt::format("({}, {}) to ({}, {})", r.getMinX(), r.getMinY(), r.getMaxX(), r.getMaxY());
-}
-
-bool overlap(const engine::Rect& a, const engine::Rect& b) {
-    return a.getMinX() < b.getMaxX() && b.getMinX() < a.getMaxX() && a.getMinY() < b.getMaxY() &&
-           b.getMinY() < a.getMaxY();
 }
 
 struct Closed : engine::Node, CustomSongLayerDelegate {
@@ -208,7 +178,7 @@ TEST_F(SongScreensTest, ThePopupAndTheBrowserFitWideAndNarrowWindows) {
         for (std::size_t i = 0; i < buttons.size(); ++i) {
             // What shows, not the wider touch area.
             const engine::Rect box = worldBox(buttons[i]->getNormalImage());
-            EXPECT_TRUE(inside(box, win)) << describe(box);
+            EXPECT_TRUE(insideWindow(box, win)) << describe(box);
             for (std::size_t j = i + 1; j < buttons.size(); ++j) {
                 const engine::Rect other = worldBox(buttons[j]->getNormalImage());
                 EXPECT_FALSE(overlap(box, other)) << describe(box) << " and " << describe(other);
@@ -219,7 +189,7 @@ TEST_F(SongScreensTest, ThePopupAndTheBrowserFitWideAndNarrowWindows) {
         ZVSongBrowser* browser = openBrowser(settings_.get());
         frames(kSettle);
         const engine::Rect label = worldBox(browser->getPageLabel());
-        EXPECT_TRUE(inside(label, win));
+        EXPECT_TRUE(insideWindow(label, win));
         // A wide window keeps the label in its top right corner.
         if (window.width == 1136) {
             EXPECT_GT(label.getMinX(), win.width / 2) << describe(label);
@@ -229,7 +199,7 @@ TEST_F(SongScreensTest, ThePopupAndTheBrowserFitWideAndNarrowWindows) {
             EXPECT_FALSE(overlap(label, worldBox(browser->getInternalLayer()->getChildByTag(side))));
         for (auto* arrow :
              {browser->getPrevButton(), browser->getNextButton(), browser->getDeleteAllButton()})
-            EXPECT_TRUE(inside(worldBox(arrow), win));
+            EXPECT_TRUE(insideWindow(worldBox(arrow), win));
         browser->removeFromParentAndCleanup(true);
         for (int i = 0; i < 2; ++i) songs()->deleteSong(kLocalSongs + i);
         frames(1);
@@ -323,6 +293,41 @@ TEST_F(SongScreensTest, DeletingARowRemovesItsFileAndTheNextPageForgetsIt) {
     EXPECT_EQ(browser->getPageLabel()->getString(), "1 to 1 of 1");
 }
 
+TEST_F(SongScreensTest, DeletingTheRowThatPlaysStopsTheMusicFirst) {
+    platform::FMODAudioEngine* audio = platform::FMODAudioEngine::sharedEngine();
+    audio->setupAudioEngine();
+    downloadedSongs(2);
+    const std::string path = songs()->pathForSong(kLocalSongs + 1);
+    {  // a second of silence the mixer can open
+        SF_INFO info{};
+        info.samplerate = 44100;
+        info.channels = 1;
+        info.format = SF_FORMAT_WAV | SF_FORMAT_PCM_16;
+        SNDFILE* file = sf_open(path.c_str(), SFM_WRITE, &info);
+        ASSERT_NE(file, nullptr);
+        std::vector<short> silence(44100);
+        sf_write_short(file, silence.data(), static_cast<sf_count_t>(silence.size()));
+        sf_close(file);
+    }
+    ZVSongBrowser* browser = openBrowser(nullptr);
+    frames(kSettle);
+    std::vector<CustomSongCell*> cells = rows(browser);
+    ASSERT_EQ(cells.size(), 2u);
+    CustomSongCell* playing = cells[0]->getSongObject()->getSongID() == kLocalSongs + 1 ? cells[0] : cells[1];
+    CustomSongCell* other = playing == cells[0] ? cells[1] : cells[0];
+    tapNode(playing->getSongWidget()->getPlaybackButton());
+    ASSERT_TRUE(audio->isBackgroundMusicPlaying(path));
+
+    tapNode(other->getDeleteSongButton());  // another row's file: the music goes on
+    frames(1);
+    EXPECT_TRUE(audio->isBackgroundMusicPlaying(path));
+    tapNode(playing->getDeleteSongButton());
+    frames(1);
+    EXPECT_FALSE(audio->isBackgroundMusicPlaying());
+    EXPECT_FALSE(songs()->isSongDownloaded(kLocalSongs + 1));
+    platform::FMODAudioEngine::purgeSharedEngine();
+}
+
 TEST_F(SongScreensTest, DeleteAllAsksThenRemovesEveryFileAndSlidesAway) {
     downloadedSongs(3);
     ZVSongBrowser* browser = openBrowser(nullptr);
@@ -359,6 +364,40 @@ TEST_F(SongScreensTest, TheSoundtracksListTheOfficialSongsThenThePracticeSong) {
     tapNode(first->getViewButton());
     frames(kSettle);
     EXPECT_TRUE(find<SongInfoLayer>());
+}
+
+// Only pages that have an address get a button; with no artist page the
+// "More By" line goes too, and a song without a page offers no download.
+TEST_F(SongScreensTest, TheCreditsOfferOnlyThePagesThatHaveAnAddress) {
+    struct Case {
+        const char* name;
+        SongCredits links;
+        bool download;
+        int artistButtons;
+    };
+    const Case cases[] = {
+        {"every page", {"song", "music", "video", "social"}, true, 3},
+        {"no video channel or social page", {"song", "music", "", ""}, true, 1},
+        {"no song page", {"", "music", "video", ""}, false, 2},
+        {"nothing", {"", "", "", ""}, false, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SongInfoLayer* credits = SongInfoLayer::create("Title", "Someone", c.links);
+        ASSERT_TRUE(credits);
+        EXPECT_EQ(credits->getDownloadButton() != nullptr, c.download);
+        EXPECT_EQ(credits->artistButtonCount(), c.artistButtons);
+        EXPECT_EQ(credits->getMoreByLabel() != nullptr, c.artistButtons > 0);
+        if (c.artistButtons > 0) {
+            EXPECT_EQ(credits->getMoreByLabel()->getString(), "More By Someone");
+        }
+    }
+    // A custom song's music page is made from the artist's name, so it always shows.
+    state::SongInfoObject* song = state::SongInfoObject::create(42, "Tune", "Some One", 0, 1, "", "", "", 0);
+    SongInfoLayer* custom =
+        SongInfoLayer::create(song->getSongName(), song->getArtistName(), creditsForSong(*song));
+    EXPECT_TRUE(custom->getDownloadButton());
+    EXPECT_EQ(custom->artistButtonCount(), 1);
 }
 
 TEST_F(SongScreensTest, SongOptionsWriteTheOffsetOnlyWhenItsTextWasEdited) {

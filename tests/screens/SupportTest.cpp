@@ -4,8 +4,6 @@
 // hides the vault hint once its code is used, mails the details a helper
 // needs, and routes the access request's answer to its popup only.
 
-#include <algorithm>
-#include <cmath>
 #include <memory>
 #include <vector>
 
@@ -22,6 +20,7 @@
 #include "screens/options/OptionsLinks.h"
 #include "screens/support/SupportLayer.h"
 #include "state/manager/GameManager.h"
+#include "support/NodeBoxes.h"
 #include "ui/buttons/MenuItemSpriteExtra.h"
 #include "ui/buttons/MenuItemToggler.h"
 #include "ui/lists/ZVListLayer.h"
@@ -33,6 +32,9 @@ namespace {
 
 using screens::SupportLayer;
 using Type = online::ZVHttpType;
+using testsupport::collectShown;
+using testsupport::overlap;
+using testsupport::worldBox;
 
 constexpr int kSlide = 60;  // frames for a panel to slide in or out
 
@@ -49,24 +51,6 @@ int countOf(engine::Node* root) {
     int n = dynamic_cast<T*>(root) ? 1 : 0;
     for (const auto& child : root->getChildren()) n += countOf<T>(child.get());
     return n;
-}
-
-engine::Rect worldBox(const engine::Node* node) {
-    engine::Size s = node->getContentSize();
-    engine::Vec2 a = node->convertToWorldSpace({0, 0}), b = node->convertToWorldSpace({s.width, s.height});
-    return {std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
-}
-
-bool overlap(const engine::Rect& a, const engine::Rect& b) {
-    return a.getMinX() < b.getMaxX() && b.getMinX() < a.getMaxX() && a.getMinY() < b.getMaxY() &&
-           b.getMinY() < a.getMaxY();
-}
-
-template <class T>
-void collectShown(engine::Node* node, std::vector<T*>& out) {
-    if (!node->isVisible()) return;
-    if (auto* hit = dynamic_cast<T*>(node)) out.push_back(hit);
-    for (const auto& child : node->getChildren()) collectShown(child.get(), out);
 }
 
 class SupportTest : public ScreenTest {

@@ -112,13 +112,13 @@ void ServiceFixture::TearDown() {
 }
 
 Reply ServiceFixture::post(const std::string& path, const std::string& body) {
-    auto res = client_->Post(path.c_str(), body, "application/x-www-form-urlencoded");
+    auto res = client_->Post(path, body, "application/x-www-form-urlencoded");
     if (!res) return {};
     return {res->status, res->body};
 }
 
 Reply ServiceFixture::get(const std::string& path) {
-    auto res = client_->Get(path.c_str());
+    auto res = client_->Get(path);
     if (!res) return {};
     return {res->status, res->body};
 }

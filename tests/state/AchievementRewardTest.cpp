@@ -1,5 +1,6 @@
 #include <fmt/format.h>
 
+#include <limits>
 #include <set>
 
 #include "StateFixture.h"
@@ -64,6 +65,15 @@ TEST_F(RewardTest, RewardsAreGrantedOnceAndWithdrawnOnReset) {
     gm->resetAchievement("zarvix.ach.demon06");
     EXPECT_EQ(gm->getValueKeeper()->valueForKey("ship_6"), "0");
     EXPECT_EQ(achievements->percentForAchievement("zarvix.ach.demon06"), 0);
+}
+
+// A restored demon count far past its second threshold (two demons): the
+// percentage is held at the largest an int holds rather than overflowing.
+TEST_F(RewardTest, AStatFarPastItsThresholdReportsTheLargestPercentage) {
+    game();
+    state::GameStatsManager::sharedState()->setStat("5", 50000000);
+    EXPECT_EQ(state::AchievementManager::sharedState()->percentForAchievement("zarvix.ach.demon02"),
+              std::numeric_limits<int>::max());
 }
 
 TEST_F(RewardTest, StatisticsEarnAchievementsAndTheirRewards) {

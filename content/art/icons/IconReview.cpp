@@ -260,6 +260,29 @@ void drawMonster(cairo_t* cr, const Sheet& sheet, const families::MonsterRig& ri
 
 }  // namespace
 
+bool writeAppIcon(const std::string& plistPath, const std::string& outPng, int size) {
+    cairo_surface_t* texture = nullptr;
+    std::optional<FrameList> list = readSheet(plistPath, &texture);
+    if (!list) return false;
+    Surface tex(texture, cairo_surface_destroy);
+    Sheet sheet(std::move(*list), std::move(tex));
+    if (!sheet.has("player_01_001.png")) return false;
+    Surface out(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, size, size), cairo_surface_destroy);
+    cairo_t* cr = cairo_create(out.get());
+    const double s = size;
+    draw::roundedRect(cr, {s * 0.04, s * 0.04, s * 0.92, s * 0.92}, s * 0.18);
+    draw::setVerticalGradient(cr, s * 0.04, s * 0.96, hex(0x2a6fe8), hex(0x10307a));
+    cairo_fill(cr);
+    // The cube is 30 points; it fills about three fifths of the icon.
+    const double scale = s * 0.6 / (30 * kPointScale);
+    const Tint* pair = kPairs[0];
+    sheet.draw(cr, "player_01_glow_001.png", s / 2, s / 2, scale, pair[1], true);
+    sheet.draw(cr, "player_01_2_001.png", s / 2, s / 2, scale, pair[1]);
+    sheet.draw(cr, "player_01_001.png", s / 2, s / 2, scale, pair[0]);
+    cairo_destroy(cr);
+    return save(out.get(), outPng);
+}
+
 bool writeMonsterReview(const std::string& plistPath, const std::string& outPng) {
     cairo_surface_t* texture = nullptr;
     std::optional<FrameList> list = readSheet(plistPath, &texture);

@@ -22,4 +22,9 @@ bool writeObjectLineup(const std::string& resourceDir, const std::string& outPng
 // tiles under its floor line in two ground colours, and the tutorial pictures.
 bool writeBackdropReview(const std::string& resourceDir, const std::string& outPng);
 
+// The program's icon for desktops: the first cube in the first colour pair
+// on a rounded square of the default backdrop blue, `size` pixels square,
+// drawn from the hd sheet that holds the player icons.
+bool writeAppIcon(const std::string& plistPath, const std::string& outPng, int size);
+
 }  // namespace art::icons

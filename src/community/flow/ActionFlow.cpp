@@ -100,7 +100,7 @@ void ActionFlow::answer(int id, online::ZVHttpType type, bool success) {
         popup->showSuccessMessage(running_.successText ? running_.successText(type) : std::string());
     else
         popup->showFailMessage(kFailedText);
-    if (onAnswer) onAnswer(success);
+    anySucceeded_ = anySucceeded_ || success;
 }
 
 void ActionFlow::onClosePopup(online_screens::UploadActionPopup* popup) {
@@ -109,7 +109,7 @@ void ActionFlow::onClosePopup(online_screens::UploadActionPopup* popup) {
     popup->closePopup();
     if (!own) return;
     popup_ = nullptr;
-    if (onClosed) onClosed(succeeded_);
+    if (anySucceeded_ && afterSuccess) afterSuccess();
 }
 
 }  // namespace community

@@ -77,10 +77,9 @@ class ActionFlow : public engine::Object,
     // manager's slot no longer points here.
     void detach();
 
-    // After the popup showed the answer (true for success).
-    std::function<void(bool success)> onAnswer;
-    // After the sending popup closed; `success` is the last answer's.
-    std::function<void(bool success)> onClosed;
+    // After a sending popup closed once any action of this flow succeeded:
+    // the popups whose action ends them close with it.
+    std::function<void()> afterSuccess;
 
     online_screens::UploadActionPopup* getPopup() const { return popup_.get(); }
     ui::FLAlertLayer* getAlert() const { return alert_.get(); }
@@ -100,6 +99,7 @@ class ActionFlow : public engine::Object,
     Action pending_;  // waits for the confirmation
     Action running_;
     bool succeeded_ = false;
+    bool anySucceeded_ = false;
     engine::Weak<online_screens::UploadActionPopup> popup_;
     engine::Weak<ui::FLAlertLayer> alert_;
 };

@@ -46,7 +46,6 @@ bool ZVMessagePopup::init(online::ZVUserMessage* message) {
     ui::PopupFrame frame;
     frame.size = kPanel;
     frame.panel = "ZV_square02.png";
-    frame.panelCorner = 40;
     frame.title = " ";
     frame.titleFont = "bigFont.fnt";
     frame.titleScale = 0.6f;
@@ -54,10 +53,7 @@ bool ZVMessagePopup::init(online::ZVUserMessage* message) {
     if (!initFrame(frame)) return false;
     message_ = message;
     flow_ = ActionFlow::make();
-    flow_->onAnswer = [this](bool success) { closeAfter_ = closeAfter_ || success; };
-    flow_->onClosed = [this](bool) {
-        if (closeAfter_) onClose(nullptr);
-    };
+    flow_->afterSuccess = [this] { onClose(nullptr); };
     titleLabel_->setString(message->getSubject());
     titleLabel_->limitLabelWidth(kTitleWidth, frame.titleScale, 0);
     const Vec2 c = panel_->getPosition();

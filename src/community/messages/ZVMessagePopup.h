@@ -51,7 +51,6 @@ class ZVMessagePopup : public ui::FramedPopup, public online::DownloadMessageDel
     engine::Ref<online::ZVUserMessage> message_;
     engine::Ref<ActionFlow> flow_;
     engine::Ref<ui::LoadingCircle> circle_;
-    bool closeAfter_ = false;
     engine::LabelBMFont* error_ = nullptr;  // children of the internal layer and menu
     ui::TextArea* body_ = nullptr;
     ui::MenuItemSpriteExtra* reply_ = nullptr;

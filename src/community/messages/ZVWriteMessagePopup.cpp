@@ -49,7 +49,6 @@ bool ZVWriteMessagePopup::init(int accountID, int messageID) {
     ui::PopupFrame frame;
     frame.size = kPanel;
     frame.panel = "ZV_square02.png";
-    frame.panelCorner = 40;
     frame.title = messageID > 0 ? "Send Reply" : "Send Message";
     frame.titleFont = "bigFont.fnt";
     frame.titleScale = 0.6f;
@@ -60,10 +59,7 @@ bool ZVWriteMessagePopup::init(int accountID, int messageID) {
     accountID_ = accountID;
     messageID_ = messageID;
     flow_ = ActionFlow::make();
-    flow_->onAnswer = [this](bool success) { sent_ = success; };
-    flow_->onClosed = [this](bool) {
-        if (sent_) closeMessagePopup(true);
-    };
+    flow_->afterSuccess = [this] { closeMessagePopup(true); };
     const Vec2 c = panel_->getPosition();
     engine::LabelBMFont* to =
         engine::LabelBMFont::create("To: " + storedNameForAccount(accountID), "goldFont.fnt");
@@ -103,6 +99,8 @@ bool ZVWriteMessagePopup::init(int accountID, int messageID) {
     addBox(kSubjectBox, kSubjectY, "square02_small.png");
     subjectField_ = addField(kSubjectField, kSubjectY, "Subject", kSubjectLimit, kSubjectTag);
     subjectArea_ = ui::TextArea::create(" ", "chatFont.fnt", 1, kTextWidth, {0, 0.5f}, kLineSpace, true);
+    // Placed by its left end, as its lines are.
+    subjectArea_->setAnchorPoint({0, 0.5f});
     subjectArea_->setPosition(c + Vec2(kTextLeft, kSubjectY));
     internalLayer_->addChild(subjectArea_, 3);
     subjectCount_ = addCount(kSubjectCountAt);
@@ -111,6 +109,7 @@ bool ZVWriteMessagePopup::init(int accountID, int messageID) {
     bodyField_ = addField(kBodyField, kBodyY, "Message", kBodyLimit, kBodyTag);
     bodyField_->setForceOffset(true);
     bodyArea_ = ui::TextArea::create(" ", "chatFont.fnt", 1, kAreaWidth, {0, 1}, kLineSpace, true);
+    bodyArea_->setAnchorPoint({0, 1});
     bodyArea_->setPosition(c + Vec2(kTextLeft, kBodyY + kBodyTop));
     internalLayer_->addChild(bodyArea_, 3);
     bodyCount_ = addCount(kBodyCountAt);

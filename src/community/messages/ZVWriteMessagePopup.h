@@ -64,7 +64,6 @@ class ZVWriteMessagePopup : public ui::FramedPopup,
 
     int accountID_ = 0;
     int messageID_ = 0;
-    bool sent_ = false;
     std::string subject_;
     std::string body_;
     engine::Ref<ActionFlow> flow_;

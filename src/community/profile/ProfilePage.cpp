@@ -2,6 +2,7 @@
 #include "engine/render/Scale9Sprite.h"
 
 #include <fmt/format.h>
+#include <algorithm>
 #include <array>
 
 #include "community/flow/CreatorLevels.h"
@@ -60,9 +61,9 @@ constexpr engine::Size kIconBox{340, 45};
 constexpr float kIconRowY = 40, kIconStartX = -140, kIconGap = 56;
 constexpr float kStatsY = 85, kStatScale = 0.6f, kStatLabelGap = 16;
 constexpr Vec2 kChannelAt{198, 123}, kBadgeAt{-164, 123}, kRankTextAt{40, 6}, kRankNumberAt{40, -6};
-constexpr float kSideTextGap = 60;
+constexpr float kSideTextGap = 60, kRankTextGap = 3;
 constexpr Vec2 kHeartAt{-198, -123}, kFollowTextAt{48, -2};
-constexpr float kArrowX = 195, kListY = -53, kArrowScale = 0.8f;
+constexpr float kListY = -53;
 constexpr Vec2 kMyLevelsAt{198, -123}, kPostAt{210, -134};
 constexpr float kRelationRowY = -123, kRelationGap = 12, kRelationScale = 0.75f;
 constexpr float kHubRowY = -135, kHubGap = 30;
@@ -143,6 +144,8 @@ bool ProfilePage::init(int accountID, bool ownProfile) {
     layout.backFrame = "ZV_closeBtn_001.png";
     layout.listSize = {340, 100};
     layout.listY = kListY;
+    // One profile update fills the list; it may reach under the bars a little.
+    layout.listInset = 5;
     layout.refreshAt = {-210, -134};
     layout.circleAt = {0, kListY};
     layout.errorAt = {0, kListY};
@@ -178,17 +181,8 @@ bool ProfilePage::init(int accountID, bool ownProfile) {
     box->setPosition(c.x - kIconBox.width / 2, c.y + kIconRowY - kIconBox.height / 2);
     internalLayer_->addChild(box, 1);
 
-    prev_ = addFrameButton("ZV_arrow_01_001.png", {-kArrowX, kListY}, kArrowScale, 2,
-                           [this](engine::Object* s) { onPrevPage(s); });
-    engine::Sprite* mirrored = ui::spriteNamed("ZV_arrow_01_001.png");
-    mirrored->setFlipX(true);
-    mirrored->setScale(kArrowScale);
-    next_ = ui::MenuItemSpriteExtra::create(mirrored, nullptr, [this](engine::Object* s) { onNextPage(s); });
-    next_->setSizeMult(2);
-    next_->setPosition(menuPoint({kArrowX, kListY}));
-    buttonMenu_->addChild(next_);
-    prev_->setVisible(false);
-    next_->setVisible(false);
+    addPageArrows(
+        kListY, [this](engine::Object* s) { onPrevPage(s); }, [this](engine::Object* s) { onNextPage(s); });
 
     if (accountID != me || me < 1) {
         const bool followed = friends.isFollowingUser(accountID);
@@ -382,12 +376,16 @@ void ProfilePage::buildBadgeAndChannel(online::ZVUserScore* score) {
         sprite->setPosition(c + kBadgeAt);
         addProfileNode(sprite);
         engine::Sprite* text = ui::spriteNamed("zv_globalRankTxt_001.png");
-        text->setPosition(c + kBadgeAt + kRankTextAt);
+        // The caption keeps clear of a wide badge.
+        const float clear =
+            sprite->getContentSize().width / 2 + kRankTextGap + text->getContentSize().width / 2;
+        const Vec2 shift(std::max(0.0f, clear - kRankTextAt.x), 0);
+        text->setPosition(c + kBadgeAt + kRankTextAt + shift);
         addProfileNode(text);
         engine::LabelBMFont* rank =
             engine::LabelBMFont::create(fmt::format("{}", score->getGlobalRank()), "chatFont.fnt");
         rank->setScale(0.6f);
-        rank->setPosition(c + kBadgeAt + kRankNumberAt);
+        rank->setPosition(c + kBadgeAt + kRankNumberAt + shift);
         addProfileNode(rank);
     }
 }
@@ -439,7 +437,7 @@ void ProfilePage::buildHub(online::ZVUserScore* score) {
         row.push_back(item);
         if (button.count <= 0) continue;
         engine::Node* image = item->getNormalImage();
-        engine::Sprite* dot = ui::spriteNamed("d_ball_01_001.png");
+        engine::Sprite* dot = ui::spriteNamed("ZV_counterDot_001.png");
         dot->setScale(0.6f);
         dot->setPosition(kCounterAt);
         image->addChild(dot, 1);
@@ -487,14 +485,7 @@ void ProfilePage::loadCommentsFailed(const std::string& key) {
 }
 
 void ProfilePage::setupPageInfo(const std::string& pageInfo, const std::string& key) {
-    if (!isCorrect(key)) return;
-    const std::optional<online_screens::PageInfo> info = online_screens::parsePageInfo(pageInfo);
-    if (!info) return;
-    pageTotal_ = info->total;
-    pageOffset_ = info->offset;
-    pageCount_ = info->count;
-    prev_->setVisible(info->hasPrevious());
-    next_->setVisible(info->hasNext());
+    if (isCorrect(key)) applyPageInfo(pageInfo);
 }
 
 void ProfilePage::commentUploadFinished(int id) {

@@ -79,8 +79,6 @@ class ProfilePage : public SocialPage,
     // The buttons built from the profile, by their picture's name.
     ui::MenuItemSpriteExtra* getButton(const std::string& frame) const;
     ui::MenuItemSpriteExtra* getFollowButton() const { return follow_; }
-    ui::MenuItemSpriteExtra* getNextButton() const { return next_; }
-    ui::MenuItemSpriteExtra* getPrevButton() const { return prev_; }
     const std::vector<engine::Node*>& getProfileNodes() const { return profileNodes_; }
 
   private:
@@ -105,15 +103,10 @@ class ProfilePage : public SocialPage,
     engine::Ref<ActionFlow> flow_;
     std::string commentKey_;
     int page_ = 0;
-    int pageTotal_ = 0;
-    int pageOffset_ = 0;
-    int pageCount_ = 0;
     std::vector<engine::Node*> profileNodes_;  // children of the internal layer or menu
     std::vector<std::pair<std::string, ui::MenuItemSpriteExtra*>> buttons_;
     ui::MenuItemSpriteExtra* follow_ = nullptr;  // children of the menu
     engine::Sprite* heart_ = nullptr;
-    ui::MenuItemSpriteExtra* next_ = nullptr;
-    ui::MenuItemSpriteExtra* prev_ = nullptr;
 };
 
 }  // namespace community

@@ -35,7 +35,6 @@ bool UpdateAccountSettingsPopup::init(ZVAccountSettingsLayer* settings, int mess
     ui::PopupFrame frame;
     frame.size = kPanel;
     frame.panel = "ZV_square02.png";
-    frame.panelCorner = 40;
     frame.closeScale = 0.6f;
     if (!initFrame(frame)) return false;
     settings_ = settings;

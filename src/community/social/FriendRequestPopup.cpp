@@ -58,17 +58,13 @@ bool FriendRequestPopup::init(online::ZVFriendRequest* request) {
     ui::PopupFrame frame;
     frame.size = kPanel;
     frame.panel = "ZV_square02.png";
-    frame.panelCorner = 40;
     frame.title = "Friend Request";
     frame.titleFont = "bigFont.fnt";
     frame.titleScale = 0.6f;
     frame.titleInset = kTitleInset;
     if (!initFrame(frame)) return false;
     flow_ = ActionFlow::make();
-    flow_->onAnswer = [this](bool success) { closeAfter_ = closeAfter_ || success; };
-    flow_->onClosed = [this](bool) {
-        if (closeAfter_) onClose(nullptr);
-    };
+    flow_->afterSuccess = [this] { onClose(nullptr); };
     loadFromZVFriendRequest(request);
     return true;
 }

@@ -45,7 +45,6 @@ class FriendRequestPopup : public ui::FramedPopup {
 
     engine::Ref<online::ZVFriendRequest> request_;
     engine::Ref<ActionFlow> flow_;
-    bool closeAfter_ = false;
     ui::TextArea* text_ = nullptr;  // children of the internal layer and menu
     ui::MenuItemSpriteExtra* accept_ = nullptr;
     ui::MenuItemSpriteExtra* remove_ = nullptr;

@@ -19,7 +19,6 @@ namespace community {
 namespace {
 using engine::Vec2;
 
-constexpr float kArrowX = 195, kArrowScale = 0.8f, kArrowSizeMult = 2;
 constexpr Vec2 kDeleteAt{-200, -124};
 constexpr float kToggleGap = 46, kToggleScale = 0.7f, kToggleSizeMult = 1.1f, kDeleteScale = 0.7f;
 constexpr Vec2 kAllAt{-120, -124};
@@ -35,17 +34,8 @@ bool PagedSocialPage::initPaged(const PageLayout& layout, bool sent, bool select
     sent_ = sent;
     kind_ = kind;
     flow_ = ActionFlow::make();
-    prev_ = addFrameButton("ZV_arrow_01_001.png", {-kArrowX, 0}, kArrowScale, kArrowSizeMult,
-                           [this](engine::Object* s) { onPrevPage(s); });
-    engine::Sprite* mirrored = ui::spriteNamed("ZV_arrow_01_001.png");
-    mirrored->setFlipX(true);
-    mirrored->setScale(kArrowScale);
-    next_ = ui::MenuItemSpriteExtra::create(mirrored, nullptr, [this](engine::Object* s) { onNextPage(s); });
-    next_->setSizeMult(kArrowSizeMult);
-    next_->setPosition(menuPoint({kArrowX, 0}));
-    buttonMenu_->addChild(next_);
-    prev_->setVisible(false);
-    next_->setVisible(false);
+    addPageArrows(
+        0, [this](engine::Object* s) { onPrevPage(s); }, [this](engine::Object* s) { onNextPage(s); });
     if (selectable) {
         engine::Sprite* icon = ui::spriteNamed("edit_delBtn_001.png");
         ui::ButtonSprite* face =
@@ -114,14 +104,7 @@ void PagedSocialPage::listFailed(const std::string& key, int code) {
 }
 
 void PagedSocialPage::pageInfo(const std::string& text, const std::string& key) {
-    if (!isCorrect(key)) return;
-    const std::optional<online_screens::PageInfo> info = online_screens::parsePageInfo(text);
-    if (!info) return;
-    pageTotal_ = info->total;
-    pageOffset_ = info->offset;
-    pageCount_ = info->count;
-    prev_->setVisible(info->hasPrevious());
-    next_->setVisible(info->hasNext());
+    if (isCorrect(key)) applyPageInfo(text);
 }
 
 void PagedSocialPage::onUpdate(engine::Object*) {

@@ -46,8 +46,6 @@ class PagedSocialPage : public SocialPage {
     int getPage() const { return page_; }
     const std::string& getKey() const { return key_; }
     engine::Array* cachedPage() const;
-    ui::MenuItemSpriteExtra* getNextButton() const { return next_; }
-    ui::MenuItemSpriteExtra* getPrevButton() const { return prev_; }
     ui::MenuItemSpriteExtra* getDeleteButton() const { return delete_; }
     ui::MenuItemToggler* getSelectAllToggle() const { return selectAll_; }
     ActionFlow* getFlow() const { return flow_.get(); }
@@ -77,16 +75,11 @@ class PagedSocialPage : public SocialPage {
 
     bool sent_ = false;
     int page_ = 0;
-    int pageTotal_ = 0;
-    int pageOffset_ = 0;
-    int pageCount_ = 0;
     bool selectAllOn_ = false;
     std::string key_;
     PagedListKind kind_{};
     engine::Ref<ActionFlow> flow_;
-    ui::MenuItemSpriteExtra* next_ = nullptr;  // children of the button menu
-    ui::MenuItemSpriteExtra* prev_ = nullptr;
-    ui::MenuItemSpriteExtra* delete_ = nullptr;
+    ui::MenuItemSpriteExtra* delete_ = nullptr;  // children of the button menu
     ui::MenuItemToggler* selectAll_ = nullptr;
 };
 

@@ -5,10 +5,12 @@
 #include "engine/render/LabelBMFont.h"
 #include "online/GameLevelManager.h"
 #include "online_screens/comments/ZVCommentListLayer.h"
+#include "online_screens/shared/PageInfo.h"
 #include "ui/buttons/MenuItemSpriteExtra.h"
 #include "ui/lists/CustomListView.h"
 #include "ui/popups/LoadingCircle.h"
 #include "ui/widgets/SpriteButton.h"
+#include "ui/widgets/Sprites.h"
 
 namespace community {
 
@@ -22,6 +24,7 @@ constexpr Vec2 kBackAt{-210, 135};
 constexpr float kBackSizeMult = 2, kRefreshSizeMult = 1.5f;
 constexpr double kRefreshWindow = 5;
 constexpr int kListZ = 3, kErrorZ = 4;
+constexpr float kArrowX = 195, kArrowScale = 0.8f, kArrowSizeMult = 2;
 }  // namespace
 
 SocialPage::~SocialPage() = default;
@@ -74,12 +77,40 @@ ui::MenuItemSpriteExtra* SocialPage::addFrameButton(const char* frame, Vec2 at, 
     return item;
 }
 
+void SocialPage::addPageArrows(float y, std::function<void(engine::Object*)> previous,
+                               std::function<void(engine::Object*)> next) {
+    prev_ = addFrameButton("ZV_arrow_01_001.png", {-kArrowX, y}, kArrowScale, kArrowSizeMult,
+                           std::move(previous));
+    engine::Sprite* mirrored = ui::spriteNamed("ZV_arrow_01_001.png");
+    mirrored->setFlipX(true);
+    mirrored->setScale(kArrowScale);
+    next_ = ui::MenuItemSpriteExtra::create(mirrored, nullptr, std::move(next));
+    next_->setSizeMult(kArrowSizeMult);
+    next_->setPosition(menuPoint({kArrowX, y}));
+    buttonMenu_->addChild(next_);
+    prev_->setVisible(false);
+    next_->setVisible(false);
+}
+
+void SocialPage::applyPageInfo(const std::string& text) {
+    const std::optional<online_screens::PageInfo> info = online_screens::parsePageInfo(text);
+    if (!info) return;
+    pageTotal_ = info->total;
+    pageOffset_ = info->offset;
+    pageCount_ = info->count;
+    prev_->setVisible(info->hasPrevious());
+    next_->setVisible(info->hasNext());
+}
+
 void SocialPage::setupList(engine::Array* entries, ui::VorlListType type) {
     if (list_) list_->removeFromParent();
     const engine::Size size = layout_.listSize;
+    // The rows start under the frame's top bar and end over its bottom one.
+    const float inset = layout_.listInset;
     ui::VorlListView* view =
-        entries ? ui::CustomListView::create(entries, size.height, size.width, 0, type) : nullptr;
+        entries ? ui::CustomListView::create(entries, size.height - 2 * inset, size.width, 0, type) : nullptr;
     list_ = online_screens::ZVCommentListLayer::create(view, "", kListColor, size.width, size.height);
+    if (view) view->setPosition(0, inset);
     const Vec2 c = panel_->getPosition();
     list_->setPosition(c.x - size.width / 2, c.y + layout_.listY - size.height / 2);
     internalLayer_->addChild(list_, kListZ);

@@ -30,7 +30,8 @@ struct PageLayout {
     std::string subtitle;  // empty for none
     const char* backFrame = "ZV_backBtn_001.png";
     engine::Size listSize{340, 196};
-    float listY = -5;  // the list's centre from the panel's
+    float listY = -5;      // the list's centre from the panel's
+    float listInset = 12;  // the rows keep clear of the frame's bars by this much
     engine::Vec2 refreshAt{210, -134};
     engine::Vec2 circleAt{0, 0};
     engine::Vec2 errorAt{0, 0};
@@ -53,6 +54,8 @@ class SocialPage : public ui::FramedPopup {
     engine::LabelBMFont* getErrorLabel() const { return error_; }
     ui::MenuItemSpriteExtra* getRefreshButton() const { return refresh_; }
     ui::MenuItemSpriteExtra* getBackButton() const { return back_; }
+    ui::MenuItemSpriteExtra* getNextButton() const { return next_; }
+    ui::MenuItemSpriteExtra* getPrevButton() const { return prev_; }
     bool isLoading() const;
     void registerWithTouchDispatcher() override;
 
@@ -67,6 +70,12 @@ class SocialPage : public ui::FramedPopup {
     // A button at a point relative to the panel's centre.
     ui::MenuItemSpriteExtra* addFrameButton(const char* frame, engine::Vec2 at, float scale, float sizeMult,
                                             std::function<void(engine::Object*)> callback);
+    // The hidden page arrows beside the list, `y` from the panel's centre.
+    void addPageArrows(float y, std::function<void(engine::Object*)> previous,
+                       std::function<void(engine::Object*)> next);
+    // Keeps the numbers of a page-info text and shows the arrows they allow;
+    // a text of fewer than three numbers changes nothing.
+    void applyPageInfo(const std::string& text);
     // Whether a refresh keyed `key` may run now (5 s apart); stamps it when so.
     static bool refreshAllowed(const std::string& key);
 
@@ -80,6 +89,11 @@ class SocialPage : public ui::FramedPopup {
     engine::LabelBMFont* error_ = nullptr;
     ui::MenuItemSpriteExtra* refresh_ = nullptr;
     ui::MenuItemSpriteExtra* back_ = nullptr;
+    ui::MenuItemSpriteExtra* next_ = nullptr;  // made by addPageArrows
+    ui::MenuItemSpriteExtra* prev_ = nullptr;
+    int pageTotal_ = 0;
+    int pageOffset_ = 0;
+    int pageCount_ = 0;
 };
 
 }  // namespace community

@@ -153,6 +153,10 @@ void EditorLayerBridge::setActiveGridNodeSize(float size) {
     layer_.getGridLayer()->setActiveGridNodeSize(size);
 }
 
+void EditorLayerBridge::setGridOnTop(bool onTop) {
+    layer_.setGridOnTop(onTop);
+}
+
 bool EditorLayerBridge::getTimeNeedsUpdate() {
     return layer_.getGridLayer()->getTimeNeedsUpdate();
 }
@@ -247,6 +251,10 @@ std::string EditorLayerBridge::getLevelString() {
 
 void EditorLayerBridge::saveLevel() {
     layer_.saveLevel();
+}
+
+void EditorLayerBridge::markLeaving() {
+    layer_.markLeaving();
 }
 
 void EditorLayerBridge::removeAllObjects() {

@@ -47,6 +47,7 @@ class EditorLayerBridge : public EditorLayerHost {
     bool hasRedo() const override;
 
     void setActiveGridNodeSize(float size) override;
+    void setGridOnTop(bool onTop) override;
     bool getTimeNeedsUpdate() override;
     void updateTimeMarkers() override;
     float timeForXPos(float x) override;
@@ -72,6 +73,7 @@ class EditorLayerBridge : public EditorLayerHost {
     std::string getLevelString() override;
     void saveLevel() override;
     void removeAllObjects() override;
+    void markLeaving() override;
     void updateEditorMode() override;
     void toggleGround(bool on) override;
     void updateGroundWidth() override;

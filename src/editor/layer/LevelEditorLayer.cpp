@@ -16,6 +16,7 @@
 #include "engine/render/LabelBMFont.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture2D.h"
+#include "gameplay/layer/music/PlayMusic.h"
 #include "gameplay/layer/sections/SectionIndex.h"
 #include "objects/kinds/TeleportPortalObject.h"
 #include "platform/app/AppController.h"
@@ -38,6 +39,9 @@ constexpr float kExitXOffset = -10;
 constexpr float kLevelEndPadding = 340;
 constexpr int kEditorUIZ = 100;
 constexpr int kGroundZ = 10;
+constexpr int gridZ(bool onTop) {
+    return onTop ? 9 : -100;
+}
 constexpr int kLastPlainChannel = 999;
 constexpr float kTriggerLabelScale = 0.5f, kTriggerLabelWidth = 20, kTriggerLabelDrop = 5;
 constexpr int kBackgroundZ = -1;
@@ -96,13 +100,15 @@ bool LevelEditorLayer::init(state::ZVGameLevel* level) {
     loading_ = true;
     previewMode_ = gm->getGameVariable(state::GameVariable::EditorColors);
     objectCount_ = 0;
+    // The menu's song stops; the editor plays the level's own on request.
+    if (gameplay::MusicControl::get().isPlaying()) gameplay::MusicControl::get().stop();
     level_ = level;
     gm->setEditMode(true);
     gm->setEditorLayer(this);
 
     setupLayers();
     grid_ = DrawGridLayer::create(getGameLayer(), this);
-    getGameLayer()->addChild(grid_.get(), gm->getGameVariable(state::GameVariable::GridOnTop) ? 9 : -100);
+    getGameLayer()->addChild(grid_.get(), gridZ(gm->getGameVariable(state::GameVariable::GridOnTop)));
 
     player1_ = gameplay::PlayerObject::create(1);
     player2_ = gameplay::PlayerObject::create(2);
@@ -110,6 +116,8 @@ bool LevelEditorLayer::init(state::ZVGameLevel* level) {
     batch(gameplay::Batch::Player)->addChild(player1_.get(), 10);
     player1_->setVisible(false);
     player2_->setOpacity(0);
+    playtest_.buildPictures(getGameLayer(), batch(gameplay::Batch::Player),
+                            batch(gameplay::Batch::AddPlayer));
 
     deathCross_ = ui::spriteNamed("d_cross_01_001.png");
     deathCross_->setColor(kDeathCrossColor);
@@ -410,6 +418,16 @@ void LevelEditorLayer::saveLevel() {
     state::LocalLevelManager::sharedState()->save();
 }
 
+void LevelEditorLayer::keepWork() {
+    if (leaving_) return;
+    if (EditorUI* editorUI = editorUI_.get()) {
+        editorUI->keepWork();
+        return;
+    }
+    if (getPlayerState() != PlayerState::Editing) onStopPlaytest();
+    saveLevel();
+}
+
 // --- views
 
 void LevelEditorLayer::updateEditorMode() {
@@ -432,6 +450,10 @@ bool LevelEditorLayer::shouldBlend(int channel) {
 
 void LevelEditorLayer::toggleGrid(bool on) {
     grid_->setVisible(on);
+}
+
+void LevelEditorLayer::setGridOnTop(bool onTop) {
+    getGameLayer()->reorderChild(grid_.get(), gridZ(onTop));
 }
 
 // --- ground, background and the level font
@@ -532,7 +554,11 @@ void LevelEditorLayer::updateGround(float) {
 
 void LevelEditorLayer::updateGroundWidth() {
     if (ground_) ground_->updateGroundWidth();
-    if (previewMode_) visibility_.updateLevelColors();
+    // Tiles added for a wider view come uncoloured.
+    if (previewMode_)
+        visibility_.updateLevelColors();
+    else
+        paintGroundInEditorColors();
 }
 
 void LevelEditorLayer::updateLevelFont(int fontIndex) {

@@ -89,6 +89,11 @@ class LevelEditorLayer : public gameplay::ZVBaseGameLayer,
     const std::string& getOldLevelString() const { return oldLevelString_; }
     // Writes the level into its record: string, length, counts (the pause screen's save).
     void saveLevel();
+    // Before the game goes to the background (and may be ended there): a running test stops and
+    // the level as it stands goes into its record, so no edit is lost.
+    void keepWork();
+    // Set once the player saved and leaves, or leaves without saving; keepWork then does nothing.
+    void markLeaving() { leaving_ = true; }
 
     // --- undo
     void addToUndoList(UndoObject* record, bool keepRedo) { undo_.addToUndoList(record, keepRedo); }
@@ -161,6 +166,8 @@ class LevelEditorLayer : public gameplay::ZVBaseGameLayer,
     bool getPreviewMode() const { return previewMode_; }
     EditorVisibility& visibility() { return visibility_; }
     void toggleGrid(bool on);
+    // The grid over the objects (z 9) or behind them (z -100).
+    void setGridOnTop(bool onTop);
     void levelSettingsUpdated();
 
     // --- ground, background and the level font
@@ -236,6 +243,7 @@ class LevelEditorLayer : public gameplay::ZVBaseGameLayer,
     int layerFilter_ = 0;
     bool dontApplyLayerFilter_ = false;
     bool loading_ = false;
+    bool leaving_ = false;
     bool previewMode_ = false;
 };
 

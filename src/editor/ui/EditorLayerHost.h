@@ -81,6 +81,8 @@ class EditorLayerHost {
 
     // --- grid and time line ------------------------------------------------
     virtual void setActiveGridNodeSize(float size) {}
+    // The grid draws over the objects, or behind them.
+    virtual void setGridOnTop(bool onTop) {}
     virtual bool getTimeNeedsUpdate() { return false; }
     virtual void updateTimeMarkers() {}
     virtual float timeForXPos(float x) { return x / 311.58f; }
@@ -113,6 +115,8 @@ class EditorLayerHost {
     // Writes the level and its summary into the record and saves the own levels.
     virtual void saveLevel() = 0;
     virtual void removeAllObjects() = 0;
+    // The editor is being left (saved, or given up): nothing more is kept from it.
+    virtual void markLeaving() {}
     virtual void toggleGround(bool on) {}
     virtual void updateEditorMode() {}
     virtual void resetUnusedColorChannels() {}

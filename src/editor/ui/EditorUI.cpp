@@ -657,6 +657,19 @@ void EditorUI::onPause() {
     onStopPlaytest();
     releaseHeldInput();
     updatePlaybackBtn();
+    storeViewState();
+    if (EditorPauseLayer* pause = EditorPauseLayer::create(layer_, this))
+        (getParent() ? getParent() : this)->addChild(pause, kUiZ);
+}
+
+void EditorUI::keepWork() {
+    if (layer_->getPlaytestState() != PlaytestState::Off) onStopPlaytest();
+    releaseHeldInput();
+    storeViewState();
+    layer_->saveLevel();
+}
+
+void EditorUI::storeViewState() {
     if (state::ZVGameLevel* level = layer_->getLevel()) {
         engine::Node* objectLayer = layer_->getObjectLayer();
         level->setLastCameraPos(objectLayer->getPosition());
@@ -666,8 +679,6 @@ void EditorUI::onPause() {
         level->setLastBuildGroupID(layer_->getGroupIDFilter());
         for (int i = 0; i < kTabCount; ++i) level->setLastBuildPageForTab(palette_->bar(i)->getPage(), i);
     }
-    if (EditorPauseLayer* pause = EditorPauseLayer::create(layer_, this))
-        (getParent() ? getParent() : this)->addChild(pause, kUiZ);
 }
 
 void EditorUI::showMaxError() {

@@ -82,6 +82,8 @@ class EditorUI : public engine::Layer,
     void updateGroupIDLabel();
     void draw(engine::RenderContext& ctx, const engine::AffineTransform& nodeToWorld) override;
     void onPause();
+    // The game is going to the background: the test stops and the level and view go into the record.
+    void keepWork();
     void keyBackClicked() override { onPause(); }
     void showMaxError() override;
     void showMaxCoinError();
@@ -202,6 +204,7 @@ class EditorUI : public engine::Layer,
     Placement placementFor(int key) const;
     bool placementRefused(int key) const;
     void layoutControls();
+    void storeViewState();
     void afterUndoStep();
     struct SliderSpan {
         float length, xMin;

@@ -42,7 +42,7 @@ class EaseCurve final : public ActionEase {
 
 // A curve with one parameter: the rate of the polynomial curves, the period
 // of the elastic ones.
-template <float (*Curve)(float, float), float kDefault>
+template <float (*Curve)(float, float), const float& kDefault>
 class EaseCurveWith final : public ActionEase {
   public:
     bool init(ActionInterval* inner, float parameter = kDefault) {

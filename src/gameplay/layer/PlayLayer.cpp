@@ -112,7 +112,7 @@ PlayLayer::~PlayLayer() {
     platform::PlatformToolbox::showCursor();
     state::GameManager* gm = state::GameManager::sharedState();
     if (gm->getPlayLayer() == this) gm->setPlayLayer(nullptr);
-    platform::GameSoundManager::sharedManager()->disableMetering();
+    if (liveMetering_) platform::GameSoundManager::sharedManager()->disableMetering();
 }
 
 bool PlayLayer::init(state::ZVGameLevel* level) {
@@ -241,13 +241,12 @@ bool PlayLayer::init(state::ZVGameLevel* level) {
 }
 
 void PlayLayer::setupMusic() {
-    platform::GameSoundManager* sound = platform::GameSoundManager::sharedManager();
     MusicControl::get().play(level_->getAudioFileName(), false, true);
     const int track = level_->getAudioTrack();
     if (level_->getSongID() == 0 && track < kOfficialSongCount) {
         liveMetering_ = false;
     } else {
-        sound->enableMetering();
+        platform::GameSoundManager::sharedManager()->enableMetering();
         liveMetering_ = true;
         online::MusicDownloadManager::sharedState()->incrementPriorityForSong(level_->getSongID());
     }

@@ -34,6 +34,7 @@
 #include "gameplay/player/PlayerObject.h"
 #include "state/levels/SpeedChange.h"
 #include "state/levels/ZVGameLevel.h"
+#include "state/seams/LiveLayers.h"
 #include "ui/effects/CircleWave.h"
 
 namespace engine {
@@ -67,6 +68,7 @@ class PlayLayer : public ZVBaseGameLayer,
                   public objects::ObjectEffectHost,
                   public objects::ObjectSceneHost,
                   public ui::CircleWaveDelegate,
+                  public state::GameplayRecorder,
                   public PlayerHost {
   public:
     static engine::Scene* scene(state::ZVGameLevel* level);
@@ -78,6 +80,8 @@ class PlayLayer : public ZVBaseGameLayer,
     void update(float dt) override;
     void startGame();
     void onEnterTransitionDidFinish() override;
+    // Past the middle of the mirror's turn the players are drawn turned over.
+    void visit(engine::RenderContext& ctx, const engine::AffineTransform& parentToWorld) override;
     // Leaving the running scene pauses the application (the pause overlay's way).
     void onExit() override;
     UILayer* getUILayer() const { return uiLayer_; }
@@ -96,6 +100,9 @@ class PlayLayer : public ZVBaseGameLayer,
     void setupReplay(std::string_view record);
     bool getPlaybackMode() const { return playbackMode_; }
     void setPlaybackMode(bool on) { playbackMode_ = on; }
+    // While set, a replay presses no buttons.
+    bool getForcePlaybackControl() const { return forcePlaybackControl_; }
+    void setForcePlaybackControl(bool on) { forcePlaybackControl_ = on; }
     const std::string& getRecordString() const { return input_.getRecordString(); }
 
     // --- death, reset, practice
@@ -113,14 +120,22 @@ class PlayLayer : public ZVBaseGameLayer,
     void pauseGame(bool fromBackground);
     void resume();
     bool isPaused() const { return paused_; }
+    // The pause panel's restart: back in, then a new attempt.
+    void resumeAndRestart();
+    // The end panel's replay: the level as if just opened.
+    void fullReset();
+    // Before leaving for the editor: every object and the players go.
+    void removeAllObjects();
+    // Player 1's held automatic checkpoint goes.
+    void removePendingCheckpoint();
     // Leaves to the screen that opened the level, with the menu music.
     void onQuit();
     // Gameplay video recording follows the attempts.
     void startRecording();
     void stopRecording();
-    void startRecordingDelayed();
+    void startRecordingDelayed() override;
     void tryStartRecord();
-    bool getShouldRestartAfterStopped() const { return shouldRestartAfterStopped_; }
+    bool getShouldRestartAfterStopped() const override { return shouldRestartAfterStopped_; }
 
     // --- vehicles, dual mode, mirror, speed
     void playerWillSwitchMode(PlayerObject* player, objects::GameObject* portal);
@@ -131,6 +146,10 @@ class PlayLayer : public ZVBaseGameLayer,
     void updateDualGround(PlayerObject* player, int type, bool instant);
     void toggleDualMode(objects::GameObject* portal, bool on, PlayerObject* player, bool instant);
     void toggleFlipped(bool flipped, bool instant);
+    // The mirror transition has ended: the players' streaks come back.
+    void flipFinished();
+    // A checkpoint's dual mode: its portal holds the corridor again.
+    void enterDualMode(objects::GameObject* portal, bool instant);
     void flipGravity(PlayerObject* player, bool flipped, bool instant) override;
     PlayerObject* getOtherPlayer(PlayerObject* player) const;
     std::vector<PlayerObject*> activePlayers() const;
@@ -175,6 +194,9 @@ class PlayLayer : public ZVBaseGameLayer,
     std::string getParticleKey(int objectKey, std::string_view file, int tag, int positionType) override {
         return ParticlePools::getParticleKey(objectKey, std::string(file), tag, positionType);
     }
+    // Objects whose own update runs every frame (in frame units).
+    void registerActiveObject(objects::GameObject* object);
+    void unregisterActiveObject(objects::GameObject* object);
     void registerStateObject(objects::GameObject* object) override;
     void unregisterStateObject(objects::GameObject* object) override;
     void updateTimeMod(float speed, bool now) override;
@@ -256,6 +278,7 @@ class PlayLayer : public ZVBaseGameLayer,
     int getAttempts() const { return attempts_; }
     int getJumps() const { return jumps_; }
     bool getDidJump() const { return didJump_; }
+    bool getDidAwardStars() const { return didAwardStars_; }
     double getClkTimer() const { return clkTimer_; }
     int getLastRunPercent() const { return lastRunPercent_; }
     float getLevelLength() const { return levelLength_; }
@@ -319,8 +342,11 @@ class PlayLayer : public ZVBaseGameLayer,
     void stepPhysics(const SubSteps& step);
     void processMoveActionsStep();
     void processLoadedMoveActions();
+    void refileMoved(LevelObject* entry);
     void checkSpawnObjects();
     void updateCamera(float dt60);
+    void shiftPlayersForMirror();
+    void flipObjects();
     void updateVisibility();
     void syncChannelNodes();
     void updateBackdrop();
@@ -353,6 +379,8 @@ class PlayLayer : public ZVBaseGameLayer,
     void spawnFirework();
     void showEndLayer();
     void after(float seconds, int tag, std::function<void()> fire);
+    // Leaves the pause: the layer is in the running scene again.
+    void reenter();
     void cancelTimer(int tag);
 
     // --- dual mode
@@ -381,6 +409,7 @@ class PlayLayer : public ZVBaseGameLayer,
     std::vector<LevelObject*> pendingXTriggers_;
     std::size_t nextXTrigger_ = 0;
     std::vector<objects::GameObject*> stateObjects_;
+    std::vector<objects::GameObject*> activeObjects_;
     std::vector<objects::GameObject*> movedList_;
     std::vector<LevelObject*> movedOutList_;
     std::vector<objects::GameObject*> userCoins_;
@@ -437,6 +466,7 @@ class PlayLayer : public ZVBaseGameLayer,
     bool testMode_ = false;
     bool practiceMode_ = false;
     bool playbackMode_ = false;
+    bool forcePlaybackControl_ = false;
     bool dualMode_ = false;
     bool isFlipped_ = false;
     bool resetTriggered_ = false;
@@ -450,6 +480,7 @@ class PlayLayer : public ZVBaseGameLayer,
     bool didAwardStars_ = false;
     bool integrityFailed_ = false;
     bool hintShown_ = false;
+    bool exitedForPause_ = false;
     FlyIn flyIn_;
     std::vector<int> changedChannels_;
 };

@@ -5,10 +5,13 @@
 #include <cmath>
 
 #include "engine/base/Random.h"
+#include "engine/render/LabelBMFont.h"
+#include "engine/render/ParticleSystem.h"
 #include "gameplay/layer/PlayLayer.h"
 #include "gameplay/layer/PlaySeams.h"
 #include "gameplay/player/motion/CollisionBody.h"
 #include "gameplay/player/visuals/PlayerVisuals.h"
+#include "platform/toolbox/GameToolbox.h"
 #include "state/levels/ColorChannelData.h"
 #include "state/manager/GameManager.h"
 #include "state/manager/GameVariable.h"
@@ -17,6 +20,7 @@ namespace gameplay {
 
 namespace {
 constexpr float kDualBumpMargin = 5;
+constexpr float kMirrorPlayerShift = 150;
 constexpr float kBumpCircleSeconds = 0.3f;
 constexpr int kBumpCircleLine = 4;
 constexpr float kPlayerSize = 30;
@@ -49,6 +53,7 @@ void PlayLayer::update(float dt) {
         p->motion().touchedRing = nullptr;
     }
     for (objects::GameObject* o : stateObjects_) o->activation().stateVar = false;
+    for (objects::GameObject* o : std::vector<objects::GameObject*>(activeObjects_)) o->update(dt * 60);
 
     const SubSteps step = SubSteps::forFrame(dt);
     for (PlayerObject* p : activePlayers()) p->setLastP(p->motion().position);
@@ -65,10 +70,11 @@ void PlayLayer::update(float dt) {
     for (PlayerObject* p : framePlayers) pictures_.endFrame(p->getID(), p->motion(), dt * 60, p->getLastP());
     camera_.stepTweens(dt);
     corridor_.advance(dt);
-    mirror_.advance(dt);
+    if (mirror_.advance(dt)) flipFinished();
     if (shakeTime_ > 0) shakeTime_ = std::max(0.0f, shakeTime_ - dt);
     updateCamera(dt * 60);
     updateVisibility();
+    shiftPlayersForMirror();
     for (PlayerObject* p : {player1_.get(), player2_.get()}) p->motion().clkTimer = clkTimer_;
     if (!liveMetering_ && audioEffects_) audioEffects_->audioStep(dt);
     progress_.update(player1_->motion().position.x, levelLength_);
@@ -85,6 +91,7 @@ void PlayLayer::stepPhysics(const SubSteps& step) {
         input_.writePending();
         if (playbackMode_)
             input_.updateReplay(input_.time(), [this](bool press, int player) {
+                if (forcePlaybackControl_) return;
                 for (PlayerObject* p : activePlayers()) {
                     if (player != 0 && p->getID() != player) continue;
                     if (press)
@@ -139,14 +146,7 @@ void PlayLayer::processMoveActionsStep() {
             }
             float dx = p.lockTempOffsetX ? 0 : node.dx;
             if (node.dy != 0 || dx != 0) o->addToTempOffset(dx, node.dy);
-            if (dx != 0 && sections_.reorder(entry)) {
-                int s = p.sectionIdx;
-                if (s < visibility_.firstSection() || s > visibility_.lastSection()) {
-                    if (std::find(movedOutList_.begin(), movedOutList_.end(), entry) == movedOutList_.end())
-                        movedOutList_.push_back(entry);
-                    o->activation().shouldHide = true;
-                }
-            }
+            if (dx != 0) refileMoved(entry);
         }
     }
     for (objects::GameObject* o : movedList_) {
@@ -157,6 +157,16 @@ void PlayLayer::processMoveActionsStep() {
             p.updateLastPos = false;
         }
     }
+}
+
+void PlayLayer::refileMoved(LevelObject* entry) {
+    if (!sections_.reorder(entry)) return;
+    // Carried out of the window of the last culling pass: it is put away there.
+    const int s = entry->object()->placement().sectionIdx;
+    if (s >= visibility_.firstSection() && s <= visibility_.lastSection()) return;
+    if (std::find(movedOutList_.begin(), movedOutList_.end(), entry) == movedOutList_.end())
+        movedOutList_.push_back(entry);
+    entry->object()->activation().shouldHide = true;
 }
 
 void PlayLayer::processLoadedMoveActions() {
@@ -173,7 +183,7 @@ void PlayLayer::processLoadedMoveActions() {
             o->addToTempOffset(offset.x, offset.y);
             o->setObjectRectDirty(true);
             o->setOrientedRectDirty(true);
-            sections_.reorder(entry);
+            refileMoved(entry);
         }
     }
     for (LevelObject* entry : moved) {
@@ -217,6 +227,35 @@ void PlayLayer::dualBallBump() {
     gameLayer_->addChild(wave);
 }
 
+void PlayLayer::visit(engine::RenderContext& ctx, const engine::AffineTransform& parentToWorld) {
+    const bool flip = player1_ && mirror_.isFlipping() && mirror_.pastMiddle();
+    if (flip) flipObjects();
+    ZVBaseGameLayer::visit(ctx, parentToWorld);
+    if (flip) flipObjects();
+}
+
+void PlayLayer::flipObjects() {
+    for (PlayerObject* p : activePlayers())
+        if (PlayerVisuals* v = pictures_.of(p->getID())) {
+            v->setScaleX(-v->getScaleX());
+            v->setRotation(-v->getRotation());
+        }
+}
+
+void PlayLayer::shiftPlayersForMirror() {
+    // While the view mirrors, the players are shown sliding with the objects;
+    // their motion keeps its own place.
+    if (!mirror_.isFlipping()) return;
+    for (PlayerObject* p : activePlayers()) {
+        if (p->motion().isLocked) continue;
+        PlayerVisuals* v = pictures_.of(p->getID());
+        if (!v) continue;
+        PlayerMotion shown = p->motion();
+        shown.position += engine::Vec2(kMirrorPlayerShift * mirror_.shift(), 0);
+        v->syncPosition(shown);
+    }
+}
+
 void PlayLayer::updateCamera(float dt60) {
     const PlayerMotion& p = player1_->motion();
     CameraFollow f;
@@ -232,6 +271,7 @@ void PlayLayer::updateCamera(float dt60) {
     camera_.update(dt60, f);
     corridor_.followView(camera_.pos.y);
     if (mirror_.updateSign()) resetFlipObjects_ = true;
+    if (attemptLabel_) attemptLabel_->setScaleX(mirror_.sign());
     shakeOffset_ = {};
     if (shakeTime_ > 0) {
         // A death's shake jumps a whole unit either way; others wander within it.
@@ -253,6 +293,8 @@ void PlayLayer::updateCamera(float dt60) {
         const float shownZero = mirrored ? camera_.window().width + shown.x : -shown.x;
         gameLayer_->setPosition(shownZero - gameLayer_->nodeToParentTransform().tx, -shown.y);
     }
+    if (glitter_)
+        glitter_->setPosition(shown + engine::Vec2(camera_.window().width / 2, camera_.window().height / 2));
 }
 
 void PlayLayer::updateVisibility() {
@@ -269,12 +311,18 @@ void PlayLayer::updateBackdrop() {
     using state::ColorChannelID::Background, state::ColorChannelID::Ground, state::ColorChannelID::Ground2,
         state::ColorChannelID::Line;
     BackdropFrame f;
-    f.camera = camera_.pos;
+    f.camera = shownCameraPos();
     f.parallax = mirror_.parallax();
     f.floorY = corridor_.floorLayerY;
     f.ceilingY = corridor_.ceilingLayerY;
     f.background = effects_.activeColorForIndex(Background);
     f.ground = effects_.activeColorForIndex(Ground);
+    // A lightning strike's flash lightens the background and the ground while it shows.
+    if (screenFx_.flashNode() && screenFx_.flashNode()->isVisible()) {
+        f.background = platform::GameToolbox::transformColor(f.background, 0, -0.2f, 0.2f);
+        if (!(f.ground == engine::colors::kBlack))
+            f.ground = platform::GameToolbox::transformColor(f.ground, 0, -0.2f, 0.2f);
+    }
     // A level without a second ground colour shows the first one in both parts.
     f.ground2 = effects_.colorExists(Ground2) ? effects_.activeColorForIndex(Ground2) : f.ground;
     f.line = effects_.activeColorForIndex(Line);

@@ -66,6 +66,15 @@ void PlayLayer::runPulseEffect(int target, bool targetIsGroup, float fadeIn, flo
                             detailOnly);
 }
 
+void PlayLayer::registerActiveObject(objects::GameObject* object) {
+    if (std::find(activeObjects_.begin(), activeObjects_.end(), object) == activeObjects_.end())
+        activeObjects_.push_back(object);
+}
+
+void PlayLayer::unregisterActiveObject(objects::GameObject* object) {
+    std::erase(activeObjects_, object);
+}
+
 void PlayLayer::registerStateObject(objects::GameObject* object) {
     if (std::find(stateObjects_.begin(), stateObjects_.end(), object) == stateObjects_.end())
         stateObjects_.push_back(object);
@@ -80,13 +89,14 @@ void PlayLayer::pushButton(int button, bool playerOneSide) {
     state::GameManager* gm = state::GameManager::sharedState();
     bool side = gm->getGameVariable(state::GameVariable::SwapTwoPlayerSides) ? !playerOneSide : playerOneSide;
     const bool two = isTwoPlayer();
+    // A locked player (flying into the end portal) takes no press, and none is recorded.
     if (side || !two) {
+        if (!player1_->motion().isLocked) input_.recordAction(true, 1);
         player1_->motion().pushButton(*this);
-        input_.recordAction(true, 1);
     }
     if (dualMode_ && (!side || !two)) {
+        if (!player2_->motion().isLocked) input_.recordAction(true, 2);
         player2_->motion().pushButton(*this);
-        input_.recordAction(true, 2);
     }
 }
 

@@ -55,10 +55,19 @@ void PlayLayerBridge::resume() {
     if (PlayLayer* l = layer()) l->resume();
 }
 void PlayLayerBridge::resumeAndRestart() {
-    if (PlayLayer* l = layer()) {
-        l->resume();
-        l->resetLevel();
-    }
+    if (PlayLayer* l = layer()) l->resumeAndRestart();
+}
+void PlayLayerBridge::removePendingCheckpoint() {
+    if (PlayLayer* l = layer()) l->removePendingCheckpoint();
+}
+void PlayLayerBridge::removeAllObjects() {
+    if (PlayLayer* l = layer()) l->removeAllObjects();
+}
+bool PlayLayerBridge::hasItem(int coin) const {
+    return layer() && layer()->hasItem(coin);
+}
+bool PlayLayerBridge::getDidAwardStars() const {
+    return layer() && layer()->getDidAwardStars();
 }
 bool PlayLayerBridge::isPracticeMode() const {
     return layer() && layer()->getPracticeMode();
@@ -84,7 +93,7 @@ void PlayLayerBridge::resetLevel() {
     if (PlayLayer* l = layer()) l->resetLevel();
 }
 void PlayLayerBridge::fullReset() {
-    resetLevel();
+    if (PlayLayer* l = layer()) l->fullReset();
 }
 void PlayLayerBridge::stopAllPlay() {
     if (PlayLayer* l = layer()) {

@@ -34,20 +34,20 @@ class PlayLayerBridge : public PlayLayerHost {
     void togglePracticeMode(bool on) override;
     void markCheckpoint() override;
     void removeLastCheckpoint() override;
-    void removePendingCheckpoint() override {}
+    void removePendingCheckpoint() override;
     void toggleProgressbar() override;
     void onQuit() override;
     void resetLevel() override;
     void fullReset() override;
-    void removeAllObjects() override {}
+    void removeAllObjects() override;
     void stopAllPlay() override;
     state::ZVGameLevel* getLevel() const override;
     int getAttempts() const override;
     int getJumps() const override;
     double getClkTimer() const override;
     int getLastRunPercent() const override;
-    bool hasItem(int) const override { return false; }
-    bool getDidAwardStars() const override { return false; }
+    bool hasItem(int coin) const override;
+    bool getDidAwardStars() const override;
 
   private:
     engine::Weak<PlayLayer> layer_;

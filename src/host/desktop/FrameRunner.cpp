@@ -33,4 +33,9 @@ void FrameRunner::runFrame() {
     engine::Director::get()->mainLoop();
 }
 
+void FrameRunner::flush() {
+    surface_.makeCurrent();
+    glFlush();
+}
+
 }  // namespace host

@@ -15,6 +15,10 @@ class FrameRunner {
     FrameRunner& operator=(const FrameRunner&) = delete;
 
     void runFrame();
+    // Hands the frame's commands to the GL driver without showing them. A
+    // surface that is never swapped needs it once a frame: the driver would
+    // otherwise keep every frame queued, with a copy of its vertices.
+    void flush();
     // Only clears (before the first frame, so a picture is defined).
     void clear();
     engine::GLRenderer& renderer() { return *renderer_; }

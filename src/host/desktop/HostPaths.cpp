@@ -55,4 +55,12 @@ fs::path programFolder() {
     return exe.parent_path();
 }
 
+std::filesystem::path resourcesFolder(const std::filesystem::path& programDir) {
+    const fs::path beside = programDir / "resources";
+    const fs::path installed = programDir.parent_path() / "share" / "zarvix" / "resources";
+    std::error_code ignored;
+    if (!fs::is_directory(beside, ignored) && fs::is_directory(installed, ignored)) return installed;
+    return beside;
+}
+
 }  // namespace host

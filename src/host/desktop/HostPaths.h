@@ -1,6 +1,7 @@
 #pragma once
 // Where the programs keep their files: saved data under the XDG data folder
-// (or the folder given on the command line), resources next to the program.
+// (or the folder given on the command line), resources next to the program
+// or in the install's share folder.
 
 #include <filesystem>
 #include <functional>
@@ -24,9 +25,9 @@ std::optional<std::string> prepareDataFolder(const std::filesystem::path& folder
 
 // The folder holding the running program.
 std::filesystem::path programFolder();
-// The resources the build places next to the program.
-inline std::filesystem::path resourcesFolder(const std::filesystem::path& programDir) {
-    return programDir / "resources";
-}
+// The resources: the build places them next to the program, an install in
+// PREFIX/share/zarvix/resources beside PREFIX/bin. The first of the two that
+// exists; the build's place when neither does (the start-up error names it).
+std::filesystem::path resourcesFolder(const std::filesystem::path& programDir);
 
 }  // namespace host

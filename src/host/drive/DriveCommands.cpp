@@ -1,8 +1,13 @@
 #include "host/drive/DriveCommands.h"
 
+#include <malloc.h>
+#include <unistd.h>
+
 #include <charconv>
 #include <cmath>
+#include <fstream>
 #include <optional>
+#include <string>
 
 #include "engine/base/MissingResources.h"
 #include "engine/core/Director.h"
@@ -196,11 +201,39 @@ std::vector<std::string> missingResources() {
     return entries;
 }
 
+// Bytes the program's allocator has handed out and not had back (0 where a
+// sanitiser's allocator stands in for it), and the resident set.
+std::size_t heapInUse() {
+    const struct mallinfo2 info = ::mallinfo2();
+    return info.uordblks + info.hblkhd;
+}
+
+std::size_t residentBytes() {
+    std::ifstream statm("/proc/self/statm");
+    std::size_t pages = 0, resident = 0;
+    statm >> pages >> resident;
+    return resident * static_cast<std::size_t>(::sysconf(_SC_PAGESIZE));
+}
+
+// The most the resident set has been since the program started.
+std::size_t peakResidentBytes() {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.rfind("VmHWM:", 0) == 0) return std::stoul(line.substr(6)) * 1024;
+    return 0;
+}
+
 DriveReply stats(DriveSession& session, std::string_view) {
     const engine::FrameStats& frame = session.app().frames().renderer().lastFrameStats();
     return DriveReply::success("{\"draw_calls\":" + std::to_string(frame.drawCalls) +
                                ",\"quads\":" + std::to_string(frame.quads) +
                                ",\"missing\":" + jsonStringArray(missingResources()) + "}");
+}
+
+DriveReply memory(DriveSession&, std::string_view) {
+    return DriveReply::success("{\"heap\":" + std::to_string(heapInUse()) +
+                               ",\"rss\":" + std::to_string(residentBytes()) +
+                               ",\"peak_rss\":" + std::to_string(peakResidentBytes()) + "}");
 }
 
 // --- life cycle ---------------------------------------------------------------------
@@ -237,6 +270,7 @@ constexpr BuiltInCommand kCommands[] = {
     {"wait", "wait TEXT", waitFor},
     {"shot", "shot FILE.png", shot},
     {"stats", "stats", stats},
+    {"memory", "memory", memory},
     {"background", "background", background},
     {"foreground", "foreground", foreground},
     {"quit", "quit", quit},

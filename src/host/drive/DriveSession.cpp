@@ -48,7 +48,14 @@ void DriveSession::addCommand(std::string name, std::string usage, Handler handl
 
 void DriveSession::runFrames(int count) {
     for (int i = 0; i < count; ++i) {
+        // The game ended itself (its quit button): the session quits, as the window does.
+        if (engine::Director::get()->isEnded()) {
+            app_.lifecycle().quit();
+            return;
+        }
         app_.frames().runFrame();
+        // The hidden window is never swapped, so each frame is flushed instead.
+        app_.frames().flush();
         // Nothing reads the hidden window's events; keep its queue empty.
         SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
     }

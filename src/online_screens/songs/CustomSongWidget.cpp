@@ -50,12 +50,6 @@ online::MusicDownloadManager* songs() {
     return online::MusicDownloadManager::sharedState();
 }
 
-void setFrame(ui::MenuItemSpriteExtra* item, const char* frame) {
-    auto* image = dynamic_cast<engine::Sprite*>(item->getNormalImage());
-    if (auto* sprite = engine::SpriteFrameCache::get()->frameForKey(frame); image && sprite)
-        image->setSpriteFrame(sprite);
-}
-
 const char* errorText(online::ZVSongError error) {
     switch (error) {
         case online::ZVSongError::InfoFailed:
@@ -212,7 +206,7 @@ void CustomSongWidget::updateSongInfo() {
         state::ZVGameLevel* level = settings ? settings->getLevel() : nullptr;
         const bool chosen = level && level->getSongID() == trackedID_;
         select_->setEnabled(!chosen);
-        setFrame(select_, chosen ? kSelectedFrame : kSelectFrame);
+        ui::setButtonImage(select_, chosen ? kSelectedFrame : kSelectFrame);
     }
 
     title_->limitLabelWidth(kTitleWidth, kTitleScale, 0);
@@ -356,7 +350,7 @@ void CustomSongWidget::onPlayback() {
 void CustomSongWidget::updatePlaybackBtn() {
     const bool playing =
         song_ && platform::FMODAudioEngine::sharedEngine()->isBackgroundMusicPlaying(songPath());
-    setFrame(playback_, playing ? kStopFrame : kPlayFrame);
+    ui::setButtonImage(playback_, playing ? kStopFrame : kPlayFrame);
 }
 
 void CustomSongWidget::onMore() {

@@ -34,12 +34,6 @@ constexpr const char* kStopFrame = "ZV_stopMusicBtn_001.png";
 constexpr const char* kInfoText =
     "<cl>Fade in:</c> Song starts with a fade in.\n<cy>Fade out:</c> Song fades out at the end of the "
     "level.\n<cg>Offset:</c> Change the start time of the song.";
-
-void setFrame(ui::MenuItemSpriteExtra* item, const char* frame) {
-    auto* image = dynamic_cast<engine::Sprite*>(item->getNormalImage());
-    if (auto* sprite = engine::SpriteFrameCache::get()->frameForKey(frame); image && sprite)
-        image->setSpriteFrame(sprite);
-}
 }  // namespace
 
 SongOptionsLayer* SongOptionsLayer::create(state::LevelSettingsObject* settings) {
@@ -144,7 +138,7 @@ void SongOptionsLayer::onPlayback() {
 
 void SongOptionsLayer::updatePlaybackBtn() {
     const bool playing = platform::FMODAudioEngine::sharedEngine()->isBackgroundMusicPlaying();
-    setFrame(playback_, playing ? kStopFrame : kPlayFrame);
+    ui::setButtonImage(playback_, playing ? kStopFrame : kPlayFrame);
 }
 
 void SongOptionsLayer::onClose(engine::Object*) {

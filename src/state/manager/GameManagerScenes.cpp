@@ -191,7 +191,8 @@ bool openWhenOnline(const std::string& url) {
 }  // namespace
 
 bool GameManager::rateGame() {
-    if (!openWhenOnline(GameLinks::get().storePage)) return false;
+    PlatformServices* services = GameServices::get().platform;
+    if (!services || !services->hasInternet() || !services->openAppPage()) return false;
     didRateGame_ = hasRatedGame_ = true;
     return true;
 }

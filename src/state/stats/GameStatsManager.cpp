@@ -1,6 +1,7 @@
 #include "state/stats/GameStatsManager.h"
 
 #include <cmath>
+#include <limits>
 
 #include <fmt/format.h>
 
@@ -20,6 +21,8 @@ namespace state {
 
 namespace {
 
+// 2^31: the first float percentage an int cannot hold.
+constexpr float kPercentLimit = 2147483648.0f;
 constexpr const char* kValuesKey = "GS_value";
 constexpr const char* kCompletedKey = "GS_completed";
 constexpr const char* kUserCoinsKey = "GS_3";
@@ -100,8 +103,12 @@ void GameStatsManager::checkAchievement(std::string_view key) {
             if (value <= 0) continue;
             percent = 100;
         } else {
-            percent = static_cast<int>(
-                std::floor(static_cast<float>(value) / static_cast<float>(t.value) * 100.0f));
+            // A stat far above its threshold (one restored from the service,
+            // say) gives a percentage past what an int holds: it is held at the end.
+            const float exact = std::floor(static_cast<float>(value) / static_cast<float>(t.value) * 100.0f);
+            percent = exact >= kPercentLimit    ? std::numeric_limits<int>::max()
+                      : exact <= -kPercentLimit ? std::numeric_limits<int>::min()
+                                                : static_cast<int>(exact);
             if (capped && percent > 100) percent = 100;
         }
         GameManager::sharedState()->reportAchievementWithID(t.identifier, percent, false);

@@ -72,7 +72,9 @@ TEST(FontBaker, LayoutLimitsOfTheNamedFonts) {
     EXPECT_LE(chat->maxMeanAdvance, 8);
     for (const char* name : {"bigFont", "goldFont"})
         EXPECT_NEAR(art::findFont(name)->lineHeight, 30, 2) << name;
+    // Secret fields show bullets in their label's font and in the system font's stand-in.
     EXPECT_TRUE(art::findFont("bigFont")->bullet);
+    EXPECT_TRUE(chat->bullet);
     EXPECT_EQ(art::findFont("zvFont12"), nullptr);
 }
 

@@ -3,9 +3,11 @@
 
 #include "EditorUIFixture.h"
 #include "editor/ui/palette/EditButtonBar.h"
+#include "editor/ui/pause/EditorPauseLayer.h"
 #include "engine/render/LabelBMFont.h"
 #include "engine/render/Sprite.h"
 #include "gameplay/layer/music/PlayMusic.h"
+#include "platform/codec/Compression.h"
 #include "state/manager/GameVariable.h"
 #include "ui/buttons/MenuItemSpriteExtra.h"
 #include "ui/buttons/MenuItemToggler.h"
@@ -172,6 +174,56 @@ TEST_F(EditorPanelsTest, GuideCheckShowsForPortalsAndTogglesTheirGuides) {
     EXPECT_FALSE(speed->editor().editorSelected);
     EXPECT_NE(counted, layer_->timeForXPos(2000));
     EXPECT_FLOAT_EQ(layer_->timeForXPos(2000), speed->editor().editorSelected ? counted : far);
+}
+
+TEST_F(EditorPanelsTest, PauseScreenUnchecksFlyingPortalsOnlyAndMovesTheGrid) {
+    GameObject* ship = layer_->createObject(13, {165, 165}, true);
+    GameObject* speed = layer_->createObject(202, {600, 165}, true);
+    ship->editor().editorSelected = speed->editor().editorSelected = true;
+    layer_->removeSpecial(ship);
+    layer_->addSpecial(ship);
+    ASSERT_EQ(layer_->getGridLayer()->guidePortals().size(), 1u);
+    tapNode(ui_->controls().pause);
+    editor::EditorPauseLayer* pause = nullptr;
+    for (auto& child : layer_->getChildren())
+        if (auto* p = dynamic_cast<editor::EditorPauseLayer*>(child.get())) pause = p;
+    ASSERT_NE(pause, nullptr);
+    pause->uncheckAllPortals();
+    EXPECT_FALSE(ship->editor().editorSelected);
+    EXPECT_TRUE(speed->editor().editorSelected);
+    EXPECT_TRUE(layer_->getGridLayer()->guidePortals().empty());
+
+    layer_->setGridOnTop(true);
+    EXPECT_EQ(layer_->getGridLayer()->getZOrder(), 9);
+    layer_->setGridOnTop(false);
+    EXPECT_EQ(layer_->getGridLayer()->getZOrder(), -100);
+}
+
+// Going to the background may end the game; the level as it stands is in its record by then.
+TEST_F(EditorPanelsTest, GoingToTheBackgroundKeepsTheUnsavedLevel) {
+    auto saved = [this] { return platform::decompressString(level_->getLevelString(), false, 0); };
+    layer_->createObject(1, {105, 135}, false);
+    layer_->createObject(8, {165, 135}, false);
+    tapNode(ui_->controls().playtest);
+    ASSERT_EQ(layer_->getPlayerState(), editor::PlayerState::Playtesting);
+    ui_->zoomOut();
+    layer_->keepWork();
+    EXPECT_EQ(layer_->getPlayerState(), editor::PlayerState::Editing);
+    EXPECT_EQ(saved(), layer_->getLevelString());
+    EXPECT_EQ(level_->getObjectCount(), 2);
+    EXPECT_FLOAT_EQ(level_->getLastEditorZoom(), layer_->getGameLayer()->getScale());
+
+    // Once the player leaves (here after saving to play, which empties the editor), nothing is kept.
+    tapNode(ui_->controls().pause);
+    editor::EditorPauseLayer* pause = nullptr;
+    for (auto& child : layer_->getChildren())
+        if (auto* p = dynamic_cast<editor::EditorPauseLayer*>(child.get())) pause = p;
+    ASSERT_NE(pause, nullptr);
+    const std::string before = saved();
+    pause->onSaveAndPlay();
+    ASSERT_TRUE(layer_->getAllObjects().empty());
+    layer_->keepWork();
+    EXPECT_EQ(saved(), before);
 }
 
 TEST_F(EditorPanelsTest, LayerArrowsNameTheFilter) {

@@ -5,8 +5,10 @@
 #include <cmath>
 
 #include "PlayFixture.h"
+#include "engine/nodes/Menu.h"
 #include "engine/render/LabelBMFont.h"
 #include "gameplay/hud/UILayer.h"
+#include "gameplay/icons/SimplePlayer.h"
 #include "objects/kinds/EndPortalObject.h"
 #include "state/levels/LevelTools.h"
 
@@ -149,6 +151,52 @@ TEST_F(PlayTest, TheEndFliesThePlayerIntoThePortalThenCompletes) {
     EXPECT_TRUE(layer->getLevelCompleted());
     EXPECT_FLOAT_EQ(x(), target + 50) << "it ends inside the portal";
     EXPECT_EQ(layer->getPlayer()->motion().isLocked, true);
+}
+
+TEST_F(PlayTest, PauseRestartFullResetAndNoPauseOnceTheEndIsReached) {
+    play(level({}));
+    frames(30);
+    layer->pauseGame(false);
+    ASSERT_TRUE(layer->isPaused());
+    const float before = x();
+    frames(10);
+    EXPECT_FLOAT_EQ(x(), before) << "nothing moves while paused";
+    layer->resumeAndRestart();
+    EXPECT_FALSE(layer->isPaused());
+    EXPECT_EQ(layer->getAttempts(), 2);
+    EXPECT_FLOAT_EQ(x(), 0);
+
+    frames(30);
+    layer->fullReset();
+    EXPECT_EQ(layer->getAttempts(), 1) << "the replay counts afresh";
+    EXPECT_EQ(layer->getClkTimer(), 0);
+    EXPECT_EQ(layer->attemptLabel()->getString(), "Attempt 1");
+
+    for (int i = 0; i < 400 && !layer->getEndTriggered(); ++i) frames(1);
+    ASSERT_TRUE(layer->getEndTriggered());
+    layer->pauseGame(false);
+    EXPECT_FALSE(layer->isPaused()) << "the end cannot be paused";
+}
+
+TEST_F(PlayTest, PracticeShowsTheCheckpointButtonsAndLeavingDualModeLeavesAnIconBehind) {
+    play(level({"1,286,2,200,3,15", "1,287,2,400,3,15"}));
+    EXPECT_FALSE(layer->getUILayer()->getCheckpointMenu()->isVisible());
+    layer->togglePracticeMode(true);
+    EXPECT_TRUE(layer->getUILayer()->getCheckpointMenu()->isVisible());
+    auto exitIcons = [&] {
+        int n = 0;
+        for (engine::Node* child : layer->getChildren())
+            n += dynamic_cast<gameplay::SimplePlayer*>(child) != nullptr;
+        return n;
+    };
+    ASSERT_TRUE(runTo(300, 200));
+    EXPECT_TRUE(layer->getDualMode());
+    EXPECT_EQ(exitIcons(), 0);
+    ASSERT_TRUE(runTo(420, 200));
+    EXPECT_FALSE(layer->getDualMode());
+    EXPECT_EQ(exitIcons(), 1) << "the partner leaves as an icon";
+    layer->togglePracticeMode(false);
+    EXPECT_FALSE(layer->getUILayer()->getCheckpointMenu()->isVisible());
 }
 
 TEST_F(PlayTest, WithoutARetryOverlayADeathStillRestarts) {

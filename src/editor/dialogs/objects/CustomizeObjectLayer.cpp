@@ -49,6 +49,7 @@ constexpr const char* kTextChars =
 constexpr int kTextLimit = 20;
 constexpr float kModeY = 72, kTextY = 40;
 constexpr float kResetX = 30, kSplitX = -30;
+constexpr float kSideMargin = 40;
 
 constexpr const char* kHelp =
     "<cg>Select color channel to use for this object(s).</c>\n<cy>Edit the selected channel in the bottom "
@@ -146,7 +147,8 @@ bool CustomizeObjectLayer::init(objects::GameObject* single, const std::vector<o
 
     // Beside the panel: the colour clipboard, the pages, and the "+" channel.
     engine::Size win = engine::Director::get()->getWinSize();
-    float sideX = std::min(win.width / 2 - 28, 215.0f);
+    // Narrow (4:3) windows pull the column in far enough that its widest button stays on screen.
+    float sideX = std::min(win.width / 2 - kSideMargin, 215.0f);
     if (targets_.single()) {
         copyButton_ = addTextButton("Copy", at(sideX, 75), 0, 0.5f, "goldFont.fnt", "ZV_button_04.png", 25,
                                     [this] { onCopy(); });

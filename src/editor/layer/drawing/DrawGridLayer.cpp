@@ -124,7 +124,9 @@ GridPicture DrawGridLayer::picture(const GridView& v, bool showGrid, bool ground
             horizontal(pic.grid, y, v);
     }
     int orange = 0, yellow = 0, green = 0;
-    for (const TimeMarker& m : timeLine_.markers()) {
+    static const std::vector<TimeMarker> kNoMarkers;
+    const bool showMarkers = state::GameManager::sharedState()->getShowSongMarkers();
+    for (const TimeMarker& m : showMarkers ? timeLine_.markers() : kNoMarkers) {
         if (m.x < 0 || m.x < v.left) continue;
         if (m.x > v.right) break;
         if (m.kind == 0.9f) {

@@ -5,6 +5,7 @@
 
 #include "editor/layer/LevelEditorLayer.h"
 #include "editor/layer/timeline/ObjectComparators.h"
+#include "editor/layer/view/LevelView.h"
 #include "engine/core/Director.h"
 #include "engine/render/Sprite.h"
 #include "gameplay/layer/PlayLayer.h"
@@ -56,6 +57,8 @@ constexpr float kCameraFloor = -30;
 constexpr float kGroundLineY = 105;
 constexpr float kCameraLead = 75, kFloorViewMargin = 90;
 constexpr float kBandDivisor = 20, kGroundDivisor = 10;
+// Two balls touch when their centres are closer than their radii (15 at full size) and this margin.
+constexpr float kBallRadius = 15, kBallMargin = 5;
 
 }  // namespace
 
@@ -146,6 +149,7 @@ void EditorPlaytest::onPlaytest() {
     p1->setVisible(true);
     p2->setVisible(true);
     p2->setOpacity(0);
+    showPictures(true);
     if (engine::Sprite* cross = layer_.getDeathCross()) cross->setVisible(false);
     auto* startObject = dynamic_cast<objects::StartPosObject*>(startPos_.get());
     setupLevelStart(startObject && startObject->getSettings() ? startObject->getSettings()
@@ -216,6 +220,7 @@ void EditorPlaytest::onStopPlaytest() {
     if (p1->isDead()) showDeathCross(*p1);
     p1->setVisible(false);
     layer_.getPlayer2()->setVisible(false);
+    showPictures(false);
     layer_.sections().forEach([](GameObject* o) {
         o->updateStartValues();
         o->resetObject();
@@ -225,6 +230,38 @@ void EditorPlaytest::onStopPlaytest() {
     bodies_.clear();
     stopMusic();
     layer_.updateGroundWidth();
+}
+
+void EditorPlaytest::buildPictures(engine::Node* gameLayer, engine::Node* playerBatch,
+                                   engine::Node* glowBatch) {
+    pictures_.build(gameLayer, playerBatch, glowBatch);
+    showPictures(false);
+}
+
+void EditorPlaytest::showPictures(bool shown) {
+    if (gameplay::PlayerVisuals* v = pictures_.of(1)) {
+        v->setVisible(shown);
+        if (shown) {
+            pictures_.restart(1, layer_.getPlayer()->motion());
+            v->syncPosition(layer_.getPlayer()->motion());
+        }
+    }
+    if (!shown) pictures_.showPlayer2(false, layer_.getPlayer2()->motion());
+}
+
+void EditorPlaytest::playerEvent(gameplay::PlayerMotion& motion, gameplay::PlayerEvent event) {
+    if (PlayerObject* p = playerFor(motion)) pictures_.event(p->getID(), motion, event);
+}
+
+void EditorPlaytest::dualBallBump() {
+    if (!dualMode_) return;
+    gameplay::PlayerMotion& a = layer_.getPlayer()->motion();
+    gameplay::PlayerMotion& b = layer_.getPlayer2()->motion();
+    if (!a.rollMode || !b.rollMode || a.gravityFlipped != b.gravityFlipped) return;
+    if (std::abs(a.position.y - b.position.y) >= (a.playerScale + b.playerScale) * kBallRadius + kBallMargin)
+        return;
+    if (!a.onGround && !b.onGround) return;
+    (a.onGround ? b : a).hardFlipGravity(*this);
 }
 
 void EditorPlaytest::showDeathCross(PlayerObject& dead) {
@@ -309,6 +346,8 @@ void EditorPlaytest::update(float dt) {
         p->setLastP(p->motion().position);
     }
     gameplay::SubSteps steps = gameplay::SubSteps::forFrame(dt);
+    // The wave trail drops its points left of the view.
+    const float viewLeft = levelXAt(layer_.getGameLayer(), 0);
     for (int i = 0; i < steps.count; ++i) {
         if (pendingSpeed_ != 0) updateTimeMod(pendingSpeed_, true);
         engine::Point v = gameplay::followVelocity(p1->motion(), steps.frames, false);
@@ -318,8 +357,14 @@ void EditorPlaytest::update(float dt) {
         processMoveActionsStep();
         checkSpawnObjects();
         bool dualBefore = dualMode_;
+        gameplay::VisualFrame pictureFrame;
+        pictureFrame.cameraX = viewLeft;
         stepPlayer(*p1, steps.frames);
-        if (dualBefore && dualMode_) stepPlayer(*p2, steps.frames);
+        pictures_.step(1, p1->motion(), pictureFrame);
+        if (dualBefore && dualMode_) {
+            stepPlayer(*p2, steps.frames);
+            pictures_.step(2, p2->motion(), pictureFrame);
+        }
         trailTimer_ += steps.seconds;
         if (trailTimer_ >= kTrailInterval) {
             trailTimer_ = 0;
@@ -333,9 +378,13 @@ void EditorPlaytest::update(float dt) {
     }
     p1->syncPosition();
     p2->syncPosition();
+    pictures_.endFrame(1, p1->motion(), dt * 60, p1->getLastP());
+    if (dualMode_) pictures_.endFrame(2, p2->motion(), dt * 60, p2->getLastP());
+    dualBallBump();
     if (!ignoreDamage_ && (p1->motion().tookDamage || (dualMode_ && p2->motion().tookDamage))) {
         PlayerObject* dead = p1->motion().tookDamage ? p1 : p2;
         dead->motion().isDead = true;
+        pictures_.died(dead->getID(), dead->motion(), true);
         onStopPlaytest();
         showDeathCross(*dead);
         layer_.ui().playtestStopped();
@@ -376,7 +425,28 @@ void EditorPlaytest::switchMode(PlayerObject& player, GameObject* portal, int ty
         m.portalP = bandPortal->getPosition();
         lastPortal_ = bandPortal;
     }
+    // The other modes go first, then the portal's own comes on.
     m.switchedToMode(type, *this);
+    namespace pt = gameplay::PortalType;
+    switch (type) {
+        case pt::Ship:
+            m.toggleFlyMode(true, *this);
+            break;
+        case pt::Ufo:
+            m.toggleBirdMode(true, *this);
+            break;
+        case pt::Ball:
+            m.toggleRollMode(true, *this);
+            break;
+        case pt::Wave:
+            m.toggleDartMode(true, *this);
+            break;
+        case pt::Robot:
+            m.toggleRobotMode(true, *this);
+            break;
+        default:
+            break;
+    }
 }
 
 void EditorPlaytest::flipGravity(PlayerObject* player, bool flipped, bool instant) {
@@ -405,11 +475,13 @@ void EditorPlaytest::toggleDualMode(GameObject* portal, bool on, PlayerObject* p
         newP2Run_ = true;
         p2->motion().spawnFromPlayer(p1->motion());
         p2->setOpacity(255);
+        pictures_.showPlayer2(true, p2->motion());
         dualPortal_ = portal;
     } else {
         if (player == p2) p1->motion().copyAttributes(p2->motion());
         p2->motion().releaseButton();
         p2->setOpacity(0);
+        pictures_.showPlayer2(false, p2->motion());
         dualPortal_ = nullptr;
     }
     if (portal) {

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "editor/layer/drawing/DrawGridLayer.h"
+#include "gameplay/layer/pictures/PlayerPictures.h"
 #include "gameplay/layer/sections/LevelObject.h"
 #include "gameplay/player/PlayerObject.h"
 #include "objects/kinds/EffectGameObject.h"
@@ -73,8 +74,13 @@ class EditorPlaytest : public gameplay::PlayerHost {
     engine::Vec2 cameraPosition() const { return camera_; }
     std::size_t waitingMoveTriggers() const { return waitingMoves_.size() - nextMove_; }
 
+    // The players' pictures: made once with the editor, shown only while a test runs.
+    void buildPictures(engine::Node* gameLayer, engine::Node* playerBatch, engine::Node* glowBatch);
+    const gameplay::PlayerPictures& pictures() const { return pictures_; }
+
     // gameplay::PlayerHost
     void flipGravity(gameplay::PlayerMotion& motion, bool flipped, bool instant) override;
+    void playerEvent(gameplay::PlayerMotion& motion, gameplay::PlayerEvent event) override;
 
   private:
     void setupLevelStart(state::LevelSettingsObject* settings);
@@ -94,9 +100,13 @@ class EditorPlaytest : public gameplay::PlayerHost {
     void applyFollowZoom();
     void followCamera(float dt);
     void showDeathCross(gameplay::PlayerObject& dead);
+    void showPictures(bool shown);
+    // Two rolling players that touch with the same gravity: the one off the ground turns over.
+    void dualBallBump();
 
     LevelEditorLayer& layer_;
     PlayerState state_{};
+    gameplay::PlayerPictures pictures_;
     engine::Ref<objects::GameObject> startPos_;
     std::map<objects::GameObject*, std::unique_ptr<gameplay::LevelObject>> bodies_;
     std::vector<objects::EffectGameObject*> waitingMoves_;

@@ -73,6 +73,69 @@ void loadLevelChannels(gameplay::ZVEffectManager& fx, const ColorPreviewInput& i
     for (gameplay::ColorAction* a : fx.channels().getAllColorActions()) runFadeFor(fx, a->channel, 0);
 }
 
+// Whether a trigger of a sorted list is still to be considered at the reference x: the walk over
+// x-triggers ends at the first one further right than the look-ahead.
+bool walkEnds(objects::EffectGameObject* t, float referenceX) {
+    bool waitsForX = !t->activation().touchTriggered && !t->activation().spawnedByTrigger;
+    return waitsForX && t->spawnXPosition() > referenceX + kTriggerLookAhead;
+}
+
+// Pulses still running at the reference time, each as far into its run as the time since its x.
+void previewPulses(gameplay::ZVEffectManager& fx, const ColorPreviewInput& in, float now) {
+    struct Running {
+        objects::EffectGameObject* trigger;
+        float elapsed;
+    };
+    std::vector<Running> running;
+    for (objects::EffectGameObject* t : *in.pulses) {
+        if (walkEnds(t, in.referenceX)) break;
+        if (!in.isActive(t, in.referenceX)) continue;
+        const objects::TriggerSettings& s = t->settings();
+        float elapsed = now - in.timeForX(t->spawnXPosition());
+        if (gameplay::PulseEffectAction::valueForDelta(elapsed, s.fadeInTime, s.holdTime, s.fadeOutTime) > 0)
+            running.push_back({t, elapsed});
+    }
+    // Started oldest first and stepped between starts, so each pulse has run exactly its own time.
+    std::stable_sort(running.begin(), running.end(),
+                     [](const Running& a, const Running& b) { return a.elapsed > b.elapsed; });
+    for (std::size_t i = 0; i < running.size(); ++i) {
+        const objects::TriggerSettings& s = running[i].trigger->settings();
+        fx.runPulseEffect(
+            s.targetID, s.pulseTargetType == 1, s.fadeInTime, s.holdTime, s.fadeOutTime,
+            s.pulseMode == 0 ? gameplay::PulseEffectType::Color : gameplay::PulseEffectType::Hsv, s.tintColor,
+            s.hsvValue, s.copyColorIdx, s.groupMainOnly, s.groupSecondaryOnly);
+        float next = i + 1 < running.size() ? running[i + 1].elapsed : 0;
+        fx.updateEffects(running[i].elapsed - next);
+    }
+}
+
+// A group's fade from an alpha trigger, run up to the reference time or to where the next trigger
+// on the group takes over.
+void runFade(gameplay::ZVEffectManager& fx, const ColorPreviewInput& in, objects::EffectGameObject* t,
+             objects::EffectGameObject* next, float now) {
+    const objects::TriggerSettings& s = t->settings();
+    float start = in.timeForX(t->spawnXPosition());
+    float end = next ? std::min(now, in.timeForX(next->spawnXPosition())) : now;
+    if (gameplay::OpacityEffectAction* fade =
+            fx.runOpacityActionOnGroup(s.targetID, s.effectDuration, s.targetOpacity))
+        fade->step(std::max(0.0f, std::min(end - start, s.effectDuration)));
+}
+
+void previewOpacity(gameplay::ZVEffectManager& fx, const ColorPreviewInput& in, float now) {
+    std::map<int, objects::EffectGameObject*> last;  // the last alpha trigger seen per group
+    for (objects::EffectGameObject* t : *in.alphas) {
+        if (walkEnds(t, in.referenceX)) break;
+        if (!in.isActive(t, in.referenceX)) continue;
+        auto [it, fresh] = last.try_emplace(t->getTargetID(), t);
+        if (!fresh) {
+            runFade(fx, in, it->second, t, now);
+            it->second = t;
+        }
+    }
+    for (const auto& [group, t] : last) runFade(fx, in, t, nullptr, now);
+    fx.updateActiveOpacityEffects();
+}
+
 }  // namespace
 
 std::vector<DrivenChannel> channelsDrivenBy(const objects::EffectGameObject& t) {
@@ -96,8 +159,7 @@ void previewLevelColors(gameplay::ZVEffectManager& fx, const ColorPreviewInput& 
     std::map<int, float> startedAt;
     if (in.triggers)
         for (objects::EffectGameObject* t : *in.triggers) {
-            bool waitsForX = !t->activation().touchTriggered && !t->activation().spawnedByTrigger;
-            if (waitsForX && t->spawnXPosition() > in.referenceX + kTriggerLookAhead) break;
+            if (walkEnds(t, in.referenceX)) break;
             if (!in.isActive(t, in.referenceX)) continue;
             const objects::TriggerSettings& s = t->settings();
             float ts = in.timeForX(t->spawnXPosition());
@@ -114,8 +176,10 @@ void previewLevelColors(gameplay::ZVEffectManager& fx, const ColorPreviewInput& 
             }
         }
     float now = in.timeForX(in.referenceX);
+    if (in.pulses) previewPulses(fx, in, now);
     for (const auto& [channel, ts] : startedAt) runFadeFor(fx, channel, now - ts);
     fx.processColors();
+    if (in.alphas) previewOpacity(fx, in, now);
     fx.calculateLightBGColor(fx.activeColorForIndex(ch::Player1));
 }
 

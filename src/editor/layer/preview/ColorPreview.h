@@ -2,9 +2,10 @@
 // The level's colours as they stand at one x-position, for the editor's
 // preview: the channels the level starts with, then every colour trigger
 // left of that x in x order, each fading from where the one before it on
-// its channel had got to when it started. Every pass starts again from the
-// level's own channels, so a trigger that was deleted or moved away leaves
-// nothing behind.
+// its channel had got to when it started; the pulses still running there;
+// and the groups' opacity after the alpha triggers left of it. Every pass
+// starts again from the level's own channels, so a trigger that was
+// deleted or moved away leaves nothing behind.
 
 #include <functional>
 #include <vector>
@@ -17,8 +18,10 @@
 namespace editor {
 
 struct ColorPreviewInput {
-    // Colour triggers, sorted by spawn x.
+    // Colour, pulse and alpha triggers, each sorted by spawn x.
     const std::vector<objects::EffectGameObject*>* triggers = nullptr;
+    const std::vector<objects::EffectGameObject*>* pulses = nullptr;
+    const std::vector<objects::EffectGameObject*>* alphas = nullptr;
     float referenceX = 0;
     std::function<float(float)> timeForX;
     // Whether a trigger has fired by the reference x.
@@ -35,7 +38,8 @@ struct DrivenChannel {
 };
 std::vector<DrivenChannel> channelsDrivenBy(const objects::EffectGameObject& trigger);
 
-// Leaves the effect manager's channels as the level shows them at the reference x.
+// Leaves the effect manager's channels, pulses and group fades as the level shows them at the
+// reference x. The manager's pulses and fades are expected empty.
 void previewLevelColors(gameplay::ZVEffectManager& fx, const ColorPreviewInput& in);
 
 }  // namespace editor

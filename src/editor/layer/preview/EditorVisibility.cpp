@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <iterator>
 
 #include "editor/layer/LevelEditorLayer.h"
 #include "editor/layer/preview/ColorPreview.h"
@@ -11,10 +12,16 @@
 #include "engine/core/Director.h"
 #include "engine/render/Sprite.h"
 #include "objects/colors/ZVSpriteColor.h"
+#include "objects/kinds/AnimatedGameObject.h"
+#include "platform/toolbox/GameToolbox.h"
 #include "state/levels/ColorChannelData.h"
 #include "state/manager/GameManager.h"
 
 namespace editor {
+
+namespace {
+constexpr float kAnimatedSaturation = -0.2f, kAnimatedBrightness = 0.3f;
+}  // namespace
 
 float colorProgress(float elapsed, float duration) {
     if (duration <= 0) return 1;
@@ -61,14 +68,25 @@ void EditorVisibility::updateVisibility() {
     }
     movedOut_.clear();
     const bool preview = layer_.getPreviewMode();
+    // Animated objects' moving parts: a paler, brighter background in the preview, else white.
+    const engine::Color3B animatedParts =
+        preview ? platform::GameToolbox::transformColor(
+                      layer_.effects().activeColorForIndex(state::ColorChannelID::Background), 0,
+                      kAnimatedSaturation, kAnimatedBrightness)
+                : engine::colors::kWhite;
     for (objects::GameObject* o : visible_) {
         if (!playing) {
             o->updateStartPos();
             o->setPosition(o->getRealPosition());
         }
-        if (fullRecolor_ && o->activation().isActive) {
-            o->addMainSpriteToParent(true);
-            o->addColorSpriteToParent(true);
+        if (o->activation().isActive) {
+            const bool force = fullRecolor_ || o->editor().needsReorder;
+            if (force || blendChanged(o->getMainColorMode()) ||
+                (o->hasSecondaryColor() && blendChanged(o->getSecondaryColorMode()))) {
+                o->addMainSpriteToParent(force);
+                o->addColorSpriteToParent(force);
+                o->editor().needsReorder = false;
+            }
         }
         o->activateObject();
         uint8_t opacity = playing || layer_.validGroup(o) ? 255 : kFilteredOpacity;
@@ -83,13 +101,22 @@ void EditorVisibility::updateVisibility() {
             o->editor().needsUpdateColor = false;
         }
         if (engine::Node* label = o->getChildByTag(kTriggerLabelTag)) label->setOpacity(opacity);
+        if (o->getIsAnimated() && (!preview || !o->editor().isSelected))
+            if (auto* animated = dynamic_cast<objects::AnimatedGameObject*>(o))
+                animated->updateChildSpriteColor(animatedParts);
     }
     fullRecolor_ = false;
+    blendChanged_.clear();
     visibleCount_ = visible_.size();
     visible_.clear();
     firstPass_ = false;
     first_ = first;
     last_ = last;
+}
+
+bool EditorVisibility::blendChanged(int channel) const {
+    return !blendChanged_.empty() &&
+           std::find(blendChanged_.begin(), blendChanged_.end(), channel) != blendChanged_.end();
 }
 
 std::vector<engine::Vec2> EditorVisibility::triggerBoxEdges() {
@@ -226,22 +253,46 @@ void EditorVisibility::showPreviewColors(objects::GameObject* o) {
 
 void EditorVisibility::updateLevelColors() {
     ObjectRegistry& reg = layer_.registry();
-    auto& colors = reg.list(TriggerList::Color);
-    if (reg.isDirty(TriggerList::Color)) {
-        sortBySpawnX(colors);
-        reg.setDirty(TriggerList::Color, false);
-    }
+    auto sorted = [&reg](TriggerList kind) -> std::vector<objects::EffectGameObject*>& {
+        auto& list = reg.list(kind);
+        if (reg.isDirty(kind)) {
+            sortBySpawnX(list);
+            reg.setDirty(kind, false);
+        }
+        return list;
+    };
+    // Pulses and fades are worked out afresh; the groups the toggle preview disabled stay so.
+    gameplay::ZVEffectManager& fx = layer_.effects();
+    const std::vector<int> disabled = fx.getAllDisabledGroups();
+    fx.resetEffects();
+    for (int group : disabled) fx.toggleGroup(group, false);
     state::GameManager* gm = state::GameManager::sharedState();
     ColorPreviewInput in;
-    in.triggers = &colors;
+    in.triggers = &sorted(TriggerList::Color);
+    in.pulses = &sorted(TriggerList::Pulse);
+    in.alphas = &sorted(TriggerList::Alpha);
     in.referenceX = referenceX();
     in.timeForX = [this](float x) { return layer_.timeForXPos(x); };
     in.isActive = [this](objects::EffectGameObject* t, float x) { return isTriggerActive(t, x); };
     in.level = layer_.getLevelSettings() ? layer_.getLevelSettings()->getColorManager() : nullptr;
-    in.player1 = state::GameManager::colorForIdx(gm->getPlayerColor());
-    in.player2 = state::GameManager::colorForIdx(gm->getPlayerColor2());
+    // The player channels take player 1's glow colours, as in play.
+    if (const gameplay::PlayerVisuals* p1 = layer_.playtest().pictures().of(1)) {
+        in.player1 = p1->getGlowColor1();
+        in.player2 = p1->getGlowColor2();
+    } else {
+        in.player1 = state::GameManager::colorForIdx(gm->getPlayerColor());
+        in.player2 = state::GameManager::colorForIdx(gm->getPlayerColor2());
+    }
     previewLevelColors(layer_.effects(), in);
     layer_.showPreviewScenery();
+
+    std::vector<int> blending;
+    for (const gameplay::ColorAction* a : fx.channels().getAllColorActions())
+        if (fx.shouldBlend(a->channel)) blending.push_back(a->channel);
+    std::sort(blending.begin(), blending.end());
+    std::set_symmetric_difference(blending.begin(), blending.end(), blending_.begin(), blending_.end(),
+                                  std::back_inserter(blendChanged_));
+    blending_ = std::move(blending);
 }
 
 }  // namespace editor

@@ -50,6 +50,7 @@ class EditorVisibility {
 
   private:
     void showPreviewColors(objects::GameObject* object);
+    bool blendChanged(int channel) const;
 
     LevelEditorLayer& layer_;
     std::vector<objects::GameObject*> visible_, movedOut_;
@@ -57,6 +58,9 @@ class EditorVisibility {
     int first_ = 0, last_ = 0;
     bool firstPass_ = true;
     bool fullRecolor_ = false;
+    // Channels that blend as of the last colour preview, and those whose blending it changed:
+    // their objects move to the other batch on the next pass.
+    std::vector<int> blending_, blendChanged_;
 };
 
 }  // namespace editor

@@ -203,6 +203,12 @@ float VisibilityPass::getRelativeMod(engine::Point p, float rightFactor, float l
     return std::clamp((half - d) * factor, 0.0f, 1.0f);
 }
 
+void VisibilityPass::deactivateWindow() {
+    for (int i = first_; i <= last_; ++i)
+        if (const auto* s = layer_.sections_.section(i))
+            for (LevelObject* e : *s) e->object()->deactivateObject(true);
+}
+
 void VisibilityPass::update() {
     // The music level: objects barely follow it in practice and players pulse at half strength.
     const float m = layer_.musicLevel();

@@ -27,6 +27,8 @@ class VisibilityPass {
     // 1 inside the screen, falling to 0 at its edges.
     float getRelativeMod(engine::Point p, float rightFactor, float leftFactor, float offset) const;
     void markFirstPass() { firstPass_ = true; }
+    // Every object of the last pass's window is put away.
+    void deactivateWindow();
     bool isFirstPass() const { return firstPass_; }
     int firstSection() const { return first_; }
     int lastSection() const { return last_; }
