@@ -119,6 +119,7 @@ TEST_F(ObjectTest, MalformedStringsGiveNoObjectOrASaneOne) {
         {"1,1,2,1e30,3,0", false},
         {"1,1,2,10000001,3,0", false},
         {"1,1,2,0,3,0,32,nan", false},
+        {"1,1,2,0,3,0,32,1e39", false},  // beyond a float
         {"1,1,2,10000000,3,0", true},
         {"1,1,2,1e400,3,0", true},  // out of range reads as 0
         {"1,1,2,15,3", true},       // a truncated pair is dropped

@@ -404,6 +404,7 @@ void GameObject::setRotation(float degrees) {
     box_.objectRectDirty = box_.orientedRectDirty = true;
     if (colors_.glowSprite) colors_.glowSprite->setRotation(degrees);
     if (colors_.colorSprite && !colors_.colorSpriteIsChild) colors_.colorSprite->setRotation(degrees);
+    if (effects_.particle) effects_.particle->setRotation(degrees);
     float a = std::fabs(degrees);
     box_.isRotated = (a == 90 || a == 270);
 }
@@ -418,6 +419,8 @@ void GameObject::setScaleX(float s) {
     box_.orientedRectDirty = true;
     if (colors_.glowSprite) colors_.glowSprite->setScaleX(s);
     if (colors_.colorSprite && !colors_.colorSpriteIsChild) colors_.colorSprite->setScaleX(s);
+    // A particle that pulses with the music keeps its own scale.
+    if (effects_.particle && !look_.useAudioScale) effects_.particle->setScaleX(s);
 }
 
 void GameObject::setScaleY(float s) {
@@ -425,6 +428,7 @@ void GameObject::setScaleY(float s) {
     box_.orientedRectDirty = true;
     if (colors_.glowSprite) colors_.glowSprite->setScaleY(s);
     if (colors_.colorSprite && !colors_.colorSpriteIsChild) colors_.colorSprite->setScaleY(s);
+    if (effects_.particle && !look_.useAudioScale) effects_.particle->setScaleY(s);
 }
 
 // Flipping is a negative scale, so the glow and colour parts follow it too.
