@@ -96,7 +96,7 @@ engine::Sprite* addQuarter(engine::Sprite* parent, std::string_view frame, const
 
 void GameObject::applySpriteRecipe(const SpriteRecipe& recipe, float darkness) {
     const std::string_view own = frame_;
-    auto frameOf = [&](const PieceStep& step) { return std::string(step.frame.empty() ? own : step.frame); };
+    auto frameOf = [&](const PieceStep& step) { return step.frame.empty() ? own : step.frame; };
     auto style = [&](engine::Sprite* s, const PieceStep& step) {
         if (!s) return;
         styleSprite(s, step);
@@ -112,16 +112,22 @@ void GameObject::applySpriteRecipe(const SpriteRecipe& recipe, float darkness) {
                 style(addCustomChild(frameOf(step), step.offset, step.op == PieceOp::Back ? -1 : 1), step);
                 break;
             case PieceOp::ColorSprite:
-                addCustomColorChild(step.frame.empty() ? getColorFrame(own) : frameOf(step));
+                if (step.frame.empty())
+                    addCustomColorChild(getColorFrame(own));
+                else
+                    addCustomColorChild(step.frame);
                 break;
             case PieceOp::ColorPiece:
                 style(addInternalCustomColorChild(frameOf(step), step.offset), step);
                 break;
-            case PieceOp::GlowPiece: {
-                std::string frame = frameOf(step);
-                style(addInternalGlowChild(step.glowOf ? getGlowFrame(frame) : frame, step.offset), step);
+            case PieceOp::GlowPiece:
+                // Glow pieces only go on a glow, so their names are made only then.
+                if (!colors_.glowSprite) break;
+                if (step.glowOf)
+                    style(addInternalGlowChild(getGlowFrame(frameOf(step)), step.offset), step);
+                else
+                    style(addInternalGlowChild(frameOf(step), step.offset), step);
                 break;
-            }
             case PieceOp::OwnHidden:
                 setDontDraw(true);
                 break;
@@ -156,10 +162,7 @@ void GameObject::applySpriteRecipe(const SpriteRecipe& recipe, float darkness) {
 }
 
 void GameObject::setupCustomSprites() {
-    const int id = objectKey_;
-    const std::string own(frame_);
-
-    if (const SpriteRecipe* recipe = spriteRecipeFor(id)) {
+    if (const SpriteRecipe* recipe = spriteRecipeFor(objectKey_)) {
         if (recipe->darkness > 0) {
             colors_.childOpacityFactor = recipe->darkness;
             Sprite::setColor(engine::colors::kBlack);
@@ -173,7 +176,7 @@ void GameObject::setupCustomSprites() {
 
 void GameObject::setupRuledSprites() {
     const int id = objectKey_;
-    const std::string own(frame_);
+    const std::string_view own = frame_;
     if (id == 925 || id == 926) look_.dontApplyFade = look_.dontApplyEffect = true;
     if (id == kCellColourBlockId) {
         box_.width = box_.height = kCellColourBlockBox;
@@ -257,6 +260,8 @@ void GameObject::setupRuledSprites() {
                 if (flipX) s->setFlipX(true);
                 if (rotation != 0) s->setRotation(rotation);
                 if (scale != 1) s->setScale(scale);
+                // Colour pieces only go on a colour sprite, so their names are made only then.
+                if (!colors_.colorSprite) return;
                 if (engine::Sprite* c = addInternalCustomColorChild(perspectiveColorFrame(base, n), offset)) {
                     if (flipX) c->setFlipX(true);
                     if (rotation != 0) c->setRotation(rotation);
