@@ -1,8 +1,12 @@
+#include <algorithm>
+#include <climits>
 #include <cmath>
+#include <cstdlib>
 
 #include "ObjectFixture.h"
 #include "objects/catalogue/ObjectToolbox.h"
 #include "objects/kinds/EffectGameObject.h"
+#include "objects/savestring/ObjectKeys.h"
 #include "objects/setup/ObjectTraits.h"
 
 using objects::GameObject;
@@ -149,4 +153,24 @@ TEST_F(ObjectTest, CoinTextAndPortalKeysComeLast) {
     auto text = load("1,914,2,0,3,0");
     ASSERT_TRUE(text);
     EXPECT_EQ(text->getTextBlockString(), "A");
+}
+
+// Values read as the C library's atoi and strtod read their leading part.
+TEST_F(ObjectTest, ValuesReadAsTheCLibraryReadsThem) {
+    const char* values[] = {"0", "7",   "-12",  "007", "+5",    " 9",        "5.5",        "-0",
+                            "-", "1e3", "12ab", "",    "-0.25", "999999999", "2147483648", "-99999999999"};
+    for (const char* v : values) {
+        std::string text = fmt::format("1,1,21,{}", v);
+        objects::ObjectKeys keys(text);
+        long expected = std::strtol(v, nullptr, 10);
+        EXPECT_EQ(keys.getInt(21), static_cast<int>(std::clamp<long>(expected, INT_MIN, INT_MAX))) << v;
+        double d = keys.getDouble(21);
+        EXPECT_EQ(d, std::strtod(v, nullptr)) << v;
+        EXPECT_EQ(std::signbit(d), std::signbit(std::strtod(v, nullptr))) << v;
+    }
+    // Keys that are not numbers are skipped with their values.
+    objects::ObjectKeys keys("1,5,x,6,-2,7,0200,8,007,9");
+    EXPECT_EQ(keys.getInt(1), 5);
+    EXPECT_EQ(keys.getInt(7), 9);
+    EXPECT_EQ(keys.get(2), "");
 }
