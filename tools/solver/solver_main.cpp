@@ -97,6 +97,7 @@ int main(int argc, char** argv) {
 
     std::printf("%s\n", LevelReport::header().c_str());
     bool allPass = true;
+    std::vector<LevelReport> reports;
     for (int id : levels) {
         char name[16];
         std::snprintf(name, sizeof name, "/%02d.inputs", id);
@@ -127,6 +128,11 @@ int main(int argc, char** argv) {
         std::printf("%s\n", report.row().c_str());
         std::fflush(stdout);
         allPass &= report.passes();
+        reports.push_back(report);
+    }
+    for (const std::string& fault : flightOrderFaults(reports)) {
+        std::printf("%s\n", fault.c_str());
+        allPass = false;
     }
     return allPass ? 0 : 1;
 }
