@@ -32,7 +32,6 @@
 #include "screens/loading/LoadingLayer.h"
 #include "screens/navigation/ScreenLinks.h"
 #include "screens/navigation/ScreenNavigator.h"
-#include "screens/options/OptionsLayer.h"
 #include "screens/options/OptionsLinks.h"
 #include "screens/support/SupportLayer.h"
 #include "state/manager/GameLinks.h"
@@ -68,12 +67,6 @@ void connectScreenLinks() {
     screens::ScreenLinks& links = screens::ScreenLinks::get();
     links.playScene = [](state::ZVGameLevel* level) { return gameplay::PlayLayer::scene(level); };
     links.creatorScene = [] { return online_screens::creatorScene(); };
-    links.openOptions = [](engine::Node* parent, int z, bool instant) {
-        screens::OptionsLayer* options = screens::OptionsLayer::create();
-        if (!options || !parent) return;
-        parent->addChild(options, z);
-        options->showLayer(instant);
-    };
     links.menuBackground = []() -> engine::Node* { return gameplay::MenuGameLayer::create(); };
     screens::linkGarageAndLists(links);
     screens::connectGameVariables();

@@ -75,4 +75,17 @@ std::string unlockMessage(int id, UnlockType type) {
     return fmt::format("{} to <cl>unlock</c> this <cg>{}</c>!", description, shownWordFor(type));
 }
 
+std::string achievementForUnlock(int id, UnlockType type) {
+    if (static_cast<int>(type) < static_cast<int>(UnlockType::Cube) ||
+        static_cast<int>(type) > static_cast<int>(UnlockType::Bird))
+        return {};
+    auto* achievement = static_cast<engine::Dictionary*>(achievementWithReward(
+        state::AchievementManager::sharedState()->getAllAchievements(), rewardKeyFor(id, type)));
+    return achievement ? achievement->valueForKey("identifier") : std::string();
+}
+
+const char* getLockFrame(int, UnlockType) {
+    return "ZV_lock_001.png";
+}
+
 }  // namespace screens
