@@ -167,9 +167,13 @@ TEST_F(GarageTest, LockedItemsSayWhichAchievementUnlocksThemAndStayUnchosen) {
             frames(30);
             ui::FLAlertLayer* locked = alert();
             ASSERT_NE(locked, nullptr);
-            EXPECT_EQ(alertText(locked), fmt::format("{} to <cl>unlock</c> this <cg>{}</c>!",
-                                                     unachieved(c.achievement), c.word));
-            EXPECT_FALSE(unachieved(c.achievement).empty());
+            // The description's full stop gives way: the sentence goes on.
+            std::string description = unachieved(c.achievement);
+            ASSERT_FALSE(description.empty());
+            ASSERT_EQ(description.back(), '.');
+            description.pop_back();
+            EXPECT_EQ(alertText(locked),
+                      fmt::format("{} to <cl>unlock</c> this <cg>{}</c>!", description, c.word));
             EXPECT_EQ(buttonText(locked->getBtn1()), button2.empty() ? "OK" : "Close");
             EXPECT_EQ(buttonText(locked->getBtn2()), button2);
             dismissAlert();

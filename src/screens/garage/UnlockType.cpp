@@ -72,6 +72,9 @@ std::string descriptionForUnlock(int id, UnlockType type) {
 std::string unlockMessage(int id, UnlockType type) {
     std::string description = descriptionForUnlock(id, type);
     if (description.empty()) return description;
+    // The descriptions are sentences of their own; in the message the
+    // sentence goes on.
+    if (description.back() == '.' && !description.ends_with("..")) description.pop_back();
     return fmt::format("{} to <cl>unlock</c> this <cg>{}</c>!", description, shownWordFor(type));
 }
 
