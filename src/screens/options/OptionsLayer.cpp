@@ -261,7 +261,7 @@ void OptionsLayer::tryEnableRecord() {
 
 void OptionsLayer::onSecretVault(engine::Object*) {
     if (vaultOpen()) {
-        replaceSceneWithFade(SecretLayer::scene());
+        replaceWithFade(SecretLayer::scene());
         return;
     }
     int n = static_cast<int>(std::lround(platform::randomUnit() * 10));
