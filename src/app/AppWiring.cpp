@@ -34,7 +34,6 @@
 #include "screens/navigation/ScreenNavigator.h"
 #include "screens/options/OptionsLinks.h"
 #include "screens/support/SupportLayer.h"
-#include "screens/tutorial/TutorialLayer.h"
 #include "state/manager/GameLinks.h"
 #include "state/manager/GameManager.h"
 #include "state/manager/GameServices.h"
@@ -94,9 +93,6 @@ void connectScreenLinks() {
     };
     screens::OptionsLinks::get().songs = []() -> ui::OverlayLayer* {
         return online_screens::SongsLayer::create();
-    };
-    screens::OptionsLinks::get().tutorial = []() -> ui::FLAlertLayer* {
-        return screens::TutorialLayer::create();
     };
     screens::OptionsLinks::get().songBrowser = []() -> ui::OverlayLayer* {
         return online_screens::ZVSongBrowser::create(nullptr);
