@@ -161,6 +161,25 @@ TEST_F(EditorTest, PlaytestTeleportsThroughAnEntryToItsExit) {
     gm()->setGameVariable(state::GameVariable::PlaytestIgnoresDamage, false);
 }
 
+TEST_F(EditorTest, BothCubesOfADualStartStandOnTheBandAndJump) {
+    gm()->setGameVariable(state::GameVariable::PlaytestIgnoresDamage, true);
+    LevelEditorLayer* l = open(level({}, "kA2,0,kA8,1"));
+    l->onPlaytest();
+    ASSERT_TRUE(l->getDualMode());
+    run(l, 30);
+    const gameplay::PlayerMotion& p1 = l->getPlayer()->motion();
+    const gameplay::PlayerMotion& p2 = l->getPlayer2()->motion();
+    EXPECT_TRUE(p1.onGround);
+    EXPECT_TRUE(p2.onGround);  // upside down, on the band's ceiling
+    const float y1 = p1.position.y, y2 = p2.position.y;
+    l->pushButton(1, true);
+    run(l, 10);
+    EXPECT_GT(p1.position.y, y1 + 20);
+    EXPECT_LT(p2.position.y, y2 - 20);
+    l->onStopPlaytest();
+    gm()->setGameVariable(state::GameVariable::PlaytestIgnoresDamage, false);
+}
+
 TEST_F(EditorTest, PlaytestShowsThePlayersPicturesOnlyWhileItRuns) {
     LevelEditorLayer* l = open(level({"1,13,2,150,3,15"}));  // a ship portal
     gameplay::PlayerVisuals* p1 = l->playtest().pictures().of(1);

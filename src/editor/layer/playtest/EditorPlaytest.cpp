@@ -427,6 +427,7 @@ void EditorPlaytest::switchMode(PlayerObject& player, GameObject* portal, int ty
     GameObject* bandPortal = dualMode_ && dualPortal_ ? dualPortal_ : portal;
     if (bandPortal) {
         m.portalP = bandPortal->getPosition();
+        m.portalObject = body(bandPortal);
         lastPortal_ = bandPortal;
     }
     // The other modes go first, then the portal's own comes on.
@@ -528,8 +529,9 @@ bool EditorPlaytest::checkCollisions(PlayerObject& player, float step) {
                 m.position.y = ceiling;
                 m.pushDown();
             } else {
+                // Landing without effects, except for an upside-down player, whose ground this is.
                 m.position.y = ceiling;
-                if (m.yVelocity > 0 && !m.gravityFlipped) m.hitGround(true, *this);
+                if (m.yVelocity > 0) m.hitGround(!m.gravityFlipped, *this);
             }
             m.onSlope = false;
         } else if (m.position.y < floor) {
@@ -540,7 +542,7 @@ bool EditorPlaytest::checkCollisions(PlayerObject& player, float step) {
                 m.pushDown();
             } else {
                 m.position.y = floor;
-                if (m.gravityFlipped) m.hitGround(true, *this);
+                m.hitGround(m.gravityFlipped, *this);
             }
             m.onSlope = false;
         }
