@@ -163,7 +163,8 @@ CreateMenuItem* BuildPalette::getCreateBtn(int key, int background) {
     preview->setupCustomSprites();
     if (std::find(kMarkedSelected.begin(), kMarkedSelected.end(), key) != kMarkedSelected.end())
         preview->editor().editorSelected = true;
-    if (key == objects::GameObject::kTextObjectId) preview->updateTextObject("A");
+    // The palette shows its letter in the big font, whatever font the level uses.
+    if (key == objects::GameObject::kTextObjectId) preview->updateTextObject("A", true);
     if (key == kToggleTriggerId)
         if (auto* toggle = dynamic_cast<objects::EffectGameObject*>(preview)) toggle->updateSpecialColor();
     if (preview->isColorObject() && preview->editor().editorSelected)
