@@ -765,6 +765,8 @@ void EditorPlaytest::processMoveActionsStep() {
             if (!p.didUpdateLastPosition) {
                 if (o->getType() != GameObjectType::Decoration) p.lastPosition = p.startPos + p.tempOffset;
                 p.didUpdateLastPosition = true;
+                // A command that follows player 1's y leaves the objects' last position after the move.
+                if (node.followsPlayerY) p.updateLastPos = true;
                 touched.push_back(o);
                 if (std::find(moved_.begin(), moved_.end(), o) == moved_.end()) moved_.push_back(o);
             }
@@ -779,7 +781,12 @@ void EditorPlaytest::processMoveActionsStep() {
     }
     for (GameObject* o : touched) {
         o->quickUpdatePosition();
-        o->placement().didUpdateLastPosition = false;
+        objects::ObjectPlacement& p = o->placement();
+        p.didUpdateLastPosition = false;
+        if (p.updateLastPos) {
+            p.lastPosition = p.startPos + p.tempOffset;
+            p.updateLastPos = false;
+        }
     }
 }
 
