@@ -1,11 +1,14 @@
 #include "community/social/SocialPage.h"
 
+#include <algorithm>
+#include <charconv>
+#include <vector>
+
 #include "engine/core/Director.h"
 #include "engine/nodes/Menu.h"
 #include "engine/render/LabelBMFont.h"
 #include "online/GameLevelManager.h"
 #include "online_screens/comments/ZVCommentListLayer.h"
-#include "online_screens/shared/PageInfo.h"
 #include "ui/buttons/MenuItemSpriteExtra.h"
 #include "ui/lists/CustomListView.h"
 #include "ui/popups/LoadingCircle.h"
@@ -26,6 +29,21 @@ constexpr double kRefreshWindow = 5;
 constexpr int kListZ = 3, kErrorZ = 4;
 constexpr float kArrowX = 195, kArrowScale = 0.8f, kArrowSizeMult = 2;
 }  // namespace
+
+std::optional<online_screens::PageInfo> readSocialPageInfo(std::string_view text) {
+    std::vector<int> numbers;
+    while (numbers.size() < 3 && !text.empty()) {
+        const std::size_t end = std::min(text.find(':'), text.size());
+        const std::string_view piece = text.substr(0, end);
+        text.remove_prefix(std::min(end + 1, text.size()));
+        if (piece.empty()) continue;
+        int value = 0;
+        std::from_chars(piece.data(), piece.data() + piece.size(), value);
+        numbers.push_back(value);
+    }
+    if (numbers.size() < 3) return std::nullopt;
+    return online_screens::PageInfo{numbers[0], numbers[1], numbers[2]};
+}
 
 SocialPage::~SocialPage() = default;
 
@@ -93,7 +111,7 @@ void SocialPage::addPageArrows(float y, std::function<void(engine::Object*)> pre
 }
 
 void SocialPage::applyPageInfo(const std::string& text) {
-    const std::optional<online_screens::PageInfo> info = online_screens::parsePageInfo(text);
+    const std::optional<online_screens::PageInfo> info = readSocialPageInfo(text);
     if (!info) return;
     pageTotal_ = info->total;
     pageOffset_ = info->offset;

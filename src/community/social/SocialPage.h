@@ -4,10 +4,13 @@
 // button in the top-left corner, the framed list, a refresh button hidden
 // until a list arrived, the spinner and the error text.
 
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "engine/base/Containers.h"
 #include "engine/render/Scale9Sprite.h"
+#include "online_screens/shared/PageInfo.h"
 #include "ui/lists/VorlListType.h"
 #include "ui/popups/LoadingCircle.h"
 #include "ui/widgets/FramedPopup.h"
@@ -24,6 +27,11 @@ class ZVCommentListLayer;
 }
 
 namespace community {
+
+// The page info of a social list ("total:offset:count"): the pieces between
+// the ":" that are not empty, the first three as numbers; nothing with fewer
+// than three such pieces.
+std::optional<online_screens::PageInfo> readSocialPageInfo(std::string_view text);
 
 struct PageLayout {
     std::string title;
@@ -74,7 +82,7 @@ class SocialPage : public ui::FramedPopup {
     void addPageArrows(float y, std::function<void(engine::Object*)> previous,
                        std::function<void(engine::Object*)> next);
     // Keeps the numbers of a page-info text and shows the arrows they allow;
-    // a text of fewer than three numbers changes nothing.
+    // a text of fewer than three pieces changes nothing.
     void applyPageInfo(const std::string& text);
     // Whether a refresh keyed `key` may run now (5 s apart); stamps it when so.
     static bool refreshAllowed(const std::string& key);
