@@ -60,6 +60,8 @@ bool SocialPage::initPage(const PageLayout& layout) {
     frame.titleInset = kTitleInset;
     frame.closeButton = false;
     frame.showInstant = layout.showInstant;
+    // Keys stop here: the screen beneath would take Enter as its play key.
+    frame.keyboard = true;
     if (!initFrame(frame)) return false;
     touchPriority_ = engine::Director::get()->getTouchDispatcher().getTargetPrio() - 1;
     layout_ = layout;
@@ -125,10 +127,12 @@ void SocialPage::setupList(engine::Array* entries, ui::VorlListType type) {
     const engine::Size size = layout_.listSize;
     // The rows start under the frame's top bar and end over its bottom one.
     const float inset = layout_.listInset;
+    const float side = layout_.sideInset;
     ui::VorlListView* view =
-        entries ? ui::CustomListView::create(entries, size.height - 2 * inset, size.width, 0, type) : nullptr;
+        entries ? ui::CustomListView::create(entries, size.height - 2 * inset, size.width - 2 * side, 0, type)
+                : nullptr;
     list_ = online_screens::ZVCommentListLayer::create(view, "", kListColor, size.width, size.height);
-    if (view) view->setPosition(0, inset);
+    if (view) view->setPosition(side, inset);
     const Vec2 c = panel_->getPosition();
     list_->setPosition(c.x - size.width / 2, c.y + layout_.listY - size.height / 2);
     internalLayer_->addChild(list_, kListZ);

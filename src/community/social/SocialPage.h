@@ -40,6 +40,9 @@ struct PageLayout {
     engine::Size listSize{340, 196};
     float listY = -5;      // the list's centre from the panel's
     float listInset = 12;  // the rows keep clear of the frame's bars by this much
+    // The rows stand between the frame's side bars, which reach this far in,
+    // so a button at a row's right end is not cut by the bar.
+    float sideInset = 7.5f;
     engine::Vec2 refreshAt{210, -134};
     engine::Vec2 circleAt{0, 0};
     engine::Vec2 errorAt{0, 0};
