@@ -25,7 +25,9 @@
 #include "online/GameLevelManager.h"
 #include "online/cache/RequestKeys.h"
 #include "online/friends/FriendRelations.h"
+#include "online/levels/LevelSearch.h"
 #include "online/messages/MessageRequests.h"
+#include "online/records/ZVUserMessage.h"
 #include "online/scores/ScoreRequests.h"
 #include "online_screens/comments/ShareCommentLayer.h"
 #include "online_screens/comments/ZVCommentListLayer.h"
@@ -415,6 +417,51 @@ TEST_F(SocialScreensTest, SelectedMessagesGoTogetherAndTheirUnreadCountWithThem)
     EXPECT_TRUE(all<community::ZVMessageCell>().empty());
     EXPECT_TRUE(page->getErrorLabel()->isVisible());
     EXPECT_EQ(page->getErrorLabel()->getString(), "Nothing found");
+}
+
+TEST_F(SocialScreensTest, PagesOfMessagesTurnWithTheirArrowsAndLeaveTheirMarksBehind) {
+    // One page holds ten; the eleventh goes onto the second page.
+    for (int i = 0; i < 11; ++i) {
+        const std::string subject = "Note " + std::to_string(i);
+        ASSERT_TRUE(runUntil([&] { return glm()->messages().uploadUserMessage(bob_, subject, "Body"); }));
+    }
+    settle();
+    logIn("bobby");
+    auto* page = openLoaded(community::MessagesProfilePage::create(false));
+    EXPECT_EQ(all<community::ZVMessageCell>().size(), 10u);
+    EXPECT_FALSE(page->getPrevButton()->isVisible());
+    ASSERT_TRUE(page->getNextButton()->isVisible());
+    tapNode(page->getSelectAllToggle());
+    const std::string first = page->getKey();
+
+    tapNode(page->getNextButton());
+    ASSERT_TRUE(runUntil([&] { return !page->isLoading(); }));
+    EXPECT_EQ(all<community::ZVMessageCell>().size(), 1u);
+    EXPECT_TRUE(page->getPrevButton()->isVisible());
+    EXPECT_FALSE(page->getNextButton()->isVisible());
+    engine::Array* left = glm()->search().getStoredOnlineLevels(first);
+    ASSERT_NE(left, nullptr);
+    for (std::size_t i = 0; i < left->count(); ++i)
+        EXPECT_FALSE(left->at<online::ZVUserMessage>(i)->getIsToggled()) << i;
+
+    // A text of fewer than three numbers leaves the arrows; empty pieces
+    // between the numbers are no numbers.
+    page->setupPageInfo("11:10", page->getKey());
+    EXPECT_TRUE(page->getPrevButton()->isVisible());
+    page->setupPageInfo("11:0:10", page->getKey());
+    EXPECT_FALSE(page->getPrevButton()->isVisible());
+    EXPECT_TRUE(page->getNextButton()->isVisible());
+    page->setupPageInfo("11::10:10", page->getKey());
+    EXPECT_TRUE(page->getPrevButton()->isVisible());
+    EXPECT_FALSE(page->getNextButton()->isVisible());
+    // An answer for the page already left changes nothing on screen.
+    page->loadMessagesFinished(engine::Array::create(), first);
+    EXPECT_EQ(all<community::ZVMessageCell>().size(), 1u);
+
+    tapNode(page->getPrevButton());
+    ASSERT_TRUE(runUntil([&] { return !page->isLoading(); }));
+    EXPECT_EQ(all<community::ZVMessageCell>().size(), 10u);
+    settle();
 }
 
 // Hears the keys that get past the popups.
