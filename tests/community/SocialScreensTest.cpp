@@ -490,6 +490,11 @@ TEST_F(SocialScreensTest, KeysStopAtThePagesAndARowsButtonsStandInsideTheListFra
     closeAll(own);
     auto* page = openLoaded(community::MessagesProfilePage::create(false));
     EXPECT_FALSE(enterReachesBeneath());
+    // A controller's button key leaves the page as it is.
+    director()->dispatchKey(engine::CONTROLLER_X, true);
+    director()->dispatchKey(engine::CONTROLLER_X, false);
+    frames(2);
+    ASSERT_EQ(findIn<community::MessagesProfilePage>(running()), page);
     std::vector<community::ZVMessageCell*> rows = all<community::ZVMessageCell>();
     ASSERT_EQ(rows.size(), 1u);
 
