@@ -56,6 +56,20 @@ std::string describe(const engine::Rect& r) {
     return fmt::format("({}, {}) to ({}, {})", r.getMinX(), r.getMinY(), r.getMaxX(), r.getMaxY());
 }
 
+// A second of silence the mixer can open, in place of a downloaded file.
+bool writeSilence(const std::string& path) {
+    SF_INFO info{};
+    info.samplerate = 44100;
+    info.channels = 1;
+    info.format = SF_FORMAT_WAV | SF_FORMAT_PCM_16;
+    SNDFILE* file = sf_open(path.c_str(), SFM_WRITE, &info);
+    if (!file) return false;
+    std::vector<short> silence(44100);
+    sf_write_short(file, silence.data(), static_cast<sf_count_t>(silence.size()));
+    sf_close(file);
+    return true;
+}
+
 struct Closed : engine::Node, CustomSongLayerDelegate {
     int closed = 0;
     void customSongLayerClosed() override { ++closed; }
@@ -298,17 +312,7 @@ TEST_F(SongScreensTest, DeletingTheRowThatPlaysStopsTheMusicFirst) {
     audio->setupAudioEngine();
     downloadedSongs(2);
     const std::string path = songs()->pathForSong(kLocalSongs + 1);
-    {  // a second of silence the mixer can open
-        SF_INFO info{};
-        info.samplerate = 44100;
-        info.channels = 1;
-        info.format = SF_FORMAT_WAV | SF_FORMAT_PCM_16;
-        SNDFILE* file = sf_open(path.c_str(), SFM_WRITE, &info);
-        ASSERT_NE(file, nullptr);
-        std::vector<short> silence(44100);
-        sf_write_short(file, silence.data(), static_cast<sf_count_t>(silence.size()));
-        sf_close(file);
-    }
+    ASSERT_TRUE(writeSilence(path));
     ZVSongBrowser* browser = openBrowser(nullptr);
     frames(kSettle);
     std::vector<CustomSongCell*> cells = rows(browser);
@@ -344,6 +348,29 @@ TEST_F(SongScreensTest, DeleteAllAsksThenRemovesEveryFileAndSlidesAway) {
         EXPECT_EQ(songs()->getSongInfoObject(kLocalSongs + i), nullptr);  // unused: forgotten
     }
     EXPECT_EQ(find<ZVSongBrowser>(), nullptr);
+}
+
+TEST_F(SongScreensTest, DeleteAllStopsTheSongPlayingFromOneOfTheFiles) {
+    platform::FMODAudioEngine* audio = platform::FMODAudioEngine::sharedEngine();
+    audio->setupAudioEngine();
+    downloadedSongs(2);
+    const std::string path = songs()->pathForSong(kLocalSongs + 1);
+    ASSERT_TRUE(writeSilence(path));
+    ZVSongBrowser* browser = openBrowser(nullptr);
+    frames(kSettle);
+    for (CustomSongCell* cell : rows(browser))
+        if (cell->getSongObject()->getSongID() == kLocalSongs + 1)
+            tapNode(cell->getSongWidget()->getPlaybackButton());
+    ASSERT_TRUE(audio->isBackgroundMusicPlaying(path));
+    tapNode(browser->getDeleteAllButton());
+    frames(kSettle);
+    ui::FLAlertLayer* ask = topAlert();
+    ASSERT_TRUE(ask);
+    ask->onBtn2(nullptr);
+    frames(kSettle);
+    EXPECT_FALSE(audio->isBackgroundMusicPlaying());
+    EXPECT_FALSE(songs()->isSongDownloaded(kLocalSongs + 1));
+    platform::FMODAudioEngine::purgeSharedEngine();
 }
 
 TEST_F(SongScreensTest, TheSoundtracksListTheOfficialSongsThenThePracticeSong) {
