@@ -9,6 +9,7 @@
 #include "online_screens/share/ShareLevelSettingsLayer.h"
 #include "online_screens/share/ShareRules.h"
 #include "online_screens/share/UploadPopup.h"
+#include "online_screens/shared/DifficultyFace.h"
 #include "state/levels/ZVGameLevel.h"
 #include "state/manager/GameManager.h"
 #include "state/manager/GameVariable.h"
@@ -141,7 +142,7 @@ void ShareLevelLayer::setupStars() {
     rate->setScale(kRateLabelScale);
     rate->setPosition(win.width / 2, rowY + kRateLabelRise);
     internalLayer_->addChild(rate);
-    face_ = ui::spriteNamed(requestedStarsFace(0));
+    face_ = ui::spriteNamed(starsFaceFrame(0));
     face_->setPosition(win.width / 2 + kFaceFromRow.x, rowY + kFaceFromRow.y);
     internalLayer_->addChild(face_);
     selectedStars_ = level_->getRequestedStars();
@@ -156,7 +157,7 @@ void ShareLevelLayer::selectRating(ui::MenuItemSpriteExtra* button) {
     }
     level_->setRequestedStars(selectedStars_);
     if (engine::SpriteFrame* frame =
-            engine::SpriteFrameCache::get()->frameForKey(requestedStarsFace(selectedStars_)))
+            engine::SpriteFrameCache::get()->frameForKey(starsFaceFrame(selectedStars_)))
         face_->setSpriteFrame(frame);
 }
 
