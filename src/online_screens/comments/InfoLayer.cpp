@@ -9,7 +9,6 @@
 #include "online/GameLevelManager.h"
 #include "online/cache/RequestKeys.h"
 #include "online/comments/CommentRequests.h"
-#include "online/levels/CreatorNames.h"
 #include "online/records/ZVComment.h"
 #include "online/scores/ScoreRequests.h"
 #include "online/votes/VoteRequests.h"
@@ -85,9 +84,7 @@ bool InfoLayer::init(state::ZVGameLevel* level) {
         ui::MenuItemSpriteExtra::create(creator, nullptr, [this](engine::Object*) { onMore(); });
     by->setPosition(menuPoint({0, kPanel.height / 2 - 20 - kCreatorBelowTitle}));
     buttonMenu_->addChild(by);
-    int account = level->getAccountID();
-    if (account == 0) account = glm->names().accountIDForUserID(level->getUserID());
-    if (account == 0) {
+    if (creatorAccountID(*level) <= 0) {
         creator->setColor(kNoAccountTint);
         by->setEnabled(false);
     }
@@ -363,7 +360,7 @@ void InfoLayer::onLevelInfo() {
 }
 
 void InfoLayer::onMore() {
-    if (level_->getAccountID() > 0) openProfile(level_->getAccountID());
+    openProfile(creatorAccountID(*level_));
 }
 
 void InfoLayer::onOriginal() {

@@ -14,7 +14,6 @@
 #include "online/GameLevelManager.h"
 #include "online/accounts/ZVAccountManager.h"
 #include "online/cache/RequestKeys.h"
-#include "online/levels/CreatorNames.h"
 #include "online/levels/LevelTransfers.h"
 #include "online/levels/SavedLevels.h"
 #include "online/songs/MusicDownloadManager.h"
@@ -69,6 +68,11 @@ void setFrame(engine::Sprite* sprite, const char* frame) {
     if (!sprite) return;
     if (engine::SpriteFrame* f = engine::SpriteFrameCache::get()->spriteFrameByName(frame))
         sprite->setDisplayFrame(f);
+}
+
+// The clone button of a player who does not own the level.
+const char* cloneFrame(int password) {
+    return password == kFreeCopy ? "ZV_duplicateBtn_001.png" : "ZV_duplicateLockedBtn_001.png";
 }
 
 engine::Vec2 middle() {
@@ -170,10 +174,8 @@ void LevelInfoLayer::buildTitle() {
         ui::MenuItemSpriteExtra::create(creator_, nullptr, [this](engine::Object*) { onViewProfile(); });
     byButton->setPosition(x, title_->getPositionY() - kCreatorBelowTitle);
     menu_->addChild(byButton);
-    int account = level_->getAccountID();
-    if (account == 0)
-        account = online::GameLevelManager::sharedState()->names().accountIDForUserID(level_->getUserID());
-    if (account == 0) {
+    const int account = creatorAccountID(*level_);
+    if (account <= 0) {
         creator_->setColor(kNoAccountTint);
         byButton->setEnabled(false);
     }
@@ -220,10 +222,7 @@ void LevelInfoLayer::buildSideButtons() {
         add(left, "ZV_deleteServerBtn_001.png", &LevelInfoLayer::confirmOwnerDelete);
         add(left, "ZV_duplicateBtn_001.png", &LevelInfoLayer::confirmClone);
     } else {
-        cloneButton_ = add(
-            left,
-            level_->getPassword() == kFreeCopy ? "ZV_duplicateBtn_001.png" : "ZV_duplicateLockedBtn_001.png",
-            &LevelInfoLayer::tryCloneLevel);
+        cloneButton_ = add(left, cloneFrame(level_->getPassword()), &LevelInfoLayer::tryCloneLevel);
         cloneButton_->setVisible(level_->getPassword() != kNoCopy);
     }
     engine::Vec2 corner{director->getScreenLeft() + kLeftInset, director->getScreenBottom() + kLeftInset};
@@ -374,9 +373,10 @@ void LevelInfoLayer::onBack() {
 }
 
 void LevelInfoLayer::onViewProfile() {
-    if (level_->getAccountID() <= 0) return;
+    const int account = creatorAccountID(*level_);
+    if (account <= 0) return;
     state::GameManager::sharedState()->setGameVariable(kViewedProfileHint, true);
-    openProfile(level_->getAccountID());
+    openProfile(account);
 }
 
 void LevelInfoLayer::confirmDelete() {
@@ -461,7 +461,12 @@ void LevelInfoLayer::levelDownloadFinished(state::ZVGameLevel* level) {
     level_ = level;
     playMenu_->setVisible(true);
     updateLabelValues();
-    if (cloneButton_) cloneButton_->setVisible(level->getPassword() != kNoCopy);
+    if (cloneButton_) {
+        // A list entry carries no password: the downloaded record decides the lock too.
+        cloneButton_->setVisible(level->getPassword() != kNoCopy);
+        setFrame(dynamic_cast<engine::Sprite*>(cloneButton_->getNormalImage()),
+                 cloneFrame(level->getPassword()));
+    }
 }
 
 void LevelInfoLayer::levelDownloadFailed(int levelID) {
