@@ -245,6 +245,7 @@ TEST_F(LevelPageTest, CommentsLoadAndARefusedDeleteIsReportedAndUndone) {
     info->onGetComments();
     ASSERT_TRUE(pump([&] { return !info->getCircle()->getParent(); }));
     EXPECT_EQ(info->getCommentKey(), online::keys::comment(id, 0));
+    EXPECT_TRUE(info->getEmptyLabel()->isVisible()) << "a level without comments says so";
 
     // A page holding one comment of this player (no account: the service refuses the delete).
     online::GameLevelManager* glm = online::GameLevelManager::sharedState();
@@ -258,6 +259,7 @@ TEST_F(LevelPageTest, CommentsLoadAndARefusedDeleteIsReportedAndUndone) {
     glm->cache().storeResult(comments.get(), "1:0:1", info->getCommentKey());
     info->loadPage(0);
     frames(2);
+    EXPECT_FALSE(info->getEmptyLabel()->isVisible());
     auto* cell = find<online_screens::CommentCell>(info);
     ASSERT_TRUE(cell);
     EXPECT_EQ(cell->getText()->getString(), "<cr>literal</c> text") << "a player's text is not markup";

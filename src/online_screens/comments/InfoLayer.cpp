@@ -37,7 +37,7 @@ constexpr engine::Color4B kListColor{191, 114, 62, 255};
 constexpr engine::Color3B kNoAccountTint{90, 255, 255}, kDimmed{166, 166, 166}, kDescTint{130, 64, 33};
 constexpr float kListDrop = 53, kArrowOffset = 195, kDescRise = 52, kDescWidth = 295, kLineSpace = 20;
 constexpr std::size_t kDescPlain = 70, kDescCap = 140;
-constexpr float kCreatorBelowTitle = 26, kTitleWidth = 300, kFooterRise = 14, kFooterGap = 50;
+constexpr float kCreatorBelowTitle = 26, kTitleWidth = 300, kFooterRise = 10, kFooterGap = 50;
 constexpr int kCommentLimit = 100;
 constexpr const char* kFirstCommentRules = "0012";
 
@@ -250,7 +250,8 @@ void InfoLayer::loadCommentsFinished(engine::Array* comments, const std::string&
     if (key != commentKey_) return;
     setupCommentsBrowser(comments);
     if (circle_->getParent()) circle_->removeFromParent();
-    emptyLabel_->setVisible(false);
+    // A page without comments says so instead of showing a bare list.
+    emptyLabel_->setVisible(!comments || comments->count() == 0);
 }
 
 void InfoLayer::loadCommentsFailed(const std::string& key) {
