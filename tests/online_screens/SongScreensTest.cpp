@@ -229,6 +229,21 @@ TEST_F(SongScreensTest, SearchingAnEmptyFieldLooksUpSongZero) {
     EXPECT_EQ(popup->getSongWidget()->getSongObject()->getSongID(), 0);
 }
 
+TEST_F(SongScreensTest, ASongsErrorDoesNotStayUnderTheNextSong) {
+    game()->setGameVariable(GV::SongSearchNoticeSeen, true);
+    downloadedSongs(1);
+    CustomSongLayer* popup = showCustomSongLayer(settings_.get(), nullptr);
+    frames(kSettle);
+    CustomSongWidget* box = popup->getSongWidget();
+    popup->onSearch();  // song 0, which the service does not know
+    box->loadSongInfoFailed(0, online::ZVSongError::InfoFailed);
+    ASSERT_TRUE(box->getStatusLabel()->isVisible());
+    box->updateSongObject(songs()->getSongInfoObject(kLocalSongs));
+    EXPECT_FALSE(box->getStatusLabel()->isVisible()) << "the failure was about song 0";
+    box->updateSongObject(nullptr);
+    EXPECT_FALSE(box->getStatusLabel()->isVisible());
+}
+
 TEST_F(SongScreensTest, TheBrowserPagesTenSongsAndHidesItsArrowsAtTheEnds) {
     struct Case {
         int songs;
