@@ -9,6 +9,7 @@
 #include "engine/render/LabelBMFont.h"
 #include "engine/render/SpriteFrame.h"
 #include "engine/render/SpriteFrameCache.h"
+#include "gameplay/layer/PlayLayer.h"
 #include "online/cache/RequestKeys.h"
 #include "online/levels/SavedLevels.h"
 #include "online/records/ZVComment.h"
@@ -180,6 +181,22 @@ TEST_F(LevelPageTest, ALockedLevelIsClonedOnlyWithItsPasswordAndRemembersItsSour
     EXPECT_EQ(copy->getLevelName(), "Locked Level 2");
     EXPECT_EQ(copy->getOriginalLevel(), id);
     EXPECT_FALSE(copy->getLevelString().empty());
+}
+
+TEST_F(LevelPageTest, AReplayPlaysTheLevelBackFromItsRecordedInputs) {
+    const int id = shareLevel("Replayed");
+    LevelInfoLayer* page = openEntry(id);
+    ASSERT_TRUE(pump([&] { return page->getPlayMenu()->isVisible(); }));
+    // Levels of this game version keep their record compressed.
+    page->getLevel()->setRecordString(platform::compressString("0.50;1;0.60;0;", false, 0));
+    page->onPlayReplay();
+    gameplay::PlayLayer* play = nullptr;
+    ASSERT_TRUE(pump([&] { return (play = find<gameplay::PlayLayer>(running())) != nullptr; }));
+    EXPECT_TRUE(play->getPlaybackMode());
+    EXPECT_EQ(play->getLevel()->getLevelID(), id);
+    EXPECT_EQ(state::GameManager::sharedState()->getLastScene(), state::LastGameScene::LevelPage);
+    // This fixture loads the menu sheets only, not the play scene's.
+    engine::MissingResources::clear();
 }
 
 TEST_F(LevelPageTest, AFreeCopyShowsTheOpenCloneButtonOnceDownloaded) {

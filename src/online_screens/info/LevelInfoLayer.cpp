@@ -11,6 +11,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteFrame.h"
 #include "engine/render/SpriteFrameCache.h"
+#include "gameplay/layer/PlayLayer.h"
 #include "online/GameLevelManager.h"
 #include "online/accounts/ZVAccountManager.h"
 #include "online/cache/RequestKeys.h"
@@ -28,6 +29,8 @@
 #include "online_screens/shared/ScreenFlow.h"
 #include "online_screens/songs/CustomSongWidget.h"
 #include "platform/app/AppController.h"
+#include "platform/audio/GameSoundManager.h"
+#include "platform/codec/Compression.h"
 #include "state/achievements/AchievementManager.h"
 #include "state/levels/LevelTools.h"
 #include "state/levels/ZVGameLevel.h"
@@ -37,9 +40,11 @@
 #include "ui/buttons/MenuItemSpriteExtra.h"
 #include "ui/popups/FLAlertLayer.h"
 #include "ui/popups/LoadingCircle.h"
+#include "ui/widgets/ControllerHints.h"
 #include "ui/widgets/ProgressBar.h"
 #include "ui/widgets/SpriteButton.h"
 #include "ui/widgets/Sprites.h"
+#include "ui/widgets/UiServices.h"
 
 namespace online_screens {
 
@@ -60,6 +65,8 @@ constexpr float kTouchDouble = 2;
 constexpr int kLikeAchievementStep1 = 49, kLikeAchievementStep2 = 99;
 constexpr int kMaxPasswordDigits = 6;
 constexpr int kMenuZ = 5;
+constexpr int kCompressedRecordVersion = 19;
+constexpr float kStartHintDrop = 40;  // the Start picture under the play button
 constexpr double kUpdateWindow = 3600;
 constexpr const char* kViewedProfileHint = "0047";
 const char* const kErrorTitle = "Error";
@@ -228,7 +235,15 @@ void LevelInfoLayer::buildSideButtons() {
     engine::Vec2 corner{director->getScreenLeft() + kLeftInset, director->getScreenBottom() + kLeftInset};
     add(corner, "ZV_infoIcon_001.png", &LevelInfoLayer::onLevelInfo, kTouchDouble);
     engine::Vec2 back{director->getScreenLeft() + kLeftInset - 6, director->getScreenTop() - kLeftInset + 7};
-    add(back, "ZV_arrow_01_001.png", &LevelInfoLayer::onBack, kTouchDouble);
+    ui::MenuItemSpriteExtra* backButton =
+        add(back, "ZV_arrow_01_001.png", &LevelInfoLayer::onBack, kTouchDouble);
+    if (ui::UiServices::isControllerConnected()) {
+        ui::addBackButtonHint(this, backButton);
+        engine::Sprite* start = ui::spriteNamed("controllerBtn_Start_001.png");
+        const engine::Vec2 mid = middle();
+        start->setPosition(mid.x, mid.y + kPlayAboveMiddle - kStartHintDrop);
+        addChild(start, kMenuZ);
+    }
 }
 
 void LevelInfoLayer::setupLevelInfo() {
@@ -540,6 +555,25 @@ void LevelInfoLayer::onRate() {
     RateLevelLayer* popup = RateLevelLayer::create(level_->getLevelID());
     popup->setDelegate(this);
     popup->show();
+}
+
+void LevelInfoLayer::onPlayReplay() {
+    if (shouldDownloadLevel()) return downloadLevel();
+    platform::GameSoundManager* sound = platform::GameSoundManager::sharedManager();
+    sound->stopBackgroundMusic();
+    sound->playEffect("playSound_01.ogg");
+    state::GameManager::sharedState()->setLastScene(state::LastGameScene::LevelPage);
+    engine::Scene* scene = gameplay::PlayLayer::scene(level_.get());
+    for (const auto& child : scene->getChildren())
+        if (auto* play = dynamic_cast<gameplay::PlayLayer*>(child.get())) {
+            play->setPlaybackMode(true);
+            // Records of newer levels are stored compressed.
+            const std::string& record = level_->getRecordString();
+            play->setupReplay(level_->getGameVersion() > kCompressedRecordVersion
+                                  ? platform::decompressString(record, false, 0)
+                                  : record);
+        }
+    replaceWithFade(scene);
 }
 
 void LevelInfoLayer::onFeatured() {
