@@ -348,6 +348,13 @@ TEST_F(LevelPageTest, TheCommentEntryCountsDownAndAnEmptyCommentIsNotSent) {
         EXPECT_EQ(share->getCountLabel()->getOpacity(), c.opacity);
         EXPECT_EQ(share->getCountLabel()->getColor().r == 255, c.red) << c.length;
     }
+    // The widest letters at the limit still stay inside the 60-high box.
+    share->updateDescText(std::string(100, 'W'));
+    ui::TextArea* text = share->getTextArea();
+    EXPECT_LE((text->getContentSize().height + text->getLineSpace()) * text->getScale(), 60);
+    EXPECT_LT(text->getScale(), 1);
+    share->updateDescText("");
+    EXPECT_FLOAT_EQ(text->getScale(), 1) << "the placeholder at full size";
     share->onShare();
     frames(1);
     EXPECT_FALSE(find<online_screens::ShareCommentLayer>(running()));

@@ -17,6 +17,7 @@
 #include "online_screens/comments/ZVCommentListLayer.h"
 #include "online_screens/shared/PageInfo.h"
 #include "online_screens/shared/ScreenFlow.h"
+#include "online_screens/shared/TextFit.h"
 #include "platform/activity/PlatformToolbox.h"
 #include "state/levels/ZVGameLevel.h"
 #include "state/manager/GameManager.h"
@@ -111,7 +112,7 @@ bool InfoLayer::init(state::ZVGameLevel* level) {
     // A player's description is shown as typed: markup off.
     description_ =
         ui::TextArea::create(desc, "chatFont.fnt", 1, kDescWidth / scale, {0.5f, 0.5f}, kLineSpace, true);
-    description_->setScale(scale);
+    fitTextArea(description_, {kDescWidth, kDescBox.height - 6}, scale);
     description_->setPosition(mid.x, mid.y + kDescRise);
     internalLayer_->addChild(description_, 2);
 

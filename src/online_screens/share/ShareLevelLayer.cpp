@@ -10,6 +10,7 @@
 #include "online_screens/share/ShareRules.h"
 #include "online_screens/share/UploadPopup.h"
 #include "online_screens/shared/DifficultyFace.h"
+#include "online_screens/shared/TextFit.h"
 #include "state/levels/ZVGameLevel.h"
 #include "state/manager/GameManager.h"
 #include "state/manager/GameVariable.h"
@@ -72,7 +73,8 @@ bool ShareLevelLayer::init(state::ZVGameLevel* level) {
     DescriptionFit fit = fitDescription(text.size());
     // The player's own words: markup in them is shown as typed.
     descArea_ = ui::TextArea::create(text, "chatFont.fnt", 1, fit.wrapWidth, {0.5f, 0.5f}, 20, true);
-    descArea_->setScale(fit.scale);
+    // Wide letters may need less than the length's scale to stay in the box.
+    fitTextArea(descArea_, {fit.wrapWidth * fit.scale, kDescBox.height - 4}, fit.scale);
     descArea_->setPosition(centre.x, centre.y + kDescAboveCentre);
     internalLayer_->addChild(descArea_);
 
