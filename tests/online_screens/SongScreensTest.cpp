@@ -94,6 +94,14 @@ class SongScreensTest : public OnlineScreenTest {
         songs()->createSongsInfo(records);
         for (int i = 0; i < count; ++i) std::ofstream(songs()->pathForSong(kLocalSongs + i)) << "tone";
     }
+    // Two downloaded songs, the second a file the mixer can play; its path
+    // (empty when it could not be written). The caller purges the audio engine.
+    std::string playableSongs() {
+        platform::FMODAudioEngine::sharedEngine()->setupAudioEngine();
+        downloadedSongs(2);
+        const std::string path = songs()->pathForSong(kLocalSongs + 1);
+        return writeSilence(path) ? path : std::string();
+    }
     ZVSongBrowser* openBrowser(state::LevelSettingsObject* settings) {
         ZVSongBrowser* browser = ZVSongBrowser::create(settings);
         scene()->addChild(browser, 200);
@@ -324,10 +332,8 @@ TEST_F(SongScreensTest, DeletingARowRemovesItsFileAndTheNextPageForgetsIt) {
 
 TEST_F(SongScreensTest, DeletingTheRowThatPlaysStopsTheMusicFirst) {
     platform::FMODAudioEngine* audio = platform::FMODAudioEngine::sharedEngine();
-    audio->setupAudioEngine();
-    downloadedSongs(2);
-    const std::string path = songs()->pathForSong(kLocalSongs + 1);
-    ASSERT_TRUE(writeSilence(path));
+    const std::string path = playableSongs();
+    ASSERT_FALSE(path.empty());
     ZVSongBrowser* browser = openBrowser(nullptr);
     frames(kSettle);
     std::vector<CustomSongCell*> cells = rows(browser);
@@ -367,10 +373,8 @@ TEST_F(SongScreensTest, DeleteAllAsksThenRemovesEveryFileAndSlidesAway) {
 
 TEST_F(SongScreensTest, DeleteAllStopsTheSongPlayingFromOneOfTheFiles) {
     platform::FMODAudioEngine* audio = platform::FMODAudioEngine::sharedEngine();
-    audio->setupAudioEngine();
-    downloadedSongs(2);
-    const std::string path = songs()->pathForSong(kLocalSongs + 1);
-    ASSERT_TRUE(writeSilence(path));
+    const std::string path = playableSongs();
+    ASSERT_FALSE(path.empty());
     ZVSongBrowser* browser = openBrowser(nullptr);
     frames(kSettle);
     for (CustomSongCell* cell : rows(browser))
