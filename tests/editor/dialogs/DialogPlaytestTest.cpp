@@ -53,6 +53,18 @@ class DialogPlaytestTest : public DialogTest {
         dialog->onClose(nullptr);
         return block;
     }
+    // A custom colour trigger at x 120 that turns the channel to the picked
+    // colour at once, set up through its dialog.
+    void colourTriggerFor(int channel) {
+        EffectGameObject* t = trigger(899, 120);
+        ui_->selectObject(t);
+        auto* dialog = pressEdit<ColorSelectPopup>();
+        ASSERT_NE(dialog, nullptr);
+        type(dialog->getColorIDField(), std::to_string(channel));
+        type(dialog->getFadeField(), "0");
+        dialog->getPicker()->setColorValue(kPicked);
+        dialog->onClose(nullptr);
+    }
     // Runs the test until the player is past `x` (and `extra` frames more).
     void playPast(float x, int extra = 2) {
         layer_->onPlaytest();
@@ -65,14 +77,7 @@ class DialogPlaytestTest : public DialogTest {
 };
 
 TEST_F(DialogPlaytestTest, ColourTriggerSetInItsDialogRecoloursItsChannel) {
-    EffectGameObject* t = trigger(899, 120);
-    ui_->selectObject(t);
-    auto* dialog = pressEdit<ColorSelectPopup>();
-    ASSERT_NE(dialog, nullptr);
-    type(dialog->getColorIDField(), "7");
-    type(dialog->getFadeField(), "0");
-    dialog->getPicker()->setColorValue(kPicked);
-    dialog->onClose(nullptr);
+    colourTriggerFor(7);
     EXPECT_NE(layer_->effects().activeColorForIndex(7), kPicked);
 
     playPast(120);
@@ -90,14 +95,7 @@ TEST_F(DialogPlaytestTest, ChannelChosenInTheObjectDialogTakesTheTriggersColour)
     customize->getChannelButton(3)->activate();
     customize->onClose(nullptr);
 
-    EffectGameObject* t = trigger(899, 120);
-    ui_->selectObject(t);
-    auto* dialog = pressEdit<ColorSelectPopup>();
-    ASSERT_NE(dialog, nullptr);
-    type(dialog->getColorIDField(), "3");
-    type(dialog->getFadeField(), "0");
-    dialog->getPicker()->setColorValue(kPicked);
-    dialog->onClose(nullptr);
+    colourTriggerFor(3);
     ui_->deselectAll();
 
     playPast(120);
@@ -206,15 +204,23 @@ TEST_F(DialogPlaytestTest, MoveAndSpawnTriggersSetInTheirDialogsMoveTheirGroup) 
     }
 }
 
-TEST_F(DialogPlaytestTest, StartModeSetInTheSettingsIsThePlaytestsMode) {
+// The settings set the start mode and, through their swatch, a channel's own colour.
+TEST_F(DialogPlaytestTest, StartModeAndChannelColourSetInTheSettingsAreThePlaytests) {
     layer_->getUILayer()->controls().settings->activate();
     auto* dialog = openDialog<editor::dialogs::LevelSettingsLayer>();
     ASSERT_NE(dialog, nullptr);
     dialog->selectMode(1);  // ship
+    dialog->openChannel(1001);
+    auto* channel = openDialog<ColorSelectPopup>();
+    ASSERT_NE(channel, nullptr);
+    channel->getPicker()->setColorValue(kPicked);
+    channel->onClose(nullptr);
     dialog->onClose(nullptr);
+    EXPECT_NE(layer_->getLevelString().find("6_1001"), std::string::npos);
     layer_->onPlaytest();
     frames(2);
     EXPECT_TRUE(layer_->getPlayer()->motion().flyMode);
+    EXPECT_EQ(layer_->effects().activeColorForIndex(1001), kPicked);
     layer_->onStopPlaytest();
 }
 
