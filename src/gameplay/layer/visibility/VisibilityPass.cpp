@@ -298,8 +298,10 @@ void VisibilityPass::update() {
         if (towardCentre != 0) fadePoint.x += real.x > cam.x + win.width / 2 ? -towardCentre : towardCentre;
         float fade = getRelativeMod(fadePoint, kFadeFactor, kFadeFactor, 0);
         const int ownEffect = o->look().enterEffect;
-        bool full =
-            o->ignoreFade() || (o->look().dontFade && ownEffect <= 1 && layer_.activeEnterEffect_ == 1);
+        // A tinted object that fades only while it blends keeps its fade in an additive batch.
+        const bool fadesBlended = o->look().dontFadeTinted && o->colors().addedToBlend;
+        bool full = o->ignoreFade() ||
+                    (o->look().dontFade && !fadesBlended && ownEffect <= 1 && layer_.activeEnterEffect_ == 1);
         o->setOpacity(static_cast<uint8_t>(full ? 255 : fade * 255));
         applyGlow(*o, fadePoint, glow);
         if (!o->look().dontApplyEffect) applyEnterEffect(*o, real);
