@@ -26,7 +26,7 @@ TEST(PlayCommandsTest, APlayedLevelsEndPanelCountsItsCoins) {
         const char* verdict;
     };
     // A coin high above the path is missed; a level without coins is verified.
-    const Case cases[] = {{"kA2,0;1,1329,2,200,3,300;", "to verify the level!"},
+    const Case cases[] = {{"kA2,0;1,1329,2,200,3,300;", "You need to collect all coins"},
                           {"kA2,0;1,1,2,200,3,300;", "Level Verified!"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.level);

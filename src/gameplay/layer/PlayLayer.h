@@ -413,6 +413,8 @@ class PlayLayer : public ZVBaseGameLayer,
     void animateInDualGround(objects::GameObject* portal, float h, bool instant);
     void animateInGround(bool instant);
     void animateOutGround(bool instant);
+    // One eased camera move of an axis, replacing the axis's running one.
+    void runCameraMove(int tag, const char* key, float from, float to, float duration, float rate);
     // The floor strip stands where the view and the corridor put it.
     void placeFloor(float shownY);
     bool isDualBallMode() const;

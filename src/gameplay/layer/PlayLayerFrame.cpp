@@ -312,24 +312,24 @@ void PlayLayer::placeFloor(float shownY) {
     }
 }
 
-void PlayLayer::cameraMoveX(float x, float duration, float rate) {
-    stopActionByTag(kCameraMoveXTag);
-    camera_.tweeningX = true;
-    engine::Action* move = engine::create<engine::EaseInOut>(
-        engine::create<engine::ActionTween>(duration, "cTX", camera_.pos.x, x), rate);
-    move->setTag(kCameraMoveXTag);
+void PlayLayer::runCameraMove(int tag, const char* key, float from, float to, float duration, float rate) {
+    stopActionByTag(tag);
+    engine::Action* move =
+        engine::create<engine::EaseInOut>(engine::create<engine::ActionTween>(duration, key, from, to), rate);
+    move->setTag(tag);
     runAction(move);
+}
+
+void PlayLayer::cameraMoveX(float x, float duration, float rate) {
+    camera_.tweeningX = true;
+    runCameraMove(kCameraMoveXTag, "cTX", camera_.pos.x, x, duration, rate);
 }
 
 void PlayLayer::cameraMoveY(float y, float duration, float rate) {
     if (camera_.tweeningY && camera_.tweenTargetY == y) return;
     camera_.tweenTargetY = y;
-    stopActionByTag(kCameraMoveYTag);
     camera_.tweeningY = true;
-    engine::Action* move = engine::create<engine::EaseInOut>(
-        engine::create<engine::ActionTween>(duration, "cTY", camera_.pos.y, y), rate);
-    move->setTag(kCameraMoveYTag);
-    runAction(move);
+    runCameraMove(kCameraMoveYTag, "cTY", camera_.pos.y, y, duration, rate);
 }
 
 void PlayLayer::moveCameraToPos(engine::Point p) {
