@@ -280,8 +280,10 @@ void VisibilityPass::update() {
         }
         o->activateObject();
         o->updateSyncedAnimation(static_cast<float>(layer_.clkTimer_));
-        if (auto* animated = dynamic_cast<objects::AnimatedGameObject*>(o))
-            animated->updateChildSpriteColor(glow.fromPicture);
+        // Only the animated kinds are asked for their type: the cast is dear for every object.
+        if (!objects::AnimatedGameObject::animationType(o->getObjectKey()).empty())
+            if (auto* animated = dynamic_cast<objects::AnimatedGameObject*>(o))
+                animated->updateChildSpriteColor(glow.fromPicture);
         if (o->getObjectKey() == kBreakableBlock) o->setGlowColor(glow.fromBackground);
         if (o->look().dontTransform) continue;
         if (o->look().useAudioScale) {
