@@ -145,7 +145,7 @@ class PlayLayer : public ZVBaseGameLayer,
     void moveCameraToPos(engine::Point p);
     // Both moves stop and let go of their axes.
     void stopCameraMoves();
-    // "cTX" and "cTY": the camera's x and y.
+    // "cTX" and "cTY": the camera's x and y; "fTX": the mirror's value.
     void updateTweenAction(float value, const std::string& key) override;
 
     // --- vehicles, dual mode, mirror, speed
@@ -328,8 +328,9 @@ class PlayLayer : public ZVBaseGameLayer,
     };
     // The delays' tags.
     static constexpr int kResetTimerTag = 16, kEndTimerTag = 19, kCompleteTextTag = 22, kCelebrationTag = 100;
-    // The actions' tags: the camera's moves (on the layer) and the floor strip's move.
-    static constexpr int kCameraMoveXTag = 10, kCameraMoveYTag = 11, kFloorMoveTag = 17;
+    // The actions' tags: the camera's moves and the mirror's turn (on the
+    // layer), and the floor strip's move.
+    static constexpr int kCameraMoveXTag = 10, kCameraMoveYTag = 11, kMirrorTag = 14, kFloorMoveTag = 17;
 
     // The players' flight into the end portal.
     struct FlyIn {

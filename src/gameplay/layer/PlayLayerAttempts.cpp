@@ -208,6 +208,7 @@ void PlayLayer::resetLevel() {
 
     isFlipped_ = false;
     mirror_.reset();
+    stopActionByTag(kMirrorTag);
     resetFlipObjects_ = false;
     backdrop_.resetScroll();
     cameraPortal_ = dualModeCamera_ = nullptr;

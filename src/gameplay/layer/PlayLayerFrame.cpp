@@ -70,7 +70,6 @@ void PlayLayer::update(float dt) {
         p->syncPosition();
     }
     for (PlayerObject* p : framePlayers) pictures_.endFrame(p->getID(), p->motion(), dt * 60, p->getLastP());
-    if (mirror_.advance(dt)) flipFinished();
     if (shakeTime_ > 0) shakeTime_ = std::max(0.0f, shakeTime_ - dt);
     updateCamera(dt * 60);
     updateVisibility();
@@ -347,6 +346,7 @@ void PlayLayer::stopCameraMoves() {
 void PlayLayer::updateTweenAction(float value, const std::string& key) {
     if (key == "cTX") camera_.pos.x = value;
     if (key == "cTY") camera_.pos.y = value;
+    if (key == "fTX") mirror_.setValue(value);
 }
 
 void PlayLayer::updateVisibility() {

@@ -727,25 +727,21 @@ TEST_F(FixtureLevelTest, PracticePlacesCheckpointsAtLandingsAndWhileFlying) {
 
 // --- The mirror: a half-second transition, then the whole view turned over,
 // the scenery scrolling the other way.
-TEST(MirrorTransitionTest, RunsHalfASecondTurnsTheViewAndTurnsAroundMidway) {
+TEST(MirrorTransitionTest, StartsOffItsEndTurnsTheViewOnlyAtItsEndsAndTurnsAroundMidway) {
     gameplay::MirrorTransition m;
-    m.toward(true, false);
+    EXPECT_FLOAT_EQ(m.toward(true, false), 1);
     EXPECT_TRUE(m.isFlipping()) << "running from the first moment";
-    EXPECT_FALSE(m.advance(0.25f));
-    EXPECT_NEAR(m.value(), 0.5f, 0.01f);
+    m.setValue(0.5f);
     EXPECT_FALSE(m.updateSign()) << "the view turns only at the end";
-    EXPECT_FALSE(m.advance(0.25f));
-    EXPECT_FLOAT_EQ(m.value(), 1);
-    EXPECT_TRUE(m.advance(0.11f)) << "finished after its short wait";
+    m.setValue(1);
     EXPECT_TRUE(m.updateSign());
     EXPECT_FLOAT_EQ(m.sign(), -1);
     EXPECT_FLOAT_EQ(m.parallax(), -1);
 
-    m.toward(false, false);
-    m.advance(0.1f);
-    const float midway = m.value();
-    m.toward(true, false);  // back again before it ended: from where it is
-    EXPECT_FLOAT_EQ(m.value(), midway);
+    EXPECT_FLOAT_EQ(m.toward(false, false), 0);
+    m.setValue(0.7f);
+    EXPECT_FLOAT_EQ(m.toward(true, false), 1);  // back again before it ended: from where it is
+    EXPECT_FLOAT_EQ(m.value(), 0.7f);
     m.toward(false, true);
     EXPECT_FLOAT_EQ(m.value(), 0);
     EXPECT_TRUE(m.updateSign());

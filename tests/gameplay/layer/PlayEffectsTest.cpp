@@ -253,11 +253,14 @@ TEST_F(PlayEffectsTest, AMirrorPortalSlidesTheObjectsThenTurnsTheViewAndTheScene
     ASSERT_NE(block, nullptr);
     const engine::Sprite* background = layer->backdrop().background();
     ASSERT_NE(background, nullptr);
+    // One frame's scroll; a frame in which the repeated picture wraps is passed over.
     auto scroll = [&] {
-        const float before = background->getPositionX();
-        frames(1);
-        float d = background->getPositionX() - before;
-        return std::abs(d) > 20 ? 0.0f : d;  // a wrap of the repeated picture
+        for (;;) {
+            const float before = background->getPositionX();
+            frames(1);
+            const float d = background->getPositionX() - before;
+            if (std::abs(d) <= 20) return d;
+        }
     };
     ASSERT_TRUE(runTo(250));  // the camera follows by now
     float normal = 0;
@@ -267,6 +270,7 @@ TEST_F(PlayEffectsTest, AMirrorPortalSlidesTheObjectsThenTurnsTheViewAndTheScene
     ASSERT_TRUE(runTo(300));
     frames(12);
     ASSERT_TRUE(layer->mirror().isFlipping());
+    EXPECT_NE(layer->getActionByTag(14), nullptr) << "the turn is the layer's action";
     EXPECT_NE(block->getPositionX(), block->getRealPosition().x) << "sliding toward its mirrored place";
     EXPECT_FLOAT_EQ(layer->getGameLayer()->getScaleX(), 1);
     frames(30);

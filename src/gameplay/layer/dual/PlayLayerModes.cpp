@@ -310,7 +310,19 @@ void PlayLayer::toggleFlipped(bool flipped, bool instant) {
         for (PlayerObject* p : activePlayers())
             if (PlayerVisuals* v = pictures_.of(p->getID())) v->levelWillFlip();
     }
-    mirror_.toward(flipped, instant);
+    const float to = mirror_.toward(flipped, instant);
+    if (instant) return;
+    engine::Action* turn = engine::create<engine::Sequence>(
+        engine::create<engine::EaseInOut>(
+            engine::create<engine::ActionTween>(MirrorTransition::kSeconds, "fTX", mirror_.value(), to),
+            MirrorTransition::kEaseRate),
+        // The tween ends exactly at its end, whatever its last step's rounding.
+        engine::create<engine::CallFunc>([this, to] { mirror_.setValue(to); }),
+        engine::create<engine::DelayTime>(MirrorTransition::kFinishDelay),
+        engine::create<engine::CallFunc>([this] { flipFinished(); }));
+    stopActionByTag(kMirrorTag);
+    turn->setTag(kMirrorTag);
+    runAction(turn);
 }
 
 void PlayLayer::flipFinished() {
