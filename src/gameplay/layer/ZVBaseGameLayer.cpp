@@ -270,6 +270,8 @@ void ZVBaseGameLayer::calculateOpacityValues(objects::EffectGameObject* trigger,
     if (OpacityEffectAction* fade =
             manager.runOpacityActionOnGroup(s.targetID, s.effectDuration, s.targetOpacity))
         fade->step(elapsed);
+    // The group reads as where the fade got to, so that the next trigger starts from there.
+    manager.updateActiveOpacityEffects();
 }
 
 }  // namespace gameplay

@@ -789,6 +789,19 @@ TEST_F(FixtureLevelTest, AStartPositionChainsTheFadesItPassed) {
     EXPECT_NEAR(c.b, expected.b, 3);
 }
 
+// Two alpha triggers of one group chain the same way, and of two pulses
+// passed only the one still showing at the start shows.
+TEST_F(FixtureLevelTest, AStartPositionChainsTheGroupFadesAndKeepsTheLivePulse) {
+    play(level({"1,1007,2,300,3,200,51,5,10,2,35,0", "1,1007,2,600,3,200,51,5,10,2,35,1",
+                "1,1006,2,300,3,250,51,1000,45,0,46,0.1,47,0,48,0,7,0,8,0,9,255",
+                "1,1006,2,800,3,250,51,1000,45,0,46,5,47,0,48,0,7,255,8,0,9,0", "1,31,2,900,3,15"}));
+    ASSERT_FLOAT_EQ(x(), 900);
+    const float tA = layer->timeForXPos(300), tB = layer->timeForXPos(600), t = layer->timeForXPos(900);
+    const float atB = 1 - (tB - tA) / 2;
+    EXPECT_NEAR(layer->getColorManager().opacityModForGroup(5), atB + (1 - atB) * (t - tB) / 2, 0.01f);
+    EXPECT_EQ(layer->getColorManager().activeColorForIndex(1000), (engine::Color3B{255, 0, 0}));
+}
+
 // A move locked to the player's x, passed by a start position: the group has
 // come along as far as the player went since the trigger.
 TEST_F(FixtureLevelTest, AStartPositionCarriesAGroupLockedToThePlayer) {
