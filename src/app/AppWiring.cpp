@@ -35,6 +35,7 @@
 #include "screens/options/OptionsLayer.h"
 #include "screens/options/OptionsLinks.h"
 #include "screens/support/SupportLayer.h"
+#include "screens/tutorial/TutorialLayer.h"
 #include "state/manager/GameLinks.h"
 #include "state/manager/GameManager.h"
 #include "state/manager/GameServices.h"
@@ -100,6 +101,9 @@ void connectScreenLinks() {
     };
     screens::OptionsLinks::get().songs = []() -> ui::OverlayLayer* {
         return online_screens::SongsLayer::create();
+    };
+    screens::OptionsLinks::get().tutorial = []() -> ui::FLAlertLayer* {
+        return screens::TutorialLayer::create();
     };
     screens::OptionsLinks::get().songBrowser = []() -> ui::OverlayLayer* {
         return online_screens::ZVSongBrowser::create(nullptr);

@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "LineChild.h"
+#include "LocalService.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -82,21 +83,6 @@ bool has(const std::vector<Button>& buttons, const std::string& name) {
 bool isMainMenu(const std::vector<Button>& buttons) {
     return has(buttons, "ZV_playBtn_001.png") && has(buttons, "ZV_creatorBtn_001.png");
 }
-
-// The local service in a child process, on a port it picks.
-class LocalService {
-  public:
-    explicit LocalService(const testsupport::TempDir& temp)
-        : child_(ZV_SERVER_PROGRAM, {"--listen", "127.0.0.1:0", "--data-dir", temp.file("service")}, {},
-                 temp.file("service.err")) {
-        if (auto line = child_.readLine(60)) url_ = *line;
-    }
-    const std::string& url() const { return url_; }
-
-  private:
-    apptest::LineChild child_;
-    std::string url_;
-};
 
 // A service that answers everything late: it waits, then asks the real one.
 class SlowService {
@@ -296,7 +282,7 @@ TEST_P(RandomPlayerTest, EveryInputIsAnsweredAndEveryScreenCanBeLeft) {
     const unsigned seed =
         static_cast<unsigned>(envInt("ZV_RANDOM_SEED", 1616)) + static_cast<unsigned>(GetParam());
     testsupport::TempDir temp;
-    LocalService service(temp);
+    apptest::LocalService service(temp);
     ASSERT_FALSE(service.url().empty()) << "the local service did not start";
     std::unique_ptr<SlowService> slow;
     std::string url = service.url();

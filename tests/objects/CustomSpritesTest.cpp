@@ -100,3 +100,30 @@ TEST_F(ObjectArtTest, RuledPiecesDependOnEditorAndScreen) {
     EXPECT_TRUE(sharp->getDontDraw());
     EXPECT_FLOAT_EQ(sharp->getChildByTag(1)->getPositionY(), sharp->getContentSize().height / 2);
 }
+
+TEST_F(ObjectArtTest, ThickOutlinesAndThe009PerspectiveVariants) {
+    loadArt(1);
+    if (HasFatalFailure()) return;
+    EXPECT_EQ(pieces(load("1,1204,2,0,3,0").get()),
+              (Pieces{"blockOutlineThick_02_001.png mx r-90", "blockOutlineThick_02_001.png r90"}));
+    EXPECT_EQ(pieces(load("1,1222,2,0,3,0").get()),
+              (Pieces{"blockOutlineThickb_02_001.png mx r-90", "blockOutlineThickb_02_001.png r90"}));
+    EXPECT_EQ(pieces(load("1,1208,2,0,3,0").get()),
+              (Pieces{"blockOutlineThick_07_001.png r90", "blockOutlineThick_07_001.png r180",
+                      "blockOutlineThick_07_001.png r270"}));
+    // Pieces of the 009 blocks with a variant frame of their own.
+    EXPECT_EQ(pieces(load("1,1064,2,0,3,0").get()),
+              (Pieces{"persp_block009_01b_001.png", "persp_block009_01_001.png"}));
+    EXPECT_EQ(pieces(load("1,1070,2,0,3,0").get()),
+              (Pieces{"persp_block009_05_001.png", "persp_block009_05b_001.png", "persp_block009_05_001.png",
+                      "persp_block009_05b_001.png"}));
+    EXPECT_EQ(
+        pieces(load("1,1071,2,0,3,0").get()),
+        (Pieces{"persp_block009_04_001.png", "persp_block009_04b_001.png", "persp_block009_04_001.png"}));
+    // The same place in another family keeps the plain pieces.
+    EXPECT_EQ(pieces(load("1,1032,2,0,3,0").get())[1], "persp_block005b_04_001.png");
+    // This colour block stands in one cell.
+    auto cell = load("1,1304,2,0,3,0");
+    EXPECT_EQ(cell->getObjectRect().size, engine::Size(30, 30));
+    EXPECT_TRUE(cell->box().useCustomContentSize);
+}

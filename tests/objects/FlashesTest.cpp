@@ -162,6 +162,13 @@ TEST_F(FlashTest, AnObjectBorrowsItsParticleOnlyWhileShown) {
     EXPECT_TRUE(host_->pooled->isActive());
     EXPECT_TRUE(host_->pooled->isVisible());
     EXPECT_EQ(host_->pooled->getPosition(), engine::Vec2(85, 120));  // the portal's offset (-5, 0)
+    // The borrowed particle turns and scales with its object.
+    portal->setRotation(90);
+    portal->setScale(0.5f);
+    EXPECT_EQ(host_->pooled->getRotation(), 90);
+    EXPECT_EQ(host_->pooled->getScaleX(), 0.5f);
+    portal->setRotation(0);
+    portal->setScale(1);
     // Faded out it stops emitting; shown again it goes on.
     portal->setOpacity(40);
     EXPECT_FALSE(host_->pooled->isActive());

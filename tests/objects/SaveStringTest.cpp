@@ -1,8 +1,12 @@
+#include <algorithm>
+#include <climits>
 #include <cmath>
+#include <cstdlib>
 
 #include "ObjectFixture.h"
 #include "objects/catalogue/ObjectToolbox.h"
 #include "objects/kinds/EffectGameObject.h"
+#include "objects/savestring/ObjectKeys.h"
 #include "objects/setup/ObjectTraits.h"
 
 using objects::GameObject;
@@ -119,6 +123,7 @@ TEST_F(ObjectTest, MalformedStringsGiveNoObjectOrASaneOne) {
         {"1,1,2,1e30,3,0", false},
         {"1,1,2,10000001,3,0", false},
         {"1,1,2,0,3,0,32,nan", false},
+        {"1,1,2,0,3,0,32,1e39", false},  // beyond a float
         {"1,1,2,10000000,3,0", true},
         {"1,1,2,1e400,3,0", true},  // out of range reads as 0
         {"1,1,2,15,3", true},       // a truncated pair is dropped
@@ -148,4 +153,77 @@ TEST_F(ObjectTest, CoinTextAndPortalKeysComeLast) {
     auto text = load("1,914,2,0,3,0");
     ASSERT_TRUE(text);
     EXPECT_EQ(text->getTextBlockString(), "A");
+}
+
+// Values read as the C library's atoi and strtod read their leading part.
+TEST_F(ObjectTest, ValuesReadAsTheCLibraryReadsThem) {
+    const char* values[] = {"0", "7",   "-12",  "007", "+5",    " 9",        "5.5",        "-0",
+                            "-", "1e3", "12ab", "",    "-0.25", "999999999", "2147483648", "-99999999999"};
+    for (const char* v : values) {
+        std::string text = fmt::format("1,1,21,{}", v);
+        objects::ObjectKeys keys(text);
+        long expected = std::strtol(v, nullptr, 10);
+        EXPECT_EQ(keys.getInt(21), static_cast<int>(std::clamp<long>(expected, INT_MIN, INT_MAX))) << v;
+        double d = keys.getDouble(21);
+        EXPECT_EQ(d, std::strtod(v, nullptr)) << v;
+        EXPECT_EQ(std::signbit(d), std::signbit(std::strtod(v, nullptr))) << v;
+    }
+    // Keys that are not numbers are skipped with their values.
+    objects::ObjectKeys keys("1,5,x,6,-2,7,0200,8,007,9");
+    EXPECT_EQ(keys.getInt(1), 5);
+    EXPECT_EQ(keys.getInt(7), 9);
+    EXPECT_EQ(keys.get(2), "");
+}
+
+// Mangled copies of real strings (bytes changed, cut, repeated, numbers made
+// huge or odd) never crash the reader, and what it makes is sane.
+TEST_F(ObjectTest, MangledStringsNeverBreakTheReader) {
+    const std::string seeds[] = {
+        "1,1,2,15,3,15,6,90,57,3.4,21,5,22,6,32,1.5,41,1,43,20a0.5a1.2a1a0",
+        "1,899,2,0,3,0,36,1,7,255,8,0,9,0,10,0.5,23,4,50,7,49,10a1a1a0a0",
+        "1,901,2,0,3,0,51,3,28,30,29,0,10,1,30,4,58,1",
+        "1,1006,2,0,3,0,51,2,45,0.1,46,0.2,47,0.3,48,1,52,1,65,1",
+        "1,747,2,0,3,0,54,120,55,1",
+        "1,914,2,0,3,0,31,SGVsbG8=",
+        "1,31,2,0,3,0,kA2,1,kA4,2",
+        "1,207,2,0,3,0,19,3,24,3,25,-4,20,2,61,3,64,1,34,1,26,4,33,5",
+    };
+    const char* pieces[] = {",",           ".",           "a", "-", "nan", "1e39",
+                            "99999999999", "-2147483648", "",  "k", "0",   "1101"};
+    uint32_t state = 12345;
+    auto next = [&](uint32_t n) {
+        state = state * 1664525u + 1013904223u;
+        return (state >> 8) % n;
+    };
+    int made = 0;
+    for (int round = 0; round < 4000; ++round) {
+        std::string text = seeds[next(std::size(seeds))];
+        for (uint32_t k = 0, edits = 1 + next(4); k < edits; ++k) {
+            std::size_t at = next(static_cast<uint32_t>(text.size() + 1));
+            switch (next(4)) {
+                case 0:
+                    text.insert(at, pieces[next(std::size(pieces))]);
+                    break;
+                case 1:
+                    text.erase(at, next(6));
+                    break;
+                case 2:
+                    if (at < text.size()) text[at] = static_cast<char>(next(256));
+                    break;
+                default:
+                    text += "," + std::to_string(next(70)) + "," + pieces[next(std::size(pieces))];
+                    break;
+            }
+        }
+        engine::Ref<GameObject> o = load(text);
+        if (!o) continue;
+        ++made;
+        engine::Rect r = o->getObjectRect();
+        ASSERT_TRUE(std::isfinite(r.origin.x) && std::isfinite(r.size.width)) << text;
+        ASSERT_LE(o->getGroupCount(), 10) << text;
+        for (int i = 0; i < o->getGroupCount(); ++i) ASSERT_LE(o->getGroupID(i), 1100) << text;
+        ASSERT_TRUE(load(o->getSaveString())) << text;
+        engine::ReleasePool::get().drain();
+    }
+    EXPECT_GT(made, 1000);  // most mangled strings still make an object
 }

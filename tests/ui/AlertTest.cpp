@@ -12,6 +12,7 @@
 #include "ui/buttons/MenuItemSpriteExtra.h"
 #include "ui/popups/FLAlertLayer.h"
 #include "ui/popups/ScrollingLayer.h"
+#include "ui/text/TextArea.h"
 
 namespace uitest {
 namespace {
@@ -219,6 +220,30 @@ TEST_F(AlertTest, ScrollingViewDragsWithinItsRange) {
     dispatcher().touchesEnded({{1, {240, -400}}});
     frames(1);
     EXPECT_TRUE(recorder.presses.empty());
+}
+
+TEST_F(AlertTest, ScrollingMessageBeginsAtTheTopOfTheView) {
+    // One line or twenty: the first line starts just under the view's top
+    // edge, and the text's bottom never lies above its top.
+    for (int lines : {1, 20}) {
+        std::string text;
+        for (int i = 0; i < lines; ++i) text += "A line of the message\n";
+        FLAlertLayer* alert = FLAlertLayer::create(nullptr, "Help", text, "OK", nullptr, 300, true, 250);
+        alert->setShowInstant(true);
+        alert->show();
+        frames(1);
+        ui::ScrollingLayer* view = alert->getScrollingLayer();
+        ASSERT_NE(view, nullptr);
+        ASSERT_EQ(view->getInternalLayer()->getChildrenCount(), 1u);
+        auto* message = dynamic_cast<ui::TextArea*>(view->getInternalLayer()->getChildren()[0].get());
+        ASSERT_NE(message, nullptr);
+        engine::Rect r = view->getViewRect();
+        // The message's top edge, wherever its anchor lies.
+        float top = message->convertToWorldSpace({0, message->getContentSize().height}).y;
+        EXPECT_LT(top, r.getMaxY()) << lines;
+        EXPECT_GT(top, r.getMaxY() - 20) << lines;
+        alert->removeFromParent();
+    }
 }
 
 }  // namespace

@@ -78,7 +78,11 @@ TEST_F(OverlayTest, ASlideInLayerStartsHiddenSlidesUpAndExitsOnce) {
     tap(screenPoint);
     EXPECT_EQ(screenPresses, 0);
 
-    tap(centreOf(layer->getStartButton()));
+    engine::Vec2 start = centreOf(layer->getStartButton());
+    float halfHeight = layer->getStartButton()->getContentSize().height * 0.85f / 2;
+    EXPECT_LE(start.y + halfHeight, 320);  // the start button is in sight
+    EXPECT_GT(start.y, 160);
+    tap(start);
     director()->dispatchBackKey();  // already on its way out
     frames(40);
     EXPECT_EQ(closing, 1);

@@ -8,6 +8,7 @@
 
 #include "FrameFixture.h"
 #include "engine/input/Touch.h"
+#include "ui/input/WordFilter.h"
 
 namespace {
 
@@ -183,6 +184,20 @@ TEST_F(TextInputNodeTest, TheWordFilterLowersAndReplacesListedWordsOnClose) {
     tapField();
     field_->onClickTrackNode(false);
     EXPECT_EQ(field_->getString(), "Level 42 GO");
+}
+
+TEST(WordFilterTest, CatchesListedWordsInsideOthersButLeavesOrdinaryNamesAlone) {
+    std::string out;
+    for (const char* name :
+         {"Grape Drape", "Prickly Pear", "Pussycat Run", "The Therapist", "Fire Retardant", "Scrape 2"}) {
+        EXPECT_FALSE(ui::filterWords(name, out)) << name;
+    }
+    ASSERT_TRUE(ui::filterWords("Bullsh1tter Cave", out));
+    EXPECT_EQ(out, "bull-ter cave");  // words go in list order
+    for (const std::string& word : ui::createProfanityWordList()) {
+        EXPECT_GE(word.size(), 4u) << word;
+        EXPECT_LE(word.size(), 13u) << word;
+    }
 }
 
 TEST_F(TextInputNodeTest, AHiddenFieldTakesNoTouches) {

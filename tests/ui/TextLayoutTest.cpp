@@ -201,5 +201,19 @@ TEST_F(MultilineTest, FadesAndHidesEveryLetter) {
     EXPECT_FALSE(weakArea);  // removed itself and was released
 }
 
+TEST_F(MultilineTest, NewTextKeepsTheOpacityTheAreaHad) {
+    ui::TextArea* area = ui::TextArea::create("first", "chatFont.fnt", 1, 300, {0, 0}, 20, false);
+    area->setString("second");  // a fresh area shows fully
+    EXPECT_EQ(area->getOpacity(), 255);
+    for (const auto& letter : area->getLabel()->getLetters()) EXPECT_EQ(letter->getOpacity(), 255);
+    area->setOpacity(100);
+    area->setString("third, a dimmed text");
+    EXPECT_EQ(area->getOpacity(), 100);
+    for (const auto& letter : area->getLabel()->getLetters()) EXPECT_EQ(letter->getOpacity(), 100);
+    area->hideAll();
+    area->setString("stays hidden");
+    for (const auto& letter : area->getLabel()->getLetters()) EXPECT_EQ(letter->getOpacity(), 0);
+}
+
 }  // namespace
 }  // namespace uitest

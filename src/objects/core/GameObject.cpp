@@ -1,5 +1,6 @@
 #include "objects/core/GameObject.h"
 
+#include <array>
 #include <cmath>
 #include <unordered_set>
 
@@ -45,13 +46,35 @@ constexpr double kFirePausedChance = 0.3;
 constexpr float kFireMaxTimeOffset = 0.5f;
 constexpr float kAudioScaleLow = 0.8f, kAudioScaleHigh = 1.2f;
 
-// Frame names that are not in the catalogue (a pit's random variant, the text
-// object) are kept once for the whole program.
-std::string_view internFrame(std::string_view frame) {
-    int id = ObjectToolbox::sharedState()->frameToId(frame);
-    if (id) return ObjectToolbox::sharedState()->intKeyToFrame(id);
+engine::Size sizeInTable(std::string_view frame) {
+    art::objects::ObjectSize size = art::objects::objectSize(frame);
+    return {static_cast<float>(size.width), static_cast<float>(size.height)};
+}
+
+struct InternedFrame {
+    std::string_view name;
+    engine::Size size;  // untrimmed, in level units
+};
+
+// Frame names are kept once for the whole program: those of the catalogue
+// where it holds them, the rest (a pit's random variant) in a set of their
+// own. The size of a catalogue frame is looked up in the art's table once.
+InternedFrame internFrame(std::string_view frame) {
+    ObjectToolbox* toolbox = ObjectToolbox::sharedState();
+    if (int id = toolbox->frameToId(frame)) {
+        struct KnownSize {
+            bool known = false;
+            engine::Size size;
+        };
+        static std::array<KnownSize, kMaxObjectId + 1> sizes;
+        KnownSize& s = sizes[id];
+        std::string_view name = toolbox->intKeyToFrame(id);
+        if (!s.known) s = {true, sizeInTable(name)};
+        return {name, s.size};
+    }
     static std::unordered_set<std::string> names;
-    return *names.emplace(frame).first;
+    std::string_view name = *names.emplace(frame).first;
+    return {name, sizeInTable(name)};
 }
 
 // The text object is drawn in the letters of the font the game has loaded.
@@ -145,20 +168,20 @@ bool GameObject::init(std::string_view frame) {
     // A frame the sheets lack is recorded by the frame cache; the object still
     // stands in one grid cell so that a level with it stays playable.
     if (getContentSize() == engine::Size()) setContentSize({kMissingFrameCell, kMissingFrameCell});
-    frame_ = internFrame(frame);
+    InternedFrame interned = internFrame(frame);
+    frame_ = interned.name;
     commonSetup();
     // The hit box is the frame's untrimmed size in level units, from the table
     // the art is drawn to: a sheet rounds sizes to whole pixels, differently
     // at each content scale, and a box must not change with the device.
-    engine::Size size = frameSize();
+    engine::Size size = interned.size;
     box_.width = size.width;
     box_.height = size.height;
     return true;
 }
 
 engine::Size GameObject::frameSize() const {
-    art::objects::ObjectSize size = art::objects::objectSize(frame_);
-    return {static_cast<float>(size.width), static_cast<float>(size.height)};
+    return sizeInTable(frame_);
 }
 
 bool GameObject::initWithTexture(engine::Texture2D* texture) {
@@ -310,7 +333,7 @@ void GameObject::applyTraits(const IdTraits& t) {
 }
 
 void GameObject::setFrameName(std::string_view frame) {
-    frame_ = internFrame(frame);
+    frame_ = internFrame(frame).name;
     if (engine::SpriteFrame* f = engine::SpriteFrameCache::get()->frameForKey(frame)) setSpriteFrame(f);
 }
 
@@ -404,6 +427,7 @@ void GameObject::setRotation(float degrees) {
     box_.objectRectDirty = box_.orientedRectDirty = true;
     if (colors_.glowSprite) colors_.glowSprite->setRotation(degrees);
     if (colors_.colorSprite && !colors_.colorSpriteIsChild) colors_.colorSprite->setRotation(degrees);
+    if (effects_.particle) effects_.particle->setRotation(degrees);
     float a = std::fabs(degrees);
     box_.isRotated = (a == 90 || a == 270);
 }
@@ -418,6 +442,8 @@ void GameObject::setScaleX(float s) {
     box_.orientedRectDirty = true;
     if (colors_.glowSprite) colors_.glowSprite->setScaleX(s);
     if (colors_.colorSprite && !colors_.colorSpriteIsChild) colors_.colorSprite->setScaleX(s);
+    // A particle that pulses with the music keeps its own scale.
+    if (effects_.particle && !look_.useAudioScale) effects_.particle->setScaleX(s);
 }
 
 void GameObject::setScaleY(float s) {
@@ -425,6 +451,7 @@ void GameObject::setScaleY(float s) {
     box_.orientedRectDirty = true;
     if (colors_.glowSprite) colors_.glowSprite->setScaleY(s);
     if (colors_.colorSprite && !colors_.colorSpriteIsChild) colors_.colorSprite->setScaleY(s);
+    if (effects_.particle && !look_.useAudioScale) effects_.particle->setScaleY(s);
 }
 
 // Flipping is a negative scale, so the glow and colour parts follow it too.

@@ -1,7 +1,6 @@
 #include "objects/savestring/ObjectKeys.h"
 
 #include <algorithm>
-#include <charconv>
 #include <climits>
 
 #include "platform/text/NumberText.h"
@@ -14,41 +13,69 @@ namespace {
 constexpr char kSeparator = ',';
 constexpr std::string_view kHSVSeparator = "a";
 
-// A key is decimal digits only; anything else is no object key.
-int keyNumber(std::string_view key) {
+constexpr bool isDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+// Most values of a level are short whole numbers: those are read here at
+// once, exactly as the C library would; anything else takes the full reader.
+constexpr int kShortDigits = 9;
+bool shortWholeNumber(std::string_view v, int& out) {
+    std::size_t i = !v.empty() && v[0] == '-' ? 1 : 0;
+    std::size_t digits = v.size() - i;
+    if (digits == 0 || digits > kShortDigits) return false;
     int n = 0;
-    auto [end, ec] = std::from_chars(key.data(), key.data() + key.size(), n);
-    if (ec != std::errc() || end != key.data() + key.size()) return -1;
-    return n;
+    for (; i < v.size(); ++i) {
+        if (!isDigit(v[i])) return false;
+        n = n * 10 + (v[i] - '0');
+    }
+    if (v[0] != '-') {
+        out = n;
+        return true;
+    }
+    out = -n;
+    return n != 0;  // a negative zero keeps its sign through the full reader
 }
 
 }  // namespace
 
+// One pass over the text: a key is decimal digits only (anything else is no
+// object key and its value is skipped); a key without a value at the end is dropped.
 ObjectKeys::ObjectKeys(std::string_view text) : text_(text) {
-    std::size_t pos = 0;
-    while (pos <= text.size()) {
-        std::size_t keyEnd = text.find(kSeparator, pos);
-        if (keyEnd == std::string_view::npos) break;  // a key without a value
-        std::size_t valueEnd = text.find(kSeparator, keyEnd + 1);
-        if (valueEnd == std::string_view::npos) valueEnd = text.size();
-        int key = keyNumber(text.substr(pos, keyEnd - pos));
-        if (key >= 0 && key <= kMaxKey) values_[key] = text.substr(keyEnd + 1, valueEnd - keyEnd - 1);
-        pos = valueEnd + 1;
+    const char* p = text.data();
+    const char* const end = p + text.size();
+    while (p < end) {
+        int key = 0;
+        bool valid = p < end && *p != kSeparator;
+        for (; p < end && *p != kSeparator; ++p) {
+            if (!isDigit(*p) || key > kMaxKey) {
+                valid = false;
+                continue;
+            }
+            key = key * 10 + (*p - '0');
+        }
+        if (p == end) break;  // a key without a value
+        const char* value = ++p;
+        while (p < end && *p != kSeparator) ++p;
+        if (valid && key <= kMaxKey)
+            values_[key] = std::string_view(value, static_cast<std::size_t>(p - value));
+        ++p;
     }
 }
 
-std::string_view ObjectKeys::get(int key) const {
-    if (key < 0 || key > kMaxKey) return {};
-    return values_[key];
-}
-
 int ObjectKeys::getInt(int key) const {
-    long v = platform::parseLong(get(key));
-    return static_cast<int>(std::clamp<long>(v, INT_MIN, INT_MAX));
+    std::string_view v = get(key);
+    if (v.empty()) return 0;
+    if (int n; shortWholeNumber(v, n)) return n;
+    long parsed = platform::parseLong(v);
+    return static_cast<int>(std::clamp<long>(parsed, INT_MIN, INT_MAX));
 }
 
 double ObjectKeys::getDouble(int key) const {
-    return platform::parseDouble(get(key));
+    std::string_view v = get(key);
+    if (v.empty()) return 0;
+    if (int n; shortWholeNumber(v, n)) return n;
+    return platform::parseDouble(v);
 }
 
 platform::HSVValue ObjectKeys::getHSV(int key) const {

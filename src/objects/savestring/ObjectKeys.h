@@ -21,7 +21,9 @@ class ObjectKeys {
     explicit ObjectKeys(std::string_view text);
 
     std::string_view text() const { return text_; }
-    std::string_view get(int key) const;
+    std::string_view get(int key) const {
+        return key < 0 || key > kMaxKey ? std::string_view() : values_[key];
+    }
     bool has(int key) const { return !get(key).empty(); }
     // atoi and strtod of the value; 0 when missing or not a number.
     int getInt(int key) const;

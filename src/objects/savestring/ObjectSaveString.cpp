@@ -1,6 +1,7 @@
 // GameObject: the object save string, written and read.
 
 #include <cmath>
+#include <limits>
 
 #include "objects/core/GameObject.h"
 #include "objects/kinds/EffectGameObject.h"
@@ -54,6 +55,12 @@ void appendCoordinate(fmt::memory_buffer& out, int key, float value) {
 
 bool saneCoordinate(double v) {
     return std::isfinite(v) && std::fabs(v) <= kMaxCoordinate;
+}
+
+// The scale is kept as a float: a value past the float range would read as
+// an infinite scale.
+bool saneScale(double v) {
+    return std::isfinite(v) && std::fabs(v) <= std::numeric_limits<float>::max();
 }
 
 }  // namespace
@@ -135,7 +142,7 @@ GameObject* GameObject::objectFromString(std::string_view text) {
     // Level strings come from other players: a position or scale that is no
     // number, or far beyond any level, gives no object rather than a broken one.
     double x = keys.getDouble(key::kX), y = keys.getDouble(key::kY), scale = keys.getDouble(key::kScale);
-    if (!saneCoordinate(x) || !saneCoordinate(y + kGroundOffset) || !std::isfinite(scale)) return nullptr;
+    if (!saneCoordinate(x) || !saneCoordinate(y + kGroundOffset) || !saneScale(scale)) return nullptr;
 
     GameObject* object = createWithKey(id);
     if (!object) return nullptr;

@@ -62,6 +62,14 @@ constexpr int kAnimatedChildTag = 1;
 
 constexpr int kPerspectiveOutlineFirst = 506, kPerspectiveOutlineLast = 514;
 constexpr IdRange kLBlockIds[] = {{578, 622}, 902};
+constexpr int kPerspective009Two = 1064, kPerspective009Eight = 1070, kPerspective009Nine = 1071;
+constexpr std::string_view kPerspective009Piece1b = "persp_block009_01b_001.png";
+constexpr std::string_view kPerspective009Piece5b = "persp_block009_05b_001.png";
+constexpr std::string_view kPerspective009Piece4b = "persp_block009_04b_001.png";
+
+// This block's colour sprite stands in a cell of its own size.
+constexpr int kCellColourBlockId = 1304;
+constexpr float kCellColourBlockBox = 30;
 
 void styleSprite(engine::Sprite* s, const PieceStep& step) {
     if (!s) return;
@@ -72,13 +80,15 @@ void styleSprite(engine::Sprite* s, const PieceStep& step) {
     if (step.tag >= 0) s->setTag(step.tag);
 }
 
-engine::Sprite* addQuarter(engine::Sprite* parent, std::string_view frame, const Quarter& q) {
+// The object's own quarters are front or back pieces; those on the glow and
+// colour sprites stand at z 0.
+engine::Sprite* addQuarter(engine::Sprite* parent, std::string_view frame, const Quarter& q, int z = 0) {
     engine::Sprite* s = engine::Sprite::createWithSpriteFrameName(frame);
     s->setFlipX(q.flipX);
     s->setFlipY(q.flipY);
     engine::Size size = parent->getContentSize();
     s->setPosition(Vec2(size.width / 2, size.height / 2) + q.offset);
-    parent->addChild(s, 0);
+    parent->addChild(s, z);
     return s;
 }
 
@@ -86,7 +96,7 @@ engine::Sprite* addQuarter(engine::Sprite* parent, std::string_view frame, const
 
 void GameObject::applySpriteRecipe(const SpriteRecipe& recipe, float darkness) {
     const std::string_view own = frame_;
-    auto frameOf = [&](const PieceStep& step) { return std::string(step.frame.empty() ? own : step.frame); };
+    auto frameOf = [&](const PieceStep& step) { return step.frame.empty() ? own : step.frame; };
     auto style = [&](engine::Sprite* s, const PieceStep& step) {
         if (!s) return;
         styleSprite(s, step);
@@ -102,16 +112,22 @@ void GameObject::applySpriteRecipe(const SpriteRecipe& recipe, float darkness) {
                 style(addCustomChild(frameOf(step), step.offset, step.op == PieceOp::Back ? -1 : 1), step);
                 break;
             case PieceOp::ColorSprite:
-                addCustomColorChild(step.frame.empty() ? getColorFrame(own) : frameOf(step));
+                if (step.frame.empty())
+                    addCustomColorChild(getColorFrame(own));
+                else
+                    addCustomColorChild(step.frame);
                 break;
             case PieceOp::ColorPiece:
                 style(addInternalCustomColorChild(frameOf(step), step.offset), step);
                 break;
-            case PieceOp::GlowPiece: {
-                std::string frame = frameOf(step);
-                style(addInternalGlowChild(step.glowOf ? getGlowFrame(frame) : frame, step.offset), step);
+            case PieceOp::GlowPiece:
+                // Glow pieces only go on a glow, so their names are made only then.
+                if (!colors_.glowSprite) break;
+                if (step.glowOf)
+                    style(addInternalGlowChild(getGlowFrame(frameOf(step)), step.offset), step);
+                else
+                    style(addInternalGlowChild(frameOf(step), step.offset), step);
                 break;
-            }
             case PieceOp::OwnHidden:
                 setDontDraw(true);
                 break;
@@ -146,10 +162,7 @@ void GameObject::applySpriteRecipe(const SpriteRecipe& recipe, float darkness) {
 }
 
 void GameObject::setupCustomSprites() {
-    const int id = objectKey_;
-    const std::string own(frame_);
-
-    if (const SpriteRecipe* recipe = spriteRecipeFor(id)) {
+    if (const SpriteRecipe* recipe = spriteRecipeFor(objectKey_)) {
         if (recipe->darkness > 0) {
             colors_.childOpacityFactor = recipe->darkness;
             Sprite::setColor(engine::colors::kBlack);
@@ -163,8 +176,12 @@ void GameObject::setupCustomSprites() {
 
 void GameObject::setupRuledSprites() {
     const int id = objectKey_;
-    const std::string own(frame_);
+    const std::string_view own = frame_;
     if (id == 925 || id == 926) look_.dontApplyFade = look_.dontApplyEffect = true;
+    if (id == kCellColourBlockId) {
+        box_.width = box_.height = kCellColourBlockBox;
+        box_.useCustomContentSize = true;
+    }
     if (id == kKeyId && colors_.colorSprite) {
         if (engine::Node* piece = getChildByTag(1)) {
             colors_.colorSprite->removeFromParentAndCleanup(false);
@@ -176,7 +193,7 @@ void GameObject::setupRuledSprites() {
 
     if (inSet(kQuarterIds, id)) {
         for (const Quarter& q : kQuarters) {
-            addQuarter(this, own, q);
+            addQuarter(this, own, q, 1);
             look_.hasCustomChildren = true;
             if (colors_.glowSprite) addQuarter(colors_.glowSprite.get(), getGlowFrame(own), q);
             if (colors_.colorSprite && id != kNoColorQuarterId)
@@ -188,8 +205,7 @@ void GameObject::setupRuledSprites() {
         for (int k = 0; k < 3; ++k) {
             bool first = id == kPickupCircleAll || (id == kPickupCircleOne && k == 1);
             std::string_view frame = first ? kPickupCircle1 : kPickupCircle2;
-            engine::Sprite* s = addQuarter(this, frame, kQuarters[k]);
-            reorderChild(s, -1);
+            addQuarter(this, frame, kQuarters[k], -1);
             look_.hasCustomChildren = true;
             if (colors_.glowSprite) addQuarter(colors_.glowSprite.get(), getGlowFrame(frame), kQuarters[k]);
         }
@@ -235,11 +251,17 @@ void GameObject::setupRuledSprites() {
             int v = id == 902 ? 10 : ((id - 515) % 9) + 1;
             if (id >= 943)
                 v = ((id - (id >= 1063 ? 1063 : id >= 1024 ? 1024 : id >= 980 ? 980 : 943)) % 9) + 1;
-            auto piece = [&](int n, Vec2 offset, float rotation = 0, bool flipX = false, float scale = 1) {
-                engine::Sprite* s = addCustomChild(perspectiveFrame(base, n), offset, -1);
+            // A few pieces of the 009 family have a variant of their own;
+            // their colour pieces are the plain ones.
+            auto piece = [&](int n, Vec2 offset, float rotation = 0, bool flipX = false, float scale = 1,
+                             std::string_view variant = {}) {
+                engine::Sprite* s = addCustomChild(
+                    variant.empty() ? perspectiveFrame(base, n) : std::string(variant), offset, -1);
                 if (flipX) s->setFlipX(true);
                 if (rotation != 0) s->setRotation(rotation);
                 if (scale != 1) s->setScale(scale);
+                // Colour pieces only go on a colour sprite, so their names are made only then.
+                if (!colors_.colorSprite) return;
                 if (engine::Sprite* c = addInternalCustomColorChild(perspectiveColorFrame(base, n), offset)) {
                     if (flipX) c->setFlipX(true);
                     if (rotation != 0) c->setRotation(rotation);
@@ -252,7 +274,8 @@ void GameObject::setupRuledSprites() {
                     piece(2, {-7.5f, 0}), piece(1, {7.5f, 0});
                     break;
                 case 2:
-                    piece(1, {-7.5f, 0}), piece(1, {7.5f, 0});
+                    piece(1, {-7.5f, 0}, 0, false, 1, id == kPerspective009Two ? kPerspective009Piece1b : "");
+                    piece(1, {7.5f, 0});
                     break;
                 case 3:
                     piece(1, {});
@@ -271,10 +294,13 @@ void GameObject::setupRuledSprites() {
                     break;
                 case 8:
                     for (int i = 0; i < 4; ++i)
-                        piece(5, {15.f * i - 22.5f, (15.f * i - 22.5f) / 2}, 0, false, kOverlap);
+                        piece(5, {15.f * i - 22.5f, (15.f * i - 22.5f) / 2}, 0, false, kOverlap,
+                              id == kPerspective009Eight && i % 2 == 1 ? kPerspective009Piece5b : "");
                     break;
                 case 9:
-                    for (int i = 0; i < 3; ++i) piece(4, {10.f * i - 10, 10.f * i - 10}, 0, false, kOverlap);
+                    for (int i = 0; i < 3; ++i)
+                        piece(4, {10.f * i - 10, 10.f * i - 10}, 0, false, kOverlap,
+                              id == kPerspective009Nine && i == 1 ? kPerspective009Piece4b : "");
                     break;
                 case 10:
                     for (int i = 0; i < 4; ++i)

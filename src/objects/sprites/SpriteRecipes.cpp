@@ -187,6 +187,16 @@ STEPS(k1157, mirrored(back("smallOutline_04_001.png"), true, false),
       glowOf(mirrored(back("smallOutline_04_001.png"), true, false)))
 STEPS(k1203, rotated(mirrored(back({}), true, false), -90),
       glowOf(rotated(mirrored(back({}), true, false), -90)))
+constexpr std::string_view kThick2 = "blockOutlineThick_02_001.png";
+constexpr std::string_view kThickB2 = "blockOutlineThickb_02_001.png";
+constexpr std::string_view kThick7 = "blockOutlineThick_07_001.png";
+STEPS(k1204, rotated(mx(back(kThick2)), -90), rotated(back(kThick2), 90),
+      glowOf(rotated(mx(back(kThick2)), -90)), glowOf(rotated(back(kThick2), 90)))
+STEPS(k1222, rotated(mx(back(kThickB2)), -90), rotated(back(kThickB2), 90),
+      glowOf(rotated(mx(back(kThickB2)), -90)), glowOf(rotated(back(kThickB2), 90)))
+STEPS(k1208, rotated(back(kThick7), 90), rotated(back(kThick7), 180), rotated(back(kThick7), 270),
+      glowOf(rotated(back(kThick7), 90)), glowOf(rotated(back(kThick7), 180)),
+      glowOf(rotated(back(kThick7), 270)))
 STEPS(k1209, mirrored(back({}), false, true), glowOf(mirrored(back({}), false, true)))
 STEPS(k1210, rotated(back({}), 90), rotated(back({}), 180), rotated(back({}), 270),
       glowOf(rotated(back({}), 90)), glowOf(rotated(back({}), 180)), glowOf(rotated(back({}), 270)))
@@ -539,6 +549,9 @@ constexpr SpriteRecipe kRecipes[] = {
     {1157, 1157, k1157},
     {1203, 1203, k1203},
     {1221, 1221, k1203},
+    {1204, 1204, k1204},
+    {1222, 1222, k1222},
+    {1208, 1208, k1208},
     {1209, 1209, k1209},
     {1226, 1226, k1209},
     {1210, 1210, k1210},

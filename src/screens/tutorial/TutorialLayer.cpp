@@ -7,7 +7,6 @@
 #include "engine/nodes/Menu.h"
 #include "engine/nodes/Scene.h"
 #include "engine/render/LabelBMFont.h"
-#include "engine/render/Scale9Sprite.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/TextureCache.h"
 #include "platform/app/AppController.h"
@@ -19,11 +18,12 @@
 namespace screens {
 
 namespace {
-constexpr uint8_t kDim = 150;
-const engine::Rect kFrameSlice{0, 0, 80, 80};
+constexpr float kFrameCorner = 80;
 constexpr engine::Size kFrameSize{420, 260};
 constexpr float kTitleRise = 105, kTitleWidth = 300;
-constexpr engine::Vec2 kCloseAt{-200, 120}, kButtonsAt{158, -80}, kPictureAt{-200, -120};
+constexpr int kTitleZ = 20;
+constexpr float kCloseInset = 10;  // the close button's middle from the frame's corner
+constexpr engine::Vec2 kButtonsAt{158, -80}, kPictureAt{-200, -120};
 constexpr float kTextWidth = 400, kTextRise = 55;
 constexpr int kButtonWidth = 220;
 constexpr float kButtonScale = 0.6f, kButtonHeight = 40;
@@ -65,28 +65,26 @@ std::string TutorialLayer::pictureFor(int page) {
 }
 
 bool TutorialLayer::init() {
-    if (!initPopupBase(kDim, false)) return false;
+    ui::PopupFrame frame;
+    frame.size = kFrameSize;
+    frame.title = "How to play";
+    frame.titleFont = "bigFont.fnt";
+    frame.titleScale = 1;
+    frame.titleInset = kFrameSize.height / 2 - kTitleRise;
+    frame.panelCorner = kFrameCorner;
+    frame.closeScale = 1;
+    frame.closeInset = kCloseInset;
+    if (!initFrame(frame)) return false;
     engine::Size win = engine::Director::get()->getWinSize();
     engine::Vec2 centre{win.width / 2, win.height / 2};
     pageLayer_ = engine::Layer::create();
     internalLayer_->addChild(pageLayer_);
 
-    engine::Scale9Sprite* frame = engine::Scale9Sprite::create("ZV_square01.png", kFrameSlice);
-    frame->setContentSize(kFrameSize);
-    frame->setPosition(centre);
-    internalLayer_->addChild(frame, -1);
-
-    engine::LabelBMFont* title = engine::LabelBMFont::create("How to play", "bigFont.fnt");
-    title->setPosition(centre.x, centre.y + kTitleRise);
+    engine::LabelBMFont* title = getTitleLabel();
     float width = title->getContentSize().width;
     if (width > kTitleWidth) title->setScale(kTitleWidth / width);
-    internalLayer_->addChild(title, 20);
+    internalLayer_->reorderChild(title, kTitleZ);
 
-    internalLayer_->addChild(buttonMenu_, 10);
-    auto* close = ui::makeSpriteButton(
-        "ZV_closeBtn_001.png", [this](engine::Object*) { onClose(); }, 1, 2);
-    close->setPosition(buttonMenu_->convertToNodeSpace(centre + kCloseAt));
-    buttonMenu_->addChild(close);
     next_ = captionButton("Next", [this] { onNext(); });
     exit_ = captionButton("Exit", [this] { onClose(); });
     for (auto* button : {next_, exit_}) {
@@ -136,7 +134,7 @@ void TutorialLayer::onNext() {
         onClose();
 }
 
-void TutorialLayer::onClose() {
+void TutorialLayer::onClose(engine::Object*) {
     setKeypadEnabled(false);
     pageLayer_->removeAllChildren();
     removeTutorialTexture();

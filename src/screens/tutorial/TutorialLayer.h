@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "ui/popups/FLAlertLayer.h"
+#include "ui/widgets/FramedPopup.h"
 
 namespace ui {
 class MenuItemSpriteExtra;
@@ -20,7 +20,7 @@ struct TutorialPageText {
     float offset;
 };
 
-class TutorialLayer : public ui::FLAlertLayer {
+class TutorialLayer : public ui::FramedPopup {
   public:
     static constexpr int kPageCount = 5;
 
@@ -29,8 +29,8 @@ class TutorialLayer : public ui::FLAlertLayer {
 
     void loadPage(int page);
     void onNext();
-    void onClose();
-    void keyBackClicked() override { onClose(); }
+    // The close button, "Exit" and the back key.
+    void onClose(engine::Object* sender = nullptr) override;
     void removeTutorialTexture();
 
     // The text, line height, scale and offset of a page; empty past the last.

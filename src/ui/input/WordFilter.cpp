@@ -10,15 +10,17 @@ std::vector<std::pair<std::string, std::string>> createLeetSubstitutionList() {
 }
 
 // Lower-case words of 4 to 13 letters; a few carry the separators that
-// players put inside them.
+// players put inside them. A word is caught inside longer ones too, so the
+// list holds no word that ordinary names contain (grape, prickly, pussycat,
+// therapist, fire retardant).
 std::vector<std::string> createProfanityWordList() {
-    return {"fuck",          "fucker",   "fucking", "motherfucker", "shit",     "shitty",   "bullshit",
-            "bitch",         "bitches",  "bastard", "asshole",      "dickhead", "cunt",     "twat",
-            "wanker",        "bollocks", "prick",   "pussy",        "whore",    "slut",     "douchebag",
-            "nigger",        "nigga",    "faggot",  "retard",       "spastic",  "tranny",   "dyke",
-            "penis",         "vagina",   "boobs",   "titties",      "blowjob",  "handjob",  "dildo",
-            "porn",          "porno",    "rape",    "rapist",       "nazi",     "hitler",   "kill-yourself",
-            "kill_yourself", "f-u-c-k",  "s_h_i_t", "jackass",      "dumbass",  "arsehole", "shithead"};
+    return {"fuck",     "fucker",        "fucking",       "motherfucker", "shit",      "shitty",  "bullshit",
+            "bitch",    "bitches",       "bastard",       "asshole",      "dickhead",  "cunt",    "twat",
+            "wanker",   "bollocks",      "whore",         "slut",         "douchebag", "nigger",  "nigga",
+            "faggot",   "spastic",       "tranny",        "dyke",         "penis",     "vagina",  "boobs",
+            "titties",  "blowjob",       "handjob",       "dildo",        "porn",      "porno",   "nazi",
+            "hitler",   "kill-yourself", "kill_yourself", "f-u-c-k",      "s_h_i_t",   "jackass", "dumbass",
+            "arsehole", "shithead"};
 }
 
 bool filterWords(const std::string& text, std::string& filtered) {

@@ -1,5 +1,7 @@
 #include "ui/overlays/SlideInLayer.h"
 
+#include <algorithm>
+
 #include "engine/core/Director.h"
 #include "engine/nodes/Menu.h"
 #include "ui/buttons/MenuItemSpriteExtra.h"
@@ -10,6 +12,7 @@ namespace ui {
 namespace {
 constexpr float kBackgroundDrop = 240;  // the background's base below the middle
 constexpr float kStartButtonRise = 210;
+constexpr float kStartButtonTopMargin = 30;  // the button's middle below the screen's top at most
 constexpr float kStartScale = 0.85f;
 constexpr engine::Color4B kGapFill{0, 35, 90, 255};
 constexpr float kDesignHeight = 320;
@@ -47,7 +50,10 @@ bool SlideInLayer::init() {
     startButton_->setScale(kStartScale);
     startButton_->setOriginalScale(kStartScale);
     startMenu_ = engine::Menu::createWithItems({startButton_});
-    startMenu_->setPosition(win.width / 2, win.height / 2 + kStartButtonRise);
+    // Above the middle by the rise, yet never above the screen: on the
+    // screens the game runs on the rise alone would put the button out of sight.
+    startMenu_->setPosition(win.width / 2, std::min(win.height / 2 + kStartButtonRise,
+                                                    director->getScreenTop() - kStartButtonTopMargin));
 
     shownPosition_ = {0, win.height / 2 - kBackgroundDrop - (win.height - 480) / 2};
     hiddenPosition_ = {0, shownPosition_.y - win.height};

@@ -38,6 +38,7 @@ const engine::Rect kPanelSlice{0, 0, 94, 94};
 constexpr engine::Size kScrollView{370, 180};
 constexpr float kScrollMax = 145;
 constexpr Vec2 kScrollStart{0, -60};
+constexpr float kScrollTextInset = 10;  // the first line's top below the view's top edge
 constexpr float kPopInSeconds = 0.5f;
 constexpr float kPopInPeriod = 0.6f;
 constexpr float kPopInFromScale = 0.1f;
@@ -118,9 +119,12 @@ bool FLAlertLayer::init(FLAlertLayerProtocol* delegate, std::string_view title, 
         text = TextArea::create(message, "chatFont.fnt", 1.0f,
                                 (width - kScrollMessageMargin) / kScrollMessageScale, {0.5f, 1}, kLineSpace,
                                 false);
-        text->setAnchorPoint({0.5f, 0.5f});
+        // The message hangs from the top of the view at the start offset,
+        // so a short one is not left at the bottom under an empty band and
+        // a long one begins with its first line and scrolls up from there.
+        text->setAnchorPoint({0.5f, 1});
         text->setScale(kScrollMessageScale);
-        text->setPosition(centre);
+        text->setPosition(centre.x, centre.y + kScrollView.height / 2 - kScrollStart.y - kScrollTextInset);
         scrollingLayer_ = ScrollingLayer::create(kScrollView, centre, kScrollMax);
         internalLayer_->addChild(scrollingLayer_, 10);
         scrollingLayer_->setScaleParent(internalLayer_);

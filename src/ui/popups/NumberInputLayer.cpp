@@ -3,10 +3,8 @@
 #include "engine/core/Director.h"
 #include "engine/nodes/Menu.h"
 #include "engine/render/LabelBMFont.h"
-#include "engine/render/Scale9Sprite.h"
 #include "ui/buttons/ButtonSprite.h"
 #include "ui/buttons/MenuItemSpriteExtra.h"
-#include "ui/widgets/Sprites.h"
 
 namespace ui {
 
@@ -15,8 +13,10 @@ using engine::Vec2;
 namespace {
 
 constexpr float kPanelSize = 270;
-const engine::Rect kPanelSlice{0, 0, 80, 80};
+constexpr float kPanelCorner = 80;
 constexpr float kTitleScale = 0.6f;
+constexpr float kTitleInset = 16;
+constexpr float kCloseInset = 10;
 constexpr float kNumberScale = 0.8f;
 constexpr float kKeyGap = 60;
 constexpr float kRowGap = 50;
@@ -40,26 +40,17 @@ NumberInputLayer* NumberInputLayer::create() {
 }
 
 bool NumberInputLayer::init() {
-    if (!initPopupBase(kPopupDimOpacity, false)) return false;
+    PopupFrame frame;
+    frame.size = {kPanelSize, kPanelSize};
+    frame.title = "Enter Password";
+    frame.titleScale = kTitleScale;
+    frame.titleInset = kTitleInset;
+    frame.panelCorner = kPanelCorner;
+    frame.closeScale = 1;
+    frame.closeInset = kCloseInset;
+    if (!initFrame(frame)) return false;
     engine::Size win = engine::Director::get()->getWinSize();
     float cx = win.width / 2, cy = win.height / 2;
-
-    engine::Scale9Sprite* panel = engine::Scale9Sprite::create("ZV_square01.png", kPanelSlice);
-    panel->setContentSize({kPanelSize, kPanelSize});
-    panel->setPosition(cx, cy);
-    internalLayer_->addChild(panel, -1);
-
-    engine::LabelBMFont* title = engine::LabelBMFont::create("Enter Password", "goldFont.fnt");
-    title->setPosition(cx, cy + kPanelSize / 2 - 16);
-    title->setScale(kTitleScale);
-    internalLayer_->addChild(title);
-
-    internalLayer_->addChild(buttonMenu_, 10);
-    auto* close = MenuItemSpriteExtra::create(spriteNamed("ZV_closeBtn_001.png"), nullptr,
-                                              [this](engine::Object* s) { onClose(s); });
-    close->setSizeMult(2);
-    close->setPosition(buttonMenu_->convertToNodeSpace({cx - kPanelSize / 2 + 10, cy + kPanelSize / 2 - 10}));
-    buttonMenu_->addChild(close);
 
     for (int i = 1; i <= 12; ++i) {
         const Key& key = kKeys[i - 1];
@@ -123,10 +114,6 @@ void NumberInputLayer::onClose(engine::Object*) {
     engine::Director::get()->getTouchDispatcher().setForcePrio(false);
     setKeypadEnabled(false);
     removeFromParentAndCleanup(true);
-}
-
-void NumberInputLayer::keyBackClicked() {
-    onClose(nullptr);
 }
 
 }  // namespace ui

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "ui/popups/FLAlertLayer.h"
+#include "ui/widgets/FramedPopup.h"
 
 namespace engine {
 class LabelBMFont;
@@ -24,7 +24,7 @@ class NumberInputDelegate {
     ~NumberInputDelegate() = default;
 };
 
-class NumberInputLayer : public FLAlertLayer {
+class NumberInputLayer : public FramedPopup {
   public:
     static NumberInputLayer* create();
     bool init() override;
@@ -33,9 +33,9 @@ class NumberInputLayer : public FLAlertLayer {
     void deleteLast();
     void onNumber(engine::Object* sender);
     void onDone(engine::Object* sender);
-    void onClose(engine::Object* sender);
+    // The close button and the back key: closes without telling the delegate.
+    void onClose(engine::Object* sender) override;
     void updateNumberState();
-    void keyBackClicked() override;
 
     int getMinNumbers() const { return minNumbers_; }
     void setMinNumbers(int n) {

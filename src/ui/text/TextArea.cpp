@@ -28,6 +28,9 @@ bool TextArea::init(std::string_view text, std::string_view fontFile, float scal
 
 void TextArea::setString(std::string_view text) {
     text_ = text.empty() ? std::string(" ") : std::string(text);
+    // The old letters go out hidden; the new ones take the opacity the text
+    // area had, so a dimmed or fading text stays so and reads back as shown.
+    const uint8_t opacity = getOpacity();
     if (label_) {
         hideAll();
         label_->removeAllChildren(true);
@@ -43,6 +46,7 @@ void TextArea::setString(std::string_view text) {
     setContentSize({static_cast<float>(textWidth_), static_cast<float>(textHeight_)});
     addChild(label_, 1);
     label_->setPosition(textPosition_);
+    setOpacity(opacity);
 }
 
 void TextArea::setIgnoreColorCode(bool ignore) {
