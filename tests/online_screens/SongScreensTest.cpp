@@ -360,10 +360,19 @@ TEST_F(SongScreensTest, TheSoundtracksListTheOfficialSongsThenThePracticeSong) {
     SongCell* first = findIn<SongCell>(view);
     ASSERT_TRUE(first);
     EXPECT_EQ(first->getSongObject()->getAudioTrack(), 0);
+    // A song offers its credits only while one of its pages is set.
     frames(kSettle);
-    tapNode(first->getViewButton());
-    frames(kSettle);
-    EXPECT_TRUE(find<SongInfoLayer>());
+    const bool pages = SongInfoLayer::hasAnyPage(SongInfoLayer::officialCredits(0));
+    ASSERT_EQ(first->getViewButton() != nullptr, pages);
+    if (pages) {
+        tapNode(first->getViewButton());
+        frames(kSettle);
+        EXPECT_TRUE(find<SongInfoLayer>());
+    }
+    SongCredits credits;
+    EXPECT_FALSE(SongInfoLayer::hasAnyPage(credits));
+    credits.artistSocialPage = "https://social.zarvix.test/artist";
+    EXPECT_TRUE(SongInfoLayer::hasAnyPage(credits));
 }
 
 // Only pages that have an address get a button; with no artist page the
