@@ -144,12 +144,42 @@ TEST_F(PlayerVisualsTest, RobotAnimationsFollowTheMotionAndChainTheirLoops) {
     EXPECT_EQ(anim->getActiveAnimation(), "jump_start");
     frames(60);  // the start plays out and hands over to its loop
     EXPECT_EQ(anim->getActiveAnimation(), "jump_loop");
+    // A fall blends into its loop within a tenth of a second, without its start.
     visuals_->onEvent(motion_, PlayerEvent::RobotFall);
-    EXPECT_EQ(anim->getActiveAnimation(), "fall_start");
-    frames(60);
+    EXPECT_NE(anim->getActiveAnimation(), "fall_start");
+    frames(8);
     EXPECT_EQ(anim->getActiveAnimation(), "fall_loop");
     motion_.hitGround(false, *host_);
     EXPECT_EQ(anim->getActiveAnimation(), "run");
+
+    // A jump from the ground blends straight into the jump loop.
+    motion_.canJump = true;
+    motion_.upKeyDown = motion_.upKeyPressed = true;
+    motion_.update(1, *host_);
+    ASSERT_TRUE(motion_.isJumping);
+    EXPECT_NE(anim->getActiveAnimation(), "jump_start");
+    frames(8);
+    EXPECT_EQ(anim->getActiveAnimation(), "jump_loop");
+}
+
+TEST_F(PlayerVisualsTest, BoostedCubeTurnsBackHalfATurnSlowly) {
+    struct Case {
+        bool mini, flipped;
+        float seconds, degrees;
+    };
+    for (Case c : {Case{false, false, 0.8666667f, -180}, Case{true, false, 0.6666667f, -180},
+                   Case{false, true, 0.8666667f, 180}}) {
+        motion_ = PlayerMotion{};
+        motion_.playerScale = c.mini ? gameplay::kMiniScale : gameplay::kNormalScale;
+        motion_.gravityFlipped = c.flipped;
+        visuals_->setRotation(0);
+        motion_.boostPlayer(6, *host_);
+        auto* turn = visuals_->getActionByTag(PlayerVisuals::kRotateTag);
+        ASSERT_NE(turn, nullptr);
+        EXPECT_FLOAT_EQ(static_cast<engine::FiniteTimeAction*>(turn)->getDuration(), c.seconds);
+        frames(70);
+        EXPECT_NEAR(visuals_->getRotation(), c.degrees, 0.01) << c.mini << c.flipped;
+    }
 }
 
 TEST_F(PlayerVisualsTest, CubeTurnsHalfAndSnapsBackToAQuarterTurnOnTheGround) {

@@ -20,7 +20,9 @@ enum class PlayerEvent {
     PadLaunch,
     RingJump,
     RobotJumpStart,
-    RobotFall,
+    RobotJumpLoop,  // a jump from the ground blends straight into the jump loop
+    RobotFall,      // blends into the fall loop
+    BoostTurn,      // a boosted cube turns back half a turn, slowly
     RobotRun,
     GravityFlipped,
     ModeChanged,

@@ -108,7 +108,7 @@ void PlayerMotion::updateJump(float t, PlayerHost& host) {
                 yVelocity *= kBallJumpShare;
                 upKeyDown = false;  // the ball needs a new press
             } else if (robotMode) {
-                host.playerEvent(*this, PlayerEvent::RobotJumpStart);
+                host.playerEvent(*this, PlayerEvent::RobotJumpLoop);
             } else {
                 rotationRunning = true;
                 host.playerEvent(*this, PlayerEvent::RotationStarted);
@@ -259,7 +259,7 @@ void PlayerMotion::boostPlayer(double v, PlayerHost& host) {
     yVelocity = v;
     if (isCube()) {
         rotationRunning = true;
-        host.playerEvent(*this, PlayerEvent::RotationStarted);
+        host.playerEvent(*this, PlayerEvent::BoostTurn);
     }
     lastGroundPos = position;
 }

@@ -35,6 +35,7 @@ constexpr Color3B kTrailStart{255, 100, 0}, kTrailEnd{255, 0, 0}, kFireStart{255
 constexpr Color3B kWhite{255, 255, 255}, kBlack{0, 0, 0};
 constexpr float kStreakWidth = 10, kWaveStreakShare = 0.8f;
 constexpr float kDragStopDelay = 0.06f, kBurstTime = 0.12f;
+constexpr float kRobotTweenSeconds = 0.1f;
 
 struct ParticleRecipe {
     const char* file;
@@ -507,8 +508,14 @@ void PlayerVisuals::onEvent(const PlayerMotion& m, PlayerEvent event) {
         case PlayerEvent::RobotJumpStart:
             if (robot_) robot_->runAnimationForced("jump_start");
             break;
+        case PlayerEvent::RobotJumpLoop:
+            if (robot_) robot_->tweenToAnimation("jump_loop", kRobotTweenSeconds);
+            break;
         case PlayerEvent::RobotFall:
-            if (robot_) robot_->runAnimationForced("fall_start");
+            if (robot_) robot_->tweenToAnimation("fall_loop", kRobotTweenSeconds);
+            break;
+        case PlayerEvent::BoostTurn:
+            runBoostTurn(m);
             break;
         case PlayerEvent::RobotRun:
             if (robot_) robot_->runAnimationForced("run");
@@ -605,6 +612,14 @@ void PlayerVisuals::runRotateAction(const PlayerMotion& m) {
     if (!m.isCube()) return;
     float time = m.isMini() ? rotation::kMiniCubeTurnTime : rotation::kCubeTurnTime;
     engine::Action* turn = engine::create<engine::RotateBy>(time, 180.0f * static_cast<float>(m.flipMod()));
+    turn->setTag(kRotateTag);
+    runAction(turn);
+}
+
+void PlayerVisuals::runBoostTurn(const PlayerMotion& m) {
+    stopRotation();
+    float time = m.isMini() ? rotation::kMiniBoostTurnTime : rotation::kBoostTurnTime;
+    engine::Action* turn = engine::create<engine::RotateBy>(time, -180.0f * static_cast<float>(m.flipMod()));
     turn->setTag(kRotateTag);
     runAction(turn);
 }

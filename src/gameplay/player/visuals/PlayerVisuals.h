@@ -153,6 +153,8 @@ class PlayerVisuals : public engine::Sprite, public ui::AnimatedSpriteDelegate {
                         engine::Sprite* glow, std::string& shown);
     void showCubeOrMini(const PlayerMotion& m);
     void runRotateAction(const PlayerMotion& m);
+    // A boosted cube turns back half a turn over twice the jump's time.
+    void runBoostTurn(const PlayerMotion& m);
     void runBallRotation(const PlayerMotion& m, float r);
     void runBallRotation2(const PlayerMotion& m);
     void stopRotation();
