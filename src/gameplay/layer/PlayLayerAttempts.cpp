@@ -301,8 +301,8 @@ void PlayLayer::markCheckpoint() {
 std::unique_ptr<CheckpointObject> PlayLayer::createCheckpoint() {
     auto c = std::make_unique<CheckpointObject>();
     const PlayerMotion& p1 = player1_->motion();
-    c->player1 = player1_->saveToCheckpoint();
-    if (dualMode_) c->player2 = player2_->saveToCheckpoint();
+    c->player1 = player1_->saveToCheckpoint(mirror_.isFlipping());
+    if (dualMode_) c->player2 = player2_->saveToCheckpoint(mirror_.isFlipping());
     if (p1.isFlying() || p1.rollMode || dualMode_)
         c->portalObject = dualMode_ ? dualModeCamera_ : cameraPortal_;
     c->timeStamp = clkTimer_;
@@ -351,9 +351,22 @@ void PlayLayer::loadLastCheckpoint() {
         if (c->portalObject) dualModeCamera_ = c->portalObject;
         toggleDualMode(c->portalObject, true, player1_.get(), true);
     }
-    player1_->loadFromCheckpoint(c->player1, *this);
+    // The mode comes back through the portal switches, so the corridor
+    // rests on the checkpoint's camera portal.
+    auto restoreMode = [this](PlayerObject& player, const PlayerCheckpoint& r) {
+        if (r.flyMode || r.birdMode || r.dartMode)
+            switchToFlyMode(&player, cameraPortal_, true,
+                            r.flyMode    ? PortalType::Ship
+                            : r.birdMode ? PortalType::Ufo
+                                         : PortalType::Wave);
+        else if (r.rollMode)
+            switchToRollMode(&player, cameraPortal_, true);
+        else if (r.robotMode)
+            switchToRobotMode(&player, cameraPortal_, true);
+    };
+    player1_->loadFromCheckpoint(c->player1, *this, restoreMode);
     if (dualMode_ && c->player2) {
-        player2_->loadFromCheckpoint(*c->player2, *this);
+        player2_->loadFromCheckpoint(*c->player2, *this, restoreMode);
         const PlayerMotion& p1 = player1_->motion();
         if (!p1.isFlying() && !p1.rollMode) enterDualMode(cameraPortal_, true);
     }

@@ -689,6 +689,30 @@ TEST(AutoCheckpointsTest, GroundCheckpointsKeepTheirSpacingAndADeathInTheCoolDow
     EXPECT_FALSE(autos.placedJustBefore()) << "the cool-down is over";
 }
 
+TEST_F(FixtureLevelTest, AShipCheckpointComesBackThroughItsPortal) {
+    play(level({"1,13,2,100,3,45", "1,1,2,2400,3,900"}));
+    layer->togglePracticeMode(true);
+    ASSERT_TRUE(runTo(300));
+    gameplay::PlayerMotion& m = layer->getPlayer()->motion();
+    ASSERT_TRUE(m.flyMode);
+    m.yVelocity = 3.3;
+    layer->markCheckpoint();
+    ASSERT_EQ(layer->checkpointCount(), 1u);
+    EXPECT_EQ(layer->getLastCheckpoint()->player1.yVelocity, 3.3f) << "kept in single precision";
+    const float at = layer->getLastCheckpoint()->player1.position.x;
+
+    layer->toggleGlitter(false);
+    layer->resetLevel();
+    const gameplay::PlayerMotion& back = layer->getPlayer()->motion();
+    EXPECT_FLOAT_EQ(back.position.x, at);
+    EXPECT_TRUE(back.flyMode);
+    // The mode comes back last, and a ship's switch halves the vertical speed.
+    EXPECT_EQ(back.yVelocity, 0.5 * static_cast<double>(3.3f));
+    ASSERT_NE(layer->glitter(), nullptr);
+    EXPECT_TRUE(layer->glitter()->isActive()) << "the ship's glitter runs again";
+    layer->togglePracticeMode(false);
+}
+
 TEST_F(FixtureLevelTest, PracticePlacesCheckpointsAtLandingsAndWhileFlying) {
     gm()->setGameVariable(state::GameVariable::AutoCheckpoints, true);
     // A far block high above only makes the level long enough.
