@@ -29,7 +29,8 @@ PlayerCheckpoint PlayerObject::saveToCheckpoint(bool levelFlipping) const {
     return c;
 }
 
-void PlayerObject::loadFromCheckpoint(const PlayerCheckpoint& c, PlayerHost& host, const ModeRestore& restoreMode) {
+void PlayerObject::loadFromCheckpoint(const PlayerCheckpoint& c, PlayerHost& host,
+                                      const ModeRestore& restoreMode) {
     motion_.restoring = true;
     motion_.position = c.position;
     motion_.previousPosition = c.position;

@@ -49,7 +49,8 @@ class PlayerObject : public engine::Node {
     // The mode comes back last, through `restoreMode` when given (the play
     // layer rebuilds its corridor that way), else straight on the motion.
     using ModeRestore = std::function<void(PlayerObject& player, const PlayerCheckpoint& record)>;
-    void loadFromCheckpoint(const PlayerCheckpoint& record, PlayerHost& host, const ModeRestore& restoreMode = {});
+    void loadFromCheckpoint(const PlayerCheckpoint& record, PlayerHost& host,
+                            const ModeRestore& restoreMode = {});
 
   private:
     PlayerMotion motion_;
