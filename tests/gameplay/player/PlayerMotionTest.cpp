@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "gameplay/player/motion/CollisionBody.h"
 #include "gameplay/player/motion/PlayerMotion.h"
@@ -275,6 +277,33 @@ TEST(Slopes, ClimbSpeedOnAFortyFiveDegreeSlope) {
     EXPECT_NEAR(cube.position.y, slope.slopeYPos(10) + 15 / std::cos(0.7853982f), 1e-4);
     // A launch right after entering uses 0.4 of the slope speed.
     EXPECT_FLOAT_EQ(cube.getModifiedSlopeYVel(), cube.slopeYVel * 0.4f);
+}
+
+// Counts the events the pictures would get.
+struct EventLog : NullHost {
+    std::vector<PlayerEvent> events;
+    void playerEvent(PlayerMotion&, PlayerEvent e) override { events.push_back(e); }
+    int count(PlayerEvent e) const { return static_cast<int>(std::count(events.begin(), events.end(), e)); }
+};
+
+TEST(Slopes, TheIconFollowsTheSurfaceAndOnlyABallChangesItsRoll) {
+    for (bool ball : {false, true}) {
+        EventLog host;
+        PlayerMotion player = standingCube(0.9f);
+        if (ball) player.toggleRollMode(true, host);
+        FakeBody slope;
+        slope.type = BodyType::Slope;
+        slope.rect = engine::Rect(0, 90, 30, 30);
+        slope.real = slope.last = {15, 105};
+        player.position = {10, 112};
+        player.previousPosition = player.position;
+        host.events.clear();
+        player.preCollision();
+        player.collidedWithSlope(0.25f, &slope, false, host);
+        ASSERT_TRUE(player.onSlope);
+        EXPECT_EQ(host.count(PlayerEvent::RotationStarted), 0) << "no jump turn on a slope";
+        EXPECT_EQ(host.count(PlayerEvent::SlopeRoll), ball ? 1 : 0);
+    }
 }
 
 TEST(Slopes, DamagingSlopeAndWaveDie) {

@@ -162,6 +162,18 @@ TEST_F(PlayerVisualsTest, RobotAnimationsFollowTheMotionAndChainTheirLoops) {
     EXPECT_EQ(anim->getActiveAnimation(), "jump_loop");
 }
 
+TEST_F(PlayerVisualsTest, ABallOnASlopeRollsFasterTheSteeperItIs) {
+    motion_.toggleRollMode(true, *host_);
+    motion_.slopeAngle = 0.7853982f;
+    visuals_->onEvent(motion_, PlayerEvent::SlopeRoll);
+    ASSERT_NE(visuals_->getActionByTag(PlayerVisuals::kRotateTag), nullptr);
+    // At 45 degrees each 0.2 s roll turns 120 x ((1 / cos) - 1) x 0.7 + 1 = 154.8 degrees,
+    // where a flat roll turns 120.
+    frames(13);
+    EXPECT_GT(visuals_->getRotation(), 135);
+    EXPECT_LT(visuals_->getRotation(), 160);
+}
+
 TEST_F(PlayerVisualsTest, BoostedCubeTurnsBackHalfATurnSlowly) {
     struct Case {
         bool mini, flipped;

@@ -23,6 +23,7 @@ enum class PlayerEvent {
     RobotJumpLoop,  // a jump from the ground blends straight into the jump loop
     RobotFall,      // blends into the fall loop
     BoostTurn,      // a boosted cube turns back half a turn, slowly
+    SlopeRoll,      // a ball met a slope of another angle: it rolls at the slope's pace
     RobotRun,
     GravityFlipped,
     ModeChanged,

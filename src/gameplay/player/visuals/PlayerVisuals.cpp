@@ -36,6 +36,8 @@ constexpr Color3B kWhite{255, 255, 255}, kBlack{0, 0, 0};
 constexpr float kStreakWidth = 10, kWaveStreakShare = 0.8f;
 constexpr float kDragStopDelay = 0.06f, kBurstTime = 0.12f;
 constexpr float kRobotTweenSeconds = 0.1f;
+// How much faster a ball rolls on a slope, by the slope's steepness.
+constexpr float kSlopeRollShare = 0.7f;
 
 struct ParticleRecipe {
     const char* file;
@@ -516,6 +518,9 @@ void PlayerVisuals::onEvent(const PlayerMotion& m, PlayerEvent event) {
             break;
         case PlayerEvent::BoostTurn:
             runBoostTurn(m);
+            break;
+        case PlayerEvent::SlopeRoll:
+            runBallRotation(m, (1 / std::cos(m.slopeAngle) - 1) * kSlopeRollShare + 1);
             break;
         case PlayerEvent::RobotRun:
             if (robot_) robot_->runAnimationForced("run");
