@@ -117,6 +117,27 @@ TEST_F(PlayerVisualsTest, MiniSizeAndFlippedFlyingScales) {
     EXPECT_FLOAT_EQ(visuals_->getScaleX(), 1);
 }
 
+TEST_F(PlayerVisualsTest, AnInstantFlipTurnsTheShipAndItsParticlesAndARestartTurnsThemBack) {
+    engine::ParticleSystem* dust = visuals_->particle(gameplay::PlayerParticle::GroundDrag);
+    ASSERT_NE(dust, nullptr);
+    const float angle = dust->getAngle(), fall = dust->getGravity().y;
+    motion_.toggleFlyMode(true, *host_);
+    motion_.flipGravity(true, true, *host_);  // as a gravity ring or pad flips
+    EXPECT_FLOAT_EQ(visuals_->getScaleY(), -1);
+    EXPECT_FLOAT_EQ(dust->getAngle(), angle + 180);
+    EXPECT_FLOAT_EQ(dust->getGravity().y, -fall);
+
+    // A restart starts with normal gravity, and the particles fall down again.
+    motion_.resetObject({0, 105});
+    visuals_->resetVisuals(motion_, false);
+    EXPECT_FLOAT_EQ(visuals_->getScaleY(), 1);
+    EXPECT_FLOAT_EQ(std::fmod(dust->getAngle() - angle, 360.0f), 0);
+    EXPECT_FLOAT_EQ(dust->getGravity().y, fall);
+    motion_.flipGravity(true, false, *host_);
+    motion_.flipGravity(false, false, *host_);
+    EXPECT_FLOAT_EQ(dust->getGravity().y, fall);
+}
+
 TEST_F(PlayerVisualsTest, GlowColoursFollowTheBlackRules) {
     struct Case {
         engine::Color3B main, second, glow1, glow2;

@@ -25,7 +25,8 @@ enum class PlayerEvent {
     BoostTurn,      // a boosted cube turns back half a turn, slowly
     SlopeRoll,      // a ball met a slope of another angle: it rolls at the slope's pace
     RobotRun,
-    GravityFlipped,
+    GravityFlipped,         // with its portal circle
+    GravityFlippedQuietly,  // an instant flip, or one being restored: no circle
     ModeChanged,
     SizeChanged,
     SpeedChanged,

@@ -234,7 +234,8 @@ void PlayerMotion::flipGravity(bool flipped, bool instant, PlayerHost& host) {
     if (onSlope || wasOnSlope) slopeWith = !slopeWith;
     resetCollisionLog();
     if (!restoring) yVelocity *= 0.5;
-    if (!instant && !restoring) host.playerEvent(*this, PlayerEvent::GravityFlipped);
+    host.playerEvent(*this,
+                     instant || restoring ? PlayerEvent::GravityFlippedQuietly : PlayerEvent::GravityFlipped);
     if (!rollMode && host.isPlayLayer() && !host.isCleanReset() && !dartMode && !restoring) jumpFlag = true;
     lastGroundPos = portalP;
     canJump = false;

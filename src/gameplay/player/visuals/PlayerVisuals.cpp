@@ -486,7 +486,8 @@ void PlayerVisuals::onEvent(const PlayerMotion& m, PlayerEvent event) {
             sizeChanged(m);
             break;
         case PlayerEvent::GravityFlipped:
-            flipped(m);
+        case PlayerEvent::GravityFlippedQuietly:
+            flipped(m, event == PlayerEvent::GravityFlipped);
             break;
         case PlayerEvent::RotationStarted:
         case PlayerEvent::PadLaunch:
@@ -563,17 +564,23 @@ void PlayerVisuals::sizeChanged(const PlayerMotion& m) {
     updateRobotAnimationSpeed(m);
 }
 
-void PlayerVisuals::flipped(const PlayerMotion& m) {
-    placeStreakPoint(m);
+void PlayerVisuals::orientParticles(bool flipped) {
+    if (particlesFlipped_ == flipped) return;
+    particlesFlipped_ = flipped;
     for (PlayerParticle p : {PlayerParticle::GroundDrag, PlayerParticle::Burst, PlayerParticle::RobotFire,
                              PlayerParticle::Trail, PlayerParticle::ShipFire, PlayerParticle::ShipDrag})
         withParticle(particle(p), [](engine::ParticleSystem& s) {
             s.setAngle(s.getAngle() + 180);
             s.setGravity({s.getGravity().x, -s.getGravity().y});
         });
-    spawnPortalCircle(m, m.gravityFlipped ? Color3B{255, 200, 0} : Color3B{0, 150, 255}, 45);
+}
+
+void PlayerVisuals::flipped(const PlayerMotion& m, bool withCircle) {
+    placeStreakPoint(m);
+    orientParticles(m.gravityFlipped);
+    if (withCircle) spawnPortalCircle(m, m.gravityFlipped ? Color3B{255, 200, 0} : Color3B{0, 150, 255}, 45);
     updatePlayerScale(m);
-    if (!m.rollMode && !m.dartMode && setup_.inPlayLayer) activateStreak(m);
+    if (!m.rollMode && !m.dartMode && !m.restoring && setup_.inPlayLayer) activateStreak(m);
     if (m.rollMode) runBallRotation2(m);
 }
 
@@ -959,6 +966,7 @@ void PlayerVisuals::resetVisuals(const PlayerMotion& m, bool withEffects) {
     setRotation(0);
     setOpacity(255);
     toggleGhostEffect(0);
+    orientParticles(m.gravityFlipped);
     updatePlayerScale(m);
     syncPosition(m);
     if (withEffects) {

@@ -159,7 +159,9 @@ class PlayerVisuals : public engine::Sprite, public ui::AnimatedSpriteDelegate {
     void runBallRotation2(const PlayerMotion& m);
     void stopRotation();
     void landed(const PlayerMotion& m);
-    void flipped(const PlayerMotion& m);
+    void flipped(const PlayerMotion& m, bool withCircle);
+    // The particles that fall toward the floor turn with gravity, once per change.
+    void orientParticles(bool flipped);
     void sizeChanged(const PlayerMotion& m);
     void upkeepRobotFire(const PlayerMotion& m);
     void placeParticles(const PlayerMotion& m);
@@ -203,6 +205,7 @@ class PlayerVisuals : public engine::Sprite, public ui::AnimatedSpriteDelegate {
     bool lastOnSlope_ = false;
     bool slopeRoll_ = false;
     bool levelFlipping_ = false;
+    bool particlesFlipped_ = false;
 };
 
 }  // namespace gameplay
