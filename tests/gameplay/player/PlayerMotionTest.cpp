@@ -221,6 +221,10 @@ TEST(Gravity, BallJumpFlipsAndNeedsANewPress) {
     EXPECT_FALSE(ball.upKeyDown);
     // The jump speed, halved by the flip, then the ball's 0.6.
     EXPECT_NEAR(ball.yVelocity, static_cast<float>(11.180031776428223) * 0.5 * 0.6000000238418579, 1e-6);
+    // The drag dust stays on the side the ball left until it lands again, also without effects.
+    EXPECT_FALSE(ball.groundParticleSide);
+    ball.hitGround(true, host);
+    EXPECT_TRUE(ball.groundParticleSide);
 }
 
 TEST(Solids, SideOfALowBlockLiftsAHighOneKills) {
@@ -303,6 +307,23 @@ TEST(Slopes, TheIconFollowsTheSurfaceAndOnlyABallChangesItsRoll) {
         ASSERT_TRUE(player.onSlope);
         EXPECT_EQ(host.count(PlayerEvent::RotationStarted), 0) << "no jump turn on a slope";
         EXPECT_EQ(host.count(PlayerEvent::SlopeRoll), ball ? 1 : 0);
+    }
+}
+
+TEST(Speed, EverySettingRefreshesThePicturesAndOnlyAChangeShowsParticles) {
+    struct Case {
+        bool restoring;
+        float speed;
+        int changed;
+    };
+    for (Case c : {Case{false, 1.3f, 1}, Case{false, 0.9f, 0}, Case{true, 1.3f, 0}}) {
+        EventLog host;
+        PlayerMotion player = standingCube(0.9f);
+        player.restoring = c.restoring;
+        host.events.clear();
+        player.updateTimeMod(c.speed, host);
+        EXPECT_EQ(host.count(PlayerEvent::SpeedChanged), c.changed) << c.restoring << c.speed;
+        EXPECT_EQ(host.count(PlayerEvent::SpeedSet), 1) << "the robot's pace follows a restored speed too";
     }
 }
 

@@ -29,7 +29,8 @@ enum class PlayerEvent {
     GravityFlippedQuietly,  // an instant flip, or one being restored: no circle
     ModeChanged,
     SizeChanged,
-    SpeedChanged,
+    SpeedChanged,  // to a different speed, not while restoring: the speed particles
+    SpeedSet,      // after every speed setting: the robot's pace and the ball's roll
 };
 
 class PlayerHost {

@@ -222,6 +222,7 @@ void PlayerMotion::updateTimeMod(float speed, PlayerHost& host) {
     }
     // Told after the change, so the streaks and the robot's pace see the new speed.
     if (changed) host.playerEvent(*this, PlayerEvent::SpeedChanged);
+    host.playerEvent(*this, PlayerEvent::SpeedSet);
 }
 
 void PlayerMotion::flipGravity(bool flipped, bool instant, PlayerHost& host) {

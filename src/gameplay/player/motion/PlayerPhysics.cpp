@@ -106,6 +106,7 @@ void PlayerMotion::updateJump(float t, PlayerHost& host) {
             if (rollMode) {
                 flipGravity(!gravityFlipped, true, host);
                 yVelocity *= kBallJumpShare;
+                groundParticleSide = false;
                 upKeyDown = false;  // the ball needs a new press
             } else if (robotMode) {
                 host.playerEvent(*this, PlayerEvent::RobotJumpLoop);
@@ -280,6 +281,7 @@ void PlayerMotion::hitGround(bool noEffects, PlayerHost& host) {
     yVelocity = 0;
     onGround = true;
     canJump = true;
+    groundParticleSide = true;
     if (!isFlying() && jumpFlag) landedFlag = true;
     jumpFlag = false;
     lastGroundPos = position;

@@ -527,7 +527,10 @@ void PlayerVisuals::onEvent(const PlayerMotion& m, PlayerEvent event) {
             if (robot_) robot_->runAnimationForced("run");
             break;
         case PlayerEvent::SpeedChanged:
+            break;
+        case PlayerEvent::SpeedSet:
             updateRobotAnimationSpeed(m);
+            if (m.rollMode && getActionByTag(kRotateTag)) runBallRotation(m, 1);
             break;
     }
 }
@@ -592,7 +595,6 @@ void PlayerVisuals::landed(const PlayerMotion& m) {
     } else if (m.isCube() || m.robotMode) {
         stopActionByTag(kRotateTag);
     }
-    landingSide_ = true;
     if (dead_ || levelFlipping_) return;
     std::size_t i = static_cast<std::size_t>(nextLand_);
     nextLand_ = 1 - nextLand_;
@@ -789,7 +791,7 @@ void PlayerVisuals::placeParticles(const PlayerMotion& m) {
         t.setPosition(p + Vec2{0, -12 * s * flip});
     });
     Vec2 o = m.robotMode ? Vec2{0, -2} : Vec2{0, 0};
-    float side = landingSide_ ? flip : -flip;
+    float side = m.groundParticleSide ? flip : -flip;
     withParticle(particle(PlayerParticle::GroundDrag), [&](engine::ParticleSystem& t) {
         t.setPosition(p + Vec2{(o.x - 10) * s, (o.y - 13) * side * s});
     });

@@ -200,7 +200,6 @@ class PlayerVisuals : public engine::Sprite, public ui::AnimatedSpriteDelegate {
     bool glowChoice_ = false;
     bool streakActive_ = false;
     bool dead_ = false;
-    bool landingSide_ = true;  // the drag dust sits under the feet after a landing
     int ghostKind_ = 0;
     bool lastOnSlope_ = false;
     bool slopeRoll_ = false;
