@@ -42,6 +42,15 @@ PlayerMotion standingCube(float speed) {
     return player;
 }
 
+// A resting 45-degree up slope one block wide on the floor.
+FakeBody floorSlope() {
+    FakeBody slope;
+    slope.type = BodyType::Slope;
+    slope.rect = engine::Rect(0, 90, 30, 30);
+    slope.real = slope.last = {15, 105};
+    return slope;
+}
+
 // One sub-step with the level floor as the collision pass keeps it.
 void stepOnFloor(PlayerMotion& player, float step, PlayerHost& host) {
     player.update(step, host);
@@ -265,10 +274,7 @@ TEST(Solids, SqueezedPlayerIsPutBackAndDies) {
 TEST(Slopes, ClimbSpeedOnAFortyFiveDegreeSlope) {
     NullHost host;
     PlayerMotion cube = standingCube(0.9f);
-    FakeBody slope;
-    slope.type = BodyType::Slope;
-    slope.rect = engine::Rect(0, 90, 30, 30);
-    slope.real = slope.last = {15, 105};
+    FakeBody slope = floorSlope();
     cube.position = {10, 112};
     cube.previousPosition = cube.position;
     cube.preCollision();
@@ -295,10 +301,7 @@ TEST(Slopes, TheIconFollowsTheSurfaceAndOnlyABallChangesItsRoll) {
         EventLog host;
         PlayerMotion player = standingCube(0.9f);
         if (ball) player.toggleRollMode(true, host);
-        FakeBody slope;
-        slope.type = BodyType::Slope;
-        slope.rect = engine::Rect(0, 90, 30, 30);
-        slope.real = slope.last = {15, 105};
+        FakeBody slope = floorSlope();
         player.position = {10, 112};
         player.previousPosition = player.position;
         host.events.clear();
@@ -332,10 +335,7 @@ TEST(Slopes, DamagingSlopeAndWaveDie) {
     for (bool wave : {false, true}) {
         PlayerMotion player = standingCube(0.9f);
         if (wave) player.toggleDartMode(true, host);
-        FakeBody slope;
-        slope.type = BodyType::Slope;
-        slope.rect = engine::Rect(0, 90, 30, 30);
-        slope.real = slope.last = {15, 105};
+        FakeBody slope = floorSlope();
         struct Damaging : FakeBody {
             bool getDamaging() const override { return true; }
         } spikes;
