@@ -9,7 +9,7 @@ source scripts/deps.sh
 zv_install_deps
 cmake --preset release >/dev/null
 # The sound effects and songs are files of their own, made beside the pictures.
-cmake --build --preset release --target zarvix zarvix-server zv_sounds zv_music
+cmake --build --preset release --target zarvix zarvix-server
 
 for arg in "$@"; do
     case "$arg" in

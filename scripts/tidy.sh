@@ -14,7 +14,9 @@ cmake --build --preset release --target zv_resources >/dev/null
 filter="${1:-/(src|server|tools|bench)/}"
 log=build/tidy.log
 run-clang-tidy -quiet -p build -j "$(nproc)" "$filter" >"$log" 2>/dev/null || true
-grep -E '^/.*: (warning|error): ' "$log" | sort -u >build/tidy-findings.txt || true
+# run-clang-tidy colours its output even into a file: the colour codes go
+# before the findings are picked out.
+sed -E 's/\x1b\[[0-9;]*m//g' "$log" | grep -E '^/.*: (warning|error): ' | sort -u >build/tidy-findings.txt || true
 sed -E 's/.*\[([a-z0-9.,-]+)\]$/\1/' build/tidy-findings.txt | sort | uniq -c | sort -rn
 count=$(wc -l <build/tidy-findings.txt)
 echo "tidy: $count findings (build/tidy-findings.txt)"

@@ -32,10 +32,8 @@
 #include "screens/loading/LoadingLayer.h"
 #include "screens/navigation/ScreenLinks.h"
 #include "screens/navigation/ScreenNavigator.h"
-#include "screens/options/OptionsLayer.h"
 #include "screens/options/OptionsLinks.h"
 #include "screens/support/SupportLayer.h"
-#include "screens/tutorial/TutorialLayer.h"
 #include "state/manager/GameLinks.h"
 #include "state/manager/GameManager.h"
 #include "state/manager/GameServices.h"
@@ -69,12 +67,6 @@ void connectScreenLinks() {
     screens::ScreenLinks& links = screens::ScreenLinks::get();
     links.playScene = [](state::ZVGameLevel* level) { return gameplay::PlayLayer::scene(level); };
     links.creatorScene = [] { return online_screens::creatorScene(); };
-    links.openOptions = [](engine::Node* parent, int z, bool instant) {
-        screens::OptionsLayer* options = screens::OptionsLayer::create();
-        if (!options || !parent) return;
-        parent->addChild(options, z);
-        options->showLayer(instant);
-    };
     links.menuBackground = []() -> engine::Node* { return gameplay::MenuGameLayer::create(); };
     screens::linkGarageAndLists(links);
     screens::connectGameVariables();
@@ -101,9 +93,6 @@ void connectScreenLinks() {
     };
     screens::OptionsLinks::get().songs = []() -> ui::OverlayLayer* {
         return online_screens::SongsLayer::create();
-    };
-    screens::OptionsLinks::get().tutorial = []() -> ui::FLAlertLayer* {
-        return screens::TutorialLayer::create();
     };
     screens::OptionsLinks::get().songBrowser = []() -> ui::OverlayLayer* {
         return online_screens::ZVSongBrowser::create(nullptr);

@@ -50,11 +50,25 @@
 #ifndef ZV_ONLINE_VIDEO_CHANNEL_URL
 #define ZV_ONLINE_VIDEO_CHANNEL_URL "http://127.0.0.1:8137/channel/"
 #endif
+#ifndef ZV_ONLINE_STAFF_ACCOUNT_ID
+#define ZV_ONLINE_STAFF_ACCOUNT_ID "71"
+#endif
 #ifndef ZV_ONLINE_ACCOUNT_PAGE_URL
 #define ZV_ONLINE_ACCOUNT_PAGE_URL "http://127.0.0.1:8137/accounts/"
 #endif
 
 namespace platform::online {
+
+// A setting's decimal digits as a number (other characters are skipped).
+constexpr int settingNumber(std::string_view text) {
+    int value = 0;
+    for (char c : text)
+        if (c >= '0' && c <= '9') value = value * 10 + (c - '0');
+    return value;
+}
+// The service's staff account: its comments are shown apart and its name
+// opens no profile.
+inline constexpr int kStaffAccountID = settingNumber(ZV_ONLINE_STAFF_ACCOUNT_ID);
 
 // The "secret" form field: most requests, deleting an own level, moderator
 // requests, and the account requests.

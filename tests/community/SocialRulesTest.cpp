@@ -1,5 +1,6 @@
 // The plain rules of the social screens, as tables: the rank badge, the
-// video channel address, the reply subject, the message counters and scales.
+// video channel address, the reply subject, the message counters and scales,
+// the page info of the social lists.
 
 #include <gtest/gtest.h>
 
@@ -8,6 +9,7 @@
 #include "community/messages/MessageRules.h"
 #include "community/profile/ProfilePage.h"
 #include "community/social/FriendRequestPopup.h"
+#include "community/social/SocialPage.h"
 #include "platform/OnlineSettings.h"
 
 namespace {
@@ -71,6 +73,25 @@ TEST(SocialRules, MessageCountersAndScales) {
         if (c.request > 0) {
             EXPECT_NEAR(community::requestTextScale(c.length), c.request, 1e-5f) << c.length;
         }
+    }
+}
+
+TEST(SocialRules, PageInfoSkipsEmptyPieces) {
+    struct Case {
+        const char* text;
+        bool read;
+        int total = 0, offset = 0, count = 0;
+    };
+    for (const Case& c :
+         {Case{"30:10:10", true, 30, 10, 10}, Case{"30::10:10", true, 30, 10, 10},
+          Case{":30:0:10:", true, 30, 0, 10}, Case{"30:10:10:99", true, 30, 10, 10}, Case{"30:10", false},
+          Case{"30::10", false}, Case{"30:10:", false}, Case{"::", false}, Case{"", false}}) {
+        const auto info = community::readSocialPageInfo(c.text);
+        ASSERT_EQ(info.has_value(), c.read) << c.text;
+        if (!info) continue;
+        EXPECT_EQ(info->total, c.total) << c.text;
+        EXPECT_EQ(info->offset, c.offset) << c.text;
+        EXPECT_EQ(info->count, c.count) << c.text;
     }
 }
 

@@ -20,12 +20,17 @@
 #include "community/social/FriendsProfilePage.h"
 #include "community/social/MessagesProfilePage.h"
 #include "engine/core/Director.h"
+#include "engine/input/KeyCodes.h"
+#include "engine/nodes/Layer.h"
 #include "online/GameLevelManager.h"
 #include "online/cache/RequestKeys.h"
 #include "online/friends/FriendRelations.h"
+#include "online/levels/LevelSearch.h"
 #include "online/messages/MessageRequests.h"
+#include "online/records/ZVUserMessage.h"
 #include "online/scores/ScoreRequests.h"
 #include "online_screens/comments/ShareCommentLayer.h"
+#include "online_screens/comments/ZVCommentListLayer.h"
 #include "online_screens/upload/UploadActionPopup.h"
 #include "state/manager/GameManager.h"
 #include "state/online/OnlineLevelStore.h"
@@ -412,6 +417,105 @@ TEST_F(SocialScreensTest, SelectedMessagesGoTogetherAndTheirUnreadCountWithThem)
     EXPECT_TRUE(all<community::ZVMessageCell>().empty());
     EXPECT_TRUE(page->getErrorLabel()->isVisible());
     EXPECT_EQ(page->getErrorLabel()->getString(), "Nothing found");
+}
+
+TEST_F(SocialScreensTest, PagesOfMessagesTurnWithTheirArrowsAndLeaveTheirMarksBehind) {
+    // One page holds ten; the eleventh goes onto the second page.
+    for (int i = 0; i < 11; ++i) {
+        const std::string subject = "Note " + std::to_string(i);
+        ASSERT_TRUE(runUntil([&] { return glm()->messages().uploadUserMessage(bob_, subject, "Body"); }));
+    }
+    settle();
+    logIn("bobby");
+    auto* page = openLoaded(community::MessagesProfilePage::create(false));
+    EXPECT_EQ(all<community::ZVMessageCell>().size(), 10u);
+    EXPECT_FALSE(page->getPrevButton()->isVisible());
+    ASSERT_TRUE(page->getNextButton()->isVisible());
+    tapNode(page->getSelectAllToggle());
+    const std::string first = page->getKey();
+
+    tapNode(page->getNextButton());
+    ASSERT_TRUE(runUntil([&] { return !page->isLoading(); }));
+    EXPECT_EQ(all<community::ZVMessageCell>().size(), 1u);
+    EXPECT_TRUE(page->getPrevButton()->isVisible());
+    EXPECT_FALSE(page->getNextButton()->isVisible());
+    engine::Array* left = glm()->search().getStoredOnlineLevels(first);
+    ASSERT_NE(left, nullptr);
+    for (std::size_t i = 0; i < left->count(); ++i)
+        EXPECT_FALSE(left->at<online::ZVUserMessage>(i)->getIsToggled()) << i;
+
+    // A text of fewer than three numbers leaves the arrows; empty pieces
+    // between the numbers are no numbers.
+    page->setupPageInfo("11:10", page->getKey());
+    EXPECT_TRUE(page->getPrevButton()->isVisible());
+    page->setupPageInfo("11:0:10", page->getKey());
+    EXPECT_FALSE(page->getPrevButton()->isVisible());
+    EXPECT_TRUE(page->getNextButton()->isVisible());
+    page->setupPageInfo("11::10:10", page->getKey());
+    EXPECT_TRUE(page->getPrevButton()->isVisible());
+    EXPECT_FALSE(page->getNextButton()->isVisible());
+    // An answer for the page already left changes nothing on screen.
+    page->loadMessagesFinished(engine::Array::create(), first);
+    EXPECT_EQ(all<community::ZVMessageCell>().size(), 1u);
+
+    tapNode(page->getPrevButton());
+    ASSERT_TRUE(runUntil([&] { return !page->isLoading(); }));
+    EXPECT_EQ(all<community::ZVMessageCell>().size(), 10u);
+    settle();
+}
+
+// Hears the keys that get past the popups.
+struct KeyRecorder : engine::Layer {
+    std::vector<int> keys;
+    void keyDown(int key) override { keys.push_back(key); }
+};
+
+TEST_F(SocialScreensTest, KeysStopAtThePagesAndARowsButtonsStandInsideTheListFrame) {
+    ASSERT_TRUE(runUntil([&] { return glm()->messages().uploadUserMessage(bob_, "Hi", "Body"); }));
+    settle();
+    logIn("bobby");
+    // The screen beneath, which would take Enter as its play key.
+    auto* beneath = engine::create<KeyRecorder>();
+    running()->addChild(beneath);
+    beneath->setKeyboardEnabled(true);
+    auto enterReachesBeneath = [&] {
+        beneath->keys.clear();
+        director()->dispatchKey(engine::KEY_Enter, true);
+        director()->dispatchKey(engine::KEY_Enter, false);
+        frames(2);
+        return !beneath->keys.empty();
+    };
+    ProfilePage* own = openProfile(bob_, true);
+    EXPECT_FALSE(enterReachesBeneath());
+    closeAll(own);
+    auto* page = openLoaded(community::MessagesProfilePage::create(false));
+    EXPECT_FALSE(enterReachesBeneath());
+    // A controller's button key leaves the page as it is.
+    director()->dispatchKey(engine::CONTROLLER_X, true);
+    director()->dispatchKey(engine::CONTROLLER_X, false);
+    frames(2);
+    ASSERT_EQ(findIn<community::MessagesProfilePage>(running()), page);
+    std::vector<community::ZVMessageCell*> rows = all<community::ZVMessageCell>();
+    ASSERT_EQ(rows.size(), 1u);
+
+    // The frame's right bar covers the list's right end; the row's delete
+    // button ends left of the bar.
+    online_screens::ZVCommentListLayer* frame = page->getListLayer();
+    float barLeft = 0;
+    for (const auto& child : frame->getChildren())
+        if (auto* bar = dynamic_cast<engine::Sprite*>(child.get()); bar && bar->isFlipX())
+            barLeft = frame->convertToWorldSpace({bar->boundingBox().getMinX(), 0}).x;
+    ASSERT_GT(barLeft, 0);
+    ui::MenuItemSpriteExtra* remove = rows[0]->getRemoveButton();
+    const float removeRight =
+        remove->getParent()->convertToWorldSpace({remove->boundingBox().getMaxX(), 0}).x;
+    EXPECT_LE(removeRight, barLeft);
+
+    tapNode(rows[0]->getViewButton());
+    frames(10);
+    ASSERT_NE(findIn<community::ZVMessagePopup>(running()), nullptr);
+    EXPECT_FALSE(enterReachesBeneath());
+    settle();
 }
 
 TEST_F(SocialScreensTest, EveryLeaderboardListsItsRowsTheCreatorsOneAfterTheScoreUpload) {

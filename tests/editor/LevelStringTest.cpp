@@ -68,6 +68,16 @@ TEST_F(EditorTest, FramingOfTheLevelString) {
     }
 }
 
+TEST_F(EditorTest, OpeningALevelLoadsItsFont) {
+    // Text objects take their letters from the font the game has loaded.
+    for (const char* next : {"", "kA2,0;"}) {
+        open(level({"1,914,2,15,3,15"}, "kA2,0,kA18,3"));
+        EXPECT_EQ(gm()->getLoadedFontIdx(), 3);
+        open(next);  // the default font
+        EXPECT_EQ(gm()->getLoadedFontIdx(), 0) << next;
+    }
+}
+
 TEST_F(EditorTest, CoinsAreLimitedAndTheSecretCoinStaysOut) {
     LevelEditorLayer* l = open(level({"1,1329,2,15,3,45", "1,1329,2,45,3,45", "1,1329,2,75,3,45",
                                       "1,1329,2,105,3,45", "1,142,2,135,3,45"}));

@@ -129,6 +129,57 @@ TEST_F(EditorTest, PlaytestDifferences) {
     gm()->setGameVariable(state::GameVariable::PlaytestIgnoresDamage, false);
 }
 
+TEST_F(EditorTest, SpeedPortalsActOnlyWhenTouchTriggered) {
+    // A fast portal at x 300 in the player's way.
+    for (bool touchTriggered : {true, false}) {
+        LevelEditorLayer* l = open(level({"1,202,2,300,3,15"}));
+        objects::GameObject* portal = l->getAllObjects().front().get();
+        ASSERT_TRUE(portal->activation().touchTriggered);  // as placed
+        portal->activation().touchTriggered = touchTriggered;
+        l->onPlaytest();
+        const float before = l->getPlayer()->motion().timeMod;
+        run(l, 90);
+        ASSERT_GT(l->getPlayer()->motion().position.x, 350);
+        EXPECT_EQ(l->getPlayer()->motion().timeMod != before, touchTriggered) << touchTriggered;
+        EXPECT_EQ(portal->hasBeenActivated(), touchTriggered) << touchTriggered;
+        l->onStopPlaytest();
+    }
+}
+
+TEST_F(EditorTest, PlaytestTeleportsThroughAnEntryToItsExit) {
+    // An entry on the player's line at x 150; its exit stands 100 above it.
+    gm()->setGameVariable(state::GameVariable::PlaytestIgnoresDamage, true);
+    LevelEditorLayer* l = open(level({"1,747,2,150,3,15"}));
+    l->onPlaytest();
+    float highest = 0;
+    for (int i = 0; i < 40 && l->getPlayerState() == PlayerState::Playtesting; ++i) {
+        l->update(kFrame);
+        highest = std::max(highest, l->getPlayer()->motion().position.y);
+    }
+    EXPECT_GT(highest, 190);
+    l->onStopPlaytest();
+    gm()->setGameVariable(state::GameVariable::PlaytestIgnoresDamage, false);
+}
+
+TEST_F(EditorTest, BothCubesOfADualStartStandOnTheBandAndJump) {
+    gm()->setGameVariable(state::GameVariable::PlaytestIgnoresDamage, true);
+    LevelEditorLayer* l = open(level({}, "kA2,0,kA8,1"));
+    l->onPlaytest();
+    ASSERT_TRUE(l->getDualMode());
+    run(l, 30);
+    const gameplay::PlayerMotion& p1 = l->getPlayer()->motion();
+    const gameplay::PlayerMotion& p2 = l->getPlayer2()->motion();
+    EXPECT_TRUE(p1.onGround);
+    EXPECT_TRUE(p2.onGround);  // upside down, on the band's ceiling
+    const float y1 = p1.position.y, y2 = p2.position.y;
+    l->pushButton(1, true);
+    run(l, 10);
+    EXPECT_GT(p1.position.y, y1 + 20);
+    EXPECT_LT(p2.position.y, y2 - 20);
+    l->onStopPlaytest();
+    gm()->setGameVariable(state::GameVariable::PlaytestIgnoresDamage, false);
+}
+
 TEST_F(EditorTest, PlaytestShowsThePlayersPicturesOnlyWhileItRuns) {
     LevelEditorLayer* l = open(level({"1,13,2,150,3,15"}));  // a ship portal
     gameplay::PlayerVisuals* p1 = l->playtest().pictures().of(1);

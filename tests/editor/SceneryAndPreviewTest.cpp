@@ -80,6 +80,27 @@ TEST_F(EditorTest, GroundStaysUnderTheViewWhileScrolling) {
     gm()->setGameVariable(gv::EditorGround, false);
 }
 
+TEST_F(EditorTest, GroupsAToggleNoLongerReachesComeBack) {
+    // A toggle trigger switches group 5, which holds one block, off.
+    for (bool removeTheToggle : {true, false}) {
+        LevelEditorLayer* l = open(level({"1,1049,2,3000,3,15,51,5", "1,1,2,300,3,15,57,5"}));
+        objects::GameObject *toggle = nullptr, *block = nullptr;
+        for (const auto& o : l->getAllObjects()) (o->getObjectKey() == 1049 ? toggle : block) = o.get();
+        engine::Node* view = l->getGameLayer();
+        const float centre = engine::Director::get()->getWinSize().width / 2;
+        const engine::Vec2 home = view->getPosition();
+        view->setPosition({centre - 3000 * view->getScale(), home.y});
+        l->updateGameObjects();
+        ASSERT_TRUE(block->getGroupDisabled());
+        if (removeTheToggle)
+            l->removeObject(toggle, false);  // the toggle is gone
+        else
+            view->setPosition(home);  // the view is back left of the toggle
+        l->updateGameObjects();
+        EXPECT_FALSE(block->getGroupDisabled()) << removeTheToggle;
+    }
+}
+
 TEST_F(EditorTest, TriggersThatShowATargetCarryALabel) {
     LevelEditorLayer* l = open(level({}));
     struct Case {

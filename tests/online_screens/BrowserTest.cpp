@@ -11,12 +11,15 @@
 #include "online/levels/SavedLevels.h"
 #include "online_screens/browser/LevelBrowserLayer.h"
 #include "online_screens/cells/LevelCell.h"
+#include "online_screens/cells/MapPackCell.h"
 #include "online_screens/hub/CreatorLayer.h"
 #include "online_screens/search/LevelSearchLayer.h"
 #include "online_screens/search/MoreSearchLayer.h"
 #include "online_screens/search/SearchFilters.h"
 #include "state/levels/LocalLevelManager.h"
 #include "state/levels/ZVGameLevel.h"
+#include "state/records/ZVMapPack.h"
+#include "state/stats/GameStatsManager.h"
 #include "ui/buttons/MenuItemSpriteExtra.h"
 #include "ui/buttons/MenuItemToggler.h"
 #include "ui/input/TextInputNode.h"
@@ -148,6 +151,38 @@ TEST_F(BrowserTest, WithTheServiceDownTheBrowserOffersARetryAndStaysUsable) {
     EXPECT_TRUE(browser->getLoadingCircle()->isVisible());
     ASSERT_TRUE(runUntil([&] { return !browser->getLoadingCircle()->isVisible(); }));
     EXPECT_TRUE(browser->getRefreshButton()->isVisible());
+}
+
+TEST_F(BrowserTest, AFinishedMapPackIsClaimedOnceFromItsRow) {
+    director()->replaceScene(
+        LevelBrowserLayer::scene(state::ZVSearchObject::create(state::SearchType::MapPacks)));
+    LevelBrowserLayer* browser = waitForBrowser();
+    ASSERT_TRUE(browser);
+    auto* cell = findIn<online_screens::MapPackCell>(browser);
+    ASSERT_TRUE(cell);  // the service's seeded pack
+    EXPECT_TRUE(cell->getViewButton()->isVisible());
+    EXPECT_FALSE(cell->getClaimButton());
+
+    state::ZVMapPack* pack = cell->getPack();
+    state::GameStatsManager* stats = state::GameStatsManager::sharedState();
+    for (engine::Object* id : *pack->getLevels()) {
+        state::ZVGameLevel* level = state::ZVGameLevel::create();
+        level->setLevelID(static_cast<engine::String*>(id)->intValue());
+        level->setLevelType(state::ZVLevelType::Online);
+        stats->completedLevel(level);
+    }
+    cell->reloadCell();
+    ASSERT_TRUE(cell->getClaimButton());
+    EXPECT_FALSE(cell->getViewButton()->isVisible()) << "only the claim button while unclaimed";
+    tapNode(cell->getClaimButton());
+    frames(2);
+    EXPECT_TRUE(stats->hasCompletedMapPack(pack->getPackID()));
+    EXPECT_TRUE(cell->getViewButton()->isVisible());
+    EXPECT_FALSE(cell->getClaimButton()->isVisible());
+    for (engine::Object* label : *cell->getRewardLabels())
+        EXPECT_EQ(static_cast<engine::LabelBMFont*>(label)->getColor(), engine::Color3B(255, 255, 50));
+    cell->reloadCell();
+    EXPECT_FALSE(cell->getClaimButton()) << "a claimed pack offers no second claim";
 }
 
 TEST_F(BrowserTest, TheFiltersPopupKeepsTheSongFilterRules) {

@@ -7,6 +7,9 @@
 #include "engine/base/MissingResources.h"
 #include "engine/input/KeyCodes.h"
 #include "engine/render/LabelBMFont.h"
+#include "engine/render/SpriteFrame.h"
+#include "engine/render/SpriteFrameCache.h"
+#include "gameplay/layer/PlayLayer.h"
 #include "online/cache/RequestKeys.h"
 #include "online/levels/SavedLevels.h"
 #include "online/records/ZVComment.h"
@@ -31,6 +34,7 @@
 #include "ui/input/TextInputNode.h"
 #include "ui/popups/FLAlertLayer.h"
 #include "ui/popups/LoadingCircle.h"
+#include "ui/popups/NumberInputLayer.h"
 #include "ui/text/TextArea.h"
 
 namespace ownscreens {
@@ -57,9 +61,10 @@ class LevelPageTest : public OwnScreensTest {
         online_screens::registerListRows();
     }
     // One player shares a level; the caller is then a second player.
-    int shareLevel(const std::string& name) {
+    int shareLevel(const std::string& name, int password = 0) {
         state::ZVGameLevel* level = online::GameLevelManager::sharedState()->saved().createNewLevel();
         level->setLevelName(name);
+        level->setPassword(password);
         level->setLevelString(platform::compressString(std::string(kHeader) + ";1,1,2,315,3,15;", false, 0));
         level->setIsVerified(true);
         director()->replaceScene(online_screens::EditLevelLayer::scene(level));
@@ -80,11 +85,13 @@ class LevelPageTest : public OwnScreensTest {
     LevelInfoLayer* openEntry(int levelID) {
         state::ZVGameLevel* entry = state::ZVGameLevel::create();
         entry->setLevelID(levelID);
+        entry->setUserID(kCreatorUserID);  // a search result names its creator, not this player
         entry->setLevelType(state::ZVLevelType::OnlineList);
         director()->replaceScene(LevelInfoLayer::scene(entry));
         frames(2);
         return find<LevelInfoLayer>(running());
     }
+    static constexpr int kCreatorUserID = 424242;
 };
 
 TEST_F(LevelPageTest, AListEntryDownloadsAndIsLikedAndRatedOnce) {
@@ -130,6 +137,78 @@ TEST_F(LevelPageTest, AListEntryDownloadsAndIsLikedAndRatedOnce) {
     frames(1);
     EXPECT_TRUE(online::GameLevelManager::sharedState()->votes().hasRatedLevelStars(id));
     EXPECT_FALSE(page->getStarButton()->isEnabled()) << "closing the vote refreshed the side buttons";
+}
+
+TEST_F(LevelPageTest, ALockedLevelIsClonedOnlyWithItsPasswordAndRemembersItsSource) {
+    const int id = shareLevel("Locked Level", 1004321);
+    LevelInfoLayer* page = openEntry(id);
+    ASSERT_TRUE(pump([&] { return page->getPlayMenu()->isVisible(); }));
+    ui::MenuItemSpriteExtra* clone = page->getCloneButton();
+    ASSERT_TRUE(clone);
+    EXPECT_TRUE(clone->isVisible()) << "the downloaded record asks for a password";
+    auto* image = dynamic_cast<engine::Sprite*>(clone->getNormalImage());
+    ASSERT_TRUE(image);
+    EXPECT_TRUE(image->isFrameDisplayed(
+        engine::SpriteFrameCache::get()->spriteFrameByName("ZV_duplicateLockedBtn_001.png")));
+
+    auto typePassword = [&](const std::string& digits) {
+        page->tryCloneLevel();
+        frames(1);
+        auto* pad = find<ui::NumberInputLayer>(running());
+        ASSERT_TRUE(pad);
+        for (char d : digits) pad->inputNumber(d - '0');
+        pad->onDone(nullptr);
+        frames(1);
+    };
+    typePassword("1234");
+    ui::FLAlertLayer* wrong = find<ui::FLAlertLayer>(running());
+    ASSERT_TRUE(wrong);
+    EXPECT_EQ(page->getLevel()->getFailedPasswordAttempts(), 1);
+    wrong->onBtn1(nullptr);
+    frames(1);
+    typePassword("4321");
+    ui::FLAlertLayer* ask = nullptr;
+    for (const auto& child : running()->getChildren())
+        if (auto* alert = dynamic_cast<ui::FLAlertLayer*>(child.get()); alert && alert->getTag() == 6)
+            ask = alert;
+    ASSERT_TRUE(ask) << "the right password asks to clone";
+    ask->onBtn2(nullptr);
+    EXPECT_TRUE(page->isBusy());
+    // The copy heads the own levels (no navigator here opens its page).
+    engine::Array* own = state::LocalLevelManager::sharedState()->getLocalLevels();
+    ASSERT_TRUE(own && own->count() > 0);
+    auto* copy = static_cast<state::ZVGameLevel*>(own->objectAtIndex(0));
+    EXPECT_EQ(copy->getLevelName(), "Locked Level 2");
+    EXPECT_EQ(copy->getOriginalLevel(), id);
+    EXPECT_FALSE(copy->getLevelString().empty());
+}
+
+TEST_F(LevelPageTest, AReplayPlaysTheLevelBackFromItsRecordedInputs) {
+    const int id = shareLevel("Replayed");
+    LevelInfoLayer* page = openEntry(id);
+    ASSERT_TRUE(pump([&] { return page->getPlayMenu()->isVisible(); }));
+    // Levels of this game version keep their record compressed.
+    page->getLevel()->setRecordString(platform::compressString("0.50;1;0.60;0;", false, 0));
+    page->onPlayReplay();
+    gameplay::PlayLayer* play = nullptr;
+    ASSERT_TRUE(pump([&] { return (play = find<gameplay::PlayLayer>(running())) != nullptr; }));
+    EXPECT_TRUE(play->getPlaybackMode());
+    EXPECT_EQ(play->getLevel()->getLevelID(), id);
+    EXPECT_EQ(state::GameManager::sharedState()->getLastScene(), state::LastGameScene::LevelPage);
+    // This fixture loads the menu sheets only, not the play scene's.
+    engine::MissingResources::clear();
+}
+
+TEST_F(LevelPageTest, AFreeCopyShowsTheOpenCloneButtonOnceDownloaded) {
+    const int id = shareLevel("Free Level", 1);
+    LevelInfoLayer* page = openEntry(id);
+    ASSERT_TRUE(pump([&] { return page->getPlayMenu()->isVisible(); }));
+    ASSERT_TRUE(page->getCloneButton());
+    auto* image = dynamic_cast<engine::Sprite*>(page->getCloneButton()->getNormalImage());
+    ASSERT_TRUE(image);
+    EXPECT_TRUE(page->getCloneButton()->isVisible());
+    EXPECT_TRUE(image->isFrameDisplayed(
+        engine::SpriteFrameCache::get()->spriteFrameByName("ZV_duplicateBtn_001.png")));
 }
 
 TEST_F(LevelPageTest, AnAnswerForAnotherLevelIsIgnoredAndTheDestructorClearsEverySlot) {
@@ -183,6 +262,7 @@ TEST_F(LevelPageTest, CommentsLoadAndARefusedDeleteIsReportedAndUndone) {
     info->onGetComments();
     ASSERT_TRUE(pump([&] { return !info->getCircle()->getParent(); }));
     EXPECT_EQ(info->getCommentKey(), online::keys::comment(id, 0));
+    EXPECT_TRUE(info->getEmptyLabel()->isVisible()) << "a level without comments says so";
 
     // A page holding one comment of this player (no account: the service refuses the delete).
     online::GameLevelManager* glm = online::GameLevelManager::sharedState();
@@ -196,6 +276,7 @@ TEST_F(LevelPageTest, CommentsLoadAndARefusedDeleteIsReportedAndUndone) {
     glm->cache().storeResult(comments.get(), "1:0:1", info->getCommentKey());
     info->loadPage(0);
     frames(2);
+    EXPECT_FALSE(info->getEmptyLabel()->isVisible());
     auto* cell = find<online_screens::CommentCell>(info);
     ASSERT_TRUE(cell);
     EXPECT_EQ(cell->getText()->getString(), "<cr>literal</c> text") << "a player's text is not markup";
@@ -267,6 +348,13 @@ TEST_F(LevelPageTest, TheCommentEntryCountsDownAndAnEmptyCommentIsNotSent) {
         EXPECT_EQ(share->getCountLabel()->getOpacity(), c.opacity);
         EXPECT_EQ(share->getCountLabel()->getColor().r == 255, c.red) << c.length;
     }
+    // The widest letters at the limit still stay inside the 60-high box.
+    share->updateDescText(std::string(100, 'W'));
+    ui::TextArea* text = share->getTextArea();
+    EXPECT_LE((text->getContentSize().height + text->getLineSpace()) * text->getScale(), 60);
+    EXPECT_LT(text->getScale(), 1);
+    share->updateDescText("");
+    EXPECT_FLOAT_EQ(text->getScale(), 1) << "the placeholder at full size";
     share->onShare();
     frames(1);
     EXPECT_FALSE(find<online_screens::ShareCommentLayer>(running()));

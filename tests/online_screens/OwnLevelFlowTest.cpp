@@ -17,6 +17,7 @@
 #include "state/levels/ZVGameLevel.h"
 #include "state/manager/GameVariable.h"
 #include "state/online/SongInfoObject.h"
+#include "support/NodeBoxes.h"
 #include "ui/buttons/MenuItemSpriteExtra.h"
 #include "ui/buttons/MenuItemToggler.h"
 #include "ui/input/TextInputNode.h"
@@ -62,6 +63,18 @@ class OwnLevelFlowTest : public OwnScreensTest {
         return find<T>(running());
     }
 };
+
+TEST_F(OwnLevelFlowTest, TheShareDialogKeepsALongNameClearOfTheSettingsHint) {
+    state::ZVGameLevel* level = newOwnLevel("WWWWWWWWWWWWWWWWWWWW");
+    level->setIsVerified(true);
+    openPage(level)->onShare();
+    auto* share = popup<online_screens::ShareLevelLayer>();
+    ASSERT_TRUE(share && share->getSettingsHint());
+    frames(40);  // popped in
+    const engine::Rect title = testsupport::worldBox(share->getTitleLabel());
+    EXPECT_FALSE(testsupport::overlap(title, testsupport::worldBox(share->getSettingsHint())));
+    EXPECT_FALSE(testsupport::overlap(title, testsupport::worldBox(share->getSettingsButton())));
+}
 
 TEST_F(OwnLevelFlowTest, OnePlayerSharesWithAPasswordAndAnotherGetsTheLevelAndItsSong) {
     state::ZVGameLevel* level = newOwnLevel("Cloud Tower");

@@ -6,6 +6,7 @@
 #include "engine/base/Object.h"
 #include "online_screens/own/OwnLevelRules.h"
 #include "online_screens/share/ShareRules.h"
+#include "online_screens/shared/DifficultyFace.h"
 #include "online_screens/songs/SongButtonRules.h"
 #include "online_screens/songs/SongLinks.h"
 #include "state/levels/ZVGameLevel.h"
@@ -80,7 +81,7 @@ TEST(ShareRules, StarFacesAndDescriptionFit) {
         {2, "difficulty_01_btn_001.png"}, {5, "difficulty_03_btn_001.png"},
         {9, "difficulty_05_btn_001.png"}, {10, "difficulty_06_btn_001.png"},
         {11, "difficulty_00_btn_001.png"}};
-    for (const auto& [stars, frame] : faces) EXPECT_EQ(requestedStarsFace(stars), frame) << stars;
+    for (const auto& [stars, frame] : faces) EXPECT_EQ(starsFaceFrame(stars), frame) << stars;
 
     EXPECT_FLOAT_EQ(fitDescription(70).scale, 1);
     EXPECT_FLOAT_EQ(fitDescription(140).scale, 0.7f);

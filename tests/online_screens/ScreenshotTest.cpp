@@ -18,9 +18,11 @@
 #include "online/levels/SavedLevels.h"
 #include "online/songs/MusicDownloadManager.h"
 #include "online_screens/browser/LevelBrowserLayer.h"
+#include "online_screens/comments/ShareCommentLayer.h"
 #include "online_screens/hub/CreatorLayer.h"
 #include "online_screens/search/LevelSearchLayer.h"
 #include "online_screens/search/MoreSearchLayer.h"
+#include "online_screens/share/ShareLevelLayer.h"
 #include "online_screens/shared/ListRows.h"
 #include "online_screens/songs/CustomSongLayer.h"
 #include "online_screens/songs/SongInfoLayer.h"
@@ -28,6 +30,7 @@
 #include "online_screens/songs/SongsLayer.h"
 #include "online_screens/songs/ZVSongBrowser.h"
 #include "state/levels/LevelSettingsObject.h"
+#include "state/levels/LevelTools.h"
 #include "state/levels/ZVGameLevel.h"
 #include "support/OffscreenGL.h"
 
@@ -124,6 +127,24 @@ TYPED_TEST(OnlineShots, SearchAndFilters) {
     this->shoot("level_search");
     online_screens::MoreSearchLayer::create()->show();
     this->shoot("search_filters");
+}
+
+TYPED_TEST(OnlineShots, ShareDialogAndCommentEntryWithLongTexts) {
+    state::ZVGameLevel* level = online::GameLevelManager::sharedState()->saved().createNewLevel();
+    level->setLevelName("WWWWWWWWWWWWWWWWWWWW");
+    level->setLevelDesc(state::LevelTools::base64EncodeString(std::string(140, 'w')));
+    this->director()->replaceScene(engine::Scene::create());
+    this->frames(1);
+    online_screens::ShareLevelLayer::create(level)->show();
+    this->shoot("share_dialog");
+
+    this->director()->replaceScene(engine::Scene::create());
+    this->frames(1);
+    auto* entry =
+        online_screens::ShareCommentLayer::create("Post Update", 140, online::CommentType::Profile, 0);
+    entry->show();
+    entry->updateDescText(std::string(140, 'w'));
+    this->shoot("comment_entry");
 }
 
 TYPED_TEST(OnlineShots, SongScreensWithLongNames) {

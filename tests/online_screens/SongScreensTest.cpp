@@ -56,6 +56,20 @@ std::string describe(const engine::Rect& r) {
     return fmt::format("({}, {}) to ({}, {})", r.getMinX(), r.getMinY(), r.getMaxX(), r.getMaxY());
 }
 
+// A second of silence the mixer can open, in place of a downloaded file.
+bool writeSilence(const std::string& path) {
+    SF_INFO info{};
+    info.samplerate = 44100;
+    info.channels = 1;
+    info.format = SF_FORMAT_WAV | SF_FORMAT_PCM_16;
+    SNDFILE* file = sf_open(path.c_str(), SFM_WRITE, &info);
+    if (!file) return false;
+    std::vector<short> silence(44100);
+    sf_write_short(file, silence.data(), static_cast<sf_count_t>(silence.size()));
+    sf_close(file);
+    return true;
+}
+
 struct Closed : engine::Node, CustomSongLayerDelegate {
     int closed = 0;
     void customSongLayerClosed() override { ++closed; }
@@ -79,6 +93,14 @@ class SongScreensTest : public OnlineScreenTest {
                                    kLocalSongs + i, i + 1);
         songs()->createSongsInfo(records);
         for (int i = 0; i < count; ++i) std::ofstream(songs()->pathForSong(kLocalSongs + i)) << "tone";
+    }
+    // Two downloaded songs, the second a file the mixer can play; its path
+    // (empty when it could not be written). The caller purges the audio engine.
+    std::string playableSongs() {
+        platform::FMODAudioEngine::sharedEngine()->setupAudioEngine();
+        downloadedSongs(2);
+        const std::string path = songs()->pathForSong(kLocalSongs + 1);
+        return writeSilence(path) ? path : std::string();
     }
     ZVSongBrowser* openBrowser(state::LevelSettingsObject* settings) {
         ZVSongBrowser* browser = ZVSongBrowser::create(settings);
@@ -215,6 +237,21 @@ TEST_F(SongScreensTest, SearchingAnEmptyFieldLooksUpSongZero) {
     EXPECT_EQ(popup->getSongWidget()->getSongObject()->getSongID(), 0);
 }
 
+TEST_F(SongScreensTest, ASongsErrorDoesNotStayUnderTheNextSong) {
+    game()->setGameVariable(GV::SongSearchNoticeSeen, true);
+    downloadedSongs(1);
+    CustomSongLayer* popup = showCustomSongLayer(settings_.get(), nullptr);
+    frames(kSettle);
+    CustomSongWidget* box = popup->getSongWidget();
+    popup->onSearch();  // song 0, which the service does not know
+    box->loadSongInfoFailed(0, online::ZVSongError::InfoFailed);
+    ASSERT_TRUE(box->getStatusLabel()->isVisible());
+    box->updateSongObject(songs()->getSongInfoObject(kLocalSongs));
+    EXPECT_FALSE(box->getStatusLabel()->isVisible()) << "the failure was about song 0";
+    box->updateSongObject(nullptr);
+    EXPECT_FALSE(box->getStatusLabel()->isVisible());
+}
+
 TEST_F(SongScreensTest, TheBrowserPagesTenSongsAndHidesItsArrowsAtTheEnds) {
     struct Case {
         int songs;
@@ -295,20 +332,8 @@ TEST_F(SongScreensTest, DeletingARowRemovesItsFileAndTheNextPageForgetsIt) {
 
 TEST_F(SongScreensTest, DeletingTheRowThatPlaysStopsTheMusicFirst) {
     platform::FMODAudioEngine* audio = platform::FMODAudioEngine::sharedEngine();
-    audio->setupAudioEngine();
-    downloadedSongs(2);
-    const std::string path = songs()->pathForSong(kLocalSongs + 1);
-    {  // a second of silence the mixer can open
-        SF_INFO info{};
-        info.samplerate = 44100;
-        info.channels = 1;
-        info.format = SF_FORMAT_WAV | SF_FORMAT_PCM_16;
-        SNDFILE* file = sf_open(path.c_str(), SFM_WRITE, &info);
-        ASSERT_NE(file, nullptr);
-        std::vector<short> silence(44100);
-        sf_write_short(file, silence.data(), static_cast<sf_count_t>(silence.size()));
-        sf_close(file);
-    }
+    const std::string path = playableSongs();
+    ASSERT_FALSE(path.empty());
     ZVSongBrowser* browser = openBrowser(nullptr);
     frames(kSettle);
     std::vector<CustomSongCell*> cells = rows(browser);
@@ -346,6 +371,27 @@ TEST_F(SongScreensTest, DeleteAllAsksThenRemovesEveryFileAndSlidesAway) {
     EXPECT_EQ(find<ZVSongBrowser>(), nullptr);
 }
 
+TEST_F(SongScreensTest, DeleteAllStopsTheSongPlayingFromOneOfTheFiles) {
+    platform::FMODAudioEngine* audio = platform::FMODAudioEngine::sharedEngine();
+    const std::string path = playableSongs();
+    ASSERT_FALSE(path.empty());
+    ZVSongBrowser* browser = openBrowser(nullptr);
+    frames(kSettle);
+    for (CustomSongCell* cell : rows(browser))
+        if (cell->getSongObject()->getSongID() == kLocalSongs + 1)
+            tapNode(cell->getSongWidget()->getPlaybackButton());
+    ASSERT_TRUE(audio->isBackgroundMusicPlaying(path));
+    tapNode(browser->getDeleteAllButton());
+    frames(kSettle);
+    ui::FLAlertLayer* ask = topAlert();
+    ASSERT_TRUE(ask);
+    ask->onBtn2(nullptr);
+    frames(kSettle);
+    EXPECT_FALSE(audio->isBackgroundMusicPlaying());
+    EXPECT_FALSE(songs()->isSongDownloaded(kLocalSongs + 1));
+    platform::FMODAudioEngine::purgeSharedEngine();
+}
+
 TEST_F(SongScreensTest, TheSoundtracksListTheOfficialSongsThenThePracticeSong) {
     SongsLayer* list = SongsLayer::create();
     scene()->addChild(list, 200);
@@ -360,10 +406,19 @@ TEST_F(SongScreensTest, TheSoundtracksListTheOfficialSongsThenThePracticeSong) {
     SongCell* first = findIn<SongCell>(view);
     ASSERT_TRUE(first);
     EXPECT_EQ(first->getSongObject()->getAudioTrack(), 0);
+    // A song offers its credits only while one of its pages is set.
     frames(kSettle);
-    tapNode(first->getViewButton());
-    frames(kSettle);
-    EXPECT_TRUE(find<SongInfoLayer>());
+    const bool pages = SongInfoLayer::hasAnyPage(SongInfoLayer::officialCredits(0));
+    ASSERT_EQ(first->getViewButton() != nullptr, pages);
+    if (pages) {
+        tapNode(first->getViewButton());
+        frames(kSettle);
+        EXPECT_TRUE(find<SongInfoLayer>());
+    }
+    SongCredits credits;
+    EXPECT_FALSE(SongInfoLayer::hasAnyPage(credits));
+    credits.artistSocialPage = "https://social.zarvix.test/artist";
+    EXPECT_TRUE(SongInfoLayer::hasAnyPage(credits));
 }
 
 // Only pages that have an address get a button; with no artist page the

@@ -9,10 +9,12 @@
 #include "engine/render/LabelBMFont.h"
 #include "gameplay/icons/SimplePlayer.h"
 #include "gameplay/icons/ZVRobotSprite.h"
+#include "platform/activity/RecordingActivity.h"
 #include "screens/garage/GarageKinds.h"
 #include "screens/garage/ZVGarageLayer.h"
 #include "screens/menu/MenuLayer.h"
 #include "state/achievements/AchievementManager.h"
+#include "state/manager/GameLinks.h"
 #include "ui/buttons/ButtonSprite.h"
 #include "ui/buttons/MenuItemSpriteExtra.h"
 #include "ui/buttons/MenuItemToggler.h"
@@ -140,31 +142,46 @@ TEST_F(GarageTest, LockedItemsSayWhichAchievementUnlocksThemAndStayUnchosen) {
     };
     ZVGarageLayer* garage = open();
     ASSERT_NE(garage, nullptr);
-    for (const Case& c : cases) {
-        SCOPED_TRACE(fmt::format("{} {}", c.achievement, c.id));
-        ui::MenuItemSpriteExtra* item = nullptr;
-        if (c.colourRow == 0) {
-            tapItem(garage->getTab(c.tab));
-            item = garage->getPage(c.tab)->itemForId(c.id);
-        } else {
-            for (ui::MenuItemSpriteExtra* square : garage->getColorItems(c.colourRow == 1))
-                if (square->getTag() == c.id) item = square;
-            garage->getColorBar()->goToPage(0);
+    // The shortcuts are offered only while the store page and the social
+    // page they open are set; without them the alert has "OK" alone.
+    for (bool pagesSet : {false, true}) {
+        if (pagesSet) {
+            platform::Activity::setCurrent(std::make_unique<platform::RecordingActivity>());
+            state::GameLinks::get().socialPage = "https://social.zarvix.test/";
         }
-        ASSERT_NE(item, nullptr);
-        ASSERT_TRUE(item->isVisible());
-        tapItem(item);
-        frames(30);
-        ui::FLAlertLayer* locked = alert();
-        ASSERT_NE(locked, nullptr);
-        EXPECT_EQ(alertText(locked),
-                  fmt::format("{} to <cl>unlock</c> this <cg>{}</c>!", unachieved(c.achievement), c.word));
-        EXPECT_FALSE(unachieved(c.achievement).empty());
-        EXPECT_EQ(buttonText(locked->getBtn1()), *c.button2 ? "Close" : "OK");
-        EXPECT_EQ(buttonText(locked->getBtn2()), c.button2);
-        dismissAlert();
-        EXPECT_EQ(alert(), nullptr);
+        for (const Case& c : cases) {
+            SCOPED_TRACE(fmt::format("{} {} {}", c.achievement, c.id, pagesSet));
+            const std::string button2 = pagesSet ? c.button2 : "";
+            ui::MenuItemSpriteExtra* item = nullptr;
+            if (c.colourRow == 0) {
+                tapItem(garage->getTab(c.tab));
+                item = garage->getPage(c.tab)->itemForId(c.id);
+            } else {
+                for (ui::MenuItemSpriteExtra* square : garage->getColorItems(c.colourRow == 1))
+                    if (square->getTag() == c.id) item = square;
+                garage->getColorBar()->goToPage(0);
+            }
+            ASSERT_NE(item, nullptr);
+            ASSERT_TRUE(item->isVisible());
+            tapItem(item);
+            frames(30);
+            ui::FLAlertLayer* locked = alert();
+            ASSERT_NE(locked, nullptr);
+            // The description's full stop gives way: the sentence goes on.
+            std::string description = unachieved(c.achievement);
+            ASSERT_FALSE(description.empty());
+            ASSERT_EQ(description.back(), '.');
+            description.pop_back();
+            EXPECT_EQ(alertText(locked),
+                      fmt::format("{} to <cl>unlock</c> this <cg>{}</c>!", description, c.word));
+            EXPECT_EQ(buttonText(locked->getBtn1()), button2.empty() ? "OK" : "Close");
+            EXPECT_EQ(buttonText(locked->getBtn2()), button2);
+            dismissAlert();
+            EXPECT_EQ(alert(), nullptr);
+        }
     }
+    platform::Activity::setCurrent(nullptr);
+    state::GameLinks::get() = {};
     EXPECT_EQ(game()->getPlayerFrame(), 1);
     EXPECT_EQ(game()->getPlayerShip(), 1);
     EXPECT_EQ(game()->getPlayerColor(), 0);
@@ -268,6 +285,10 @@ TEST_F(GarageTest, EveryLockedItemHasAnAchievementThatUnlocksIt) {
     EXPECT_EQ(screens::rewardKeyFor(13, screens::UnlockType::Cube), "icon_13");
     EXPECT_STREQ(screens::shownWordFor(screens::UnlockType::Dart), "wave");
     EXPECT_STREQ(screens::shownWordFor(static_cast<screens::UnlockType>(12)), " ");
+    // The achievement behind an item, for the kinds up to the UFO only.
+    EXPECT_EQ(screens::achievementForUnlock(13, screens::UnlockType::Cube), "zarvix.ach.rate");
+    EXPECT_EQ(screens::achievementForUnlock(13, screens::UnlockType::SecondColor), "zarvix.ach.facebook");
+    EXPECT_EQ(screens::achievementForUnlock(8, screens::UnlockType::Dart), "");
 }
 
 }  // namespace

@@ -5,8 +5,8 @@
 #include "engine/input/KeyCodes.h"
 #include "engine/render/LabelBMFont.h"
 #include "engine/render/Sprite.h"
+#include "gameplay/ground/ZVGroundLayer.h"
 #include "objects/core/GameObject.h"
-#include "screens/levels/GroundStrip.h"
 #include "screens/levels/LevelPage.h"
 #include "screens/levels/LevelSelectLayer.h"
 #include "screens/levels/PageColors.h"
@@ -81,7 +81,7 @@ TEST_F(LevelPagesTest, FirstPageShowsTheFirstLevelAndArrowsTurnAndWrap) {
     EXPECT_FALSE(page->isLocked());
     EXPECT_EQ(page->getNormalLabel()->getString(), "0%");
     EXPECT_TRUE(same(screen->getBackground()->getColor(), {0, 0, 255}));
-    EXPECT_TRUE(same(screen->getGround()->getGroundColor(), {0, 0, 204}));
+    EXPECT_TRUE(same(screen->getGround()->getGroundSprite3()->getColor(), {0, 0, 204}));
 
     key(engine::KEY_Right);
     frames(60);

@@ -1,12 +1,25 @@
 // The main menu: its buttons through real taps, the quit question, the
 // profile button without an account, and the live-menu pointer.
 
+#include <algorithm>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
 #include "ScreensFixture.h"
 #include "engine/input/KeyCodes.h"
 #include "engine/render/LabelBMFont.h"
+#include "engine/render/SpriteFrame.h"
+#include "engine/render/SpriteFrameCache.h"
+#include "platform/activity/RecordingActivity.h"
 #include "screens/levels/LevelSelectLayer.h"
 #include "screens/menu/MenuLayer.h"
 #include "screens/moregames/ZVMoreGamesLayer.h"
+#include "screens/navigation/LinkSettings.h"
+#include "screens/options/OptionsLayer.h"
+#include "screens/options/VideoOptionsLayer.h"
+#include "state/manager/GameLinks.h"
 #include "ui/buttons/ButtonSprite.h"
 #include "ui/buttons/MenuItemSpriteExtra.h"
 #include "ui/popups/FLAlertLayer.h"
@@ -109,16 +122,64 @@ TEST_F(MenuTest, MoreGamesShowsTheEmptyListAndTheMusicServiceAsks) {
     EXPECT_EQ(alert()->getTag(), MenuLayer::kMusicServiceAlert);
 }
 
-TEST_F(MenuTest, AfterAReloadTheOptionsOpenInstantlyOnTheNextFrame) {
-    std::vector<bool> opened;
-    screens::ScreenLinks::get().openOptions = [&](engine::Node*, int z, bool instant) {
-        EXPECT_EQ(z, 100);
-        opened.push_back(instant);
+// The buttons of the menu by the frame they show, among those that take taps.
+std::vector<std::string> menuButtons(engine::Node* root) {
+    static const char* const kFrames[] = {"ZV_gpBtn_001.png",  "ZV_ngBtn_001.png",  "quillfenlogo_small.png",
+                                          "zv_fbIcon_001.png", "zv_twIcon_001.png", "zv_ytIcon_001.png",
+                                          "ZV_achBtn_001.png"};
+    std::vector<std::string> found;
+    std::function<void(engine::Node*)> walk = [&](engine::Node* node) {
+        if (auto* item = dynamic_cast<ui::MenuItemSpriteExtra*>(node))
+            if (auto* sprite = dynamic_cast<engine::Sprite*>(item->getNormalImage()))
+                for (const char* frame : kFrames)
+                    if (sprite->isFrameDisplayed(engine::SpriteFrameCache::get()->frameForKey(frame)))
+                        found.push_back(frame);
+        for (const auto& child : node->getChildren()) walk(child.get());
     };
-    run(MenuLayer::scene(true));
-    frames(2);
-    EXPECT_EQ(opened, std::vector<bool>{true});
+    walk(root);
+    std::sort(found.begin(), found.end());
+    return found;
 }
 
+// A link whose address is not set, and the game service where the platform
+// has none, are not offered; the maker's logo then stays a plain picture.
+TEST_F(MenuTest, OnlyLinksWithAnAddressAndServicesThePlatformHasAreButtons) {
+    EXPECT_EQ(menuButtons(openMenu()), std::vector<std::string>{"ZV_achBtn_001.png"});
+
+    platform::Activity::setCurrent(std::make_unique<platform::RecordingActivity>());
+    screens::LinkSettings::get().makerSite = "https://zarvix.test/";
+    screens::LinkSettings::get().musicServicePage = "https://music.zarvix.test/";
+    state::GameLinks::get().videoChannel = "https://video.zarvix.test/";
+    director()->replaceScene(MenuLayer::scene(false));
+    frames(3);
+    MenuLayer* menu = find<MenuLayer>(running());
+    EXPECT_EQ(menuButtons(menu),
+              (std::vector<std::string>{"ZV_achBtn_001.png", "ZV_gpBtn_001.png", "ZV_ngBtn_001.png",
+                                        "quillfenlogo_small.png", "zv_ytIcon_001.png"}));
+    EXPECT_NE(menu->getGameServicesButton(), nullptr);
+    platform::Activity::setCurrent(nullptr);
+    screens::LinkSettings::get() = {};
+    state::GameLinks::get() = {};
+}
+
+TEST_F(MenuTest, AfterAReloadTheOptionsOpenInstantlyWithTheVideoOptionsOnTop) {
+    run(MenuLayer::scene(true));
+    frames(2);
+    auto* options = find<screens::OptionsLayer>(running());
+    ASSERT_NE(options, nullptr);
+    EXPECT_EQ(options->getZOrder(), 100);
+    auto* video = find<screens::VideoOptionsLayer>(options);
+    ASSERT_NE(video, nullptr);
+    EXPECT_EQ(video->getParent(), options);
+    EXPECT_EQ(video->getZOrder(), 100);
+
+    // Opened from its button the panel comes alone.
+    director()->replaceScene(MenuLayer::scene(false));
+    frames(3);
+    find<MenuLayer>(running())->onOptions();
+    frames(2);
+    ASSERT_NE(find<screens::OptionsLayer>(running()), nullptr);
+    EXPECT_EQ(find<screens::VideoOptionsLayer>(running()), nullptr);
+}
 }  // namespace
 }  // namespace screenstest

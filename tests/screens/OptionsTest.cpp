@@ -4,15 +4,18 @@
 // options' choices.
 
 #include <algorithm>
+#include <memory>
 
 #include "ScreenFixture.h"
 #include "engine/render/LayerColor.h"
+#include "platform/activity/RecordingActivity.h"
 #include "platform/audio/FMODAudioEngine.h"
 #include "screens/options/KeybindingsLayer.h"
 #include "screens/options/MoreOptionsLayer.h"
 #include "screens/options/MoreVideoOptionsLayer.h"
 #include "screens/options/OptionsLayer.h"
 #include "screens/options/VideoOptionsLayer.h"
+#include "screens/tutorial/TutorialLayer.h"
 #include "state/manager/GameVariable.h"
 #include "state/stats/GameStatsManager.h"
 #include "state/stats/StatKey.h"
@@ -199,6 +202,33 @@ TEST_F(OptionsTest, VolumesCutToSilenceAndTheVaultDoorCountsCoins) {
     frames(kSettle);
     EXPECT_EQ(director()->getRunningScene(), before) << "nine coins open no vault";
     EXPECT_EQ(countChildren<ui::FLAlertLayer>(scene()), 1) << "the guard answers";
+}
+
+TEST_F(OptionsTest, HowToPlayOpensTheTutorialAndRateNeedsAStorePage) {
+    screens::OptionsLayer* options = screens::OptionsLayer::create();
+    scene()->addChild(options, 100);
+    options->showLayer(true);
+    frames(2);
+    EXPECT_EQ(options->getTextButton("Rate"), nullptr) << "no store page to rate on";
+    ui::MenuItemSpriteExtra* songs = options->getTextButton("Songs");
+    ui::MenuItemSpriteExtra* help = options->getTextButton("Help");
+    ASSERT_TRUE(songs && help);
+    EXPECT_FLOAT_EQ(songs->getPositionX(), -help->getPositionX()) << "the row's two share its middle";
+    ASSERT_TRUE(options->getTextButton("How to play"));
+    tapNode(options->getTextButton("How to play"));
+    frames(kSettle);
+    EXPECT_EQ(countChildren<screens::TutorialLayer>(scene()), 1);
+    options->removeFromParent();
+
+    platform::Activity::setCurrent(std::make_unique<platform::RecordingActivity>());
+    screens::OptionsLayer* withStore = screens::OptionsLayer::create();
+    scene()->addChild(withStore, 100);
+    withStore->showLayer(true);
+    ui::MenuItemSpriteExtra* rate = withStore->getTextButton("Rate");
+    ASSERT_NE(rate, nullptr);
+    EXPECT_FLOAT_EQ(rate->getPositionX(), -105);
+    EXPECT_FLOAT_EQ(withStore->getTextButton("Songs")->getPositionX(), 0);
+    platform::Activity::setCurrent(nullptr);
 }
 
 TEST_F(OptionsTest, TenUserCoinsOpenTheVault) {

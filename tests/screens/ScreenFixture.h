@@ -48,6 +48,9 @@ class ScreenTest : public ::testing::Test {
         director()->setFixedDeltaTime(1.0f / 60);
         director()->setFrameSize(window);
         director()->setDesignResolution({480, 320}, engine::ResolutionPolicy::FixedHeight);
+        // As the game does: the design space follows the window's shape and
+        // the screen's edges follow the design space.
+        director()->updateScreenScale(window);
         dispatcher().setForcePrio(false);
         dispatcher().setTargetPrio(-500);
         engine::MissingResources::clear();

@@ -4,11 +4,14 @@
 // hides the vault hint once its code is used, mails the details a helper
 // needs, and routes the access request's answer to its popup only.
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
 #include "ScreenFixture.h"
 #include "engine/render/LabelBMFont.h"
+#include "engine/render/SpriteFrame.h"
+#include "engine/render/SpriteFrameCache.h"
 #include "online/GameLevelManager.h"
 #include "online/accounts/ZVAccountManager.h"
 #include "online/transport/ZVHttpType.h"
@@ -21,6 +24,7 @@
 #include "screens/support/SupportLayer.h"
 #include "state/manager/GameManager.h"
 #include "support/NodeBoxes.h"
+#include "ui/buttons/ButtonSprite.h"
 #include "ui/buttons/MenuItemSpriteExtra.h"
 #include "ui/buttons/MenuItemToggler.h"
 #include "ui/lists/ZVListLayer.h"
@@ -78,6 +82,28 @@ class SupportTest : public ScreenTest {
         return panel;
     }
     int alerts() { return countOf<ui::FLAlertLayer>(scene()); }
+    static void setAllLinks() {
+        screens::LinkSettings& links = screens::LinkSettings::get();
+        links.faqPage = "https://zarvix.test/faq";
+        links.supportMail = "help@zarvix.test";
+        links.makerSite = "https://zarvix.test/";
+        links.engineSite = "https://engine.zarvix.test/";
+    }
+    // The captions and frames of the buttons the panel shows.
+    static std::vector<std::string> shownButtons(SupportLayer* panel) {
+        std::vector<ui::MenuItemSpriteExtra*> items;
+        collectShown(panel->getListLayer()->getParent(), items);
+        std::vector<std::string> names;
+        for (ui::MenuItemSpriteExtra* item : items) {
+            if (auto* face = dynamic_cast<ui::ButtonSprite*>(item->getNormalImage()))
+                names.push_back(face->getBtnLabel()->getString());
+            else if (auto* sprite = dynamic_cast<engine::Sprite*>(item->getNormalImage()))
+                for (const char* logo : {"quillfenlogo_small.png", "engineLogo_001.png"})
+                    if (sprite->isFrameDisplayed(engine::SpriteFrameCache::get()->frameForKey(logo)))
+                        names.push_back(logo);
+        }
+        return names;
+    }
     std::vector<std::string> mails() const {
         std::vector<std::string> out;
         for (const std::string& call : activity_->calls)
@@ -117,6 +143,7 @@ TEST_F(SupportTest, ItsButtonsAndCreditsKeepApartWideAndNarrow) {
         SCOPED_TRACE(window.width);
         setUpScreen(window);
         online::ZVAccountManager::sharedState()->linkToAccount("Tamsin", "secret", 42, 7);
+        setAllLinks();
         SupportLayer* panel = open();
         std::vector<ui::MenuItemSpriteExtra*> items;
         collectShown(panel->getListLayer()->getParent(), items);
@@ -135,6 +162,26 @@ TEST_F(SupportTest, ItsButtonsAndCreditsKeepApartWideAndNarrow) {
         panel->removeFromParentAndCleanup(true);
         online::ZVAccountManager::resetSharedState();
     }
+}
+
+// A link whose address is not set is not offered: its button is left out,
+// and a logo without a site is a plain picture.
+TEST_F(SupportTest, OnlyTheLinksWhoseAddressIsSetAreButtons) {
+    auto has = [](const std::vector<std::string>& names, const std::string& name) {
+        return std::find(names.begin(), names.end(), name) != names.end();
+    };
+    const char* linked[] = {"FAQ", "Email Support", "quillfenlogo_small.png", "engineLogo_001.png"};
+    std::vector<std::string> bare = shownButtons(open());
+    for (const char* name : linked) EXPECT_FALSE(has(bare, name)) << name;
+    EXPECT_TRUE(has(bare, "Restore"));
+
+    setAllLinks();
+    SupportLayer* panel = open();
+    std::vector<std::string> full = shownButtons(panel);
+    for (const char* name : linked) EXPECT_TRUE(has(full, name)) << name;
+    panel->onFAQ();
+    EXPECT_NE(std::find(activity_->calls.begin(), activity_->calls.end(), "openURL(https://zarvix.test/faq)"),
+              activity_->calls.end());
 }
 
 TEST_F(SupportTest, TheLowDetailNoticeShowsOnlyOnTheFirstSwitchEver) {

@@ -6,6 +6,7 @@
 #include "platform/codec/Scramble.h"
 #include "platform/document/DS_Dictionary.h"
 #include "state/levels/LevelTools.h"
+#include "state/levels/MusicLinks.h"
 #include "state/levels/QuickSave.h"
 #include "state/levels/SharedKeys.h"
 #include "state/levels/ZVGameLevel.h"
@@ -234,6 +235,34 @@ TEST_F(LevelRecordTest, OfficialLevelsAndTables) {
     EXPECT_EQ(state::LevelTools::offsetBPMForTrack(12), 0.07f);
     EXPECT_EQ(state::LevelTools::nameForArtist(9), " ");
     EXPECT_EQ(state::LevelTools::createStarPackDict()->count(), 54u);
+}
+
+// The songs' and artists' links are settings: empty until the application
+// sets them, then read through; the artist without channels keeps none.
+TEST_F(LevelRecordTest, SongAndArtistLinksAreSettings) {
+    state::MusicLinks& links = state::MusicLinks::get();
+    const state::MusicLinks saved = links;
+    links = {};
+    EXPECT_EQ(state::LevelTools::urlForAudio(3), "");
+    EXPECT_EQ(state::LevelTools::ngURLForArtist(0), "");
+
+    links.songPages[0] = "https://links.test/practice";
+    links.songPages[4] = "https://links.test/song3";
+    for (auto& artist : links.artists)
+        artist = {"https://links.test/m", "https://links.test/v", "https://links.test/s"};
+    EXPECT_EQ(state::LevelTools::urlForAudio(-1), "https://links.test/practice");
+    EXPECT_EQ(state::LevelTools::urlForAudio(3), "https://links.test/song3");
+    EXPECT_EQ(state::LevelTools::urlForAudio(20), "");
+    EXPECT_EQ(state::LevelTools::urlForAudio(-2), "");
+    EXPECT_EQ(state::LevelTools::ngURLForArtist(6), "https://links.test/m");
+    EXPECT_EQ(state::LevelTools::ytURLForArtist(1), "https://links.test/v");
+    EXPECT_EQ(state::LevelTools::fbURLForArtist(1), "https://links.test/s");
+    EXPECT_EQ(state::LevelTools::ngURLForArtist(2), "https://links.test/m");
+    EXPECT_EQ(state::LevelTools::ytURLForArtist(2), "");
+    EXPECT_EQ(state::LevelTools::fbURLForArtist(2), "");
+    EXPECT_EQ(state::LevelTools::ngURLForArtist(7), "");
+    EXPECT_EQ(state::LevelTools::fbURLForArtist(-1), "");
+    links = saved;
 }
 
 }  // namespace

@@ -64,19 +64,30 @@ bool scriptCompletes(int id, const InputScript& script) {
     return r.completed && r.coins == kCoins;
 }
 
+// One line a press on standard error: where it falls, its window, and how far
+// it lies from the nearest beat or half beat, in frames.
+void listJumps(int id, const Solution& easy) {
+    for (const Decision& d : easy.decisions) {
+        if (d.held) continue;
+        std::fprintf(stderr, "level %d: press at frame %d, window %d..%d (%d), %.1f frames off the beat\n",
+                     id, d.frame, d.windowFirst, d.windowLast, d.window(), d.beatDistance * 60);
+    }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     CLI::App app{"Finds and checks input scripts for the official levels"};
     std::string resources, scripts;
     std::vector<int> levels;
-    bool write = false, checkOnly = false, trace = false;
+    bool write = false, checkOnly = false, trace = false, jumps = false;
     app.add_option("--resources", resources, "the built resources (LevelData.plist)")->required();
     app.add_option("--scripts", scripts, "the folder of the NN.inputs scripts")->required();
     app.add_option("levels", levels, "level ids (default: every shipped level)");
     app.add_flag("--write", write, "write the scripts found");
     app.add_flag("--check", checkOnly, "only replay the stored scripts with coins");
     app.add_flag("--trace", trace, "tell where the search finds no way past a death");
+    app.add_flag("--jumps", jumps, "list the presses of the path without coins, with their windows");
     CLI11_PARSE(app, argc, argv);
 
     LevelRun::prepare(resources);
@@ -86,6 +97,7 @@ int main(int argc, char** argv) {
 
     std::printf("%s\n", LevelReport::header().c_str());
     bool allPass = true;
+    std::vector<LevelReport> reports;
     for (int id : levels) {
         char name[16];
         std::snprintf(name, sizeof name, "/%02d.inputs", id);
@@ -108,6 +120,7 @@ int main(int argc, char** argv) {
             return 1;
         }
         std::optional<Solution> easy = solveLevel(id, false, trace);
+        if (easy && jumps) listJumps(id, *easy);
         if (easy)
             measurePath(id, *easy, report);
         else
@@ -115,6 +128,11 @@ int main(int argc, char** argv) {
         std::printf("%s\n", report.row().c_str());
         std::fflush(stdout);
         allPass &= report.passes();
+        reports.push_back(report);
+    }
+    for (const std::string& fault : flightOrderFaults(reports)) {
+        std::printf("%s\n", fault.c_str());
+        allPass = false;
     }
     return allPass ? 0 : 1;
 }

@@ -236,6 +236,11 @@ class Builder {
                     throw Failure{0, "block family '" + src_.family + "': its " + floor + " " +
                                          std::to_string(part->second) + " is not solid"};
             }
+            // A skin only draws: a solid one would stand in the player's way twice.
+            for (const auto& [part, skin] : family_->skins)
+                if (objects::traitsFor(skin).type != objects::GameObjectType::Decoration)
+                    throw Failure{0, "block family '" + src_.family + "': the skin " + std::to_string(skin) +
+                                         " of its " + part + " is not a decoration"};
         }
         std::vector<const Event*> events;
         for (const Event& e : src_.events) events.push_back(&e);
@@ -303,6 +308,23 @@ class Builder {
         }
     }
 
+    // The skin of a family part goes on top of the solid block, in its layer
+    // and one place in front of it, and moves with its groups. A part placed
+    // with a layer or z of its own gives its skin the same.
+    void addSkin(const PhraseItem& item, const PlacedObject& solid) {
+        auto skin = family_->skins.find(item.kind);
+        if (skin == family_->skins.end()) return;
+        PlacedObject s = solid;
+        s.id = skin->second;
+        const Offset offset = placementOffset(s.id), solidOffset = placementOffset(solid.id);
+        s.x += offset.x - solidOffset.x;
+        s.y += offset.y - solidOffset.y;
+        if (s.zOrder == 0) s.zOrder = objects::traitsFor(solid.id).objectZ + 1;
+        if (s.zLayer == 0 && objects::traitsFor(s.id).zLayer != objects::traitsFor(solid.id).zLayer)
+            s.zLayer = objects::traitsFor(solid.id).zLayer;
+        add(s);
+    }
+
     void placePhrase(const Event& e, double anchorX) {
         auto found = src_.phrases.find(e.phrase);
         if (found == src_.phrases.end()) throw Failure{e.line, "unknown phrase '" + e.phrase + "'"};
@@ -328,6 +350,7 @@ class Builder {
             o.scale = item.scale;
             o.exitOffset = item.exitRows * kCell;
             add(o);
+            if (family_) addSkin(item, o);
         }
     }
 

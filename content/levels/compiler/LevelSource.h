@@ -50,6 +50,10 @@ struct Phrase {
 struct Family {
     std::string name;
     std::map<std::string, int> parts;
+    // A part may wear a skin: a decoration of the same size laid over the
+    // solid one, so that a family draws in a face of its own while the
+    // player meets the solid block beneath.
+    std::map<std::string, int> skins;
 };
 
 struct ChannelColour {

@@ -301,8 +301,11 @@ std::optional<SourceError> LevelSourceParser::parseText(const std::string& text,
                 if (openPhrase) {
                     parsePhraseItem(words, line, *openPhrase);
                 } else if (openFamily) {
-                    need(words, 2, "PART OBJECT-ID");
+                    need(words, 2, "PART OBJECT-ID [skin=OBJECT-ID]");
                     openFamily->parts[words[0]] = integer(words[1]);
+                    Options opts(words, 2);
+                    if (auto skin = opts.take("skin")) openFamily->skins[words[0]] = integer(*skin);
+                    opts.finish();
                 } else {
                     throw Failure{"indented line outside a phrase or block family"};
                 }

@@ -50,6 +50,8 @@ bool ZVMessagePopup::init(online::ZVUserMessage* message) {
     frame.titleFont = "bigFont.fnt";
     frame.titleScale = 0.6f;
     frame.titleInset = kTitleInset;
+    // Keys stop here: the screen beneath would take Enter as its play key.
+    frame.keyboard = true;
     if (!initFrame(frame)) return false;
     message_ = message;
     flow_ = ActionFlow::make();

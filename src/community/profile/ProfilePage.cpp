@@ -146,6 +146,8 @@ bool ProfilePage::init(int accountID, bool ownProfile) {
     layout.listY = kListY;
     // One profile update fills the list; it may reach under the bars a little.
     layout.listInset = 5;
+    // Profile updates are the comment rows of the comment screens, laid out alike.
+    layout.sideInset = 0;
     layout.refreshAt = {-210, -134};
     layout.circleAt = {0, kListY};
     layout.errorAt = {0, kListY};

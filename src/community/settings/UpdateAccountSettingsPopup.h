@@ -20,6 +20,8 @@ class ZVAccountSettingsLayer;
 
 class UpdateAccountSettingsPopup : public ui::FramedPopup, public online::ZVAccountSettingsDelegate {
   public:
+    // Only the back key acts here (the alert's button keys would skip onClose).
+    void keyDown(int key) override { engine::Layer::keyDown(key); }
     static UpdateAccountSettingsPopup* create(ZVAccountSettingsLayer* settings, int messageSetting,
                                               int friendRequestSetting, const std::string& channel);
     using ui::FramedPopup::init;

@@ -160,6 +160,9 @@ void ZVAccountSettingsLayer::updateScoreValues() {
     stored->setMessageSetting(messageSetting_);
     stored->setFriendReqSetting(friendRequestSetting_);
     stored->setYtUsername(channel_);
+    // The profile beneath shows the new channel at once.
+    if (online::UserInfoDelegate* shown = online::GameLevelManager::sharedState()->slots().userInfo.get())
+        shown->userInfoChanged(stored);
 }
 
 void ZVAccountSettingsLayer::moveContent(float y) {

@@ -62,6 +62,8 @@ bool FriendRequestPopup::init(online::ZVFriendRequest* request) {
     frame.titleFont = "bigFont.fnt";
     frame.titleScale = 0.6f;
     frame.titleInset = kTitleInset;
+    // Keys stop here: the screen beneath would take Enter as its play key.
+    frame.keyboard = true;
     if (!initFrame(frame)) return false;
     flow_ = ActionFlow::make();
     flow_->afterSuccess = [this] { onClose(nullptr); };

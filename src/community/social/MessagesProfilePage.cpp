@@ -89,7 +89,7 @@ bool MessagesProfilePage::sendDeletion(engine::Array* chosen) {
 
 void MessagesProfilePage::onSentMessages(engine::Object*) {
     engine::Ref<MessagesProfilePage> keep(this);
-    untoggleAll(key_);
+    // The received messages keep their marks for the way back.
     if (MessagesProfilePage* page = create(true)) page->show();
     closePage();
 }

@@ -1,11 +1,14 @@
 #include "community/social/SocialPage.h"
 
+#include <algorithm>
+#include <charconv>
+#include <vector>
+
 #include "engine/core/Director.h"
 #include "engine/nodes/Menu.h"
 #include "engine/render/LabelBMFont.h"
 #include "online/GameLevelManager.h"
 #include "online_screens/comments/ZVCommentListLayer.h"
-#include "online_screens/shared/PageInfo.h"
 #include "ui/buttons/MenuItemSpriteExtra.h"
 #include "ui/lists/CustomListView.h"
 #include "ui/popups/LoadingCircle.h"
@@ -27,6 +30,21 @@ constexpr int kListZ = 3, kErrorZ = 4;
 constexpr float kArrowX = 195, kArrowScale = 0.8f, kArrowSizeMult = 2;
 }  // namespace
 
+std::optional<online_screens::PageInfo> readSocialPageInfo(std::string_view text) {
+    std::vector<int> numbers;
+    while (numbers.size() < 3 && !text.empty()) {
+        const std::size_t end = std::min(text.find(':'), text.size());
+        const std::string_view piece = text.substr(0, end);
+        text.remove_prefix(std::min(end + 1, text.size()));
+        if (piece.empty()) continue;
+        int value = 0;
+        std::from_chars(piece.data(), piece.data() + piece.size(), value);
+        numbers.push_back(value);
+    }
+    if (numbers.size() < 3) return std::nullopt;
+    return online_screens::PageInfo{numbers[0], numbers[1], numbers[2]};
+}
+
 SocialPage::~SocialPage() = default;
 
 void SocialPage::registerWithTouchDispatcher() {
@@ -42,6 +60,8 @@ bool SocialPage::initPage(const PageLayout& layout) {
     frame.titleInset = kTitleInset;
     frame.closeButton = false;
     frame.showInstant = layout.showInstant;
+    // Keys stop here: the screen beneath would take Enter as its play key.
+    frame.keyboard = true;
     if (!initFrame(frame)) return false;
     touchPriority_ = engine::Director::get()->getTouchDispatcher().getTargetPrio() - 1;
     layout_ = layout;
@@ -93,7 +113,7 @@ void SocialPage::addPageArrows(float y, std::function<void(engine::Object*)> pre
 }
 
 void SocialPage::applyPageInfo(const std::string& text) {
-    const std::optional<online_screens::PageInfo> info = online_screens::parsePageInfo(text);
+    const std::optional<online_screens::PageInfo> info = readSocialPageInfo(text);
     if (!info) return;
     pageTotal_ = info->total;
     pageOffset_ = info->offset;
@@ -107,10 +127,12 @@ void SocialPage::setupList(engine::Array* entries, ui::VorlListType type) {
     const engine::Size size = layout_.listSize;
     // The rows start under the frame's top bar and end over its bottom one.
     const float inset = layout_.listInset;
+    const float side = layout_.sideInset;
     ui::VorlListView* view =
-        entries ? ui::CustomListView::create(entries, size.height - 2 * inset, size.width, 0, type) : nullptr;
+        entries ? ui::CustomListView::create(entries, size.height - 2 * inset, size.width - 2 * side, 0, type)
+                : nullptr;
     list_ = online_screens::ZVCommentListLayer::create(view, "", kListColor, size.width, size.height);
-    if (view) view->setPosition(0, inset);
+    if (view) view->setPosition(side, inset);
     const Vec2 c = panel_->getPosition();
     list_->setPosition(c.x - size.width / 2, c.y + layout_.listY - size.height / 2);
     internalLayer_->addChild(list_, kListZ);

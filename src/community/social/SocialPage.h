@@ -4,10 +4,13 @@
 // button in the top-left corner, the framed list, a refresh button hidden
 // until a list arrived, the spinner and the error text.
 
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "engine/base/Containers.h"
 #include "engine/render/Scale9Sprite.h"
+#include "online_screens/shared/PageInfo.h"
 #include "ui/lists/VorlListType.h"
 #include "ui/popups/LoadingCircle.h"
 #include "ui/widgets/FramedPopup.h"
@@ -25,6 +28,11 @@ class ZVCommentListLayer;
 
 namespace community {
 
+// The page info of a social list ("total:offset:count"): the pieces between
+// the ":" that are not empty, the first three as numbers; nothing with fewer
+// than three such pieces.
+std::optional<online_screens::PageInfo> readSocialPageInfo(std::string_view text);
+
 struct PageLayout {
     std::string title;
     std::string subtitle;  // empty for none
@@ -32,6 +40,9 @@ struct PageLayout {
     engine::Size listSize{340, 196};
     float listY = -5;      // the list's centre from the panel's
     float listInset = 12;  // the rows keep clear of the frame's bars by this much
+    // The rows stand between the frame's side bars, which reach this far in,
+    // so a button at a row's right end is not cut by the bar.
+    float sideInset = 7.5f;
     engine::Vec2 refreshAt{210, -134};
     engine::Vec2 circleAt{0, 0};
     engine::Vec2 errorAt{0, 0};
@@ -42,6 +53,9 @@ struct PageLayout {
 class SocialPage : public ui::FramedPopup {
   public:
     static constexpr engine::Color4B kListColor{191, 114, 62, 255};
+    // Of the keys only Escape (the back key) acts here; the alert's button
+    // keys would remove the popup without its own closing.
+    void keyDown(int key) override { engine::Layer::keyDown(key); }
 
     ~SocialPage() override;
     // Back, close and the back key.
@@ -74,7 +88,7 @@ class SocialPage : public ui::FramedPopup {
     void addPageArrows(float y, std::function<void(engine::Object*)> previous,
                        std::function<void(engine::Object*)> next);
     // Keeps the numbers of a page-info text and shows the arrows they allow;
-    // a text of fewer than three numbers changes nothing.
+    // a text of fewer than three pieces changes nothing.
     void applyPageInfo(const std::string& text);
     // Whether a refresh keyed `key` may run now (5 s apart); stamps it when so.
     static bool refreshAllowed(const std::string& key);

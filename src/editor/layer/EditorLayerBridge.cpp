@@ -84,6 +84,10 @@ objects::GameObject* EditorLayerBridge::objectAtPosition(engine::Vec2 point) {
     return layer_.objectAtPosition(point);
 }
 
+engine::Rect EditorLayerBridge::getObjectRect(objects::GameObject* object, bool ignoreRotation) {
+    return layer_.getObjectRect(object, ignoreRotation);
+}
+
 ObjectPtrs EditorLayerBridge::objectsInRect(engine::Rect rect, bool ignoreLayer) {
     return plain(layer_.objectsInRect(rect, ignoreLayer));
 }

@@ -31,6 +31,7 @@ class EditorLayerBridge : public EditorLayerHost {
     ObjectPtrs objectsAtPosition(engine::Vec2 point) override;
     objects::GameObject* objectAtPosition(engine::Vec2 point) override;
     ObjectPtrs objectsInRect(engine::Rect rect, bool ignoreLayer) override;
+    engine::Rect getObjectRect(objects::GameObject* object, bool ignoreRotation) override;
     bool typeExistsAtPosition(int key, engine::Vec2 point, bool flipX, bool flipY, float rotation) override;
     float rotationForSlopeNearObject(objects::GameObject* object) override;
     int getGroupIDFilter() const override;

@@ -134,6 +134,7 @@ bool LevelEditorLayer::init(state::ZVGameLevel* level) {
     if (!levelSettings_) {
         levelSettings_ = state::LevelSettingsObject::create();
         levelSettings_->setLevel(level);
+        gm->loadFont(levelSettings_->getFontIdx());
     }
     grid_->timeLine().setSettings(levelSettings_.get());
     if (EditorUI* editorUI = EditorUI::create(&bridge_)) {
@@ -154,12 +155,24 @@ bool LevelEditorLayer::init(state::ZVGameLevel* level) {
     }
     levelSettingsUpdated();
     schedule([this](float dt) { updateVisibility(dt); }, "visibility", 0.05f);
+    schedule([this](float dt) { sortBatchnodeChildren(dt); }, "sortBatches", 0.125f);
     scheduleUpdate();
     schedule([this](float dt) { updateGround(dt); }, "ground", 0);
     schedule([this](float) { updateTriggerBoxes(); }, "triggerBoxes", 0);
     updateEditorMode();
     loading_ = false;
     return true;
+}
+
+void LevelEditorLayer::sortBatchnodeChildren(float) {
+    using gameplay::Batch;
+    engine::Node* batches[] = {batch(Batch::AddTop),    batch(Batch::Main),      batch(Batch::Add),
+                               batch(Batch::Player),    batch(Batch::AddPlayer), getBatchNodeText(),
+                               getBatchNodeAddText(),   batch(Batch::AddMid),    batch(Batch::Bottom),
+                               batch(Batch::AddBottom), batch(Batch::Bottom2),   batch(Batch::AddBottom2)};
+    // Reading the children sorts them when an add or a z change left them unsorted.
+    for (engine::Node* b : batches)
+        if (b) b->getChildren();
 }
 
 EditorUI* LevelEditorLayer::getUILayer() const {
@@ -383,6 +396,8 @@ void LevelEditorLayer::createObjectsFromSetup(std::string_view text) {
     if (pieces.empty()) return;
     levelSettings_ = state::LevelSettingsObject::objectFromString(pieces.front());
     levelSettings_->setLevel(level_.get());
+    // Text objects take their letters from the font the game has loaded.
+    state::GameManager::sharedState()->loadFont(levelSettings_->getFontIdx());
     for (std::size_t i = 1; i < pieces.size(); ++i) addObjectFromString(pieces[i]);
 }
 

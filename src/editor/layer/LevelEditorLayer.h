@@ -161,6 +161,8 @@ class LevelEditorLayer : public gameplay::ZVBaseGameLayer,
 
     // --- views and preview
     void updateVisibility(float dt) { visibility_.updateVisibility(); }
+    // Puts the children of the level's twelve object and text batches in z order.
+    void sortBatchnodeChildren(float dt);
     void updateGameObjects() { visibility_.updateGameObjects(); }
     void updateEditorMode();
     bool getPreviewMode() const { return previewMode_; }

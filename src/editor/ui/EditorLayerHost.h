@@ -60,6 +60,8 @@ class EditorLayerHost {
     virtual ObjectPtrs objectsAtPosition(engine::Vec2 point) = 0;
     virtual objects::GameObject* objectAtPosition(engine::Vec2 point) = 0;
     virtual ObjectPtrs objectsInRect(engine::Rect rect, bool ignoreLayer) = 0;
+    // The rectangle the editor hit-tests an object by.
+    virtual engine::Rect getObjectRect(objects::GameObject* object, bool ignoreRotation) = 0;
     virtual bool typeExistsAtPosition(int key, engine::Vec2 point, bool flipX, bool flipY,
                                       float rotation) = 0;
     // The angle that lays an object against a slope next to it, -1 for none.

@@ -24,6 +24,7 @@
 #include "gameplay/layer/music/PlayMusic.h"
 #include "objects/catalogue/ObjectToolbox.h"
 #include "objects/core/GameObject.h"
+#include "online/songs/MusicDownloadManager.h"
 #include "state/levels/ZVGameLevel.h"
 #include "state/manager/GameManager.h"
 #include "state/manager/GameVariable.h"
@@ -95,6 +96,7 @@ EditorUI* EditorUI::live() {
 }
 
 EditorUI::~EditorUI() {
+    online::MusicDownloadManager::sharedState()->removeMusicDownloadDelegate(this);
     if (layer_) layer_->setUIHost(nullptr);
 }
 
@@ -397,18 +399,13 @@ void EditorUI::layoutControls() {
     c_.objectInfo->setAnchorPoint({0, 1});
     c_.objectInfo->setPosition(kObjectInfoAt.x, win.height + kObjectInfoAt.y);
     addChild(c_.objectInfo);
+    online::MusicDownloadManager::sharedState()->addMusicDownloadDelegate(this);
     toggleObjectInfoLabel();
 
     for (const auto& child : c_.modeMenu->getChildren())
         if (child.get() != c_.playtest && child.get() != c_.stop) uiNodes_.push_back(child.get());
     for (const auto& child : c_.topMenu->getChildren())
         if (child.get() != c_.pause && child.get() != c_.guide) uiNodes_.push_back(child.get());
-    // A song that ends by itself gives the button back its play face.
-    schedule(
-        [this](float) {
-            if (gameplay::MusicControl::get().isPlaying() != musicPlaying_) updatePlaybackBtn();
-        },
-        "playback");
 }
 
 // --- object info -------------------------------------------------------------
@@ -595,18 +592,22 @@ void EditorUI::onPlayback() {
     updatePlaybackBtn();
 }
 
+void EditorUI::songStateChanged() {
+    if (layer_) updatePlaybackBtn();
+}
+
 void EditorUI::updatePlaybackBtn() {
     const bool editing = layer_->getPlaytestState() == PlaytestState::Off;
-    musicPlaying_ = gameplay::MusicControl::get().isPlaying();
+    const bool playing = gameplay::MusicControl::get().isPlaying();
     if (auto* image = dynamic_cast<engine::Sprite*>(c_.playback->getNormalImage())) {
         if (auto* f = engine::SpriteFrameCache::get()->spriteFrameByName(
-                musicPlaying_ && editing ? "ZV_stopMusicBtn_001.png" : "ZV_playMusicBtn_001.png"))
+                playing && editing ? "ZV_stopMusicBtn_001.png" : "ZV_playMusicBtn_001.png"))
             image->setSpriteFrame(f);
         image->setColor(editing ? kEnabled : kDisabled);
         image->setOpacity(editing ? kEnabledOpacity : kDisabledOpacity);
     }
     c_.playback->setShouldAnimate(editing);
-    musicGuideActive_ = musicPlaying_ && editing;
+    musicGuideActive_ = playing && editing;
 }
 
 void EditorUI::toggleGuideButton() {

@@ -23,6 +23,7 @@
 #include "editor/ui/transform/ObjectTransformer.h"
 #include "engine/input/Touch.h"
 #include "engine/nodes/Layer.h"
+#include "online/songs/MusicDownloadDelegate.h"
 #include "ui/popups/FLAlertLayerProtocol.h"
 
 namespace engine {
@@ -44,7 +45,8 @@ class EditorUI : public engine::Layer,
                  public EditorUIHost,
                  public ui::FLAlertLayerProtocol,
                  public ZVRotationControlDelegate,
-                 public ZVScaleControlDelegate {
+                 public ZVScaleControlDelegate,
+                 public online::MusicDownloadDelegate {
   public:
     static constexpr int kMaxObjects = 30000;
     static constexpr int kMaxCoins = 3;
@@ -75,6 +77,8 @@ class EditorUI : public engine::Layer,
     // The level's song from the view's left edge, outside a playtest; pressed again it stops.
     void onPlayback();
     void updatePlaybackBtn();
+    // The song manager's notice, also sent when a song ends by itself.
+    void songStateChanged() override;
     bool getMusicGuideActive() const override { return musicGuideActive_; }
     // The guide check of a single selected portal: its band, or whether it counts for the time line.
     void toggleGuideButton();
@@ -213,6 +217,7 @@ class EditorUI : public engine::Layer,
     engine::Vec2 getTouchPoint(engine::Touch* touch) const { return touch->getLocation(); }
     void setButtonEnabled(ui::MenuItemSpriteExtra* button, bool enabled);
     void updateToggleFace(ui::MenuItemSpriteExtra* button, bool on);
+    void tintScaleButton(engine::Color3B tint);
     void playerTouchBegan(engine::Touch* touch);
     void playerTouchEnded(engine::Touch* touch);
     void beginDrag(engine::Vec2 p);
@@ -245,7 +250,6 @@ class EditorUI : public engine::Layer,
     bool limitAlertShown_ = false;
     bool uiShown_ = true;  // false while a playtest hides the interface
     bool musicGuideActive_ = false;
-    bool musicPlaying_ = false;  // as last seen, to notice a song that ended
     int touchCounter_ = 1;
     int player1Touch_ = -1, player2Touch_ = -1;
     std::vector<engine::Node*> uiNodes_;  // children, hidden by showUI

@@ -30,6 +30,7 @@ constexpr float kKeyScroll = 10;
 constexpr float kSliderStartX = -30;  // the level x the slider starts at
 constexpr float kScaleRise = 40;
 constexpr int kStartPosId = 31;
+constexpr engine::Color3B kEnabledTint{255, 255, 255}, kDisabledTint{166, 166, 166};
 state::GameManager* gm() {
     return state::GameManager::sharedState();
 }
@@ -132,7 +133,9 @@ void EditorUI::toggleSpecialEditButtons() {
         if (tag >= static_cast<int>(EditCommand::RotateCW45) &&
             tag <= static_cast<int>(EditCommand::RotateSnap)) {
             item->setEnabled(free);
-            item->setColor(free ? engine::Color3B{255, 255, 255} : engine::Color3B{166, 166, 166});
+            // The item's own colour does not reach its face.
+            if (auto* face = dynamic_cast<ui::ButtonSprite*>(item->getNormalImage()))
+                face->setColor(free ? kEnabledTint : kDisabledTint);
         }
     }
     if (!free)
@@ -148,6 +151,7 @@ void EditorUI::activateScaleControl() {
         deactivateScaleControl();
         return;
     }
+    tintScaleButton(kDisabledTint);
     centreOutdated_ = false;
     transformCentre_ = !selection_.list().empty()
                            ? ObjectTransformer::getGroupCenter(selection_.listObjects(), false)
@@ -163,6 +167,14 @@ void EditorUI::deactivateScaleControl() {
     scaleControl_->setVisible(false);
     scaleControl_->finishTouch();
     touch_.scaleTouch = -1;
+    tintScaleButton(kEnabledTint);
+}
+
+// The scale button is dimmed while the control it opens is shown.
+void EditorUI::tintScaleButton(engine::Color3B tint) {
+    for (auto* item : c_.editButtons)
+        if (item->getTag() == static_cast<int>(EditCommand::Scale))
+            if (auto* face = dynamic_cast<ui::ButtonSprite*>(item->getNormalImage())) face->setColor(tint);
 }
 
 void EditorUI::updateScaleControl() {

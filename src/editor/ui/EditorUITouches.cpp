@@ -292,6 +292,7 @@ void EditorUI::clickOnPosition(Vec2 p) {
         if (c_.editBar) c_.editBar->setVisible(true);
     }
     updateButtons();
+    updateObjectInfoLabel();
 }
 
 // --- selection ---------------------------------------------------------------
@@ -415,7 +416,7 @@ GameObject* EditorUI::findSnapObject(Vec2 point) {
     GameObject* chosen = nullptr;
     float best = 999;
     for (GameObject* obj : selection_.listObjects()) {
-        if (!obj->getObjectRect().containsPoint(point)) continue;
+        if (!layer_->getObjectRect(obj, false).containsPoint(point)) continue;
         obj->updateStartPos();
         Vec2 q = PlacementOffsets::positionWithoutOffset(obj);
         q = PlacementOffsets::applySpecialOffset(q, obj, {}, gridStep_);

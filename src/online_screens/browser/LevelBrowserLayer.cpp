@@ -29,6 +29,7 @@
 #include "ui/popups/FLAlertLayer.h"
 #include "ui/popups/LoadingCircle.h"
 #include "ui/text/TextArea.h"
+#include "ui/widgets/ControllerHints.h"
 #include "ui/widgets/ListBackdrop.h"
 #include "ui/widgets/SpriteButton.h"
 #include "ui/widgets/UiServices.h"
@@ -124,7 +125,7 @@ bool LevelBrowserLayer::init(state::ZVSearchObject* search) {
     setKeyboardEnabled(true);
     engine::Size win = engine::Director::get()->getWinSize();
 
-    addListBackdrop(this, [this](engine::Object* s) { onBack(s); });
+    ui::ListBackdrop* backdrop = addListBackdrop(this, [this](engine::Object* s) { onBack(s); });
     menu_ = engine::Menu::create();
     menu_->setPosition(0, 0);
     addChild(menu_, 10);
@@ -184,6 +185,9 @@ bool LevelBrowserLayer::init(state::ZVSearchObject* search) {
         button->setPosition(kInfoInset, kInfoInset);
         menu_->addChild(button);
     }
+    // With a controller: its back button and the thumb that scrolls the list.
+    ui::addBackButtonHint(this, backdrop->getBackButton());
+    ui::addRThumbScrollButton(this);
     if (search)
         loadPage(search);
     else

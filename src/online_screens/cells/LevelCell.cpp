@@ -5,7 +5,6 @@
 #include "engine/nodes/Menu.h"
 #include "engine/render/LabelBMFont.h"
 #include "online/GameLevelManager.h"
-#include "online/levels/CreatorNames.h"
 #include "online/levels/SavedLevels.h"
 #include "online_screens/cells/LevelCellButton.h"
 #include "online_screens/shared/DifficultyFace.h"
@@ -128,9 +127,7 @@ void LevelCell::loadCustomLevelCell() {
         ui::MenuItemSpriteExtra::create(creator, nullptr, [this](engine::Object* s) { onViewProfile(s); });
     const float creatorWidth = creator->getContentSize().width * creator->getScale();
     creatorButton_->setPosition(nameLabel_->getPosition() + Vec2(2 + creatorWidth / 2, -kCreatorDrop));
-    int accountID = level->getAccountID();
-    if (accountID < 1) accountID = glm->names().accountIDForUserID(level->getUserID());
-    if (accountID == 0) {
+    if (creatorAccountID(*level) <= 0) {
         creator->setColor(kNoAccountColor);
         creatorButton_->setEnabled(false);
     }
@@ -219,8 +216,7 @@ void LevelCell::onClick(engine::Object*) {
 }
 
 void LevelCell::onViewProfile(engine::Object*) {
-    if (state::ZVGameLevel* level = level_.get(); level && level->getAccountID() > 0)
-        openProfile(level->getAccountID());
+    if (state::ZVGameLevel* level = level_.get()) openProfile(creatorAccountID(*level));
 }
 
 }  // namespace online_screens

@@ -16,6 +16,7 @@
 #include "online/records/ZVComment.h"
 #include "online_screens/rating/LikeItemLayer.h"
 #include "online_screens/shared/ScreenFlow.h"
+#include "online_screens/shared/TextFit.h"
 #include "state/levels/ZVGameLevel.h"
 #include "state/manager/GameManager.h"
 #include "ui/buttons/ButtonSprite.h"
@@ -133,7 +134,7 @@ void CommentCell::loadFromComment(online::ZVComment* comment) {
                                  (w - 10 - kTextRightRoom) / scale, {0, 0.5f}, kLineSpace, !hidden);
     // Placed by its left end, as its lines are.
     text_->setAnchorPoint({0, 0.5f});
-    text_->setScale(scale);
+    fitTextArea(text_, {w - 10 - kTextRightRoom, h - 14}, scale);
     text_->setPosition(kTextX, h / 2);
     mainLayer_->addChild(text_, 2);
     if (!hidden) {

@@ -7,6 +7,7 @@
 
 #include "online_screens/rating/RatingDelegates.h"
 #include "online_screens/shared/StripedCell.h"
+#include "platform/OnlineSettings.h"
 #include "ui/popups/FLAlertLayerProtocol.h"
 
 namespace engine {
@@ -23,8 +24,8 @@ class TextArea;
 
 namespace online_screens {
 
-// The staff account, whose comments are shown in their own colour.
-inline constexpr int kStaffAccountID = 71;
+// The staff account (a setting), whose comments are shown in their own colour.
+inline constexpr int kStaffAccountID = platform::online::kStaffAccountID;
 
 // The drawing scale of a comment of `bytes` bytes under the cap of its kind.
 float commentTextScale(std::size_t bytes, bool accountComment);

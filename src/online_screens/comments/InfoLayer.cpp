@@ -9,7 +9,6 @@
 #include "online/GameLevelManager.h"
 #include "online/cache/RequestKeys.h"
 #include "online/comments/CommentRequests.h"
-#include "online/levels/CreatorNames.h"
 #include "online/records/ZVComment.h"
 #include "online/scores/ScoreRequests.h"
 #include "online/votes/VoteRequests.h"
@@ -18,6 +17,7 @@
 #include "online_screens/comments/ZVCommentListLayer.h"
 #include "online_screens/shared/PageInfo.h"
 #include "online_screens/shared/ScreenFlow.h"
+#include "online_screens/shared/TextFit.h"
 #include "platform/activity/PlatformToolbox.h"
 #include "state/levels/ZVGameLevel.h"
 #include "state/manager/GameManager.h"
@@ -38,7 +38,7 @@ constexpr engine::Color4B kListColor{191, 114, 62, 255};
 constexpr engine::Color3B kNoAccountTint{90, 255, 255}, kDimmed{166, 166, 166}, kDescTint{130, 64, 33};
 constexpr float kListDrop = 53, kArrowOffset = 195, kDescRise = 52, kDescWidth = 295, kLineSpace = 20;
 constexpr std::size_t kDescPlain = 70, kDescCap = 140;
-constexpr float kCreatorBelowTitle = 26, kTitleWidth = 300, kFooterRise = 14, kFooterGap = 50;
+constexpr float kCreatorBelowTitle = 26, kTitleWidth = 300, kFooterRise = 10, kFooterGap = 50;
 constexpr int kCommentLimit = 100;
 constexpr const char* kFirstCommentRules = "0012";
 
@@ -85,9 +85,7 @@ bool InfoLayer::init(state::ZVGameLevel* level) {
         ui::MenuItemSpriteExtra::create(creator, nullptr, [this](engine::Object*) { onMore(); });
     by->setPosition(menuPoint({0, kPanel.height / 2 - 20 - kCreatorBelowTitle}));
     buttonMenu_->addChild(by);
-    int account = level->getAccountID();
-    if (account == 0) account = glm->names().accountIDForUserID(level->getUserID());
-    if (account == 0) {
+    if (creatorAccountID(*level) <= 0) {
         creator->setColor(kNoAccountTint);
         by->setEnabled(false);
     }
@@ -114,7 +112,7 @@ bool InfoLayer::init(state::ZVGameLevel* level) {
     // A player's description is shown as typed: markup off.
     description_ =
         ui::TextArea::create(desc, "chatFont.fnt", 1, kDescWidth / scale, {0.5f, 0.5f}, kLineSpace, true);
-    description_->setScale(scale);
+    fitTextArea(description_, {kDescWidth, kDescBox.height - 6}, scale);
     description_->setPosition(mid.x, mid.y + kDescRise);
     internalLayer_->addChild(description_, 2);
 
@@ -253,7 +251,8 @@ void InfoLayer::loadCommentsFinished(engine::Array* comments, const std::string&
     if (key != commentKey_) return;
     setupCommentsBrowser(comments);
     if (circle_->getParent()) circle_->removeFromParent();
-    emptyLabel_->setVisible(false);
+    // A page without comments says so instead of showing a bare list.
+    emptyLabel_->setVisible(!comments || comments->count() == 0);
 }
 
 void InfoLayer::loadCommentsFailed(const std::string& key) {
@@ -363,7 +362,7 @@ void InfoLayer::onLevelInfo() {
 }
 
 void InfoLayer::onMore() {
-    if (level_->getAccountID() > 0) openProfile(level_->getAccountID());
+    openProfile(creatorAccountID(*level_));
 }
 
 void InfoLayer::onOriginal() {

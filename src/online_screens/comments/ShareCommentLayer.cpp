@@ -7,6 +7,7 @@
 #include "online/comments/CommentRequests.h"
 #include "online/friends/FriendRelations.h"
 #include "online/levels/CreatorNames.h"
+#include "online_screens/shared/TextFit.h"
 #include "ui/buttons/ButtonSprite.h"
 #include "ui/buttons/MenuItemSpriteExtra.h"
 #include "ui/input/TextInputNode.h"
@@ -20,6 +21,7 @@ constexpr float kRequestRise = 40, kCommentRise = 80;
 constexpr engine::Size kTextBox{360, 60}, kField{360, 50};
 constexpr float kTextWidth = 295, kLineSpace = 20, kButtonGap = 15, kButtonsAboveBottom = 22;
 constexpr float kCountInset = 10, kCountBelowTop = 14;
+constexpr float kBoxMargin = 6;  // the text keeps this much of the box's height free
 constexpr engine::Color3B kPlaceholderColor{200, 200, 200}, kWhite{255, 255, 255}, kRed{255, 0, 0};
 constexpr const char* kAllowedChars =
     " abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789.,-!?:;)(/\\\"'`*=+-_%[]<>|@&^#{}%$~";
@@ -113,13 +115,9 @@ bool ShareCommentLayer::init(const std::string& title, int limit, online::Commen
 
 void ShareCommentLayer::updateDescText(const std::string& text) {
     text_s_ = text;
-    if (!text.empty()) {
-        text_->setString(text);
-        text_->colorAllCharactersTo(kWhite);
-    } else {
-        text_->setString(placeholder_);
-        text_->colorAllCharactersTo(kPlaceholderColor);
-    }
+    text_->setString(text.empty() ? placeholder_ : text);
+    fitTextArea(text_, {kTextWidth, kTextBox.height - kBoxMargin});
+    text_->colorAllCharactersTo(text.empty() ? kPlaceholderColor : kWhite);
     updateCharCountLabel();
 }
 

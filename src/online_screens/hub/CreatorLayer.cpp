@@ -13,6 +13,7 @@
 #include "state/online/OnlineLevelStore.h"
 #include "state/records/ZVSearchObject.h"
 #include "ui/buttons/MenuItemSpriteExtra.h"
+#include "ui/widgets/ControllerHints.h"
 #include "ui/widgets/ListBackdrop.h"
 #include "ui/widgets/SpriteButton.h"
 
@@ -72,8 +73,9 @@ bool CreatorLayer::init() {
     setKeypadEnabled(true);
     setKeyboardEnabled(true);
     // The corner art goes into the backdrop, under its back arrow.
-    addTopArt(addListBackdrop(
-        this, [this](engine::Object* s) { onBack(s); }, "ZV_arrow_03_001.png"));
+    ui::ListBackdrop* backdrop = addListBackdrop(
+        this, [this](engine::Object* s) { onBack(s); }, "ZV_arrow_03_001.png");
+    addTopArt(backdrop);
     engine::Size win = engine::Director::get()->getWinSize();
     menu_ = engine::Menu::create();
     menu_->setPosition(0, 0);
@@ -86,6 +88,7 @@ bool CreatorLayer::init() {
         menu_->addChild(item);
     }
     game->setLastLevelID(0);
+    ui::addBackButtonHint(this, backdrop->getBackButton());
     return true;
 }
 

@@ -11,10 +11,10 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteFrame.h"
 #include "engine/render/SpriteFrameCache.h"
+#include "gameplay/layer/PlayLayer.h"
 #include "online/GameLevelManager.h"
 #include "online/accounts/ZVAccountManager.h"
 #include "online/cache/RequestKeys.h"
-#include "online/levels/CreatorNames.h"
 #include "online/levels/LevelTransfers.h"
 #include "online/levels/SavedLevels.h"
 #include "online/songs/MusicDownloadManager.h"
@@ -29,6 +29,8 @@
 #include "online_screens/shared/ScreenFlow.h"
 #include "online_screens/songs/CustomSongWidget.h"
 #include "platform/app/AppController.h"
+#include "platform/audio/GameSoundManager.h"
+#include "platform/codec/Compression.h"
 #include "state/achievements/AchievementManager.h"
 #include "state/levels/LevelTools.h"
 #include "state/levels/ZVGameLevel.h"
@@ -38,9 +40,11 @@
 #include "ui/buttons/MenuItemSpriteExtra.h"
 #include "ui/popups/FLAlertLayer.h"
 #include "ui/popups/LoadingCircle.h"
+#include "ui/widgets/ControllerHints.h"
 #include "ui/widgets/ProgressBar.h"
 #include "ui/widgets/SpriteButton.h"
 #include "ui/widgets/Sprites.h"
+#include "ui/widgets/UiServices.h"
 
 namespace online_screens {
 
@@ -61,6 +65,8 @@ constexpr float kTouchDouble = 2;
 constexpr int kLikeAchievementStep1 = 49, kLikeAchievementStep2 = 99;
 constexpr int kMaxPasswordDigits = 6;
 constexpr int kMenuZ = 5;
+constexpr int kCompressedRecordVersion = 19;
+constexpr float kStartHintDrop = 40;  // the Start picture under the play button
 constexpr double kUpdateWindow = 3600;
 constexpr const char* kViewedProfileHint = "0047";
 const char* const kErrorTitle = "Error";
@@ -69,6 +75,11 @@ void setFrame(engine::Sprite* sprite, const char* frame) {
     if (!sprite) return;
     if (engine::SpriteFrame* f = engine::SpriteFrameCache::get()->spriteFrameByName(frame))
         sprite->setDisplayFrame(f);
+}
+
+// The clone button of a player who does not own the level.
+const char* cloneFrame(int password) {
+    return password == kFreeCopy ? "ZV_duplicateBtn_001.png" : "ZV_duplicateLockedBtn_001.png";
 }
 
 engine::Vec2 middle() {
@@ -170,10 +181,8 @@ void LevelInfoLayer::buildTitle() {
         ui::MenuItemSpriteExtra::create(creator_, nullptr, [this](engine::Object*) { onViewProfile(); });
     byButton->setPosition(x, title_->getPositionY() - kCreatorBelowTitle);
     menu_->addChild(byButton);
-    int account = level_->getAccountID();
-    if (account == 0)
-        account = online::GameLevelManager::sharedState()->names().accountIDForUserID(level_->getUserID());
-    if (account == 0) {
+    const int account = creatorAccountID(*level_);
+    if (account <= 0) {
         creator_->setColor(kNoAccountTint);
         byButton->setEnabled(false);
     }
@@ -220,16 +229,21 @@ void LevelInfoLayer::buildSideButtons() {
         add(left, "ZV_deleteServerBtn_001.png", &LevelInfoLayer::confirmOwnerDelete);
         add(left, "ZV_duplicateBtn_001.png", &LevelInfoLayer::confirmClone);
     } else {
-        cloneButton_ = add(
-            left,
-            level_->getPassword() == kFreeCopy ? "ZV_duplicateBtn_001.png" : "ZV_duplicateLockedBtn_001.png",
-            &LevelInfoLayer::tryCloneLevel);
+        cloneButton_ = add(left, cloneFrame(level_->getPassword()), &LevelInfoLayer::tryCloneLevel);
         cloneButton_->setVisible(level_->getPassword() != kNoCopy);
     }
     engine::Vec2 corner{director->getScreenLeft() + kLeftInset, director->getScreenBottom() + kLeftInset};
     add(corner, "ZV_infoIcon_001.png", &LevelInfoLayer::onLevelInfo, kTouchDouble);
     engine::Vec2 back{director->getScreenLeft() + kLeftInset - 6, director->getScreenTop() - kLeftInset + 7};
-    add(back, "ZV_arrow_01_001.png", &LevelInfoLayer::onBack, kTouchDouble);
+    ui::MenuItemSpriteExtra* backButton =
+        add(back, "ZV_arrow_01_001.png", &LevelInfoLayer::onBack, kTouchDouble);
+    if (ui::UiServices::isControllerConnected()) {
+        ui::addBackButtonHint(this, backButton);
+        engine::Sprite* start = ui::spriteNamed("controllerBtn_Start_001.png");
+        const engine::Vec2 mid = middle();
+        start->setPosition(mid.x, mid.y + kPlayAboveMiddle - kStartHintDrop);
+        addChild(start, kMenuZ);
+    }
 }
 
 void LevelInfoLayer::setupLevelInfo() {
@@ -374,9 +388,10 @@ void LevelInfoLayer::onBack() {
 }
 
 void LevelInfoLayer::onViewProfile() {
-    if (level_->getAccountID() <= 0) return;
+    const int account = creatorAccountID(*level_);
+    if (account <= 0) return;
     state::GameManager::sharedState()->setGameVariable(kViewedProfileHint, true);
-    openProfile(level_->getAccountID());
+    openProfile(account);
 }
 
 void LevelInfoLayer::confirmDelete() {
@@ -461,7 +476,12 @@ void LevelInfoLayer::levelDownloadFinished(state::ZVGameLevel* level) {
     level_ = level;
     playMenu_->setVisible(true);
     updateLabelValues();
-    if (cloneButton_) cloneButton_->setVisible(level->getPassword() != kNoCopy);
+    if (cloneButton_) {
+        // A list entry carries no password: the downloaded record decides the lock too.
+        cloneButton_->setVisible(level->getPassword() != kNoCopy);
+        setFrame(dynamic_cast<engine::Sprite*>(cloneButton_->getNormalImage()),
+                 cloneFrame(level->getPassword()));
+    }
 }
 
 void LevelInfoLayer::levelDownloadFailed(int levelID) {
@@ -535,6 +555,25 @@ void LevelInfoLayer::onRate() {
     RateLevelLayer* popup = RateLevelLayer::create(level_->getLevelID());
     popup->setDelegate(this);
     popup->show();
+}
+
+void LevelInfoLayer::onPlayReplay() {
+    if (shouldDownloadLevel()) return downloadLevel();
+    platform::GameSoundManager* sound = platform::GameSoundManager::sharedManager();
+    sound->stopBackgroundMusic();
+    sound->playEffect("playSound_01.ogg");
+    state::GameManager::sharedState()->setLastScene(state::LastGameScene::LevelPage);
+    engine::Scene* scene = gameplay::PlayLayer::scene(level_.get());
+    for (const auto& child : scene->getChildren())
+        if (auto* play = dynamic_cast<gameplay::PlayLayer*>(child.get())) {
+            play->setPlaybackMode(true);
+            // Records of newer levels are stored compressed.
+            const std::string& record = level_->getRecordString();
+            play->setupReplay(level_->getGameVersion() > kCompressedRecordVersion
+                                  ? platform::decompressString(record, false, 0)
+                                  : record);
+        }
+    replaceWithFade(scene);
 }
 
 void LevelInfoLayer::onFeatured() {

@@ -78,6 +78,8 @@ class LevelInfoLayer : public engine::Layer,
     void onRateStarsMod();
     void onRate();
     void onFeatured();
+    // Plays the level back from its recorded inputs (no button of the page calls it).
+    void onPlayReplay();
     void tryCloneLevel();
     void confirmClone();
     void onClone();

@@ -19,6 +19,7 @@
 #include "online_screens/shared/LevelCopy.h"
 #include "online_screens/shared/PlayLauncher.h"
 #include "online_screens/shared/ScreenFlow.h"
+#include "online_screens/shared/TextFit.h"
 #include "platform/app/AppController.h"
 #include "platform/audio/GameSoundManager.h"
 #include "state/levels/LevelTools.h"
@@ -304,6 +305,7 @@ void EditLevelLayer::textInputClosed(ui::TextInputNode* field) {
 void EditLevelLayer::updateDescText(const std::string& text) {
     if (!descArea_) return;
     descArea_->setString(text.empty() ? std::string(kDescPlaceholder) : text);
+    fitTextArea(descArea_, {kDescWidth, kDescBox.height - 6});
     descArea_->colorAllCharactersTo(text.empty() ? kPlaceholderColor : kWhite);
 }
 

@@ -6,7 +6,19 @@
 namespace online_screens {
 
 namespace {
-constexpr float kButtonGap = 15, kButtonHeight = 30;
+constexpr float kButtonGap = 15, kButtonHeight = 30, kTitleInset = 20;
+constexpr uint8_t kDimOpacity = 75;
+}  // namespace
+
+ui::PopupFrame choicePopupFrame(engine::Size size, std::string title) {
+    ui::PopupFrame frame;
+    frame.size = size;
+    frame.title = std::move(title);
+    frame.titleFont = "bigFont.fnt";
+    frame.titleInset = kTitleInset;
+    frame.dimOpacity = kDimOpacity;
+    frame.closeButton = false;
+    return frame;
 }
 
 ui::ButtonSprite* addCancelSubmitRow(engine::Menu* menu, const std::function<engine::Vec2(engine::Vec2)>& at,

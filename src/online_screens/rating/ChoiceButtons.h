@@ -1,16 +1,21 @@
 #pragma once
-// The "Cancel" and "Submit" row the choice popups share, centred under the
-// panel's middle with a fixed gap between the two faces.
+// What the choice popups (stars, difficulty, feature value) share: a titled
+// panel on a light dim without a close button, and the "Cancel" and "Submit"
+// row centred under the panel's middle with a fixed gap between the faces.
 
 #include <functional>
+#include <string>
 
 #include "engine/nodes/Menu.h"
+#include "ui/widgets/FramedPopup.h"
 
 namespace ui {
 class ButtonSprite;
 }
 
 namespace online_screens {
+
+ui::PopupFrame choicePopupFrame(engine::Size size, std::string title);
 
 // Adds the row to `menu`; `at` maps a point relative to the window's centre
 // into the menu. Returns the Submit face, which the popups dim.

@@ -6,14 +6,15 @@
 #include "engine/nodes/Menu.h"
 #include "engine/render/LabelBMFont.h"
 #include "engine/render/Scale9Sprite.h"
-#include "ui/buttons/ButtonSprite.h"
+#include "online_screens/rating/ChoiceButtons.h"
 #include "ui/buttons/MenuItemSpriteExtra.h"
 #include "ui/widgets/SpriteButton.h"
 
 namespace online_screens {
 
 namespace {
-constexpr float kNearArrow = 100, kFarArrow = 150, kArrowTouch = 1.5f, kButtonRowDrop = 65, kButtonGap = 60;
+constexpr engine::Size kPanel{360, 180};
+constexpr float kNearArrow = 100, kFarArrow = 150, kArrowTouch = 1.5f, kButtonRowDrop = 65;
 constexpr int kSmallStep = 1, kLargeStep = 10;
 }  // namespace
 
@@ -22,14 +23,7 @@ LevelFeatureLayer* LevelFeatureLayer::create(int levelID) {
 }
 
 bool LevelFeatureLayer::init(int levelID) {
-    ui::PopupFrame frame;
-    frame.size = {360, 180};
-    frame.title = "Set Featured";
-    frame.titleFont = "bigFont.fnt";
-    frame.titleInset = 20;
-    frame.dimOpacity = 75;
-    frame.closeButton = false;
-    if (!initFrame(frame)) return false;
+    if (!initFrame(choicePopupFrame(kPanel, "Set Featured"))) return false;
     levelID_ = levelID;
     label_ = engine::LabelBMFont::create(std::to_string(value_), "bigFont.fnt");
     label_->setPosition(panel_->getPosition());
@@ -51,19 +45,12 @@ bool LevelFeatureLayer::init(int levelID) {
         item->setPosition(menuPoint({a.x, 0}));
         buttonMenu_->addChild(item);
     }
-    auto text = [this](const char* caption, float x, auto action) {
-        ui::ButtonSprite* face =
-            ui::ButtonSprite::create(caption, 0, 0, 1, false, "goldFont.fnt", "ZV_button_01.png", 30);
-        ui::MenuItemSpriteExtra* item = ui::MenuItemSpriteExtra::create(
-            face, nullptr, [this, action](engine::Object*) { (this->*action)(); });
-        item->setPosition(menuPoint({x, -kButtonRowDrop}));
-        buttonMenu_->addChild(item);
-    };
-    text("Cancel", -kButtonGap, &LevelFeatureLayer::closePopup);
-    text("Submit", kButtonGap, &LevelFeatureLayer::onSetFeatured);
+    addCancelSubmitRow(
+        buttonMenu_, [this](engine::Vec2 p) { return menuPoint(p); }, kButtonRowDrop,
+        [this](engine::Object*) { closePopup(); }, [this](engine::Object*) { onSetFeatured(); });
     ui::MenuItemSpriteExtra* remove = ui::makeSpriteButton(
         "ZV_deleteBtn_001.png", [this](engine::Object*) { onRemoveValues(); }, 1, 2);
-    remove->setPosition(menuPoint({frame.size.width / 2, frame.size.height / 2}));
+    remove->setPosition(menuPoint({kPanel.width / 2, kPanel.height / 2}));
     buttonMenu_->addChild(remove);
     return true;
 }

@@ -20,14 +20,7 @@ RateLevelLayer* RateLevelLayer::create(int levelID) {
 }
 
 bool RateLevelLayer::init(int levelID) {
-    ui::PopupFrame frame;
-    frame.size = {360, 180};
-    frame.title = "Rate Difficulty";
-    frame.titleFont = "bigFont.fnt";
-    frame.titleInset = 20;
-    frame.dimOpacity = 75;
-    frame.closeButton = false;
-    if (!initFrame(frame)) return false;
+    if (!initFrame(choicePopupFrame({360, 180}, "Rate Difficulty"))) return false;
     levelID_ = levelID;
     float width = 0;
     for (int tag = 0; tag < kFaces; ++tag) {

@@ -23,17 +23,11 @@ constexpr engine::Vec2 kFaceAt{142, 2};
 constexpr float kFaceScale = 1.2f, kButtonRowDrop = 65;
 constexpr uint8_t kCoinOff = 50, kCoinOn = 255;
 constexpr engine::Color3B kDimmed{166, 166, 166}, kWhite{255, 255, 255};
-// Faces by star count: index = stars, -1 for the auto face.
-constexpr int kStarFaces[kMaxStars + 1] = {0, -1, 1, 2, 3, 3, 4, 4, 5, 5, 6};
 
 ui::ButtonSprite* starFace(int n, const char* texture) {
     return ui::ButtonSprite::create(std::to_string(n), 20, 0, 0.5f, false, "bigFont.fnt", texture, 30);
 }
 }  // namespace
-
-int starFaceIndex(int stars) {
-    return stars >= 0 && stars <= kMaxStars ? kStarFaces[stars] : 0;
-}
 
 RateStarsLayer* RateStarsLayer::create(int levelID, bool moderator) {
     return engine::create<RateStarsLayer>(levelID, moderator);
@@ -45,14 +39,8 @@ RateStarsLayer::~RateStarsLayer() {
 }
 
 bool RateStarsLayer::init(int levelID, bool moderator) {
-    ui::PopupFrame frame;
-    frame.size = {380, 180};
-    frame.title = moderator ? "Mod: Suggest Stars" : "Rate Stars";
-    frame.titleFont = "bigFont.fnt";
-    frame.titleInset = 20;
-    frame.dimOpacity = 75;
-    frame.closeButton = false;
-    if (!initFrame(frame)) return false;
+    if (!initFrame(choicePopupFrame({380, 180}, moderator ? "Mod: Suggest Stars" : "Rate Stars")))
+        return false;
     levelID_ = levelID;
     moderator_ = moderator;
     for (int n = 1; n <= kMaxStars; ++n) {
@@ -94,8 +82,7 @@ void RateStarsLayer::selectRating(engine::Object* sender) {
         faces_[i]->updateBGImage(static_cast<int>(i) + 1 == rating_ ? "ZV_button_01.png"
                                                                     : "ZV_button_04.png");
     submit_->setColor(rating_ < 0 ? kDimmed : kWhite);
-    const int index = starFaceIndex(rating_ < 0 ? 0 : rating_);
-    const std::string frame = index < 0 ? autoFaceFrame() : faceFrameForIndex(index);
+    const std::string frame = starsFaceFrame(rating_ < 0 ? 0 : rating_);
     if (engine::SpriteFrame* f = engine::SpriteFrameCache::get()->spriteFrameByName(frame))
         face_->setDisplayFrame(f);
 }

@@ -20,9 +20,6 @@ class MenuItemSpriteExtra;
 
 namespace online_screens {
 
-// The face a star count shows: 1 auto (-1 here), none 0, else 1 to 6.
-int starFaceIndex(int stars);
-
 class RateStarsLayer : public ui::FramedPopup,
                        public UploadPopupDelegate,
                        public online::UploadActionDelegate {

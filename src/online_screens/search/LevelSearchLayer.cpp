@@ -16,6 +16,8 @@
 #include "ui/input/TextFieldNode.h"
 #include "ui/input/TextInputNode.h"
 #include "ui/popups/FLAlertLayer.h"
+#include "ui/widgets/ControllerHints.h"
+#include "ui/widgets/ListBackdrop.h"
 #include "ui/widgets/SpriteButton.h"
 
 namespace online_screens {
@@ -109,7 +111,8 @@ bool LevelSearchLayer::init() {
     engine::Size win = engine::Director::get()->getWinSize();
     const Vec2 centre{win.width / 2, win.height / 2};
 
-    addListBackdrop(this, [this](engine::Object* s) { onBack(s); });
+    ui::ListBackdrop* backdrop = addListBackdrop(this, [this](engine::Object* s) { onBack(s); });
+    ui::addBackButtonHint(this, backdrop->getBackButton());
     menu_ = engine::Menu::create();
     menu_->setPosition(0, 0);
     addChild(menu_, 10);

@@ -9,6 +9,8 @@
 #include "online_screens/share/ShareLevelSettingsLayer.h"
 #include "online_screens/share/ShareRules.h"
 #include "online_screens/share/UploadPopup.h"
+#include "online_screens/shared/DifficultyFace.h"
+#include "online_screens/shared/TextFit.h"
 #include "state/levels/ZVGameLevel.h"
 #include "state/manager/GameManager.h"
 #include "state/manager/GameVariable.h"
@@ -22,6 +24,7 @@ namespace online_screens {
 
 namespace {
 constexpr engine::Size kPanel{420, 300};
+constexpr float kTitleGap = 6;  // between the title's ends and the settings corner
 constexpr float kTitleBelowTop = 20, kWarningGap = 22, kWarningScale = 0.8f, kWarningWidth = 400;
 constexpr engine::Size kDescBox{380, 50};
 constexpr engine::Color3B kDescBoxColor{130, 64, 33};
@@ -51,10 +54,10 @@ bool ShareLevelLayer::init(state::ZVGameLevel* level) {
     const engine::Vec2 centre{win.width / 2, win.height / 2};
     const float top = centre.y + kPanel.height / 2;
 
-    engine::LabelBMFont* title = engine::LabelBMFont::create(level->getLevelName(), "goldFont.fnt");
-    title->limitLabelWidth(kWarningWidth - 40, 0.8f, 0);
-    title->setPosition(centre.x, top - kTitleBelowTop);
-    internalLayer_->addChild(title);
+    // Fitted below, once the settings button and its hint, which share its line, are placed.
+    title_ = engine::LabelBMFont::create(level->getLevelName(), "goldFont.fnt");
+    title_->setPosition(centre.x, top - kTitleBelowTop);
+    internalLayer_->addChild(title_);
     ui::TextArea* warning =
         ui::TextArea::create("<cy>You can't change the name once it's shared.</c>", "chatFont.fnt",
                              kWarningScale, kWarningWidth, {0.5f, 0.5f}, 20, false);
@@ -70,13 +73,16 @@ bool ShareLevelLayer::init(state::ZVGameLevel* level) {
     DescriptionFit fit = fitDescription(text.size());
     // The player's own words: markup in them is shown as typed.
     descArea_ = ui::TextArea::create(text, "chatFont.fnt", 1, fit.wrapWidth, {0.5f, 0.5f}, 20, true);
-    descArea_->setScale(fit.scale);
+    // Wide letters may need less than the length's scale to stay in the box.
+    fitTextArea(descArea_, {fit.wrapWidth * fit.scale, kDescBox.height - 4}, fit.scale);
     descArea_->setPosition(centre.x, centre.y + kDescAboveCentre);
     internalLayer_->addChild(descArea_);
 
+    // Laid out at full size and drawn smaller, so its lines stay centred and close together.
     ui::TextArea* rights = ui::TextArea::create(
         "By sharing a level you give the rights to use the level\n(in any way) to the creators of Zarvix.",
-        "chatFont.fnt", kRightsScale, kRightsWidth / kRightsScale, {0.5f, 0.5f}, 20, false);
+        "chatFont.fnt", 1, kRightsWidth / kRightsScale, {0.5f, 0.5f}, 20, false);
+    rights->setScale(kRightsScale);
     rights->setPosition(centre.x, centre.y - kRightsBelowCentre);
     internalLayer_->addChild(rights);
 
@@ -108,6 +114,12 @@ bool ShareLevelLayer::init(state::ZVGameLevel* level) {
         settingsHint_->setPosition(corner.x - kHintLeft, corner.y);
         internalLayer_->addChild(settingsHint_);
     }
+    const float settingsLeft =
+        corner.x - settingsButton_->getNormalImage()->getContentSize().width * kSettingsScale / 2;
+    const float freeRight = settingsHint_
+                                ? settingsHint_->getPositionX() - settingsHint_->getContentSize().width / 2
+                                : settingsLeft;
+    title_->limitLabelWidth(2 * (freeRight - centre.x - kTitleGap), 0.8f, 0);
     return true;
 }
 
@@ -141,7 +153,7 @@ void ShareLevelLayer::setupStars() {
     rate->setScale(kRateLabelScale);
     rate->setPosition(win.width / 2, rowY + kRateLabelRise);
     internalLayer_->addChild(rate);
-    face_ = ui::spriteNamed(requestedStarsFace(0));
+    face_ = ui::spriteNamed(starsFaceFrame(0));
     face_->setPosition(win.width / 2 + kFaceFromRow.x, rowY + kFaceFromRow.y);
     internalLayer_->addChild(face_);
     selectedStars_ = level_->getRequestedStars();
@@ -156,7 +168,7 @@ void ShareLevelLayer::selectRating(ui::MenuItemSpriteExtra* button) {
     }
     level_->setRequestedStars(selectedStars_);
     if (engine::SpriteFrame* frame =
-            engine::SpriteFrameCache::get()->frameForKey(requestedStarsFace(selectedStars_)))
+            engine::SpriteFrameCache::get()->frameForKey(starsFaceFrame(selectedStars_)))
         face_->setSpriteFrame(frame);
 }
 

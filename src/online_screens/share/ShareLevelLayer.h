@@ -7,8 +7,9 @@
 #include "ui/widgets/FramedPopup.h"
 
 namespace engine {
+class LabelBMFont;
 class Sprite;
-}
+}  // namespace engine
 namespace state {
 class ZVGameLevel;
 }
@@ -41,6 +42,7 @@ class ShareLevelLayer : public ui::FramedPopup {
     engine::Sprite* getFace() const { return face_; }
     ui::TextArea* getDescriptionArea() const { return descArea_; }
     engine::Sprite* getSettingsHint() const { return settingsHint_; }
+    engine::LabelBMFont* getTitleLabel() const { return title_; }
     ui::MenuItemSpriteExtra* getShareButton() const { return shareButton_; }
     ui::MenuItemSpriteExtra* getSettingsButton() const { return settingsButton_; }
 
@@ -51,6 +53,7 @@ class ShareLevelLayer : public ui::FramedPopup {
     engine::Sprite* face_ = nullptr;
     ui::TextArea* descArea_ = nullptr;
     engine::Sprite* settingsHint_ = nullptr;
+    engine::LabelBMFont* title_ = nullptr;  // child
     ui::MenuItemSpriteExtra* shareButton_ = nullptr;
     ui::MenuItemSpriteExtra* settingsButton_ = nullptr;
 };

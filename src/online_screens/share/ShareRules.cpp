@@ -1,10 +1,8 @@
 #include "online_screens/share/ShareRules.h"
 
 #include <algorithm>
-#include <array>
 #include <cstdio>
 
-#include "online_screens/shared/DifficultyFace.h"
 #include "online_screens/shared/LevelCopy.h"
 
 namespace online_screens {
@@ -12,9 +10,6 @@ namespace online_screens {
 namespace {
 constexpr std::size_t kFullScaleChars = 70, kMaxChars = 140;
 constexpr float kDescWrap = 335, kSmallestScale = 0.7f;
-// The difficulty face of each star request 0..10 (1 is the auto face).
-constexpr std::array<int, 11> kFaceForStars{0, 0, 1, 2, 3, 3, 4, 4, 5, 5, 6};
-constexpr int kAutoStars = 1;
 constexpr char kNoBreakSpace = '\xA0';
 }  // namespace
 
@@ -51,12 +46,6 @@ int passwordFromDigits(const std::string& digits) {
     for (char c : digits)
         if (c >= '0' && c <= '9') number = number * 10 + (c - '0');
     return encodeCopyPassword(number);
-}
-
-std::string requestedStarsFace(int stars) {
-    if (stars == kAutoStars) return autoFaceFrame();
-    int face = stars >= 0 && stars < static_cast<int>(kFaceForStars.size()) ? kFaceForStars[stars] : 0;
-    return faceFrameForIndex(face);
 }
 
 DescriptionFit fitDescription(std::size_t characters) {

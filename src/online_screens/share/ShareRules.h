@@ -21,9 +21,6 @@ std::string passwordLabelText(int password);
 // The number pad's digits as the stored value.
 int passwordFromDigits(const std::string& digits);
 
-// The face frame for a star request: auto for 1, else a difficulty face.
-std::string requestedStarsFace(int stars);
-
 struct DescriptionFit {
     float scale;
     float wrapWidth;

@@ -24,6 +24,8 @@ constexpr engine::Color3B kWhite{255, 255, 255};
 constexpr engine::Color3B kVerifiedMissing{165, 165, 165};
 constexpr engine::Color3B kUnverifiedOwned{255, 175, 75};
 constexpr engine::Color3B kUnverifiedMissing{165, 113, 48};
+// Faces by star count 0..10; -1 stands for the auto face.
+constexpr int kFaceForStars[] = {0, -1, 1, 2, 3, 3, 4, 4, 5, 5, 6};
 }  // namespace
 
 std::string faceFrameForIndex(int index) {
@@ -33,6 +35,12 @@ std::string faceFrameForIndex(int index) {
 
 std::string autoFaceFrame() {
     return "difficulty_auto_btn_001.png";
+}
+
+std::string starsFaceFrame(int stars) {
+    const int face =
+        stars >= 0 && stars < static_cast<int>(std::size(kFaceForStars)) ? kFaceForStars[stars] : 0;
+    return face < 0 ? autoFaceFrame() : faceFrameForIndex(face);
 }
 
 std::string faceFrameForLevel(const state::ZVGameLevel& level) {

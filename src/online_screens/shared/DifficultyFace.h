@@ -26,6 +26,9 @@ inline constexpr engine::Color3B kCompletedStarColor{255, 255, 50};
 // unchecked value) gives face 0.
 std::string faceFrameForIndex(int index);
 std::string autoFaceFrame();
+// The face a star count stands for, as the star popups show it: 1 star is
+// the auto face, 10 the demon face, 0 (or anything outside 0..10) face 0.
+std::string starsFaceFrame(int stars);
 // Auto, demon or the level's average difficulty.
 std::string faceFrameForLevel(const state::ZVGameLevel& level);
 // The x offset of user coin `coin` (1 to 3) among `coins` drawn.

@@ -2,6 +2,7 @@
 
 #include "engine/core/Director.h"
 #include "online/GameLevelManager.h"
+#include "online/levels/CreatorNames.h"
 #include "online/levels/SavedLevels.h"
 #include "platform/app/AppController.h"
 #include "state/levels/ZVGameLevel.h"
@@ -78,6 +79,11 @@ void gotoLevelPage(state::ZVGameLevel* level) {
 
 void openProfile(int accountID) {
     if (accountID > 0 && ScreenLinks::get().openProfile) ScreenLinks::get().openProfile(accountID, false);
+}
+
+int creatorAccountID(const state::ZVGameLevel& level) {
+    if (level.getAccountID() > 0) return level.getAccountID();
+    return online::GameLevelManager::sharedState()->names().accountIDForUserID(level.getUserID());
 }
 
 }  // namespace online_screens

@@ -43,5 +43,9 @@ engine::Scene* editLevelPageScene(state::ZVGameLevel* level);
 // that is as new) is pushed on its information page; other records nothing.
 void gotoLevelPage(state::ZVGameLevel* level);
 void openProfile(int accountID);
+// The account behind a level's creator: the record's own, else the one the
+// online manager learnt for its user id; 0 when neither is known. The "By"
+// labels are enabled exactly when this is above 0, and open its profile.
+int creatorAccountID(const state::ZVGameLevel& level);
 
 }  // namespace online_screens

@@ -157,8 +157,11 @@ bool CustomSongWidget::init(state::SongInfoObject* song, state::LevelSettingsObj
 }
 
 void CustomSongWidget::updateSongObject(state::SongInfoObject* song) {
+    const int id = song ? song->getSongID() : -1;
+    // What the line said about another song does not stay under this one.
+    if (id != trackedID_) status_->setVisible(false);
     song_ = song;
-    trackedID_ = song ? song->getSongID() : -1;
+    trackedID_ = id;
     updateSongInfo();
 }
 

@@ -39,6 +39,9 @@ void SongCell::loadFromObject(SongObject* song) {
     artist_->setPosition(kTitleX + kArtistShift, h / 2 + kTitleRise - kArtistDrop);
     mainLayer_->addChild(artist_);
 
+    // As on the credits themselves, a page that is not set is not offered:
+    // a song with none has no "View".
+    if (!SongInfoLayer::hasAnyPage(SongInfoLayer::officialCredits(track))) return;
     ui::ButtonSprite* face =
         ui::ButtonSprite::create("View", 50, 0, 0.6f, false, "bigFont.fnt", "ZV_button_01.png", 30);
     view_ = ui::MenuItemSpriteExtra::create(face, nullptr, [this](engine::Object*) { onClick(); });

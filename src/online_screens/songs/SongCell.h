@@ -1,6 +1,6 @@
 #pragma once
-// The row of an official song: its title, its artist and a "View" button to
-// the song's credits.
+// The row of an official song: its title, its artist and, while any of its
+// pages is set, a "View" button to the song's credits.
 
 #include "online_screens/shared/StripedCell.h"
 #include "online_screens/songs/SongObject.h"
@@ -25,6 +25,7 @@ class SongCell : public StripedCell {
     SongObject* getSongObject() const { return song_.get(); }
     engine::LabelBMFont* getTitleLabel() const { return title_; }
     engine::LabelBMFont* getArtistLabel() const { return artist_; }
+    // Null when the song has no page to show.
     ui::MenuItemSpriteExtra* getViewButton() const { return view_; }
 
   private:

@@ -23,14 +23,25 @@ SongInfoLayer* SongInfoLayer::create(const std::string& songName, const std::str
     return engine::create<SongInfoLayer>(songName, artistName, links);
 }
 
-SongInfoLayer* SongInfoLayer::create(int index) {
+SongCredits SongInfoLayer::officialCredits(int index) {
     const int artist = state::LevelTools::artistForAudio(index);
     SongCredits links;
     links.songLink = state::LevelTools::urlForAudio(index);
     links.artistMusicPage = state::LevelTools::ngURLForArtist(artist);
     links.artistVideoChannel = state::LevelTools::ytURLForArtist(artist);
     links.artistSocialPage = state::LevelTools::fbURLForArtist(artist);
-    return create(state::LevelTools::getAudioTitle(index), state::LevelTools::nameForArtist(artist), links);
+    return links;
+}
+
+bool SongInfoLayer::hasAnyPage(const SongCredits& links) {
+    return !links.songLink.empty() || !links.artistMusicPage.empty() || !links.artistVideoChannel.empty() ||
+           !links.artistSocialPage.empty();
+}
+
+SongInfoLayer* SongInfoLayer::create(int index) {
+    const int artist = state::LevelTools::artistForAudio(index);
+    return create(state::LevelTools::getAudioTitle(index), state::LevelTools::nameForArtist(artist),
+                  officialCredits(index));
 }
 
 bool SongInfoLayer::init(const std::string& songName, const std::string& artistName,

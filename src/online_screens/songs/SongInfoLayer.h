@@ -23,6 +23,10 @@ class SongInfoLayer : public ui::FramedPopup {
                                  const SongCredits& links);
     // An official song by its index.
     static SongInfoLayer* create(int officialIndex);
+    // The pages of an official song and its artist.
+    static SongCredits officialCredits(int officialIndex);
+    // Whether any of them is set: without one the credits have nothing to open.
+    static bool hasAnyPage(const SongCredits& links);
     using ui::FramedPopup::init;
     bool init(const std::string& songName, const std::string& artistName, const SongCredits& links);
 

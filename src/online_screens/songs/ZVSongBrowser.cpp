@@ -8,6 +8,8 @@
 #include "online/songs/MusicDownloadManager.h"
 #include "online_screens/shared/ListScreenFrame.h"
 #include "online_screens/shared/PageInfo.h"
+#include "platform/audio/FMODAudioEngine.h"
+#include "platform/audio/GameSoundManager.h"
 #include "state/levels/LevelSettingsObject.h"
 #include "state/online/SongInfoObject.h"
 #include "ui/buttons/MenuItemSpriteExtra.h"
@@ -142,10 +144,15 @@ void ZVSongBrowser::onDeleteAll() {
 void ZVSongBrowser::FLAlert_Clicked(ui::FLAlertLayer* alert, bool isButton2) {
     if (alert->getTag() != kDeleteAllTag || !isButton2) return;
     online::MusicDownloadManager* manager = songManager();
+    platform::FMODAudioEngine* audio = platform::FMODAudioEngine::sharedEngine();
     if (engine::Array* downloaded = manager->getDownloadedSongs())
         for (const auto& entry : downloaded->items())
-            if (auto* song = dynamic_cast<state::SongInfoObject*>(entry.get()))
+            if (auto* song = dynamic_cast<state::SongInfoObject*>(entry.get())) {
+                // A song still playing from a file about to go stops first, as a row's own delete does.
+                if (audio->isBackgroundMusicPlaying(manager->pathForSong(song->getSongID())))
+                    platform::GameSoundManager::sharedManager()->stopBackgroundMusic();
                 manager->deleteSong(song->getSongID());
+            }
     manager->clearUnusedSongs();
     exitLayer(nullptr);
 }

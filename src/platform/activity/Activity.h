@@ -34,6 +34,9 @@ class Activity {
     virtual void gameServicesSignOut() = 0;
     virtual void unlockAchievement(const std::string& id) = 0;
     virtual void showAchievements() = 0;
+    // Whether this platform has a game service at all; screens offer no
+    // sign-in where it has none.
+    virtual bool hasGameServices() { return true; }
 
     // --- links, mail and the store ------------------------------------------------
     virtual void openURL(const std::string& url) = 0;

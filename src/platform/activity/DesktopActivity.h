@@ -49,6 +49,7 @@ class DesktopActivity : public Activity {
     void gameServicesSignOut() override {}
     void unlockAchievement(const std::string&) override {}
     void showAchievements() override {}
+    bool hasGameServices() override { return false; }
 
     // Only web and mail addresses open.
     void openURL(const std::string& url) override;

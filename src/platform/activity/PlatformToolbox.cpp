@@ -42,6 +42,10 @@ void PlatformToolbox::reportLoadingFinished() {
     tellActivity([](Activity& a) { a.loadingFinished(); });
 }
 
+bool PlatformToolbox::hasGameServices() {
+    return askActivity(false, [](Activity& a) { return a.hasGameServices(); });
+}
+
 bool PlatformToolbox::isSignedInGooglePlay() {
     return askActivity(false, [](Activity& a) { return a.gameServicesIsSignedIn(); });
 }

@@ -28,6 +28,7 @@ class PlatformToolbox {
     static void setKeyboardState(bool shown);
     static bool shouldResumeSound();
     static void reportLoadingFinished();
+    static bool hasGameServices();
     static bool isSignedInGooglePlay();
     static void signInGooglePlay();
     static void signOutGooglePlay();

@@ -72,7 +72,23 @@ std::string descriptionForUnlock(int id, UnlockType type) {
 std::string unlockMessage(int id, UnlockType type) {
     std::string description = descriptionForUnlock(id, type);
     if (description.empty()) return description;
+    // The descriptions are sentences of their own; in the message the
+    // sentence goes on.
+    if (description.back() == '.' && !description.ends_with("..")) description.pop_back();
     return fmt::format("{} to <cl>unlock</c> this <cg>{}</c>!", description, shownWordFor(type));
+}
+
+std::string achievementForUnlock(int id, UnlockType type) {
+    if (static_cast<int>(type) < static_cast<int>(UnlockType::Cube) ||
+        static_cast<int>(type) > static_cast<int>(UnlockType::Bird))
+        return {};
+    auto* achievement = static_cast<engine::Dictionary*>(achievementWithReward(
+        state::AchievementManager::sharedState()->getAllAchievements(), rewardKeyFor(id, type)));
+    return achievement ? achievement->valueForKey("identifier") : std::string();
+}
+
+const char* getLockFrame(int, UnlockType) {
+    return "ZV_lock_001.png";
 }
 
 }  // namespace screens

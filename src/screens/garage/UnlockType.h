@@ -42,5 +42,10 @@ engine::Object* achievementWithReward(const engine::Array* achievements, const s
 std::string descriptionForUnlock(int id, UnlockType type);
 // The message of the locked-item alert; "" when nothing unlocks the item.
 std::string unlockMessage(int id, UnlockType type);
+// The identifier of the achievement that grants an item, "" for none. Only
+// cubes, colours, ships, balls and UFOs are looked up; the other kinds give "".
+std::string achievementForUnlock(int id, UnlockType type);
+// The frame that marks a locked item.
+const char* getLockFrame(int id, UnlockType type);
 
 }  // namespace screens

@@ -12,10 +12,12 @@
 #include "gameplay/icons/IconKinds.h"
 #include "gameplay/icons/SimplePlayer.h"
 #include "online/accounts/ZVAccountManager.h"
+#include "platform/activity/PlatformToolbox.h"
 #include "platform/app/AppController.h"
 #include "screens/garage/GarageLayout.h"
 #include "screens/menu/MenuLayer.h"
 #include "screens/navigation/SceneChange.h"
+#include "state/manager/GameLinks.h"
 #include "state/stats/GameStatsManager.h"
 #include "state/stats/StatKey.h"
 #include "ui/buttons/MenuItemSpriteExtra.h"
@@ -508,11 +510,13 @@ void ZVGarageLayer::showUnlockPopup(int id, UnlockType type) {
     const char* button1 = "OK";
     const char* button2 = nullptr;
     int tag = 0;
-    if (type == UnlockType::Cube && id == kRateCube) {
+    // The shortcut is offered only while the page it opens is set.
+    if (type == UnlockType::Cube && id == kRateCube && platform::PlatformToolbox::hasAppPage()) {
         button1 = "Close";
         button2 = "Rate Now!";
         tag = kRateAlertTag;
-    } else if (type == UnlockType::SecondColor && id == kLikeColor) {
+    } else if (type == UnlockType::SecondColor && id == kLikeColor &&
+               !state::GameLinks::get().socialPage.empty()) {
         button1 = "Close";
         button2 = "Like Now!";
         tag = kLikeAlertTag;

@@ -9,8 +9,8 @@
 #include "engine/nodes/Scene.h"
 #include "engine/render/LabelBMFont.h"
 #include "engine/render/Sprite.h"
+#include "gameplay/ground/ZVGroundLayer.h"
 #include "platform/app/AppController.h"
-#include "screens/levels/GroundStrip.h"
 #include "screens/levels/LevelPage.h"
 #include "screens/levels/PageColors.h"
 #include "screens/menu/MenuLayer.h"
@@ -72,8 +72,8 @@ bool LevelSelectLayer::init(int page) {
     background_->setColor(kFirstTint);
     addChild(background_, -2);
 
-    ground_ = GroundStrip::create(state::GameManager::sharedState()->getLoadedGIdx(), 1);
-    ground_->setTop(std::min(kGroundMaxTop, win.height / 2 - kGroundBelowMiddle));
+    ground_ = gameplay::ZVGroundLayer::create(state::GameManager::sharedState()->getLoadedGIdx(), 1);
+    ground_->positionGround(std::min(kGroundMaxTop, win.height / 2 - kGroundBelowMiddle));
     addChild(ground_, 0);
 
     engine::Sprite* topBar = ui::spriteNamed("ZV_topBar_001.png");
@@ -172,7 +172,8 @@ void LevelSelectLayer::scrollLayerMoved(engine::Vec2 offset) {
     pageIndex_ = static_cast<int>(std::floor(x));
     engine::Color3B color = colorForScroll(x, kEntries);
     background_->setColor(color);
-    ground_->setColors(groundColor1(color), groundColor2(color));
+    ground_->updateGround01Color(groundColor1(color));
+    ground_->updateGround02Color(groundColor2(color));
 }
 
 void LevelSelectLayer::updatePageWithObject(engine::Layer* page, engine::Object* data) {

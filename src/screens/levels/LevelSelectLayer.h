@@ -12,9 +12,12 @@ class Scene;
 class Sprite;
 }  // namespace engine
 
+namespace gameplay {
+class ZVGroundLayer;
+}
+
 namespace screens {
 
-class GroundStrip;
 class LevelPage;
 
 class LevelSelectLayer : public engine::Layer,
@@ -48,7 +51,7 @@ class LevelSelectLayer : public engine::Layer,
 
     ui::VorlScrollLayer* getScrollLayer() const { return scrollLayer_; }
     engine::Sprite* getBackground() const { return background_; }
-    GroundStrip* getGround() const { return ground_; }
+    gameplay::ZVGroundLayer* getGround() const { return ground_; }
     int getPageIndex() const { return pageIndex_; }
     bool getSecretCoinDone() const { return secretCoinDone_; }
     // The page layer showing the current page.
@@ -59,7 +62,7 @@ class LevelSelectLayer : public engine::Layer,
 
     float pageWidth_ = 0;
     engine::Sprite* background_ = nullptr;  // children
-    GroundStrip* ground_ = nullptr;
+    gameplay::ZVGroundLayer* ground_ = nullptr;
     ui::VorlScrollLayer* scrollLayer_ = nullptr;
     engine::Ref<engine::Array> levels_;
     int pageIndex_ = 0;

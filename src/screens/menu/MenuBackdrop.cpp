@@ -3,7 +3,7 @@
 #include "engine/core/Director.h"
 #include "engine/nodes/Scene.h"
 #include "engine/render/Sprite.h"
-#include "screens/levels/GroundStrip.h"
+#include "gameplay/ground/ZVGroundLayer.h"
 #include "screens/navigation/SceneChange.h"
 #include "state/manager/GameManager.h"
 
@@ -12,7 +12,6 @@ namespace screens {
 namespace {
 constexpr engine::Color3B kBackground{40, 125, 255};
 constexpr engine::Color3B kGround{0, 102, 230};
-constexpr engine::Color3B kLine{255, 255, 255};
 constexpr float kGroundTop = 90;
 }  // namespace
 
@@ -32,9 +31,9 @@ bool MenuBackdrop::init() {
     background->setColor(kBackground);
     addChild(background, -2);
 
-    GroundStrip* ground = GroundStrip::create(1, 1);
-    ground->setTop(kGroundTop);
-    ground->setColors(kGround, kLine);
+    gameplay::ZVGroundLayer* ground = gameplay::ZVGroundLayer::create(1, 1);
+    ground->positionGround(kGroundTop);
+    ground->updateGround01Color(kGround);
     addChild(ground);
     return true;
 }

@@ -21,6 +21,9 @@
 #include "screens/navigation/LinkSettings.h"
 #include "screens/navigation/SceneChange.h"
 #include "screens/navigation/ScreenLinks.h"
+#include "screens/options/OptionsLayer.h"
+#include "screens/options/VideoOptionsLayer.h"
+#include "state/manager/GameLinks.h"
 #include "state/manager/GameManager.h"
 #include "state/manager/GameVariable.h"
 #include "ui/buttons/MenuItemSpriteExtra.h"
@@ -167,15 +170,22 @@ void MenuLayer::addBottomRow() {
         row->addChild(item);
         return item;
     };
-    auto* services = add("ZV_gpBtn_001.png", [this] { onGooglePlayGames(); });
-    gameServicesButton_ = static_cast<engine::Sprite*>(services->getNormalImage());
+    // As the videos button, the game-services button stands only where the
+    // platform has the service, and the music-service button only while its
+    // address is set.
+    const bool services = platform::PlatformToolbox::hasGameServices();
+    if (services) {
+        auto* item = add("ZV_gpBtn_001.png", [this] { onGooglePlayGames(); });
+        gameServicesButton_ = static_cast<engine::Sprite*>(item->getNormalImage());
+    }
     add("ZV_achBtn_001.png", [this] { onAchievements(); });
-    add("ZV_optionsBtn_001.png", [this] { onOptions(); });
+    optionsButton_ = add("ZV_optionsBtn_001.png", [this] { onOptions(); });
     add("ZV_statsBtn_001.png", [this] { onStats(); });
     if (videos) add("ZV_everyplayBtn_001.png", [this] { onEveryplay(); });
-    add("ZV_ngBtn_001.png", [this] { onNewgrounds(); });
+    if (!LinkSettings::get().musicServicePage.empty()) add("ZV_ngBtn_001.png", [this] { onNewgrounds(); });
     row->alignItemsHorizontallyWithPadding(videos ? kRowPaddingWithVideos : kRowPadding);
 
+    if (!services) return;
     platform::GooglePlayManager::sharedState()->setDelegate(this);
     googlePlaySignedIn();
 }
@@ -187,19 +197,30 @@ void MenuLayer::addMakerLinks() {
     menu->setPosition(corner + kMakerMenuOffset);
     addChild(menu, 2);
 
-    auto* maker = ui::makeSpriteButton(
-        "quillfenlogo_small.png", [this](engine::Object*) { onQuillfen(); }, kSmallLinkScale,
-        kSmallLinkTouch);
-    menu->addChild(maker);
+    // A link whose address is not set is not offered: the maker's logo stays
+    // as a plain picture and the social icons that have no page are left out.
+    if (LinkSettings::get().makerSite.empty()) {
+        engine::Sprite* logo = ui::spriteNamed("quillfenlogo_small.png");
+        logo->setScale(kSmallLinkScale);
+        logo->setPosition(menu->getPosition());
+        addChild(logo, 2);
+    } else {
+        menu->addChild(ui::makeSpriteButton(
+            "quillfenlogo_small.png", [this](engine::Object*) { onQuillfen(); }, kSmallLinkScale,
+            kSmallLinkTouch));
+    }
     struct Social {
         const char* frame;
         void (MenuLayer::*action)();
+        const std::string& address;
     };
-    constexpr Social kSocial[] = {{"zv_fbIcon_001.png", &MenuLayer::onFacebook},
-                                  {"zv_twIcon_001.png", &MenuLayer::onTwitter},
-                                  {"zv_ytIcon_001.png", &MenuLayer::onYouTube}};
+    const state::GameLinks& pages = state::GameLinks::get();
+    const Social social[] = {{"zv_fbIcon_001.png", &MenuLayer::onFacebook, pages.socialPage},
+                             {"zv_twIcon_001.png", &MenuLayer::onTwitter, pages.followPage},
+                             {"zv_ytIcon_001.png", &MenuLayer::onYouTube, pages.videoChannel}};
     engine::Vec2 at = corner + kSocialOffset;
-    for (const Social& s : kSocial) {
+    for (const Social& s : social) {
+        if (s.address.empty()) continue;
         auto* item = ui::makeSpriteButton(
             s.frame, [this, action = s.action](engine::Object*) { (this->*action)(); }, kSmallLinkScale,
             kSmallLinkTouch);
@@ -233,6 +254,34 @@ void MenuLayer::addControllerHints() {
         sprite->setScale(h.scale);
         sprite->setPosition(playPosition_ + h.offset);
         addChild(sprite, 2);
+    }
+    if (optionsButton_ && optionsButton_->getParent()) {
+        engine::Sprite* down = ui::spriteNamed("controllerBtn_DPad_Down_001.png");
+        down->setScale(0.5f);
+        down->setPosition(optionsButton_->getParent()->convertToWorldSpace(optionsButton_->getPosition()) +
+                          engine::Vec2(0, -34));
+        addChild(down, 2);
+    }
+    if (state::GameManager::sharedState()->getGameVariable(state::GameVariable::MouseControlOff)) return;
+    // The stick moves a pointer and A clicks: say so beside the two.
+    engine::Director* director = engine::Director::get();
+    float y = director->getWinSize().height / 2 + (accountID() >= 1 ? 40 : 25);
+    engine::Vec2 stick{director->getScreenLeft() + 25, y};
+    const struct {
+        const char* frame;
+        const char* caption;
+        engine::Vec2 at;
+    } pointer[] = {{"controllerBtn_LThumb_001.png", "Mouse", stick},
+                   {"controllerBtn_A_001.png", "Click", stick + engine::Vec2(0, -30)}};
+    for (const auto& p : pointer) {
+        engine::Sprite* sprite = ui::spriteNamed(p.frame);
+        sprite->setPosition(p.at);
+        addChild(sprite, 2);
+        engine::LabelBMFont* label = engine::LabelBMFont::create(p.caption, "goldFont.fnt");
+        label->setScale(0.5f);
+        label->setAnchorPoint({0, 0.6f});
+        label->setPosition(p.at + engine::Vec2(sprite->getContentSize().width / 2 + 5, 0));
+        addChild(label, 2);
     }
 }
 
@@ -325,7 +374,18 @@ void MenuLayer::onStats() {
 }
 
 void MenuLayer::openOptions(bool instant) {
-    if (const auto& open = ScreenLinks::get().openOptions) open(this, kOverlayZ, instant);
+    OptionsLayer* options = OptionsLayer::create();
+    if (!options) return;
+    addOverlay(options);
+    options->showLayer(instant);
+    if (!instant) return;
+    // Back from a graphics reload: the video options stand over the panel again.
+    if (VideoOptionsLayer* video = VideoOptionsLayer::create()) {
+        video->setTargetScene(options);
+        video->setZValue(kOverlayZ);
+        video->setShowInstant(true);
+        video->show();
+    }
 }
 
 void MenuLayer::onEveryplay() {

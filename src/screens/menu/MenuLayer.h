@@ -89,6 +89,7 @@ class MenuLayer : public engine::Layer,
     engine::Sprite* profileHint_ = nullptr;
     engine::LabelBMFont* profileName_ = nullptr;
     ui::MenuItemSpriteExtra* profileButton_ = nullptr;
+    ui::MenuItemSpriteExtra* optionsButton_ = nullptr;
     engine::Vec2 playPosition_;
 };
 

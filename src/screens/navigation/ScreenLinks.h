@@ -1,7 +1,7 @@
 #pragma once
 // The screens and layers our screens open that live in other folders or
-// are not built yet: the play scene, the garage, the creator hub, the options,
-// the achievement and statistics lists, the songs list, profiles and the main
+// are not built yet: the play scene, the garage, the creator hub, the
+// achievement and statistics lists, the songs list, profiles and the main
 // menu's background run. The application fills these once; a link left empty
 // makes its button do nothing (the background falls back to a still picture).
 
@@ -26,8 +26,6 @@ struct ScreenLinks {
     std::function<engine::Scene*(state::ZVGameLevel* level)> playScene;
     SceneMaker garageScene;
     SceneMaker creatorScene;
-    // The options panel; `instant` places it at once and opens the video options on top.
-    std::function<void(engine::Node* parent, int z, bool instant)> openOptions;
     LayerOpener openAchievements;
     LayerOpener openStats;
     LayerOpener openSongs;

@@ -154,9 +154,11 @@ void MoreOptionsLayer::onSongBrowser(engine::Object*) {
 }
 
 void MoreOptionsLayer::toggleGP() {
+    // Where the platform has no game service neither button is offered.
+    bool service = platform::PlatformToolbox::hasGameServices();
     bool signedIn = platform::PlatformToolbox::isSignedInGooglePlay();
-    signIn_->setVisible(!signedIn);
-    signOut_->setVisible(signedIn);
+    signIn_->setVisible(service && !signedIn);
+    signOut_->setVisible(service && signedIn);
 }
 
 void MoreOptionsLayer::onGPSignIn(engine::Object*) {

@@ -7,11 +7,13 @@
 #include "engine/nodes/Menu.h"
 #include "engine/render/LabelBMFont.h"
 #include "platform/activity/Activity.h"
+#include "platform/activity/PlatformToolbox.h"
 #include "platform/audio/FMODAudioEngine.h"
 #include "platform/toolbox/Random.h"
 #include "screens/options/MoreOptionsLayer.h"
 #include "screens/options/OptionsLinks.h"
 #include "screens/options/ScreenNavigation.h"
+#include "screens/tutorial/TutorialLayer.h"
 #include "screens/vault/SecretLayer.h"
 #include "state/manager/GameManager.h"
 #include "state/stats/GameStatsManager.h"
@@ -57,6 +59,8 @@ constexpr std::array<const char*, 11> kGuardLines{
     "No one seems to be home.",
     "zzzZZZ...",
 };
+constexpr float kRateRowY = -40;
+constexpr float kTwoInRowX = 52.5f;
 constexpr Vec2 kRecordToggle{9, 0};
 constexpr Vec2 kDoorInset{20, 18};
 constexpr float kMusicLabelDrop = 34;
@@ -91,12 +95,21 @@ void OptionsLayer::customSetup() {
     menu_ = engine::Menu::create();
     menu_->setPosition(centre + Vec2(0, kMenuRise));
     internalLayer_->addChild(menu_, 1);
+    // Without a store page to open, "Rate" is not offered and the two
+    // buttons of its row share the row's middle.
+    const bool rate = platform::PlatformToolbox::hasAppPage();
     for (const TextButton& b : kButtons) {
+        Vec2 offset = b.offset;
+        if (b.handler == &OptionsLayer::onRate) {
+            if (!rate) continue;
+        } else if (!rate && offset.y == kRateRowY) {
+            offset.x = offset.x == 0 ? -kTwoInRowX : kTwoInRowX;
+        }
         auto handler = b.handler;
         ui::MenuItemSpriteExtra* item = ui::MenuItemSpriteExtra::create(
             ui::ButtonSprite::create(b.caption, b.width, 0, 1, false), nullptr,
             [this, handler](engine::Object* s) { (this->*handler)(s); });
-        item->setPosition(b.offset);
+        item->setPosition(offset);
         menu_->addChild(item);
     }
 
@@ -155,6 +168,16 @@ void OptionsLayer::customSetup() {
                            [this](engine::Object* s) { sfxSliderChanged(s); });
 }
 
+ui::MenuItemSpriteExtra* OptionsLayer::getTextButton(const std::string& caption) const {
+    if (!menu_) return nullptr;
+    for (engine::Node* child : menu_->getChildren()) {
+        auto* item = dynamic_cast<ui::MenuItemSpriteExtra*>(child);
+        auto* face = item ? dynamic_cast<ui::ButtonSprite*>(item->getNormalImage()) : nullptr;
+        if (face && face->getBtnLabel()->getString() == caption) return item;
+    }
+    return nullptr;
+}
+
 void OptionsLayer::musicSliderChanged(engine::Object*) {
     platform::FMODAudioEngine* audio = platform::FMODAudioEngine::sharedEngine();
     float before = audio->getBackgroundMusicVolume();
@@ -198,8 +221,7 @@ void OptionsLayer::layerHidden() {
 }
 
 void OptionsLayer::onHelp(engine::Object*) {
-    if (OptionsLinks::get().tutorial)
-        if (ui::FLAlertLayer* tutorial = OptionsLinks::get().tutorial()) tutorial->show();
+    if (TutorialLayer* tutorial = TutorialLayer::create()) tutorial->show();
 }
 
 void OptionsLayer::onOptions(engine::Object*) {
@@ -239,7 +261,7 @@ void OptionsLayer::tryEnableRecord() {
 
 void OptionsLayer::onSecretVault(engine::Object*) {
     if (vaultOpen()) {
-        replaceSceneWithFade(SecretLayer::scene());
+        replaceWithFade(SecretLayer::scene());
         return;
     }
     int n = static_cast<int>(std::lround(platform::randomUnit() * 10));

@@ -50,6 +50,8 @@ class OptionsLayer : public ui::ZVDropDownLayer, public ui::FLAlertLayerProtocol
     ui::Slider* getSfxSlider() const { return sfxSlider_; }
     ui::MenuItemSpriteExtra* getVaultDoor() const { return vaultDoor_; }
     ui::MenuItemToggler* getRecordToggle() const { return recordToggle_; }
+    // The text button with this caption, or null when it is not offered.
+    ui::MenuItemSpriteExtra* getTextButton(const std::string& caption) const;
 
   private:
     void openAfterExit(Pending layer);

@@ -1,14 +1,13 @@
 #pragma once
 // The screens the options open that live in other folders or come later
-// (the official songs, the help panel, the account, the tutorial and the
-// saved-songs browser). The application connects them once; a missing one
+// (the official songs, the help panel, the account and the saved-songs
+// browser). The application connects them once; a missing one
 // leaves its button without effect.
 
 #include <functional>
 
 namespace ui {
 class OverlayLayer;
-class FLAlertLayer;
 }  // namespace ui
 
 namespace screens {
@@ -17,7 +16,6 @@ struct OptionsLinks {
     std::function<ui::OverlayLayer*()> songs;
     std::function<ui::OverlayLayer*()> support;
     std::function<ui::OverlayLayer*()> account;
-    std::function<ui::FLAlertLayer*()> tutorial;
     std::function<ui::OverlayLayer*()> songBrowser;
 
     static OptionsLinks& get() {

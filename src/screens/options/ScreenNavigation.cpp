@@ -6,15 +6,8 @@
 
 namespace screens {
 
-void replaceSceneWithFade(engine::Scene* scene) {
-    if (!scene) return;
-    engine::Director* director = engine::Director::get();
-    director->replaceScene(director->makeFadeTransition(kSceneFadeSeconds, scene));
-}
-
 void goToMainMenu() {
-    if (state::Navigator* nav = state::GameServices::get().navigator)
-        replaceSceneWithFade(nav->mainMenuScene());
+    if (state::Navigator* nav = state::GameServices::get().navigator) replaceWithFade(nav->mainMenuScene());
 }
 
 engine::Scene* sceneWithLayer(engine::Node* layer) {

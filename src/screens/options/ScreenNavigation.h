@@ -1,18 +1,14 @@
 #pragma once
-// How the full-screen pages of the garage, the vault and the options leave:
-// the next scene replaces the running one through a half-second fade. The
-// main menu comes through the game state's navigator, which the application
-// wires to the real menu.
+// How the full-screen pages of the garage, the vault and the options leave.
+// The main menu comes through the game state's navigator, which the
+// application wires to the real menu.
 
 #include "engine/nodes/Scene.h"
+#include "screens/navigation/SceneChange.h"
 
 namespace screens {
 
-inline constexpr float kSceneFadeSeconds = 0.5f;
-
-// Does nothing for a null scene.
-void replaceSceneWithFade(engine::Scene* scene);
-// The main menu, or nothing when no navigator is wired.
+// The main menu through the half-second fade, or nothing when no navigator is wired.
 void goToMainMenu();
 // A new scene holding the layer, recorded as the application's current scene.
 engine::Scene* sceneWithLayer(engine::Node* layer);

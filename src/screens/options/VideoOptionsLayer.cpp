@@ -7,6 +7,7 @@
 #include "engine/nodes/Menu.h"
 #include "engine/render/LabelBMFont.h"
 #include "platform/activity/PlatformToolbox.h"
+#include "screens/menu/MenuLayer.h"
 #include "screens/options/MoreVideoOptionsLayer.h"
 #include "screens/options/ScreenNavigation.h"
 #include "state/manager/GameManager.h"
@@ -193,11 +194,11 @@ void VideoOptionsLayer::onApply(engine::Object*) {
     engine::Director* director = engine::Director::get();
     int loaded = director->getLoadedTextureQuality();
     director->updateContentScale(static_cast<engine::TextureQuality>(textureQuality_));
-    if (director->getLoadedTextureQuality() != loaded) {
+    // Either way the main menu comes back with these popups open again.
+    if (director->getLoadedTextureQuality() != loaded)
         game->reloadAll(false, false, true);
-    } else if (state::Navigator* nav = state::GameServices::get().navigator) {
-        director->replaceScene(nav->mainMenuScene());
-    }
+    else
+        director->replaceScene(MenuLayer::scene(true));
 }
 
 void VideoOptionsLayer::onAdvanced(engine::Object*) {

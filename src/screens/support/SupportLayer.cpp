@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <vector>
+
 #include "engine/actions/Fade.h"
 #include "engine/core/Director.h"
 #include "engine/nodes/Menu.h"
@@ -81,13 +83,22 @@ void SupportLayer::customSetup() {
         menu->addChild(item);
         return item;
     };
-    ui::MenuItemSpriteExtra* faq = mainButton("FAQ", [this](engine::Object*) { onFAQ(); });
-    ui::MenuItemSpriteExtra* email = mainButton("Email Support", [this](engine::Object*) { onEmail(); });
-    const float fh = faq->getContentSize().height * kMainScale,
-                eh = email->getContentSize().height * kMainScale;
-    const float stackTop = (fh + eh + kMainGap) / 2;
-    faq->setPosition(c + kMainButtons + Vec2(0, stackTop - fh / 2));
-    email->setPosition(c + kMainButtons + Vec2(0, stackTop - fh - kMainGap - eh / 2));
+    // A button whose address is not set is not offered; the ones that are
+    // stack about the same middle.
+    const LinkSettings& links = LinkSettings::get();
+    std::vector<ui::MenuItemSpriteExtra*> stack;
+    if (!links.faqPage.empty()) stack.push_back(mainButton("FAQ", [this](engine::Object*) { onFAQ(); }));
+    if (!links.supportMail.empty())
+        stack.push_back(mainButton("Email Support", [this](engine::Object*) { onEmail(); }));
+    float stackHeight = 0;
+    for (ui::MenuItemSpriteExtra* item : stack) stackHeight += item->getContentSize().height * kMainScale;
+    if (!stack.empty()) stackHeight += kMainGap * static_cast<float>(stack.size() - 1);
+    float top = stackHeight / 2;
+    for (ui::MenuItemSpriteExtra* item : stack) {
+        const float h = item->getContentSize().height * kMainScale;
+        item->setPosition(c + kMainButtons + Vec2(0, top - h / 2));
+        top -= h + kMainGap;
+    }
 
     ui::ToggleSpec spec;
     spec.label = "Low Detail Mode";
@@ -117,15 +128,24 @@ void SupportLayer::customSetup() {
     engine::Sprite* powered = ui::spriteNamed("poweredBy_001.png");
     powered->setPosition(c + kPoweredAt);
     main->addChild(powered);
-    ui::MenuItemSpriteExtra* maker =
-        ui::makeSpriteButton("quillfenlogo_small.png", [this](engine::Object*) { onQuillfen(); });
-    maker->setPosition(c + kMakerAt);
-    ui::MenuItemSpriteExtra* engineLogo =
-        ui::makeSpriteButton("engineLogo_001.png", [this](engine::Object*) { onEngineSite(); });
-    engineLogo->setPosition(c + kEngineAt);
-    engine::Menu* logos = engine::Menu::createWithItems({maker, engineLogo});
+    // Each logo is a button while its site is set, else a plain picture.
+    engine::Menu* logos = engine::Menu::create();
     logos->setPosition(0, 0);
     main->addChild(logos, kLogoMenuZ);
+    auto logo = [&](const char* frame, const std::string& site, Vec2 at, void (SupportLayer::*open)()) {
+        if (site.empty()) {
+            engine::Sprite* picture = ui::spriteNamed(frame);
+            picture->setPosition(c + at);
+            main->addChild(picture, kLogoMenuZ);
+            return;
+        }
+        ui::MenuItemSpriteExtra* item =
+            ui::makeSpriteButton(frame, [this, open](engine::Object*) { (this->*open)(); });
+        item->setPosition(c + at);
+        logos->addChild(item);
+    };
+    logo("quillfenlogo_small.png", links.makerSite, kMakerAt, &SupportLayer::onQuillfen);
+    logo("engineLogo_001.png", links.engineSite, kEngineAt, &SupportLayer::onEngineSite);
     audioCredit_ = engine::LabelBMFont::create(kAudioCredit, "goldFont.fnt");
     audioCredit_->setScale(kCreditScale);
     audioCredit_->setPosition(c + kAudioCreditAt);

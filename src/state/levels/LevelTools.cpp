@@ -9,6 +9,7 @@
 #include "platform/text/NumberText.h"
 #include "platform/text/StringSplit.h"
 #include "state/levels/LocalLevelManager.h"
+#include "state/levels/MusicLinks.h"
 #include "state/levels/OfficialTables.h"
 #include "state/levels/SharedKeys.h"
 #include "state/levels/ZVGameLevel.h"
@@ -100,23 +101,30 @@ std::string LevelTools::nameForArtist(int artist) {
 }
 
 std::string LevelTools::urlForAudio(int track) {
-    const OfficialSongRow* row = songRow(track);
-    return row ? std::string(row->url) : "";
+    if (track < kFirstTrack || track > kLastTrack) return "";
+    return MusicLinks::get().songPages[static_cast<std::size_t>(track - kFirstTrack)];
 }
 
+namespace {
+const ArtistLinks* artistLinks(int artist) {
+    if (artist < 0 || artist >= static_cast<int>(kArtists.size())) return nullptr;
+    return &MusicLinks::get().artists[static_cast<std::size_t>(artist)];
+}
+}  // namespace
+
 std::string LevelTools::ngURLForArtist(int artist) {
-    const ArtistRow* row = artistRow(artist);
-    return row ? std::string(row->musicPage) : "";
+    const ArtistLinks* links = artistLinks(artist);
+    return links ? links->musicPage : "";
 }
 
 std::string LevelTools::ytURLForArtist(int artist) {
-    const ArtistRow* row = artistRow(artist);
-    return row ? std::string(row->videoPage) : "";
+    const ArtistLinks* links = artistLinks(artist);
+    return links && artist != kArtistWithoutChannels ? links->videoChannel : "";
 }
 
 std::string LevelTools::fbURLForArtist(int artist) {
-    const ArtistRow* row = artistRow(artist);
-    return row ? std::string(row->socialPage) : "";
+    const ArtistLinks* links = artistLinks(artist);
+    return links && artist != kArtistWithoutChannels ? links->socialPage : "";
 }
 
 int LevelTools::getAudioBPM(int track) {

@@ -45,13 +45,13 @@ inline constexpr int kFirstTrack = -1;
 inline constexpr int kLastTrack = 19;
 inline constexpr int kTrackCount = kLastTrack - kFirstTrack + 1;
 
-// The music and levels content fills titles, files, links and guidelines;
-// until then every track has a neutral title and file name.
+// The music and levels content fills titles, files and guidelines; until
+// then every track has a neutral title and file name. The web links of songs
+// and artists are settings (MusicLinks.h), not part of the tables.
 struct OfficialSongRow {
     std::string_view title;
     std::string_view file;
     int artist;
-    std::string_view url;
     int bpm;
     float beatOffset;
     std::string_view guidelines;
@@ -61,44 +61,34 @@ struct OfficialSongRow {
 };
 
 inline constexpr std::array<OfficialSongRow, kTrackCount> kOfficialSongs{{
-    {"Warm Up", "track_practice.mp3", 2, "", 130, 0, "", 0},
-    {"Track 1", "track01.mp3", 3, "", 160, 0, "", 0},
-    {"Track 2", "track02.mp3", 0, "", 142, 0, "", 0},
-    {"Track 3", "track03.mp3", 4, "", 163, 0, "", 0},
-    {"Track 4", "track04.mp3", 0, "", 145, 0, "", 0},
-    {"Track 5", "track05.mp3", 0, "", 142, 0, "", 0},
-    {"Track 6", "track06.mp3", 0, "", 170, 0, "", 0},
-    {"Track 7", "track07.mp3", 1, "", 178, 0, "", 0},
-    {"Track 8", "track08.mp3", 1, "", 143, 0, "", 0},
-    {"Track 9", "track09.mp3", 0, "", 140, 0, "", 0},
-    {"Track 10", "track10.mp3", 0, "", 130, 0, "", 0},
-    {"Track 11", "track11.mp3", 1, "", 140, 0.1f, "", 0},
-    {"Track 12", "track12.mp3", 5, "", 130, 0, "", 0},
-    {"Track 13", "track13.mp3", 1, "", 170, 0.07f, "", 0},
-    {"Track 14", "track14.mp3", 5, "", 130, 0, "", 0},
-    {"Track 15", "track15.mp3", 5, "", 130, 0, "", 0},
-    {"Track 16", "track16.mp3", 1, "", 130, 0, "", 0},
-    {"Track 17", "track17.mp3", 1, "", 130, 0, "", 0},
-    {"Track 18", "track18.mp3", 5, "", 130, 0, "", 0},
-    {"Track 19", "track19.mp3", 1, "", 130, 0, "", 0},
-    {"Track 20", "track20.mp3", 6, "", 130, 0, "", 0},
+    {"Warm Up", "track_practice.mp3", 2, 130, 0, "", 0}, {"Track 1", "track01.mp3", 3, 160, 0, "", 0},
+    {"Track 2", "track02.mp3", 0, 142, 0, "", 0},        {"Track 3", "track03.mp3", 4, 163, 0, "", 0},
+    {"Track 4", "track04.mp3", 0, 145, 0, "", 0},        {"Track 5", "track05.mp3", 0, 142, 0, "", 0},
+    {"Track 6", "track06.mp3", 0, 170, 0, "", 0},        {"Track 7", "track07.mp3", 1, 178, 0, "", 0},
+    {"Track 8", "track08.mp3", 1, 143, 0, "", 0},        {"Track 9", "track09.mp3", 0, 140, 0, "", 0},
+    {"Track 10", "track10.mp3", 0, 130, 0, "", 0},       {"Track 11", "track11.mp3", 1, 140, 0.1f, "", 0},
+    {"Track 12", "track12.mp3", 5, 130, 0, "", 0},       {"Track 13", "track13.mp3", 1, 170, 0.07f, "", 0},
+    {"Track 14", "track14.mp3", 5, 130, 0, "", 0},       {"Track 15", "track15.mp3", 5, 130, 0, "", 0},
+    {"Track 16", "track16.mp3", 1, 130, 0, "", 0},       {"Track 17", "track17.mp3", 1, 130, 0, "", 0},
+    {"Track 18", "track18.mp3", 5, 130, 0, "", 0},       {"Track 19", "track19.mp3", 1, 130, 0, "", 0},
+    {"Track 20", "track20.mp3", 6, 130, 0, "", 0},
 }};
 
 struct ArtistRow {
     std::string_view name;
-    std::string_view musicPage;
-    std::string_view videoPage;
-    std::string_view socialPage;
 };
 
+// The artist who has no video channel and no social page.
+inline constexpr int kArtistWithoutChannels = 2;
+
 inline constexpr std::array<ArtistRow, 7> kArtists{{
-    {"Artist 1", "", "", ""},
-    {"Artist 2", "", "", ""},
-    {"Artist 3", "", "", ""},  // has no video or social page
-    {"Artist 4", "", "", ""},
-    {"Artist 5", "", "", ""},
-    {"Artist 6", "", "", ""},
-    {"Artist 7", "", "", ""},
+    {"Artist 1"},
+    {"Artist 2"},
+    {"Artist 3"},
+    {"Artist 4"},
+    {"Artist 5"},
+    {"Artist 6"},
+    {"Artist 7"},
 }};
 
 }  // namespace state

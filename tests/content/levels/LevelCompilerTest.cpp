@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <map>
 
 #include "LevelBuilder.h"
 #include "LevelCheck.h"
@@ -33,6 +35,12 @@ blocks plain
   block 1
 blocks painted          # a decoration square: it draws a floor but holds nobody
   block 476
+blocks skinned          # a solid square wearing a decoration's face
+  block 1 skin=476
+blocks armoured         # a skin that would block the way twice
+  block 1 skin=2
+phrase lift
+  block 0 1 group=4 z=3
 )";
 
 LevelSource parse(const std::string& level) {
@@ -155,6 +163,8 @@ TEST(LevelBuilder, RefusesWhatCannotShip) {
         {"level 1\n2.4 spike\nend 3.1\n", "an object stands past the end"},
         {"level 21\nend 3.1\n", "the level id must be 1 to 20"},
         {"level 1\nfamily painted\n1.1 run\nend 3.1\n", "block family 'painted': its block 476 is not solid"},
+        {"level 1\nfamily armoured\n1.1 run\nend 3.1\n",
+         "block family 'armoured': the skin 2 of its block is not a decoration"},
     };
     for (const Case& c : cases) {
         CompiledLevel out;
@@ -162,6 +172,32 @@ TEST(LevelBuilder, RefusesWhatCannotShip) {
         ASSERT_TRUE(error) << c.text;
         EXPECT_EQ(error->message.rfind(c.message, 0), 0u) << error->message;
     }
+}
+
+// A skinned part is the solid block with its skin laid over it: the same
+// place and groups, one z in front and in the block's layer.
+TEST(LevelBuilder, ASkinLiesOverItsSolidBlock) {
+    CompiledLevel level =
+        build("level 1\nfamily skinned\n2.1 run\n3.1 lift\n4.1 coin\n5.1 coin\n6.1 coin\nend 40.1\n");
+    std::vector<const PlacedObject*> solids, skins;
+    for (const PlacedObject& o : level.objects) {
+        if (o.id == 1) solids.push_back(&o);
+        if (o.id == 476) skins.push_back(&o);
+    }
+    ASSERT_EQ(solids.size(), 4u);
+    ASSERT_EQ(skins.size(), 4u);
+    for (std::size_t i = 0; i < solids.size(); ++i) {
+        const PlacedObject& solid = *solids[i];
+        const auto skin = std::find_if(skins.begin(), skins.end(), [&](const PlacedObject* s) {
+            return s->x == solid.x && s->y == solid.y;
+        });
+        ASSERT_NE(skin, skins.end()) << "no skin over the block at " << solid.x << ", " << solid.y;
+        EXPECT_EQ((*skin)->groups, solid.groups);
+        EXPECT_EQ((*skin)->zOrder, solid.zOrder == 0 ? 3 : solid.zOrder);
+        EXPECT_EQ((*skin)->zLayer, 5);
+    }
+    EXPECT_TRUE(checkLevel(level).empty());
+    engine::ReleasePool::get().drain();  // no frame runs here to release what `create` queued
 }
 
 TEST(LevelBuilder, MarkerPulsesFollowTheSongsStrongBeats) {
@@ -235,3 +271,39 @@ TEST(LevelPack, StoredStringsDropTheSharedGzipHeader) {
 }
 
 }  // namespace
+
+namespace {
+
+// The face a level's blocks show: the skin when the block wears one.
+int blockFace(const LevelSource& src) {
+    auto family = src.families.find(src.family);
+    if (family == src.families.end()) return 0;
+    auto skin = family->second.skins.find("block");
+    if (skin != family->second.skins.end()) return skin->second;
+    auto block = family->second.parts.find("block");
+    return block == family->second.parts.end() ? 0 : block->second;
+}
+
+}  // namespace
+
+// Every official level draws its blocks in a face of its own.
+TEST(ShippedSources, NoTwoLevelsShareTheirBlocksFace) {
+    std::map<int, int> levelByFace;
+    int read = 0;
+    for (int id = 1; id <= 20; ++id) {
+        char name[16];
+        std::snprintf(name, sizeof name, "%02d.level", id);
+        LevelSource src;
+        ASSERT_FALSE(LevelSourceParser::parseFile(std::string(ZV_LEVEL_SOURCES) + "phrases.lib", src));
+        std::optional<SourceError> error =
+            LevelSourceParser::parseFile(std::string(ZV_LEVEL_SOURCES) + name, src);
+        ASSERT_FALSE(error) << error->text();
+        ++read;
+        const int face = blockFace(src);
+        ASSERT_NE(face, 0) << "level " << id << " has no block family";
+        auto [it, fresh] = levelByFace.emplace(face, id);
+        EXPECT_TRUE(fresh) << "levels " << it->second << " and " << id << " both draw their blocks as "
+                           << face;
+    }
+    EXPECT_EQ(read, 20);
+}

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "InputScript.h"
+#include "LevelReport.h"
 #include "LevelRun.h"
 #include "Replay.h"
 #include "content/OfficialLevels.h"
@@ -97,3 +98,34 @@ TEST(InputScript, ReadsWhatItWritesAndNamesTheBadLine) {
 }
 
 }  // namespace
+
+namespace {
+
+LevelReport flight(int id, int difficulty, double rows) {
+    LevelReport r;
+    r.id = id;
+    r.difficulty = difficulty;
+    r.flightFrames = rows > 0 ? 100 : 0;
+    r.narrowestFlight = rows * 30;
+    return r;
+}
+
+}  // namespace
+
+// The narrowest flight shrinks from the first levels to the middle ones to
+// the hardest; levels without a flight do not count.
+TEST(LevelReport, FlightsNarrowInTheOrderOfTheWindows) {
+    const std::vector<LevelReport> ordered = {flight(4, 2, 3.3), flight(6, 3, 3), flight(12, 5, 0),
+                                              flight(14, 6, 2), flight(11, 5, 2)};
+    EXPECT_TRUE(flightOrderFaults(ordered).empty());
+
+    std::vector<LevelReport> demonTooWide = ordered;
+    demonTooWide.push_back(flight(18, 6, 3));
+    EXPECT_EQ(flightOrderFaults(demonTooWide),
+              std::vector<std::string>{"level 18 flies no narrower (3.0 blocks) than level 6 (3.0)"});
+
+    std::vector<LevelReport> middleTooWide = ordered;
+    middleTooWide.push_back(flight(17, 4, 4));
+    ASSERT_EQ(flightOrderFaults(middleTooWide).size(), 1u);
+    EXPECT_EQ(flightOrderFaults(middleTooWide)[0].rfind("level 17 ", 0), 0u);
+}

@@ -7,6 +7,7 @@
 #include "engine/render/LabelBMFont.h"
 #include "engine/render/Sprite.h"
 #include "gameplay/layer/music/PlayMusic.h"
+#include "online/songs/MusicDownloadManager.h"
 #include "platform/codec/Compression.h"
 #include "state/manager/GameVariable.h"
 #include "ui/buttons/MenuItemSpriteExtra.h"
@@ -131,9 +132,11 @@ TEST_F(EditorPanelsTest, SongButtonPlaysFromTheViewAndIsDeadDuringAPlaytest) {
     ui_->moveGamelayer({5000, 0});
     tapNode(ui_->controls().playback);
     EXPECT_FLOAT_EQ(song_.times.back(), 0);
-    // A song that ends by itself frees the button.
+    // A song that ends by itself frees the button through the song manager's notice.
     song_.playing = false;
     frames(1);
+    EXPECT_TRUE(ui_->getMusicGuideActive());
+    online::MusicDownloadManager::sharedState()->songStateChanged();
     EXPECT_FALSE(ui_->getMusicGuideActive());
 
     tapNode(ui_->controls().playtest);

@@ -119,6 +119,7 @@ TEST_F(DesktopActivityTest, AdsTheGameServiceAndRecordingAreNotSupported) {
     DesktopActivity activity(options());
     EXPECT_TRUE(activity.isNetworkAvailable());
     EXPECT_TRUE(activity.shouldResumeSound());
+    EXPECT_FALSE(activity.hasGameServices());
     EXPECT_FALSE(activity.gameServicesIsSignedIn());
     EXPECT_FALSE(activity.hasCachedInterstitial());
     EXPECT_FALSE(activity.isEveryplaySupported());

@@ -70,6 +70,32 @@ int requiredWindow(int id, int difficulty) {
     return kHardWindow;
 }
 
+namespace {
+
+// 0: levels 1 to 4, 1: difficulty 3 and 4, 2: the rest.
+int place(const LevelReport& r) {
+    if (r.id <= kEasyLevels) return 0;
+    return r.difficulty == 3 || r.difficulty == 4 ? 1 : 2;
+}
+
+}  // namespace
+
+std::vector<std::string> flightOrderFaults(const std::vector<LevelReport>& reports) {
+    std::vector<std::string> faults;
+    for (const LevelReport& harder : reports) {
+        if (harder.flightFrames == 0) continue;
+        for (const LevelReport& easier : reports) {
+            if (easier.flightFrames == 0 || place(easier) >= place(harder)) continue;
+            if (harder.narrowestFlight < easier.narrowestFlight) continue;
+            char text[160];
+            std::snprintf(text, sizeof text, "level %d flies no narrower (%.1f blocks) than level %d (%.1f)",
+                          harder.id, harder.narrowestFlight / 30, easier.id, easier.narrowestFlight / 30);
+            faults.emplace_back(text);
+        }
+    }
+    return faults;
+}
+
 bool LevelReport::passes() const {
     return scriptPasses && coinsOnEasyPath == 0 && (jumps == 0 || tightestWindow >= requiredWindow);
 }

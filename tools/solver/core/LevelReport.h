@@ -4,6 +4,7 @@
 // the music, and whether its coins lie off that path.
 
 #include <string>
+#include <vector>
 
 #include "Solver.h"
 
@@ -32,6 +33,12 @@ struct LevelReport {
 // The window a level's place asks for: 8 frames in levels 1 to 4, 5 at
 // difficulty 3 and 4, 3 in the rest.
 int requiredWindow(int id, int difficulty);
+
+// Flights narrow in the same order as the windows: every level that flies
+// must fly narrower than each flying level of an easier place (levels 1 to 4,
+// then difficulty 3 and 4, then the rest). One message for each pair that
+// does not; none when the order holds.
+std::vector<std::string> flightOrderFaults(const std::vector<LevelReport>& reports);
 
 // Fills the path measures of `report` from the path without coins, played
 // again from the start of a fresh run.

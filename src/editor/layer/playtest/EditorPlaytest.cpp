@@ -13,6 +13,7 @@
 #include "gameplay/layer/corridor/Corridor.h"
 #include "gameplay/layer/music/PlayMusic.h"
 #include "objects/kinds/StartPosObject.h"
+#include "objects/kinds/TeleportPortalObject.h"
 #include "state/manager/GameManager.h"
 #include "state/manager/GameVariable.h"
 
@@ -28,6 +29,9 @@ constexpr float kFloorY = gameplay::CollisionPass::kFloorY;
 constexpr float kCeilingKillY = gameplay::CollisionPass::kCeilingKillY;
 constexpr double kSafeFlip = gameplay::CollisionPass::kSafeFlipTime;
 constexpr float kBandFloor = 90;
+constexpr double kBandGrace = gameplay::CollisionPass::kCorridorGrace;
+// How far past the band a player coming off a slope may go before it dies.
+constexpr float kSlopeBandMargin = 15;
 
 struct StartSpeed {
     int index;
@@ -423,6 +427,7 @@ void EditorPlaytest::switchMode(PlayerObject& player, GameObject* portal, int ty
     GameObject* bandPortal = dualMode_ && dualPortal_ ? dualPortal_ : portal;
     if (bandPortal) {
         m.portalP = bandPortal->getPosition();
+        m.portalObject = body(bandPortal);
         lastPortal_ = bandPortal;
     }
     // The other modes go first, then the portal's own comes on.
@@ -484,10 +489,7 @@ void EditorPlaytest::toggleDualMode(GameObject* portal, bool on, PlayerObject* p
         pictures_.showPlayer2(false, p2->motion());
         dualPortal_ = nullptr;
     }
-    if (portal) {
-        lastPortal_ = portal;
-        updateBand(*(player ? player : p1), static_cast<int>(portal->getType()), portal);
-    }
+    playerWillSwitchMode(*(player ? player : p1), portal);
 }
 
 // --- collisions
@@ -514,14 +516,34 @@ bool EditorPlaytest::checkCollisions(PlayerObject& player, float step) {
     }
     if (m.position.y > kCeilingKillY + o) return true;
     if (m.isFlying() || m.rollMode || dualMode_) {
-        float half = m.groundHeight / 2;
-        if (m.position.y > band_.max - half + o) {
-            m.position.y = band_.max - half + o;
-            if (m.yVelocity > 0 && !m.gravityFlipped) m.hitGround(true, *this);
+        const float half = m.groundHeight / 2;
+        // A cube or robot in dual mode stands on the band: it may only touch the far side
+        // just after a flip or a mode change.
+        const bool standing = dualMode_ && !m.isFlying() && !m.rollMode;
+        const bool grace = m.isSafeFlip(kBandGrace) || m.isSafeMode(kBandGrace);
+        const float ceiling = band_.max - half + o, floor = band_.min + half - o;
+        if (m.position.y > ceiling) {
+            if (m.wasOnSlope && m.position.y > ceiling + kSlopeBandMargin) return true;
+            if (standing && !m.gravityFlipped) {
+                if (!grace) return true;
+                m.position.y = ceiling;
+                m.pushDown();
+            } else {
+                // Landing without effects, except for an upside-down player, whose ground this is.
+                m.position.y = ceiling;
+                if (m.yVelocity > 0) m.hitGround(!m.gravityFlipped, *this);
+            }
             m.onSlope = false;
-        } else if (m.position.y < band_.min + half - o) {
-            m.position.y = band_.min + half - o;
-            if (m.gravityFlipped) m.hitGround(true, *this);
+        } else if (m.position.y < floor) {
+            if (m.wasOnSlope && m.position.y < floor - kSlopeBandMargin) return true;
+            if (standing && m.gravityFlipped) {
+                if (!grace) return true;
+                m.position.y = floor;
+                m.pushDown();
+            } else {
+                m.position.y = floor;
+                m.hitGround(m.gravityFlipped, *this);
+            }
             m.onSlope = false;
         }
     }
@@ -542,36 +564,45 @@ bool EditorPlaytest::checkCollisions(PlayerObject& player, float step) {
             return;
         }
         if (gameplay::activatedByPlayer(obj, player.getID())) return;
-        bool hit = obj->getObjectRadius() > 0
-                       ? gameplay::circleIntersectsRect(obj->getRealPosition(), obj->getObjectRadius(), pr)
-                       : (t == GameObjectType::Slope
-                              ? static_cast<gameplay::CollisionBody*>(body(obj))->getObjectRect(2, 2)
-                              : obj->getObjectRect())
-                             .intersectsRect(pr);
-        if (hit) touch(player, obj, step);
+        if (overlaps(player, obj, pr)) touch(player, obj, step);
     });
+    // A player riding a moving block is offered the moving solids first.
+    bool riding = m.lastGroundObject && m.didStick;
     for (auto it = solids.rbegin(); it != solids.rend(); ++it) {
         if ((*it)->object()->getGroupDisabled()) continue;
+        if (riding && (*it)->object()->getGroupCount() > 0) riding = !m.testForMoving(step, *it);
         if ((*it)->getObjectRect().intersectsRect(m.getObjectRect())) m.collidedWithObject(step, *it, *this);
     }
-    for (gameplay::LevelObject* h : hazards) {
-        GameObject* obj = h->object();
-        bool hit = obj->getObjectRadius() > 0
-                       ? gameplay::circleIntersectsRect(obj->getRealPosition(), obj->getObjectRadius(),
-                                                        m.getObjectRect())
-                       : obj->getObjectRect().intersectsRect(m.getObjectRect());
-        if (hit) return true;
-    }
+    for (gameplay::LevelObject* h : hazards)
+        if (overlaps(player, h->object(), m.getObjectRect())) return true;
     m.postCollision(step, *this);
     return m.isDead;
+}
+
+bool EditorPlaytest::overlaps(PlayerObject& player, GameObject* obj, const engine::Rect& playerRect) {
+    if (obj->getObjectRadius() > 0)
+        return gameplay::circleIntersectsRect(obj->getRealPosition(), obj->getObjectRadius(), playerRect);
+    const engine::Rect box = obj->getType() == GameObjectType::Slope
+                                 ? static_cast<gameplay::CollisionBody*>(body(obj))->getObjectRect(2, 2)
+                                 : obj->getObjectRect();
+    if (!box.intersectsRect(playerRect)) return false;
+    if (!obj->box().isOriented) return true;
+    // The player's box turns with its icon.
+    const gameplay::PlayerVisuals* visuals = pictures_.of(player.getID());
+    return obj->getOrientedBox().overlaps(
+        gameplay::turnedPlayerBox(playerRect, visuals ? visuals->getRotation() : 0));
 }
 
 void EditorPlaytest::touch(PlayerObject& player, GameObject* o, float step) {
     gameplay::PlayerMotion& m = player.motion();
     using T = GameObjectType;
     T t = o->getType();
-    auto markPortal = [&] {
+    auto setPortal = [&] {
         m.portalP = o->getPosition();
+        m.portalObject = body(o);
+    };
+    auto markPortal = [&] {
+        setPortal();
         gameplay::markActivatedByPlayer(o, player.getID());
     };
     switch (t) {
@@ -586,8 +617,8 @@ void EditorPlaytest::touch(PlayerObject& player, GameObject* o, float step) {
         case T::RollPortal:
         case T::RobotPortal:
         case T::NormalModePortal:
-            lastPortal_ = o;
-            updateBand(player, static_cast<int>(t), o);
+            playerWillSwitchMode(player, o);
+            if (t == T::NormalModePortal) setPortal();
             switchMode(player, o, static_cast<int>(t));
             gameplay::markActivatedByPlayer(o, player.getID());
             return;
@@ -599,6 +630,7 @@ void EditorPlaytest::touch(PlayerObject& player, GameObject* o, float step) {
         case T::JumpPad:
         case T::LowJumpPad: {
             m.portalP = o->getPosition() - engine::Vec2{0, 10};
+            m.portalObject = body(o);
             gameplay::markActivatedByPlayer(o, player.getID());
             float f = t == T::JumpPad ? 1.0f
                       : m.flyMode     ? 0.35f
@@ -611,6 +643,7 @@ void EditorPlaytest::touch(PlayerObject& player, GameObject* o, float step) {
         case T::GravityPad:
             if (m.gravityFlipped == o->isFacingDown()) return;
             m.portalP = o->getPosition() - engine::Vec2{0, 10};
+            m.portalObject = body(o);
             gameplay::markActivatedByPlayer(o, player.getID());
             m.propellPlayer(0.8f, *this);
             flipGravity(&player, o->isFacingDown(), true);
@@ -624,43 +657,64 @@ void EditorPlaytest::touch(PlayerObject& player, GameObject* o, float step) {
             if (!m.isFlying()) m.ringJump(*this);
             return;
         case T::Modifier: {
-            if (!o->activation().touchTriggered) {
-                for (const PortalSpeed& s : kPortalSpeeds)
-                    if (s.key == o->getObjectKey()) {
-                        updateTimeMod(s.speed, false);
-                        o->triggerActivated();
-                    }
-                return;
-            }
-            if (o->getObjectKey() == ObjectId::MoveTrigger || o->getObjectKey() == ObjectId::SpawnTrigger ||
-                o->getObjectKey() == ObjectId::ToggleTrigger) {
-                auto* e = static_cast<objects::EffectGameObject*>(o);
-                if (o->getObjectKey() == ObjectId::MoveTrigger) {
-                    const objects::TriggerSettings& s = e->settings();
-                    layer_.effects().createMoveCommand(s.moveCommandPos, s.targetID, s.effectDuration,
-                                                       s.moveCommandEasing, s.moveLockX, s.moveLockY);
-                } else if (o->getObjectKey() == ObjectId::SpawnTrigger) {
-                    spawnGroup(e->getTargetID(), m.position.x);
-                } else {
-                    layer_.setToggleDataDirty(true);
-                }
+            // Speed portals and triggers act only when touched, and once.
+            if (!o->activation().touchTriggered) return;
+            const int key = o->getObjectKey();
+            for (const PortalSpeed& s : kPortalSpeeds)
+                if (s.key == key) updateTimeMod(s.speed, false);
+            if (key == ObjectId::MoveTrigger) {
+                const objects::TriggerSettings& s = static_cast<objects::EffectGameObject*>(o)->settings();
+                layer_.effects().createMoveCommand(s.moveCommandPos, s.targetID, s.effectDuration,
+                                                   s.moveCommandEasing, s.moveLockX, s.moveLockY);
+            } else if (key == ObjectId::ToggleTrigger) {
+                layer_.setToggleDataDirty(true);
+            } else if (key == ObjectId::SpawnTrigger) {
+                // Marked first, so that a group holding the trigger itself does not spawn it again.
+                o->triggerActivated();
+                spawnGroup(static_cast<objects::EffectGameObject*>(o)->getTargetID(), m.position.x);
             }
             o->triggerActivated();
             return;
         }
         case T::DualOnPortal:
         case T::DualOffPortal:
-            m.portalP = o->getPosition();
+            setPortal();
             toggleDualMode(o, t == T::DualOnPortal, &player);
             o->triggerActivated();
             return;
         case T::Slope:
             m.collidedWithSlope(step, body(o), false, *this);
             return;
+        case T::TeleportPortal:
+            if (auto* entry = dynamic_cast<objects::TeleportPortalObject*>(o)) {
+                setPortal();
+                // The exit may have been moved since the entry last looked.
+                if (objects::TeleportPortalObject* exit = entry->getTargetPortal())
+                    entry->setPortalTargetY(exit->getStartPos().y - entry->getStartPos().y);
+                m.position.y = o->getPosition().y + entry->getPortalTargetY();
+                gameplay::markActivatedByPlayer(o, player.getID());
+                m.lastGroundPos = {};
+            }
+            return;
         default:
             // Coins, keys and mirror portals do nothing in a playtest.
             return;
     }
+}
+
+void EditorPlaytest::playerWillSwitchMode(PlayerObject& player, GameObject* portal) {
+    if (!portal) return;
+    lastPortal_ = portal;
+    const int type = static_cast<int>(portal->getType());
+    updateBand(player, type, portal);
+    if (!dualMode_) return;
+    // Two players in the same mode take opposite gravities.
+    const gameplay::PlayerMotion& o = other(&player)->motion();
+    namespace pt = gameplay::PortalType;
+    const bool sameMode = (type == pt::Ship && o.flyMode) || (type == pt::Ball && o.rollMode) ||
+                          (type == pt::Ufo && o.birdMode) ||
+                          (type == pt::Cube && !o.isFlying() && !o.rollMode);
+    if (sameMode) player.motion().flipGravity(!o.gravityFlipped, true, *this);
 }
 
 // --- move and spawn triggers
@@ -711,6 +765,8 @@ void EditorPlaytest::processMoveActionsStep() {
             if (!p.didUpdateLastPosition) {
                 if (o->getType() != GameObjectType::Decoration) p.lastPosition = p.startPos + p.tempOffset;
                 p.didUpdateLastPosition = true;
+                // A command that follows player 1's y leaves the objects' last position after the move.
+                if (node.followsPlayerY) p.updateLastPos = true;
                 touched.push_back(o);
                 if (std::find(moved_.begin(), moved_.end(), o) == moved_.end()) moved_.push_back(o);
             }
@@ -725,7 +781,12 @@ void EditorPlaytest::processMoveActionsStep() {
     }
     for (GameObject* o : touched) {
         o->quickUpdatePosition();
-        o->placement().didUpdateLastPosition = false;
+        objects::ObjectPlacement& p = o->placement();
+        p.didUpdateLastPosition = false;
+        if (p.updateLastPos) {
+            p.lastPosition = p.startPos + p.tempOffset;
+            p.updateLastPos = false;
+        }
     }
 }
 
@@ -787,7 +848,9 @@ void EditorPlaytest::playMusic() {
 }
 
 void EditorPlaytest::stopMusic() {
-    if (gv(state::GameVariable::PlaytestMusic)) gameplay::MusicControl::get().stop();
+    // Also a song the editor's song button started before the test.
+    gameplay::MusicControl& music = gameplay::MusicControl::get();
+    if (music.isPlaying()) music.stop();
 }
 
 }  // namespace editor

@@ -87,6 +87,10 @@ class EditorPlaytest : public gameplay::PlayerHost {
     void switchMode(gameplay::PlayerObject& player, objects::GameObject* portal, int type);
     void updateBand(gameplay::PlayerObject& player, int type, objects::GameObject* portal);
     void touch(gameplay::PlayerObject& player, objects::GameObject* o, float step);
+    // The object's box meets the player's: by circle, by the wider slope box, or turned.
+    bool overlaps(gameplay::PlayerObject& player, objects::GameObject* obj, const engine::Rect& playerRect);
+    // A portal about to change the player's mode: the band, and in dual mode the gravities.
+    void playerWillSwitchMode(gameplay::PlayerObject& player, objects::GameObject* portal);
     void processMoveActionsStep();
     void checkSpawnObjects();
     void preloadMoveActions();

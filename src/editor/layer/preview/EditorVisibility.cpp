@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <iterator>
+#include <unordered_set>
 
 #include "editor/layer/LevelEditorLayer.h"
 #include "editor/layer/preview/ColorPreview.h"
@@ -167,27 +168,39 @@ void EditorVisibility::updateGameObjects() {
         sortBySpawnX(toggles);
         reg.setDirty(TriggerList::Toggle, false);
     }
+    // After the toggles changed every group is looked at once: one a deleted toggle
+    // switched off must come back.
+    bool fullUpdate = false;
     if (layer_.getToggleDataDirty()) {
         layer_.generateToggleData(toggles);
         layer_.setToggleDataDirty(false);
+        fullUpdate = true;
     }
     float x = referenceX();
+    // One mark a group id, in the order the groups are first met.
+    std::vector<bool> marked(kGroupSlots, false);
     std::vector<int> touchedGroups;
+    auto touch = [&](int group) {
+        if (!ObjectRegistry::isGroupId(group) || marked[static_cast<std::size_t>(group)]) return;
+        marked[static_cast<std::size_t>(group)] = true;
+        touchedGroups.push_back(group);
+    };
+    // Every toggle's group may have changed; only those up to the view's x act.
+    bool walking = true;
     for (objects::EffectGameObject* t : toggles) {
+        touch(t->getTargetID());
         bool waits = !t->activation().touchTriggered && !t->activation().spawnedByTrigger;
-        if (waits && t->spawnXPosition() > x + kTriggerLookAhead) break;
-        if (std::find(touchedGroups.begin(), touchedGroups.end(), t->getTargetID()) == touchedGroups.end())
-            touchedGroups.push_back(t->getTargetID());
-        if (isTriggerActive(t, x)) fx.toggleGroup(t->getTargetID(), t->settings().enableGroup);
+        if (waits && t->spawnXPosition() > x + kTriggerLookAhead) walking = false;
+        if (walking && isTriggerActive(t, x)) fx.toggleGroup(t->getTargetID(), t->settings().enableGroup);
     }
-    std::vector<objects::GameObject*> seen;
+    if (fullUpdate)
+        for (int group = 0; group < kGroupSlots; ++group)
+            if (!layer_.getGroup(group).empty()) touch(group);
+    std::unordered_set<objects::GameObject*> seen;
     for (int group : touchedGroups) {
         bool enabled = fx.isGroupEnabled(group);
         for (objects::GameObject* o : layer_.getGroup(group)) {
-            if (std::find(seen.begin(), seen.end(), o) == seen.end()) {
-                seen.push_back(o);
-                o->resetGroupDisabled();
-            }
+            if (seen.insert(o).second) o->resetGroupDisabled();
             if (!enabled) o->groupWasDisabled();
         }
     }

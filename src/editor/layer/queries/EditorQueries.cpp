@@ -48,7 +48,8 @@ engine::Rect EditorQueries::getObjectRect(objects::GameObject* o, bool ignoreRot
         base = box.customHitBox;
     else if (box.useCustomContentSize)
         return o->getObjectRect();
-    else if (o->hasSecondaryColor() || o->getIsAnimated() || box.width <= 0 || box.height <= 0)
+    else if (o->hasSecondaryColor() || o->look().hasCustomChildren || o->getIsAnimated() || box.width <= 0 ||
+             box.height <= 0)
         base = o->frameSize();
     float w = std::max(kMinEditorSize, base.width * std::fabs(o->getRScaleX()));
     float h = std::max(kMinEditorSize, base.height * std::fabs(o->getRScaleY()));

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/input/Touch.h"
+#include "engine/render/Primitives.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteFrameCache.h"
 #include "ui/widgets/Sprites.h"
@@ -13,6 +14,8 @@ constexpr float kDegToRad = 0.017453292f;
 constexpr float kRadToDeg = 57.29578f;
 constexpr const char* kKnobFrame = "ZV_rotationControlBtn01_001.png";
 constexpr const char* kHeldFrame = "ZV_rotationControlBtn02_001.png";
+constexpr int kCircleSegments = 80;
+constexpr engine::Color4B kCircleColor{255, 255, 255, 50};
 }  // namespace
 
 void ZVRotationControl::showFrame(const char* frame) {
@@ -35,6 +38,13 @@ void ZVRotationControl::setAngle(float a) {
     startAngle_ = currentAngle_ = a;
     knobPos_ = {std::cos(-a * kDegToRad) * kRadius, std::sin(-a * kDegToRad) * kRadius};
     placeKnob();
+}
+
+void ZVRotationControl::draw(engine::RenderContext& ctx, const engine::AffineTransform& nodeToWorld) {
+    engine::Primitives circle(ctx, nodeToWorld);
+    circle.setColor(kCircleColor);
+    circle.setLineWidth(1);
+    circle.drawCircle({0, 0}, kRadius, kCircleSegments);
 }
 
 void ZVRotationControl::placeKnob() {

@@ -34,6 +34,8 @@ class ZVRotationControl : public engine::Node {
     void touchEnded(engine::Touch* touch);
     void finishTouch();
     void updateSliderPosition(engine::Vec2 p);
+    // The faint circle the knob runs on.
+    void draw(engine::RenderContext& ctx, const engine::AffineTransform& nodeToWorld) override;
     engine::Vec2 knobPosition() const { return knobPos_; }
     bool isHeld() const { return touchID_ != -1; }
     void setDelegate(ZVRotationControlDelegate* d) { delegate_ = d; }

@@ -16,6 +16,7 @@
 #include "engine/render/Scale9Sprite.h"
 #include "engine/render/Sprite.h"
 #include "objects/core/GameObject.h"
+#include "objects/kinds/EffectGameObject.h"
 #include "state/levels/ZVGameLevel.h"
 #include "state/manager/GameManager.h"
 #include "state/manager/GameVariable.h"
@@ -35,6 +36,7 @@ constexpr float kPreviewSide = 40;
 constexpr engine::Color3B kEnabledFace{255, 255, 255}, kDisabledFace{127, 127, 127};
 constexpr engine::Color3B kColorObjectTint{200, 200, 255};
 constexpr std::array kMarkedSelected = {211, 251, 259, 266, 273};
+constexpr int kToggleTriggerId = 1049;
 
 state::GameManager* gm() {
     return state::GameManager::sharedState();
@@ -161,11 +163,24 @@ CreateMenuItem* BuildPalette::getCreateBtn(int key, int background) {
     preview->setupCustomSprites();
     if (std::find(kMarkedSelected.begin(), kMarkedSelected.end(), key) != kMarkedSelected.end())
         preview->editor().editorSelected = true;
-    if (key == objects::GameObject::kTextObjectId) preview->updateTextObject("A");
+    // The palette shows its letter in the big font, whatever font the level uses.
+    if (key == objects::GameObject::kTextObjectId) preview->updateTextObject("A", true);
+    if (key == kToggleTriggerId)
+        if (auto* toggle = dynamic_cast<objects::EffectGameObject*>(preview)) toggle->updateSpecialColor();
     if (preview->isColorObject() && preview->editor().editorSelected)
         preview->setObjectColor(kColorObjectTint);
     ui::ButtonSprite* face =
         ui::ButtonSprite::create(preview, 32, 0, 32, 1, true, toolButtonFace(background), true);
+    // Outside a level the detail sprite has no batch: it rides on the preview.
+    engine::Sprite* detail = preview->getColorSprite();
+    if (detail && !preview->colors().lockColorAsChild && detail->getParent() != preview) {
+        detail->removeFromParentAndCleanup(false);
+        preview->addChild(detail, preview->colors().colorOnTop ? 1 : -1);
+        const engine::Size size = preview->getContentSize();
+        detail->setPosition({size.width / 2, size.height / 2});
+        detail->setColor(kColorObjectTint);
+        detail->setScale(1);
+    }
     CreateMenuItem* button = CreateMenuItem::create(face, nullptr, [this](engine::Object* sender) {
         onCreateButton(static_cast<CreateMenuItem*>(sender));
     });

@@ -7,6 +7,7 @@
 #include "editor/ui/snapping/GridSnap.h"
 #include "editor/ui/snapping/PlacementOffsets.h"
 #include "objects/core/GameObject.h"
+#include "objects/kinds/TeleportPortalObject.h"
 
 namespace editor {
 namespace {
@@ -54,10 +55,14 @@ void ObjectTransformer::moveObject(objects::GameObject* obj, engine::Vec2 delta)
     obj->updateStartValues();
     host_->reorderObjectSection(obj);
     int id = obj->getObjectKey();
-    if (id >= kSpeedPortalFirst && id <= kSpeedPortalLast)
+    if (id >= kSpeedPortalFirst && id <= kSpeedPortalLast) {
         speedChanged = true;
-    else if (id != kTeleportEntry)
+    } else if (id == kTeleportEntry) {
+        if (auto* entry = dynamic_cast<objects::TeleportPortalObject*>(obj))
+            if (objects::GameObject* exit = entry->getTargetPortal()) host_->reorderObjectSection(exit);
+    } else {
         host_->objectMoved(obj);
+    }
 }
 
 void ObjectTransformer::applyOffset(objects::GameObject* obj) {
