@@ -336,7 +336,8 @@ void interfacePanels(std::vector<FrameRecipe>& out) {
             // The bar lies where the untitled top's does and the plate rises
             // from it, so neither reaches down over the list's first row.
             constexpr double kBar = 24, kBarTop = 14;
-            paintTableEdge(cr, Rect{r.x, r.y + kBarTop, r.w, kBar}, 12, palette::kOrange, palette::kOrangeDeep);
+            paintTableEdge(cr, Rect{r.x, r.y + kBarTop, r.w, kBar}, 12, palette::kOrange,
+                           palette::kOrangeDeep);
             draw::roundedFace(cr, Rect{r.cx() - 110, r.y, 220, kBarTop + kBar}, 14,
                               draw::Face{palette::kGold, palette::kGoldDeep, palette::kInk, 2, 0.45, 0.2});
         },
