@@ -184,6 +184,55 @@ TEST_F(DialogTest, GroupDialogAddsRemovesAndBoundsItsIds) {
     EXPECT_NE(a->getSaveString().find("57,1.999"), std::string::npos) << a->getSaveString();
 }
 
+// Wide buttons, five a row, for one object or up to ten ids; a selection with
+// more gets narrow ones, ten a row; rows start at the left; 20 at most.
+TEST_F(DialogTest, GroupButtonsAreArrangedByHowManyIdsTheyShow) {
+    struct Case {
+        std::vector<std::vector<int>> groups;  // one list per object
+        std::size_t shown;
+        int perRow;
+        float gap;
+    } cases[] = {
+        {{{1, 2, 3, 4, 5, 6, 7}}, 7, 5, 58},
+        {{{1, 2, 3, 4, 5}, {6, 7, 8, 9, 10}}, 10, 5, 58},
+        {{{1, 2, 3, 4, 5, 6, 7}, {8, 9, 10, 11, 12, 13, 14}}, 14, 10, 35},
+        {{{1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, {11, 12, 13, 14, 15, 16, 17, 18, 19, 20}, {21, 22, 23, 24, 25}},
+         20,
+         10,
+         35},
+    };
+    for (const Case& c : cases) {
+        std::vector<objects::GameObject*> list;
+        for (const std::vector<int>& ids : c.groups) {
+            objects::GameObject* o = layer_->createObject(1, {100.0f + 30 * list.size(), 200}, true);
+            for (int id : ids) o->addToGroup(id);
+            list.push_back(o);
+        }
+        if (list.size() == 1)
+            ui_->selectObject(list.front());
+        else
+            ui_->selectObjects(list);
+        ui_->updateButtons();
+        ui_->controls().editGroup->activate();
+        auto* dialog = openDialog<SetGroupIDLayer>();
+        ASSERT_NE(dialog, nullptr);
+        const auto& buttons = dialog->getGroupButtons();
+        ASSERT_EQ(buttons.size(), c.shown) << c.shown;
+        engine::Vec2 first = buttons.front()->getPosition();
+        EXPECT_NEAR(first.x, -(c.perRow - 1) / 2.0f * c.gap, 0.01f) << c.shown;
+        for (std::size_t i = 0; i < buttons.size(); ++i) {
+            engine::Vec2 p = buttons[i]->getPosition();
+            EXPECT_NEAR(p.x - first.x, static_cast<float>(static_cast<int>(i) % c.perRow) * c.gap, 0.01f)
+                << c.shown << " " << i;
+            EXPECT_NEAR(first.y - p.y, static_cast<float>(static_cast<int>(i) / c.perRow) * 30, 0.01f)
+                << c.shown << " " << i;
+            EXPECT_EQ(buttons[i]->getTag(), static_cast<int>(i) + 1);  // the lowest ids, in order
+        }
+        dialog->onClose(nullptr);
+        for (objects::GameObject* o : list) layer_->removeObject(o, true);
+    }
+}
+
 TEST_F(DialogTest, GroupDialogZOrderNeverBecomesZero) {
     objects::GameObject* a = layer_->createObject(1, {100, 200}, true);
     a->look().customObjectZ = 1;

@@ -168,6 +168,29 @@ TEST_F(ChannelDialogTest, SwatchesMarkCopiesOpacityAndBlending) {
     EXPECT_EQ(plain->getColor(), (engine::Color3B{0, 255, 0}));
 }
 
+// Two channels that copy each other: the copy that closes the loop is ignored,
+// so that swatch keeps its own colour and marks the copy red.
+TEST_F(ChannelDialogTest, ALoopingCopyIsMarkedRedAndShowsItsOwnColour) {
+    define(2, [](auto& d) {
+        d.copiedChannel = 3;
+        d.fromColor = {0, 0, 255};
+    });
+    define(3, [](auto& d) {
+        d.copiedChannel = 2;
+        d.fromColor = {255, 0, 0};
+    });
+    auto* pages = ZVColorSetupLayer::create(settings());
+    pages->show();
+    ColorChannelSprite* copying = pages->getSwatch(2);
+    EXPECT_EQ(copying->getColor(), (engine::Color3B{166, 166, 166}));
+    EXPECT_EQ(copying->getCopyLabel()->getColor(), engine::colors::kWhite);
+    ColorChannelSprite* looping = pages->getSwatch(3);
+    EXPECT_EQ(looping->getColor(), (engine::Color3B{255, 0, 0}));
+    ASSERT_NE(looping->getCopyLabel(), nullptr);
+    EXPECT_EQ(looping->getCopyLabel()->getString(), "2");
+    EXPECT_EQ(looping->getCopyLabel()->getColor(), (engine::Color3B{255, 0, 0}));
+}
+
 class RecordingSetup : public editor::dialogs::ColorSetupDelegate {
   public:
     void colorSetupClosed(int channel) override { reported.push_back(channel); }

@@ -3,6 +3,7 @@
 
 #include "DialogFixture.h"
 #include "editor/dialogs/level/CreateGuidelinesLayer.h"
+#include "editor/dialogs/level/LevelSettingsLayer.h"
 #include "engine/render/LabelBMFont.h"
 #include "state/levels/LevelSettingsObject.h"
 
@@ -51,6 +52,27 @@ TEST_F(GuidelineTest, TapsBecomeMarkersOfKindZeroAndAreStoredOnStop) {
     recorder_->onStop();
     EXPECT_EQ(settings()->getSongString(), "1.23~0~2.50~0~");
     EXPECT_EQ(recorder_->getStatusLabel()->getString(), "");
+}
+
+// The editor's grid draws what was recorded once the settings report the song changed.
+TEST_F(GuidelineTest, RecordedGuidelinesAreDrawnByTheEditorsGrid) {
+    level_->setSongID(5);
+    layer_->levelSettingsUpdated();
+    editor::TimeLine& line = layer_->getGridLayer()->timeLine();
+    EXPECT_TRUE(line.markers().empty());
+    recorder_->onRecord();
+    tapAfter(1);
+    tapAfter(1.5f);
+    recorder_->onStop();
+    recorder_->onClose(nullptr);
+
+    ui_->controls().settings->activate();
+    auto* settingsDialog = openDialog<editor::dialogs::LevelSettingsLayer>();
+    ASSERT_NE(settingsDialog, nullptr);
+    settingsDialog->onClose(nullptr);
+    ASSERT_EQ(line.markers().size(), 2u);
+    EXPECT_FLOAT_EQ(line.markers()[0].x, layer_->getGridLayer()->xPosForTime(1));
+    EXPECT_FLOAT_EQ(line.markers()[1].x, layer_->getGridLayer()->xPosForTime(2.5f));
 }
 
 TEST_F(GuidelineTest, TheStopButtonsTouchIsNoMarker) {

@@ -5,7 +5,8 @@
 #include "editor/dialogs/color/ZVSpecialColorSelect.h"
 #include "engine/render/LabelBMFont.h"
 #include "engine/render/SpriteFrameCache.h"
-#include "gameplay/effects/ZVEffectManager.h"
+#include "gameplay/effects/ColorChannels.h"
+#include "state/seams/LevelColorChannels.h"
 
 namespace editor::dialogs {
 
@@ -30,9 +31,15 @@ bool channelDefined(state::LevelColorChannels* channels, int channel, state::Col
     return false;
 }
 
+// The level's own definitions hold no worked-out links, so the chain is
+// resolved here from them the way a running level resolves it: in storing
+// order, the copy that would close a loop is the one ignored.
 bool copyIgnored(state::LevelColorChannels* channels, int channel) {
-    auto* effects = dynamic_cast<gameplay::ZVEffectManager*>(channels);
-    return effects && effects->colorExists(channel) && effects->getColorAction(channel)->loop;
+    if (!channelDefined(channels, channel)) return false;
+    gameplay::ColorChannels chain;
+    chain.setupFromString(channels->getListString());
+    chain.processColors({});
+    return chain.colorExists(channel) && chain.getColorAction(channel)->loop;
 }
 
 ColorChannelSprite* ColorChannelSprite::create() {

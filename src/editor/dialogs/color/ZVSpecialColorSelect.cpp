@@ -49,9 +49,11 @@ bool ZVSpecialColorSelect::init(int channel, ZVSpecialColorSelectDelegate* deleg
         int row = i / kPerRow, column = i % kPerRow;
         engine::Vec2 at{(column - (kPerRow - 1) / 2.0f) * kAcross, kRowsY + kDown / 2 - row * kDown};
         int id = kOffered[i].channel;
-        buttons_.emplace_back(id,
-                              addTextButton(kOffered[i].text, at, kButtonWidth, kButtonScale, "bigFont.fnt",
-                                            "ZV_button_04.png", kButtonHeight, [this, id] { select(id); }));
+        ui::MenuItemSpriteExtra* button =
+            addTextButton(kOffered[i].text, at, kButtonWidth, kButtonScale, "bigFont.fnt", "ZV_button_04.png",
+                          kButtonHeight, [this, id] { select(id); });
+        button->setTag(id);
+        buttons_.emplace_back(id, button);
     }
     return true;
 }

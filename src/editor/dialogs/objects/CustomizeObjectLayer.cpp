@@ -133,7 +133,7 @@ bool CustomizeObjectLayer::init(objects::GameObject* single, const std::vector<o
                                 [this, tag] { onChannelButton(tag); });
         channelButtons_.emplace_back(tag, b);
     }
-    colorNodes_.push_back(addTextButton("Next Free", at(-115, -95), 0, 0.6f, "goldFont.fnt",
+    colorNodes_.push_back(addTextButton("Next Free", at(-115, -95), 0, 0.7f, "goldFont.fnt",
                                         "ZV_button_04.png", 25, [this] { onNextFree(); }));
     channelLabel_ = addLabel("", "goldFont.fnt", 0.75f, at(112, -95), {1, 0.5f});
     swatch_ = ColorChannelSprite::create();

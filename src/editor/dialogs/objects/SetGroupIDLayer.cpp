@@ -24,11 +24,13 @@ namespace {
 constexpr float kTopY = 138, kColumnX = 125, kValueDrop = 30, kValueArrowGap = 40;
 constexpr float kAddY = kTopY - 65, kFieldDrop = 30, kFieldArrowGap = 50;
 constexpr float kZLayerY = kAddY - 137, kZLayerButtonDrop = 28;
-constexpr float kGroupsY = -17, kGroupRowY = 1;
+constexpr float kGroupsY = -17, kGroupRowY = -1, kGroupRowGap = 30;
 constexpr engine::Size kGroupStrip{360, 68};
 constexpr uint8_t kGroupStripOpacity = 50;
-constexpr int kGroupsPerRow = 10;
-constexpr float kWideGap = 55, kNarrowGap = 35;
+// Up to ten distinct ids (and always for one object) get wide buttons, five a
+// row; a selection with more gets narrow ones, ten a row. Rows start at the left.
+constexpr int kWidePerRow = 5, kNarrowPerRow = 10, kNarrowFrom = 11;
+constexpr float kWideGap = 58, kNarrowGap = 35, kWideWidth = 30, kNarrowWidth = 15;
 constexpr const char* kRemoveKey = "removeGroup";
 constexpr int kTeleportPortal = 747;
 // Copy and Paste stand beyond the panel's top right corner.
@@ -259,8 +261,10 @@ void SetGroupIDLayer::rebuildGroupButtons() {
     targets_.each([&](objects::GameObject& o) {
         for (int i = 0; i < o.getGroupCount(); ++i) ids.insert(o.getGroupID(i));
     });
-    bool narrow = ids.size() > kGroupsPerRow / 2;
+    bool narrow = targets_.isSelection() && ids.size() >= static_cast<std::size_t>(kNarrowFrom);
+    int perRow = narrow ? kNarrowPerRow : kWidePerRow;
     float gap = narrow ? kNarrowGap : kWideGap;
+    float firstX = -(perRow - 1) / 2.0f * gap;
     int index = 0;
     for (int id : ids) {
         if (index == kMaxShownGroups) break;
@@ -269,13 +273,11 @@ void SetGroupIDLayer::rebuildGroupButtons() {
                 if (o.getGroupID(i) == id) return true;
             return false;
         });
-        int row = index / kGroupsPerRow, column = index % kGroupsPerRow;
-        int inRow = std::min<int>(kGroupsPerRow, static_cast<int>(ids.size()) - row * kGroupsPerRow);
-        float x = (column - (inRow - 1) / 2.0f) * gap;
-        ui::MenuItemSpriteExtra* b =
-            addTextButton(fmt::format("{}", id), {x, kGroupsY + kGroupRowY - row * 30}, narrow ? 15 : 30,
-                          0.5f, "goldFont.fnt", everyone ? "ZV_button_04.png" : "ZV_button_05.png", 20,
-                          [this, id] { onRemoveGroup(id); });
+        int row = index / perRow, column = index % perRow;
+        ui::MenuItemSpriteExtra* b = addTextButton(
+            fmt::format("{}", id), {firstX + column * gap, kGroupRowY - row * kGroupRowGap},
+            narrow ? kNarrowWidth : kWideWidth, 0.5f, "goldFont.fnt",
+            everyone ? "ZV_button_04.png" : "ZV_button_05.png", 20, [this, id] { onRemoveGroup(id); });
         b->setTag(id);
         groupButtons_.push_back(b);
         ++index;
