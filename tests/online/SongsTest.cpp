@@ -61,8 +61,8 @@ TEST_F(SongsTest, ASongArrivesByteForByteAndCanBeCancelled) {
     EXPECT_EQ(heard, (std::vector<std::string>{"songDownloaded 502", "songFailed 502 3"}));
 }
 
-// Screens such as the editor leave from their destructor, when their slot
-// already reads empty; every screen that came and went must leave no slot.
+// Screens such as the editor leave from their destructor; others may go
+// without a word. Either way, every screen that came and went leaves no slot.
 struct LeavesOnDestruction : Recorder {
     ~LeavesOnDestruction() override {
         MusicDownloadManager::sharedState()->removeMusicDownloadDelegate(this);

@@ -295,8 +295,7 @@ void MusicDownloadManager::addMusicDownloadDelegate(MusicDownloadDelegate* liste
 }
 
 void MusicDownloadManager::removeMusicDownloadDelegate(MusicDownloadDelegate* listener) {
-    // A listener that leaves from its destructor already reads empty in its
-    // slot, so the empty slots go along with it.
+    // The slots of listeners that went without a word go along with it.
     std::erase_if(listeners_, [listener](const auto& slot) {
         MusicDownloadDelegate* held = slot.get();
         return held == nullptr || held == listener;
