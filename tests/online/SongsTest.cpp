@@ -61,6 +61,37 @@ TEST_F(SongsTest, ASongArrivesByteForByteAndCanBeCancelled) {
     EXPECT_EQ(heard, (std::vector<std::string>{"songDownloaded 502", "songFailed 502 3"}));
 }
 
+// Screens such as the editor leave from their destructor; others may go
+// without a word. Either way, every screen that came and went leaves no slot.
+struct LeavesOnDestruction : Recorder {
+    ~LeavesOnDestruction() override {
+        MusicDownloadManager::sharedState()->removeMusicDownloadDelegate(this);
+    }
+};
+
+TEST_F(SongsTest, ListenersThatComeAndGoLeaveNoSlots) {
+    MusicDownloadManager* songs = MusicDownloadManager::sharedState();
+    auto stays = makeRecorder();
+    songs->addMusicDownloadDelegate(stays.get());
+    const std::size_t before = songs->listenerSlotCount();
+    for (int visit = 0; visit < 5; ++visit) {
+        engine::Ref<LeavesOnDestruction> editor(engine::createPlain<LeavesOnDestruction>());
+        songs->addMusicDownloadDelegate(editor.get());
+        editor = nullptr;
+        engine::ReleasePool::get().drain();
+    }
+    EXPECT_EQ(songs->listenerSlotCount(), before);
+    // One that goes without a word is dropped at the next add.
+    songs->addMusicDownloadDelegate(makeRecorder().get());
+    engine::ReleasePool::get().drain();
+    auto next = makeRecorder();
+    songs->addMusicDownloadDelegate(next.get());
+    EXPECT_EQ(songs->listenerSlotCount(), before + 1);
+    songs->removeMusicDownloadDelegate(next.get());
+    songs->removeMusicDownloadDelegate(stays.get());
+    EXPECT_EQ(songs->listenerSlotCount(), before - 1);
+}
+
 TEST_F(SongsTest, OnlyWholeFilesFromWebAddressesCountAsDownloaded) {
     std::string bytes;
     FakeService music([&](const httplib::Request& req, httplib::Response& res) {

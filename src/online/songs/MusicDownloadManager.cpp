@@ -288,15 +288,22 @@ void MusicDownloadManager::incrementPriorityForSong(int songID) {
 }
 
 void MusicDownloadManager::addMusicDownloadDelegate(MusicDownloadDelegate* listener) {
+    dropGoneListeners();
     for (const auto& slot : listeners_)
         if (slot.get() == listener) return;
     listeners_.emplace_back().set(listener);
 }
 
 void MusicDownloadManager::removeMusicDownloadDelegate(MusicDownloadDelegate* listener) {
-    const auto found = std::find_if(listeners_.begin(), listeners_.end(),
-                                    [listener](const auto& slot) { return slot.get() == listener; });
-    if (found != listeners_.end()) listeners_.erase(found);
+    // The slots of listeners that went without a word go along with it.
+    std::erase_if(listeners_, [listener](const auto& slot) {
+        MusicDownloadDelegate* held = slot.get();
+        return held == nullptr || held == listener;
+    });
+}
+
+void MusicDownloadManager::dropGoneListeners() {
+    std::erase_if(listeners_, [](const auto& slot) { return slot.get() == nullptr; });
 }
 
 template <class Call>

@@ -65,6 +65,8 @@ class MusicDownloadManager : public engine::Node, public state::SaveSection {
 
     void addMusicDownloadDelegate(MusicDownloadDelegate* listener);
     void removeMusicDownloadDelegate(MusicDownloadDelegate* listener);
+    // The listener slots held; a gone listener's slot goes at the next add or remove.
+    std::size_t listenerSlotCount() const { return listeners_.size(); }
     void loadSongInfoFinished(state::SongInfoObject* song);
     void loadSongInfoFailed(int songID, ZVSongError error);
     void downloadSongFinished(state::SongInfoObject* song);
@@ -87,6 +89,7 @@ class MusicDownloadManager : public engine::Node, public state::SaveSection {
     bool writeSongFile(int songID, const std::string& bytes) const;
     template <class Call>
     void notify(Call call);
+    void dropGoneListeners();
 
     RunningRequests info_;
     std::unordered_map<std::string, engine::Ref<engine::HttpRequest>> downloads_;
