@@ -32,7 +32,8 @@ bool TintBy::init(float duration, int deltaR, int deltaG, int deltaB) {
 }
 
 void TintBy::startWithTarget(Node* target) {
-    ActionInterval::startWithTarget(target);
+    // Past TintTo on purpose: a tint by works out its own change, not one toward a colour.
+    ActionInterval::startWithTarget(target);  // NOLINT(bugprone-parent-virtual-call)
     start_ = target->getColor();
     deltaR_ = float(byR_);
     deltaG_ = float(byG_);

@@ -72,7 +72,8 @@ class Ref {
     requires std::is_convertible_v<U*, T*> Ref(const Ref<U>& o) : Ref(o.get()) {}
     ~Ref() { reset(); }
 
-    Ref& operator=(const Ref& o) {
+    // Copy and swap: the copy is made first, so assigning a handle to itself is safe.
+    Ref& operator=(const Ref& o) {  // NOLINT(bugprone-unhandled-self-assignment)
         Ref(o).swap(*this);
         return *this;
     }

@@ -15,6 +15,7 @@ class MenuItem : public Node {
     using Callback = std::function<void(Object* sender)>;
 
     static MenuItem* create(Callback callback = nullptr);
+    using Node::init;
     bool init(Callback callback = nullptr);
 
     virtual void activate();

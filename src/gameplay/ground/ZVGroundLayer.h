@@ -70,6 +70,7 @@ class ZVGroundLayer : public engine::Layer {
 class ZVFlyGroundLayer : public ZVGroundLayer {
   public:
     static ZVFlyGroundLayer* create();
+    using ZVGroundLayer::init;
     bool init() override;
 };
 

@@ -75,6 +75,7 @@ class PlayLayer : public ZVBaseGameLayer,
   public:
     static engine::Scene* scene(state::ZVGameLevel* level);
     static PlayLayer* create(state::ZVGameLevel* level);
+    using ZVBaseGameLayer::init;
     bool init(state::ZVGameLevel* level);
     ~PlayLayer() override;
 

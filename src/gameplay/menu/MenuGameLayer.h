@@ -33,6 +33,7 @@ class MenuGameLayer : public engine::Layer, public PlayerHost {
     void updateColor(float dt = 0);
     void updateColors();
     void resetPlayer();
+    using PlayerHost::destroyPlayer;
     void destroyPlayer();
     static engine::Color3B getBGColor(int step);
     // The pilot's press probability for the player where it stands.

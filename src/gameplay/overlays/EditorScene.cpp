@@ -38,7 +38,8 @@ ui::MenuItemSpriteExtra* makeEditButton(float matchWidth, engine::MenuItem::Call
     return edit;
 }
 
-void leavePlayForEditor(PlayLayerHost* host, engine::Node* runner, std::function<void()> beforeLeaving) {
+void leavePlayForEditor(PlayLayerHost* host, engine::Node* runner,
+                        const std::function<void()>& beforeLeaving) {
     if (!host) return;
     host->stopRecording();
     host->stopAllPlay();

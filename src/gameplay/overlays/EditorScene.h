@@ -32,6 +32,7 @@ class PlayLayerHost;
 ui::MenuItemSpriteExtra* makeEditButton(float matchWidth, engine::MenuItem::Callback callback);
 // Stops the level (actions, music, objects) and, on the next frame, runs
 // `beforeLeaving` and opens the level's editor. `runner` carries the delay.
-void leavePlayForEditor(PlayLayerHost* host, engine::Node* runner, std::function<void()> beforeLeaving = {});
+void leavePlayForEditor(PlayLayerHost* host, engine::Node* runner,
+                        const std::function<void()>& beforeLeaving = {});
 
 }  // namespace gameplay

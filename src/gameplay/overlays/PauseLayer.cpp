@@ -191,7 +191,7 @@ void PauseLayer::setupProgressBars() {
     }
 }
 
-ui::MenuItemToggler* PauseLayer::addToggle(const char* label, std::function<void()> action, bool on,
+ui::MenuItemToggler* PauseLayer::addToggle(const char* label, const std::function<void()>& action, bool on,
                                            engine::Vec2 at) {
     ui::ToggleSpec spec;
     spec.label = label;

@@ -47,7 +47,8 @@ class PauseLayer : public ui::BlockLayer {
 
   private:
     void setupProgressBars();
-    ui::MenuItemToggler* addToggle(const char* label, std::function<void()> action, bool on, engine::Vec2 at);
+    ui::MenuItemToggler* addToggle(const char* label, const std::function<void()>& action, bool on,
+                                   engine::Vec2 at);
     void closeSelf();
 
     engine::Menu* actionMenu_ = nullptr;  // children

@@ -27,6 +27,7 @@ struct PlayerCheckpoint {
 class PlayerObject : public engine::Node {
   public:
     static PlayerObject* create(int id);
+    using engine::Node::init;
     bool init(int id);
 
     PlayerMotion& motion() { return motion_; }

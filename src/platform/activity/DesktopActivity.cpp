@@ -89,6 +89,7 @@ bool DesktopActivity::launchDetached(const std::vector<std::string>& argv) {
     // Everything the child needs is built before the fork: after it, only
     // calls that are safe in a copy of a threaded process are made.
     std::vector<char*> args;
+    args.reserve(argv.size() + 1);
     for (const std::string& arg : argv) args.push_back(const_cast<char*>(arg.c_str()));
     args.push_back(nullptr);
     pid_t child = ::fork();

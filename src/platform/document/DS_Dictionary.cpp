@@ -285,7 +285,7 @@ std::vector<std::string> DS_Dictionary::getStringArrayForKey(std::string_view ke
     std::vector<std::string> items;
     pugi::xml_node array = findValue(key, Tag::Array);
     for (pugi::xml_node item = firstElement(array); item; item = nextElement(item))
-        items.push_back(item.child_value());
+        items.emplace_back(item.child_value());
     return items;
 }
 

@@ -16,7 +16,7 @@ class DS_Dictionary;
 class GManager : public engine::Node {
   public:
     // Subclasses set the file name and their own fields, then call setup().
-    virtual bool init();
+    bool init() override;
     virtual void setup();
 
     void load();

@@ -69,7 +69,7 @@ void ColorDialogBase::onPasteColor() {
 }
 
 ChannelRow ColorDialogBase::addChannelRow(std::string_view caption, engine::Vec2 at, float captionRise,
-                                          engine::Vec2 specialOffset, std::function<void(int)> step,
+                                          engine::Vec2 specialOffset, const std::function<void(int)>& step,
                                           std::function<void()> special, float captionScale) {
     ChannelRow row;
     row.nodes.push_back(addLabel(caption, "goldFont.fnt", captionScale, at + engine::Vec2(0, captionRise)));

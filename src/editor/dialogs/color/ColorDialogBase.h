@@ -51,7 +51,7 @@ class ColorDialogBase : public DialogPopup, public ColorPickerDelegate {
                      std::vector<engine::Node*>& modeNodes);
     // The arrows tell `step` -1 or +1.
     ChannelRow addChannelRow(std::string_view caption, engine::Vec2 at, float captionRise,
-                             engine::Vec2 specialOffset, std::function<void(int)> step,
+                             engine::Vec2 specialOffset, const std::function<void(int)>& step,
                              std::function<void()> special, float captionScale = 0.5f);
     // A channel's number, or "0" with the short name of a special channel.
     void showChannel(ui::TextInputNode* field, int channel);

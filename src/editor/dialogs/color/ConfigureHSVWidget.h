@@ -22,6 +22,7 @@ namespace editor::dialogs {
 class ConfigureHSVWidget : public engine::Node {
   public:
     static ConfigureHSVWidget* create(const platform::HSVValue& value, bool noBackground);
+    using engine::Node::init;
     bool init(const platform::HSVValue& value, bool noBackground);
 
     const platform::HSVValue& getHSVVal() const { return value_; }

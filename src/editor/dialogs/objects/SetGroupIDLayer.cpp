@@ -18,7 +18,6 @@
 
 namespace editor::dialogs {
 
-using engine::Vec2;
 
 namespace {
 constexpr float kTopY = 138, kColumnX = 125, kValueDrop = 30, kValueArrowGap = 40;

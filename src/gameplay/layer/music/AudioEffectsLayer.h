@@ -22,6 +22,7 @@ class AudioEffectsLayer : public engine::LayerColor, public engine::ActionTweenD
     static constexpr int kBeatTag = 0;
 
     static AudioEffectsLayer* create(std::string_view markers);
+    using engine::LayerColor::init;
     bool init(std::string_view markers);
 
     // A restart: every marker is pending again from time 0.
