@@ -126,6 +126,19 @@ TEST_F(InputRouterTest, TextGoesToTheFieldCharacterByCharacterAndCtrlVPastesAtOn
     engine::Director::get()->getIMEDispatcher().detach(&field);
 }
 
+TEST_F(InputRouterTest, EscapeWhileTypingPutsTheKeyboardAwayAndTheNextOneIsTheBackKey) {
+    hosttest::TextField field;
+    engine::IMEDispatcher& ime = engine::Director::get()->getIMEDispatcher();
+    ime.attach(&field);
+    send(keyEvent(SDL_KEYDOWN, SDLK_ESCAPE));
+    send(keyEvent(SDL_KEYUP, SDLK_ESCAPE));
+    EXPECT_FALSE(ime.isAttached());
+    EXPECT_EQ(field.detaches, 1);
+    EXPECT_EQ(layer().backs, 0);
+    send(keyEvent(SDL_KEYDOWN, SDLK_ESCAPE));
+    EXPECT_EQ(layer().backs, 1);
+}
+
 TEST_F(InputRouterTest, TheWheelScrollsVerticalFirst) {
     SDL_Event e{};
     e.type = SDL_MOUSEWHEEL;

@@ -36,7 +36,10 @@ void HostInput::key(int code, bool down) {
     engine::IMEDispatcher& ime = director()->getIMEDispatcher();
     if (ime.isAttached()) {
         if (!down) return;
-        if (code == engine::KEY_Backspace)
+        // Escape puts the keyboard away, as Enter does; the next one is the back key.
+        if (code == engine::KEY_Escape || code == engine::CONTROLLER_B)
+            ime.detach(ime.attached());
+        else if (code == engine::KEY_Backspace)
             ime.deleteBackward();
         else if (code == engine::KEY_Enter)
             ime.insertText(kNewline, 1);
