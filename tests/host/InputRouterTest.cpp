@@ -126,7 +126,7 @@ TEST_F(InputRouterTest, TextGoesToTheFieldCharacterByCharacterAndCtrlVPastesAtOn
     engine::Director::get()->getIMEDispatcher().detach(&field);
 }
 
-TEST_F(InputRouterTest, EscapeWhileTypingPutsTheKeyboardAwayAndTheNextOneIsTheBackKey) {
+TEST_F(InputRouterTest, EscapeWhileTypingPutsTheKeyboardAwayAndIsStillTheBackKey) {
     hosttest::TextField field;
     engine::IMEDispatcher& ime = engine::Director::get()->getIMEDispatcher();
     ime.attach(&field);
@@ -134,9 +134,8 @@ TEST_F(InputRouterTest, EscapeWhileTypingPutsTheKeyboardAwayAndTheNextOneIsTheBa
     send(keyEvent(SDL_KEYUP, SDLK_ESCAPE));
     EXPECT_FALSE(ime.isAttached());
     EXPECT_EQ(field.detaches, 1);
-    EXPECT_EQ(layer().backs, 0);
-    send(keyEvent(SDL_KEYDOWN, SDLK_ESCAPE));
     EXPECT_EQ(layer().backs, 1);
+    EXPECT_TRUE(field.insertions.empty());
 }
 
 TEST_F(InputRouterTest, TheWheelScrollsVerticalFirst) {

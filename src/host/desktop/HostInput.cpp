@@ -34,12 +34,14 @@ bool HostInput::textFieldAttached() const {
 
 void HostInput::key(int code, bool down) {
     engine::IMEDispatcher& ime = director()->getIMEDispatcher();
+    if (ime.isAttached() && down && (code == engine::KEY_Escape || code == engine::CONTROLLER_B)) {
+        // Escape is the way out of any screen, a field being typed in or not:
+        // it puts the keyboard away and goes on as the back key.
+        ime.detach(ime.attached());
+    }
     if (ime.isAttached()) {
         if (!down) return;
-        // Escape puts the keyboard away, as Enter does; the next one is the back key.
-        if (code == engine::KEY_Escape || code == engine::CONTROLLER_B)
-            ime.detach(ime.attached());
-        else if (code == engine::KEY_Backspace)
+        if (code == engine::KEY_Backspace)
             ime.deleteBackward();
         else if (code == engine::KEY_Enter)
             ime.insertText(kNewline, 1);
