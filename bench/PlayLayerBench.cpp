@@ -48,14 +48,34 @@ void BM_OpenLevel(benchmark::State& state) {
 }
 BENCHMARK(BM_OpenLevel)->Arg(30000)->Unit(benchmark::kMillisecond);
 
+// The game's sheets, so that objects have their real sizes in view.
+void loadGameSheets() {
+    const char* env = std::getenv("ZV_RESOURCES");
+    engine::FileUtils::get()->setSearchPaths(
+        {env && *env ? std::string(env) + "/" : std::string("resources/")});
+    for (const char* sheet :
+         {"ZV_GameSheet.plist", "ZV_GameSheet02.plist", "ZV_GameSheet03.plist", "ZV_GameSheetGlow.plist"})
+        engine::SpriteFrameCache::get()->addSpriteFramesWithFile(sheet);
+}
+
+// Both levels are played in the same 480 x 320 view, whatever an earlier
+// benchmark left the director at, so each frame has about 1,000 objects in
+// view (the "visible" counter is their mean over the timed frames).
 void BM_PlayFrame(benchmark::State& state) {
+    loadGameSheets();
+    engine::Director* director = engine::Director::get();
+    director->reset();
+    director->setFrameSize({480, 320});
+    director->setDesignResolution({480, 320}, engine::ResolutionPolicy::FixedHeight);
     engine::Ref<state::ZVGameLevel> level = ownLevel(denseLevel(static_cast<int>(state.range(0))));
     engine::Ref<gameplay::PlayLayer> layer = gameplay::PlayLayer::create(level.get());
     layer->startGame();
     for (int i = 0; i < 30; ++i) layer->update(1.0f / 60);
     const float runEnd = std::min(3000.0f, layer->getLevelLength() - 900);
+    double visible = 0;
     for (auto _ : state) {
         layer->update(1.0f / 60);
+        visible += static_cast<double>(layer->visibleObjects().size());
         // Back to the start before the view reaches the end, so both levels keep a full view.
         if (layer->getResetTriggered() || layer->getPlayer()->motion().position.x > runEnd) {
             state.PauseTiming();
@@ -63,7 +83,7 @@ void BM_PlayFrame(benchmark::State& state) {
             state.ResumeTiming();
         }
     }
-    state.counters["visible"] = static_cast<double>(layer->visibleObjects().size());
+    state.counters["visible"] = benchmark::Counter(visible, benchmark::Counter::kAvgIterations);
     layer.reset();
     engine::ReleasePool::get().drain();
 }
@@ -91,12 +111,7 @@ void BM_PlayFrameDrawCalls(benchmark::State& state) {
         state.SkipWithError(gl.error().c_str());
         return;
     }
-    const char* env = std::getenv("ZV_RESOURCES");
-    engine::FileUtils::get()->setSearchPaths(
-        {env && *env ? std::string(env) + "/" : std::string("resources/")});
-    for (const char* sheet :
-         {"ZV_GameSheet.plist", "ZV_GameSheet02.plist", "ZV_GameSheet03.plist", "ZV_GameSheetGlow.plist"})
-        engine::SpriteFrameCache::get()->addSpriteFramesWithFile(sheet);
+    loadGameSheets();
     engine::Director* director = engine::Director::get();
     director->reset();
     director->setFixedDeltaTime(1.0f / 60);

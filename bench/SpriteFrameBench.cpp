@@ -106,7 +106,7 @@ struct BareGL {
             const float corners[4][4] = {
                 {-half, -half, 0, 1}, {half, -half, 1, 1}, {-half, half, 0, 0}, {half, half, 1, 0}};
             for (int k = 0; k < 4; ++k) {
-                Vertex& v = vertices[static_cast<std::size_t>(i * 4 + k)];
+                Vertex& v = vertices[static_cast<std::size_t>(i) * 4 + static_cast<std::size_t>(k)];
                 v.x = p.x + corners[k][0] * c - corners[k][1] * sn;
                 v.y = p.y + corners[k][0] * sn + corners[k][1] * c;
                 v.color = {255, 255, 255, 255};

@@ -18,7 +18,6 @@ constexpr std::size_t kMaxPassword = 20;
 constexpr std::size_t kMaxEmail = 64;
 constexpr std::size_t kMaxUdid = 64;
 constexpr std::size_t kMaxChannel = 30;
-constexpr std::size_t kMaxEncodedPassword = 128;
 constexpr std::int64_t kMaxVersion = 1000;
 
 // Answers of registration and login.

@@ -155,7 +155,12 @@ void addPlayCommands(host::DriveSession& session) {
                            state::ZVGameLevel* level = state::ZVGameLevel::create();
                            level->setLevelType(state::ZVLevelType::Own);
                            level->setLevelString(platform::compressString(*text, false, 0));
-                           return runLevel(level);
+                           host::DriveReply reply = runLevel(level);
+                           // As the editor's save does, the record counts the level's coins,
+                           // so the end panel tells whether every one was taken.
+                           if (gameplay::PlayLayer* layer = currentPlayLayer())
+                               level->setCoins(layer->getUserCoinCount());
+                           return reply;
                        });
     session.addCommand("official", "official N: plays official level N",
                        [](host::DriveSession& session, std::string_view rest) {

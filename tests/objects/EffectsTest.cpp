@@ -9,6 +9,33 @@ using objecttest::RecordingPlayHost;
 
 namespace {}  // namespace
 
+// The host objects reach is always the current play layer's, whichever
+// layer that is now: another host, a layer that is none, or none at all.
+TEST_F(ObjectTest, TheCurrentHostFollowsThePlayLayer) {
+    engine::Ref<RecordingPlayHost> first = engine::create<RecordingPlayHost>();
+    engine::Ref<RecordingPlayHost> second = engine::create<RecordingPlayHost>();
+    engine::Ref<engine::Node> plain = engine::Node::create();
+    for (int round = 0; round < 2; ++round) {
+        gm()->setPlayLayer(first.get());
+        EXPECT_EQ(objects::currentPlayHost(), first.get());
+        EXPECT_EQ(objects::currentSceneHost(), first.get());
+        gm()->setPlayLayer(second.get());
+        EXPECT_EQ(objects::currentPlayHost(), second.get());
+        gm()->setPlayLayer(plain.get());
+        EXPECT_EQ(objects::currentPlayHost(), nullptr);
+        EXPECT_EQ(objects::currentSceneHost(), nullptr);
+        gm()->setPlayLayer(nullptr);
+        EXPECT_EQ(objects::currentPlayHost(), nullptr);
+    }
+    // A layer that went is gone, even when the next one takes its place.
+    gm()->setPlayLayer(first.get());
+    ASSERT_EQ(objects::currentPlayHost(), first.get());
+    first = nullptr;
+    engine::ReleasePool::get().drain();
+    gm()->setPlayLayer(plain.get());
+    EXPECT_EQ(objects::currentPlayHost(), nullptr);
+}
+
 TEST_F(ObjectTest, OwnActionsRunWhileActiveAndNeverInTheEditor) {
     auto saw = load("1,88,2,0,3,0");
     ASSERT_NE(saw->getMyAction(), nullptr);

@@ -20,34 +20,24 @@
 #include "screens/options/VideoOptionsLayer.h"
 #include "screens/support/SupportLayer.h"
 #include "screens/vault/SecretLayer.h"
-#include "support/OffscreenGL.h"
+#include "support/Screenshots.h"
 
 namespace screentest {
 namespace {
 
-struct Wide {
-    static constexpr const char* kName = "16x9";
-    static constexpr int kWidth = 1280, kHeight = 720;
-};
-struct Square {
-    static constexpr const char* kName = "4x3";
-    static constexpr int kWidth = 1024, kHeight = 768;
-};
+using testsupport::Square;
+using testsupport::Wide;
 
 // One surface per window size, made when its suite starts and dropped when it ends.
 template <class W>
 class ScreenshotTest : public ScreenTest {
   protected:
-    static void SetUpTestSuite() { gl_ = new testsupport::OffscreenGL(W::kWidth, W::kHeight); }
-    static void TearDownTestSuite() {
-        delete gl_;
-        gl_ = nullptr;
-    }
+    static void SetUpTestSuite() { testsupport::SuiteSurface<W>::open(); }
+    static void TearDownTestSuite() { testsupport::SuiteSurface<W>::close(); }
     void SetUp() override {
-        ASSERT_TRUE(gl_->ok()) << gl_->error();
-        engine::SpriteFrameCache::get()->removeSpriteFrames();
-        engine::TextureCache::get()->removeAllTextures();
-        engine::BMFontConfiguration::purgeCache();
+        testsupport::OffscreenGL* gl = testsupport::SuiteSurface<W>::gl;
+        ASSERT_TRUE(gl->ok()) << gl->error();
+        testsupport::emptyPictureCaches();
         setUpScreen({static_cast<float>(W::kWidth), static_cast<float>(W::kHeight)});
         renderer_ = std::make_unique<engine::GLRenderer>();
     }
@@ -59,25 +49,10 @@ class ScreenshotTest : public ScreenTest {
         std::string name = screen + "_" + W::kName;
         frames(60);
         renderer_->renderScene(director()->getRunningScene());
-        engine::Image picture = renderer_->readPixels();
-        EXPECT_EQ(engine::MissingResources::names(), std::vector<std::string>{}) << name;
-        int lit = 0;
-        for (int y = 0; y < picture.height(); y += 4)
-            for (int x = 0; x < picture.width(); x += 4) {
-                engine::Color4B c = picture.pixel(x, y);
-                if (c.r + c.g + c.b > 30) ++lit;
-            }
-        EXPECT_GT(lit, 500) << name << " shows almost nothing";
-        if (const char* folder = std::getenv("ZV_SCREEN_SHOTS"); folder && *folder) {
-            std::filesystem::create_directories(folder);
-            EXPECT_TRUE(picture.savePng(std::string(folder) + "/" + name + ".png"));
-        }
+        testsupport::checkPicture(renderer_->readPixels(), name);
     }
-    static testsupport::OffscreenGL* gl_;
     std::unique_ptr<engine::GLRenderer> renderer_;
 };
-template <class W>
-testsupport::OffscreenGL* ScreenshotTest<W>::gl_ = nullptr;
 
 using Windows = ::testing::Types<Wide, Square>;
 TYPED_TEST_SUITE(ScreenshotTest, Windows);

@@ -333,8 +333,12 @@ void interfacePanels(std::vector<FrameRecipe>& out) {
     out.push_back(frame(
         "ZV_table_top_001.png", 396, 52,
         [](cairo_t* cr, Rect r) {
-            paintTableEdge(cr, Rect{r.x, r.y + 8, r.w, r.h - 16}, 12, palette::kOrange, palette::kOrangeDeep);
-            draw::roundedFace(cr, Rect{r.cx() - 110, r.y, 220, r.h}, 14,
+            // The bar lies where the untitled top's does and the plate rises
+            // from it, so neither reaches down over the list's first row.
+            constexpr double kBar = 24, kBarTop = 14;
+            paintTableEdge(cr, Rect{r.x, r.y + kBarTop, r.w, kBar}, 12, palette::kOrange,
+                           palette::kOrangeDeep);
+            draw::roundedFace(cr, Rect{r.cx() - 110, r.y, 220, kBarTop + kBar}, 14,
                               draw::Face{palette::kGold, palette::kGoldDeep, palette::kInk, 2, 0.45, 0.2});
         },
         true));

@@ -79,7 +79,7 @@ void ZVUserCell::onSendMessage(engine::Object*) {
     if (ZVWriteMessagePopup* popup = ZVWriteMessagePopup::create(score_->getAccountID(), 0)) popup->show();
 }
 
-void ZVUserCell::confirmAccountAction(Confirmation question, bool (*send)(int accountID),
+void ZVUserCell::confirmAccountAction(const Confirmation& question, bool (*send)(int accountID),
                                       const char* sending) {
     if (!hasAccount()) return;
     const int account = score_->getAccountID();

@@ -26,7 +26,7 @@ class ZVUserCell : public SocialCell {
 
   private:
     bool hasAccount() const { return score_ && score_->getAccountID() > 0; }
-    void confirmAccountAction(Confirmation question, bool (*send)(int accountID), const char* sending);
+    void confirmAccountAction(const Confirmation& question, bool (*send)(int accountID), const char* sending);
 
     engine::Ref<online::ZVUserScore> score_;
     ui::MenuItemSpriteExtra* name_ = nullptr;  // children of the menu

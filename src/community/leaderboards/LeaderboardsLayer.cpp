@@ -22,8 +22,6 @@
 
 namespace community {
 
-using engine::Vec2;
-
 namespace {
 constexpr const char* kNoInternet = "No <cg>Internet</c> connection!";
 constexpr const char* kNoAccount = "Create an <cg>account</c> to\ncompare scores\nwith <cl>friends</c>!";

@@ -21,7 +21,10 @@ class ZVAccountSettingsLayer;
 class UpdateAccountSettingsPopup : public ui::FramedPopup, public online::ZVAccountSettingsDelegate {
   public:
     // Only the back key acts here (the alert's button keys would skip onClose).
-    void keyDown(int key) override { engine::Layer::keyDown(key); }
+    void keyDown(int key) override {
+        // NOLINTNEXTLINE(bugprone-parent-virtual-call): past the alert's keys on purpose
+        engine::Layer::keyDown(key);
+    }
     static UpdateAccountSettingsPopup* create(ZVAccountSettingsLayer* settings, int messageSetting,
                                               int friendRequestSetting, const std::string& channel);
     using ui::FramedPopup::init;

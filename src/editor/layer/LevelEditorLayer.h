@@ -50,6 +50,7 @@ class LevelEditorLayer : public gameplay::ZVBaseGameLayer,
   public:
     static engine::Scene* scene(state::ZVGameLevel* level);
     static LevelEditorLayer* create(state::ZVGameLevel* level);
+    using gameplay::ZVBaseGameLayer::init;
     bool init(state::ZVGameLevel* level);
     ~LevelEditorLayer() override;
 

@@ -1,6 +1,7 @@
 #include "engine/render/Texture2D.h"
 
 #include <cstdint>
+#include <cstring>
 #include <vector>
 
 #include "engine/render/GL.h"
@@ -20,12 +21,35 @@ uint16_t nibble(uint8_t v) {
     return static_cast<uint16_t>((v * 15 + 127) / 255);
 }
 
-std::vector<uint16_t> packRGBA4444(const Image& image) {
+uint8_t premultiplied(uint8_t c, uint8_t a) {
+    return static_cast<uint8_t>((c * a + 127) / 255);
+}
+
+uint16_t packPixel(const uint8_t* p, bool premultiply) {
+    uint8_t a = p[3];
+    uint8_t r = premultiply ? premultiplied(p[0], a) : p[0];
+    uint8_t g = premultiply ? premultiplied(p[1], a) : p[1];
+    uint8_t b = premultiply ? premultiplied(p[2], a) : p[2];
+    return static_cast<uint16_t>(nibble(r) << 12 | nibble(g) << 8 | nibble(b) << 4 | nibble(a));
+}
+
+// The 4-bit pixels are packed from the front of the image's own buffer into
+// its first half: each pixel is read before its bytes, or any later
+// pixel's, are written, so no second buffer is needed.
+void packRGBA4444InPlace(Image& image, bool premultiply) {
+    uint8_t* bytes = image.data();
+    const std::size_t count = static_cast<std::size_t>(image.width()) * image.height();
+    for (std::size_t i = 0; i < count; ++i) {
+        uint16_t packed = packPixel(bytes + i * 4, premultiply);
+        std::memcpy(bytes + i * 2, &packed, sizeof packed);
+    }
+}
+
+std::vector<uint16_t> packRGBA4444(const Image& image, bool premultiply) {
     const uint8_t* p = image.data();
     std::vector<uint16_t> packed(static_cast<std::size_t>(image.width()) * image.height());
     for (uint16_t& out : packed) {
-        out =
-            static_cast<uint16_t>(nibble(p[0]) << 12 | nibble(p[1]) << 8 | nibble(p[2]) << 4 | nibble(p[3]));
+        out = packPixel(p, premultiply);
         p += 4;
     }
     return packed;
@@ -47,43 +71,64 @@ Texture2D::~Texture2D() {
 bool Texture2D::initWithImage(const Image& image, float scale, bool alreadyPremultiplied) {
     format_ = gDefaultFormat;
     scale_ = scale > 0 ? scale : 1;
-    return upload(image, alreadyPremultiplied);
+    if (image.empty()) return false;
+    // The caller keeps its pixels: 4-bit textures are packed straight from
+    // them, full-depth ones need a copy only to premultiply.
+    if (format_ == PixelFormat::RGBA4444) {
+        std::vector<uint16_t> packed = packRGBA4444(image, !alreadyPremultiplied);
+        uploadPixels(image.width(), image.height(), packed.data());
+        return true;
+    }
+    if (alreadyPremultiplied) {
+        uploadPixels(image.width(), image.height(), image.data());
+        return true;
+    }
+    Image copy = image;
+    return uploadOwned(copy, false);
 }
 
-bool Texture2D::upload(const Image& image, bool alreadyPremultiplied) {
+bool Texture2D::uploadOwned(Image& image, bool alreadyPremultiplied) {
     if (image.empty()) return false;
-    Image pixels = image;
-    if (!alreadyPremultiplied) pixels.premultiply();
-    if (!name_) glGenTextures(1, &name_);
-    glBindTexture(GL_TEXTURE_2D, name_);
     if (format_ == PixelFormat::RGBA4444) {
-        std::vector<uint16_t> packed = packRGBA4444(pixels);
-        glPixelStorei(GL_UNPACK_ALIGNMENT, 2);
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, pixels.width(), pixels.height(), 0, GL_RGBA,
-                     GL_UNSIGNED_SHORT_4_4_4_4, packed.data());
-    } else {
-        glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, pixels.width(), pixels.height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                     pixels.data());
+        packRGBA4444InPlace(image, !alreadyPremultiplied);
+    } else if (!alreadyPremultiplied) {
+        image.premultiply();
     }
-    pixelsWide_ = pixels.width();
-    pixelsHigh_ = pixels.height();
-    applyParameters();
+    uploadPixels(image.width(), image.height(), image.data());
     return true;
 }
 
+void Texture2D::uploadPixels(int width, int height, const void* pixels) {
+    if (!name_) glGenTextures(1, &name_);
+    glBindTexture(GL_TEXTURE_2D, name_);
+    if (format_ == PixelFormat::RGBA4444) {
+        glPixelStorei(GL_UNPACK_ALIGNMENT, 2);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_SHORT_4_4_4_4, pixels);
+    } else {
+        glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+    }
+    pixelsWide_ = width;
+    pixelsHigh_ = height;
+    applyParameters();
+}
+
 bool Texture2D::initWithFile(const std::string& path, float scale) {
+    // The decoded file is this texture's alone: it is premultiplied (and
+    // packed) in place and freed once uploaded, so no copy outlives the call.
     Image image;
     if (!image.loadPng(path)) return false;
     path_ = path;
-    return initWithImage(image, scale);
+    format_ = gDefaultFormat;
+    scale_ = scale > 0 ? scale : 1;
+    return uploadOwned(image, false);
 }
 
 bool Texture2D::reload() {
     if (path_.empty()) return false;
     name_ = 0;  // the old name died with the old context
     Image image;
-    return image.loadPng(path_) && upload(image, false);
+    return image.loadPng(path_) && uploadOwned(image, false);
 }
 
 bool Texture2D::isPowerOfTwo() const {

@@ -51,7 +51,9 @@ class Texture2D : public Object {
 
   private:
     void applyParameters() const;
-    bool upload(const Image& image, bool alreadyPremultiplied);
+    // Premultiplies (and packs to 4 bits) the image in its own buffer.
+    bool uploadOwned(Image& image, bool alreadyPremultiplied);
+    void uploadPixels(int width, int height, const void* pixels);
 
     uint32_t name_ = 0;
     int pixelsWide_ = 0, pixelsHigh_ = 0;

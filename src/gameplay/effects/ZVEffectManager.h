@@ -59,6 +59,11 @@ class ZVEffectManager : public state::LevelColorChannels {
     bool runPulseEffect(int target, bool onGroup, float fadeIn, float hold, float fadeOut,
                         PulseEffectType type, engine::Color3B color, platform::HSVValue hsv,
                         int copyColorIndex, bool mainOnly, bool secondaryOnly);
+    // A pulse that started `elapsed` seconds ago (a level started past its trigger).
+    bool runSteppedPulse(PulseEffectAction pulse, bool onGroup, float elapsed) {
+        pulse.step(elapsed);
+        return pulses_.run(pulse, onGroup);
+    }
     engine::Color3B colorForPulseEffect(engine::Color3B color, const PulseEffectAction& pulse) {
         return channels_.colorForPulseEffect(color, pulse);
     }

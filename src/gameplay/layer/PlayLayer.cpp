@@ -111,6 +111,7 @@ PlayLayer* PlayLayer::create(state::ZVGameLevel* level) {
 PlayLayer::~PlayLayer() {
     platform::PlatformToolbox::showCursor();
     state::GameManager* gm = state::GameManager::sharedState();
+    if (ParticlePools* pools = screenFx_.pools()) pools->cleanup();
     if (gm->getPlayLayer() == this) gm->setPlayLayer(nullptr);
     if (liveMetering_) platform::GameSoundManager::sharedManager()->disableMetering();
 }

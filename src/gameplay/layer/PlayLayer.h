@@ -12,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/actions/ActionTween.h"
 #include "gameplay/effects/GroupSpawner.h"
 #include "gameplay/effects/ZVEffectManager.h"
 #include "gameplay/layer/ZVBaseGameLayer.h"
@@ -69,6 +70,7 @@ class PlayLayer : public ZVBaseGameLayer,
                   public objects::ObjectSceneHost,
                   public ui::CircleWaveDelegate,
                   public state::GameplayRecorder,
+                  public engine::ActionTweenDelegate,
                   public PlayerHost {
   public:
     static engine::Scene* scene(state::ZVGameLevel* level);
@@ -137,6 +139,15 @@ class PlayLayer : public ZVBaseGameLayer,
     void tryStartRecord();
     bool getShouldRestartAfterStopped() const override { return shouldRestartAfterStopped_; }
 
+    // --- the camera's eased moves (actions of the layer, tags 10 and 11)
+    void cameraMoveX(float x, float duration, float rate);
+    void cameraMoveY(float y, float duration, float rate);
+    void moveCameraToPos(engine::Point p);
+    // Both moves stop and let go of their axes.
+    void stopCameraMoves();
+    // "cTX" and "cTY": the camera's x and y; "fTX": the mirror's value.
+    void updateTweenAction(float value, const std::string& key) override;
+
     // --- vehicles, dual mode, mirror, speed
     void playerWillSwitchMode(PlayerObject* player, objects::GameObject* portal);
     void switchToFlyMode(PlayerObject* player, objects::GameObject* portal, bool instant, int type);
@@ -152,6 +163,11 @@ class PlayLayer : public ZVBaseGameLayer,
     void enterDualMode(objects::GameObject* portal, bool instant);
     void flipGravity(PlayerObject* player, bool flipped, bool instant) override;
     PlayerObject* getOtherPlayer(PlayerObject* player) const;
+    // Dual mode's limits: the top of the floor strip and the bottom of the ceiling strip in view.
+    float getMinPortalY() const;
+    float getMaxPortalY() const;
+    // The strips' slide out of a corridor has ended: the ceiling goes.
+    void animateOutGroundFinished();
     std::vector<PlayerObject*> activePlayers() const;
 
     // --- screen effects
@@ -176,10 +192,15 @@ class PlayLayer : public ZVBaseGameLayer,
     // --- the base hooks, objects and triggers
     float timeForXPos(float x) override { return timeForXPos2(x, true); }
     float timeForXPos2(float x, bool levelList) const;
+    void calculateColorValues(objects::EffectGameObject* trigger, objects::EffectGameObject* next,
+                              int channel, float time, ColorActionSprite* sprite,
+                              ZVEffectManager& manager) override;
     // Coins taken in this attempt, by their unique id.
     void pickupItem(objects::GameObject* coin) { pickedItems_[coin->getUniqueID()] = coin; }
     bool hasItem(int uniqueId) const { return pickedItems_.count(uniqueId) > 0; }
     void clearPickedUpItems() { pickedItems_.clear(); }
+    // The level's user coins (at most three).
+    int getUserCoinCount() const { return static_cast<int>(userCoins_.size()); }
     void spawnGroup(int group);
 
     // objects::ObjectPlayHost
@@ -307,6 +328,9 @@ class PlayLayer : public ZVBaseGameLayer,
     };
     // The delays' tags.
     static constexpr int kResetTimerTag = 16, kEndTimerTag = 19, kCompleteTextTag = 22, kCelebrationTag = 100;
+    // The actions' tags: the camera's moves and the mirror's turn (on the
+    // layer), and the floor strip's move.
+    static constexpr int kCameraMoveXTag = 10, kCameraMoveYTag = 11, kMirrorTag = 14, kFloorMoveTag = 17;
 
     // The players' flight into the end portal.
     struct FlyIn {
@@ -388,7 +412,12 @@ class PlayLayer : public ZVBaseGameLayer,
     void removePlayer2();
     void takeCorridorPortal(PlayerObject* player, objects::GameObject* portal);
     void animateInDualGround(objects::GameObject* portal, float h, bool instant);
+    void animateInGround(bool instant);
     void animateOutGround(bool instant);
+    // One eased camera move of an axis, replacing the axis's running one.
+    void runCameraMove(int tag, const char* key, float from, float to, float duration, float rate);
+    // The floor strip stands where the view and the corridor put it.
+    void placeFloor(float shownY);
     bool isDualBallMode() const;
 
     PlayerObject* playerFor(const PlayerMotion& motion) const;

@@ -38,6 +38,8 @@ constexpr const char* kUserCoinStat = "12";
 constexpr int kMoveTriggerId = 901;
 constexpr int kToggleTriggerId = 1049;
 constexpr int kSpawnTriggerId = 1268;
+constexpr int kPulseTriggerId = 1006;
+constexpr int kAlphaTriggerId = 1007;
 constexpr int kRecordTimerTag = 18;
 constexpr const char* kExplodeSound = "explode_11.ogg";
 constexpr float kLaterAttemptShift = 50, kAttemptRise = 85;
@@ -176,7 +178,7 @@ void PlayLayer::resetLevel() {
     PlayOverlays::get().setHudMenuEnabled(true);
     stopCameraShake();
     activeEnterEffect_ = 1;
-    camera_.stopTweens();
+    stopCameraMoves();
     toggleGlitter(false);
     resetTriggered_ = false;
     camera_.xClamp = cleanReset_;
@@ -206,6 +208,7 @@ void PlayLayer::resetLevel() {
 
     isFlipped_ = false;
     mirror_.reset();
+    stopActionByTag(kMirrorTag);
     resetFlipObjects_ = false;
     backdrop_.resetScroll();
     cameraPortal_ = dualModeCamera_ = nullptr;
@@ -298,8 +301,8 @@ void PlayLayer::markCheckpoint() {
 std::unique_ptr<CheckpointObject> PlayLayer::createCheckpoint() {
     auto c = std::make_unique<CheckpointObject>();
     const PlayerMotion& p1 = player1_->motion();
-    c->player1 = player1_->saveToCheckpoint();
-    if (dualMode_) c->player2 = player2_->saveToCheckpoint();
+    c->player1 = player1_->saveToCheckpoint(mirror_.isFlipping());
+    if (dualMode_) c->player2 = player2_->saveToCheckpoint(mirror_.isFlipping());
     if (p1.isFlying() || p1.rollMode || dualMode_)
         c->portalObject = dualMode_ ? dualModeCamera_ : cameraPortal_;
     c->timeStamp = clkTimer_;
@@ -348,9 +351,22 @@ void PlayLayer::loadLastCheckpoint() {
         if (c->portalObject) dualModeCamera_ = c->portalObject;
         toggleDualMode(c->portalObject, true, player1_.get(), true);
     }
-    player1_->loadFromCheckpoint(c->player1, *this);
+    // The mode comes back through the portal switches, so the corridor
+    // rests on the checkpoint's camera portal.
+    auto restoreMode = [this](PlayerObject& player, const PlayerCheckpoint& r) {
+        if (r.flyMode || r.birdMode || r.dartMode)
+            switchToFlyMode(&player, cameraPortal_, true,
+                            r.flyMode    ? PortalType::Ship
+                            : r.birdMode ? PortalType::Ufo
+                                         : PortalType::Wave);
+        else if (r.rollMode)
+            switchToRollMode(&player, cameraPortal_, true);
+        else if (r.robotMode)
+            switchToRobotMode(&player, cameraPortal_, true);
+    };
+    player1_->loadFromCheckpoint(c->player1, *this, restoreMode);
     if (dualMode_ && c->player2) {
-        player2_->loadFromCheckpoint(*c->player2, *this);
+        player2_->loadFromCheckpoint(*c->player2, *this, restoreMode);
         const PlayerMotion& p1 = player1_->motion();
         if (!p1.isFlying() && !p1.rollMode) enterDualMode(cameraPortal_, true);
     }
@@ -374,10 +390,68 @@ void PlayLayer::loadLastCheckpoint() {
                      true);
 }
 
+namespace {
+
+// A channel a colour trigger changes, with the blending and opacity it gives it.
+struct ColorTarget {
+    int channel;
+    bool blend;
+    float opacity;
+};
+
+// The channels a colour trigger changes when it fires.
+std::vector<ColorTarget> colorTargets(const objects::EffectGameObject& trigger) {
+    const objects::TriggerSettings& s = trigger.settings();
+    switch (trigger.getObjectKey()) {
+        case 29:
+            if (s.tintGround) return {{1000, false, 1}, {1001, false, 1}};
+            return {{1000, false, 1}};
+        case 30:
+            return {{1001, false, 1}};
+        case 900:
+            return {{1009, false, 1}};
+        case 105:
+            return {{1004, false, s.targetOpacity}};
+        default:
+            return {{trigger.getTargetColorIndex(), s.customColorBlend, s.targetOpacity}};
+    }
+}
+
+}  // namespace
+
+void PlayLayer::calculateColorValues(objects::EffectGameObject* trigger, objects::EffectGameObject* next,
+                                     int channel, float time, ColorActionSprite* sprite,
+                                     ZVEffectManager& manager) {
+    const objects::TriggerSettings& s = trigger->settings();
+    ColorTarget target{channel, s.customColorBlend, s.targetOpacity};
+    for (const ColorTarget& t : colorTargets(*trigger))
+        if (t.channel == channel) target = t;
+    const float start = timeForXPos(trigger->placement().spawnXPos);
+    float end = time;
+    if (next) end = std::min(end, timeForXPos(next->placement().spawnXPos));
+    updateColor(s.tintColor, s.effectDuration, channel, target.blend, target.opacity, s.hsvValue,
+                s.copyColorIdx, s.copyOpacity);
+    ColorAction* action = manager.getColorAction(channel);
+    action->step(0);
+    action->step(end - start);
+    if (!sprite) return;
+    if (action->copiesChannel()) {
+        // A copy takes its colour in the colour passes; its opacity may follow the copied one's.
+        if (s.copyOpacity)
+            if (ColorActionSprite* copied = manager.getColorSprite(action->copiedChannel))
+                sprite->opacity =
+                    static_cast<int>(static_cast<float>(copied->opacity) * action->currentOpacity);
+        return;
+    }
+    // The next trigger of the channel starts from where this one got to.
+    sprite->color = action->currentColor;
+    sprite->opacity = static_cast<int>(action->currentOpacity * 255);
+}
+
 void PlayLayer::preloadActions() {
     const float x = player1_->motion().position.x;
     const float t = timeForXPos2(x, true);
-    std::vector<objects::EffectGameObject*> toggles, moves, others;
+    std::vector<objects::EffectGameObject*> toggles, moves, colors, pulses, alphas;
     std::vector<LevelObject*> kept;
     for (std::size_t i = nextXTrigger_; i < pendingXTriggers_.size(); ++i) {
         LevelObject* entry = pendingXTriggers_[i];
@@ -393,8 +467,12 @@ void PlayLayer::preloadActions() {
             moves.push_back(trigger);
         } else if (id == kSpawnTriggerId) {
             // Spawns before the start are dropped without firing.
-        } else if (o->isSpawnableTrigger()) {
-            others.push_back(trigger);
+        } else if (id == kPulseTriggerId) {
+            pulses.push_back(trigger);
+        } else if (id == kAlphaTriggerId) {
+            alphas.push_back(trigger);
+        } else if (o->isColorTrigger()) {
+            colors.push_back(trigger);
         } else {
             kept.push_back(entry);
         }
@@ -429,21 +507,63 @@ void PlayLayer::preloadActions() {
     }
     processLoadedMoveActions();
 
-    // Colours, pulses and fades reach the state they would have at the start
-    // position: they fire in x order with the time between them passing, so
-    // each has run for the time since its own x and a channel's next change
-    // starts from where the one before had got to.
-    float clock = -1;
-    for (objects::EffectGameObject* trigger : others) {
+    // Colours: each channel's triggers in x order, each brought to the start's
+    // time from where the one before it had got to. A channel that copies
+    // another channel with passed triggers of its own comes after that one.
+    ColorChains chains;
+    for (objects::EffectGameObject* trigger : colors) {
         if (trigger->getGroupDisabled()) continue;
-        const float fired = timeForXPos2(trigger->placement().spawnXPos, true);
-        if (clock >= 0 && fired > clock) effects_.updateEffects(fired - clock);
-        clock = std::max(clock, fired);
-        trigger->triggerObject();
+        for (const ColorTarget& target : colorTargets(*trigger))
+            if (isTableId(target.channel)) processColorObject(trigger, target.channel, chains, t, effects_);
     }
-    if (clock >= 0 && t > clock) effects_.updateEffects(t - clock);
+    auto runChain = [&](int channel) {
+        const std::vector<objects::EffectGameObject*>& chain = *chains.find(channel);
+        for (std::size_t i = 0; i < chain.size(); ++i)
+            calculateColorValues(chain[i], i + 1 < chain.size() ? chain[i + 1] : nullptr, channel, t,
+                                 effects_.getColorSprite(channel), effects_);
+    };
+    std::vector<int> waiting = chains.keys();
+    while (!waiting.empty()) {
+        std::vector<int> now, later;
+        for (int channel : waiting) {
+            const std::vector<objects::EffectGameObject*>& chain = *chains.find(channel);
+            const bool copiesWaiting = std::any_of(chain.begin(), chain.end(), [&](auto* trigger) {
+                const int copied = trigger->settings().copyColorIdx;
+                return copied != channel &&
+                       std::find(waiting.begin(), waiting.end(), copied) != waiting.end();
+            });
+            (copiesWaiting ? later : now).push_back(channel);
+        }
+        // Channels that copy one another in a ring wait on nothing else: all go at once.
+        if (now.empty()) now.swap(later);
+        for (int channel : now) runChain(channel);
+        effects_.processColors();
+        waiting = std::move(later);
+    }
+
+    // Pulses still showing at the start run on from where they are.
+    for (objects::EffectGameObject* trigger : pulses) {
+        if (trigger->getGroupDisabled()) continue;
+        const objects::TriggerSettings& s = trigger->settings();
+        const float elapsed = t - timeForXPos2(trigger->placement().spawnXPos, true);
+        if (PulseEffectAction::valueForDelta(elapsed, s.fadeInTime, s.holdTime, s.fadeOutTime) <= 0) continue;
+        effects_.runSteppedPulse(
+            PulseEffectAction::make(
+                s.fadeInTime, s.holdTime, s.fadeOutTime, s.targetID,
+                static_cast<int>(s.pulseMode == 0 ? PulseEffectType::Color : PulseEffectType::Hsv),
+                s.tintColor, s.hsvValue, s.copyColorIdx, s.groupMainOnly, s.groupSecondaryOnly),
+            s.pulseTargetType == 1, elapsed);
+    }
+
     effects_.updateEffects(0);
     effects_.processColors();
+    // Group fades: each alpha trigger replays the one before it on its group,
+    // and each group's latest runs to the start's time.
+    OpacityChains fades;
+    for (objects::EffectGameObject* trigger : alphas)
+        if (!trigger->getGroupDisabled()) processOpacityObject(trigger, fades, t, effects_);
+    for (int group : fades.keys()) calculateOpacityValues(*fades.find(group), nullptr, t, effects_);
+    effects_.updateActiveOpacityEffects();
     syncChannelNodes();
 }
 

@@ -4,9 +4,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/actions/Actions.h"
 #include "engine/base/Random.h"
 #include "engine/render/LabelBMFont.h"
 #include "engine/render/ParticleSystem.h"
+#include "gameplay/ground/ZVGroundLayer.h"
 #include "gameplay/layer/PlayLayer.h"
 #include "gameplay/layer/PlaySeams.h"
 #include "gameplay/player/motion/CollisionBody.h"
@@ -68,9 +70,6 @@ void PlayLayer::update(float dt) {
         p->syncPosition();
     }
     for (PlayerObject* p : framePlayers) pictures_.endFrame(p->getID(), p->motion(), dt * 60, p->getLastP());
-    camera_.stepTweens(dt);
-    corridor_.advance(dt);
-    if (mirror_.advance(dt)) flipFinished();
     if (shakeTime_ > 0) shakeTime_ = std::max(0.0f, shakeTime_ - dt);
     updateCamera(dt * 60);
     updateVisibility();
@@ -268,8 +267,7 @@ void PlayLayer::updateCamera(float dt60) {
     f.levelLength = levelLength_;
     f.endPortalY = endPortal_ ? endPortal_->object()->getStartPos().y : 0;
     camera_.targetYForFlying = corridor_.cameraTargetY;
-    camera_.update(dt60, f);
-    corridor_.followView(camera_.pos.y);
+    camera_.update(dt60, f, [this](engine::Point end) { moveCameraToPos(end); });
     if (mirror_.updateSign()) resetFlipObjects_ = true;
     if (attemptLabel_) attemptLabel_->setScaleX(mirror_.sign());
     shakeOffset_ = {};
@@ -293,8 +291,62 @@ void PlayLayer::updateCamera(float dt60) {
         const float shownZero = mirrored ? camera_.window().width + shown.x : -shown.x;
         gameLayer_->setPosition(shownZero - gameLayer_->nodeToParentTransform().tx, -shown.y);
     }
+    placeFloor(shown.y);
     if (glitter_)
         glitter_->setPosition(shown + engine::Vec2(camera_.window().width / 2, camera_.window().height / 2));
+}
+
+void PlayLayer::placeFloor(float shownY) {
+    ZVGroundLayer* floor = backdrop_.floor();
+    if (!floor) return;
+    // The floor follows the view unless a raised corridor holds it; a floor
+    // sliding out stops where it meets the view's own floor.
+    const float groundY = 1 - shownY;
+    if (!corridor_.shown && !corridor_.floorAnimRunning) {
+        floor->setPositionY(groundY);
+    } else if ((groundY > floor->getPositionY() || !corridor_.floorAnimRunning) &&
+               corridor_.bottom <= kCorridorFloor) {
+        floor->stopActionByTag(kFloorMoveTag);
+        floor->setPositionY(groundY);
+    }
+}
+
+void PlayLayer::runCameraMove(int tag, const char* key, float from, float to, float duration, float rate) {
+    stopActionByTag(tag);
+    engine::Action* move =
+        engine::create<engine::EaseInOut>(engine::create<engine::ActionTween>(duration, key, from, to), rate);
+    move->setTag(tag);
+    runAction(move);
+}
+
+void PlayLayer::cameraMoveX(float x, float duration, float rate) {
+    camera_.tweeningX = true;
+    runCameraMove(kCameraMoveXTag, "cTX", camera_.pos.x, x, duration, rate);
+}
+
+void PlayLayer::cameraMoveY(float y, float duration, float rate) {
+    if (camera_.tweeningY && camera_.tweenTargetY == y) return;
+    camera_.tweenTargetY = y;
+    camera_.tweeningY = true;
+    runCameraMove(kCameraMoveYTag, "cTY", camera_.pos.y, y, duration, rate);
+}
+
+void PlayLayer::moveCameraToPos(engine::Point p) {
+    cameraMoveX(p.x, PlayCamera::kEndMoveDuration, PlayCamera::kEndMoveRate);
+    cameraMoveY(p.y, PlayCamera::kEndMoveDuration, PlayCamera::kEndMoveRate);
+}
+
+void PlayLayer::stopCameraMoves() {
+    stopActionByTag(kCameraMoveXTag);
+    stopActionByTag(kCameraMoveYTag);
+    camera_.tweeningX = camera_.tweeningY = false;
+    camera_.tweenTargetY = 0;
+}
+
+void PlayLayer::updateTweenAction(float value, const std::string& key) {
+    if (key == "cTX") camera_.pos.x = value;
+    if (key == "cTY") camera_.pos.y = value;
+    if (key == "fTX") mirror_.setValue(value);
 }
 
 void PlayLayer::updateVisibility() {
@@ -313,8 +365,6 @@ void PlayLayer::updateBackdrop() {
     BackdropFrame f;
     f.camera = shownCameraPos();
     f.parallax = mirror_.parallax();
-    f.floorY = corridor_.floorLayerY;
-    f.ceilingY = corridor_.ceilingLayerY;
     f.background = effects_.activeColorForIndex(Background);
     f.ground = effects_.activeColorForIndex(Ground);
     // A lightning strike's flash lightens the background and the ground while it shows.

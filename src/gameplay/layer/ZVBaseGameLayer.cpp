@@ -7,6 +7,7 @@
 
 #include "engine/render/Texture2D.h"
 #include "engine/render/TextureCache.h"
+#include "gameplay/effects/ZVEffectManager.h"
 #include "gameplay/player/PlayerObject.h"
 #include "state/manager/GameManager.h"
 
@@ -241,6 +242,36 @@ bool ZVBaseGameLayer::isDisabledFull(objects::GameObject* object,
     }
     deciding.pop_back();
     return disabled;
+}
+
+void ZVBaseGameLayer::processColorObject(objects::EffectGameObject* trigger, int channel, ColorChains& chains,
+                                         float, ZVEffectManager&) {
+    std::vector<objects::EffectGameObject*>& chain = chains.getOrCreate(channel);
+    if (!chain.empty()) chain.back()->work().nextObject = trigger;
+    chain.push_back(trigger);
+}
+
+void ZVBaseGameLayer::processOpacityObject(objects::EffectGameObject* trigger, OpacityChains& chains,
+                                           float time, ZVEffectManager& manager) {
+    const int group = trigger->getTargetID();
+    if (objects::EffectGameObject** previous = chains.find(group))
+        calculateOpacityValues(*previous, trigger, time, manager);
+    chains.getOrCreate(group) = trigger;
+}
+
+void ZVBaseGameLayer::calculateOpacityValues(objects::EffectGameObject* trigger,
+                                             objects::EffectGameObject* next, float time,
+                                             ZVEffectManager& manager) {
+    const objects::TriggerSettings& s = trigger->settings();
+    const float start = timeForXPos(trigger->placement().spawnXPos);
+    float end = time;
+    if (next) end = std::min(end, timeForXPos(next->placement().spawnXPos));
+    const float elapsed = std::min(end - start, s.effectDuration);
+    if (OpacityEffectAction* fade =
+            manager.runOpacityActionOnGroup(s.targetID, s.effectDuration, s.targetOpacity))
+        fade->step(elapsed);
+    // The group reads as where the fade got to, so that the next trigger starts from there.
+    manager.updateActiveOpacityEffects();
 }
 
 }  // namespace gameplay

@@ -14,6 +14,7 @@
 
 #include "engine/nodes/Layer.h"
 #include "engine/render/SpriteBatchNode.h"
+#include "gameplay/effects/OrderedMap.h"
 #include "objects/core/ObjectHost.h"
 #include "objects/kinds/EffectGameObject.h"
 #include "state/levels/LevelSettingsObject.h"
@@ -21,6 +22,13 @@
 namespace gameplay {
 
 class PlayerObject;
+class ZVEffectManager;
+struct ColorActionSprite;
+
+// The colour triggers a start position passed, chained by channel in x order.
+using ColorChains = OrderedMap<std::vector<objects::EffectGameObject*>>;
+// The latest alpha trigger a start position passed, by its target group.
+using OpacityChains = OrderedMap<objects::EffectGameObject*>;
 
 // A batch whose capacity a level's saved record can raise before any sprite arrives.
 class LevelBatch : public engine::SpriteBatchNode {
@@ -82,10 +90,28 @@ class ZVBaseGameLayer : public engine::Layer, public objects::ObjectBatchHost {
     bool getToggleDataDirty() const { return toggleDataDirty_; }
     void setToggleDataDirty(bool dirty) { toggleDataDirty_ = dirty; }
 
+    // --- triggers before a start position
+    // Links the trigger to the channel's chain: the one before it leads on to it.
+    void processColorObject(objects::EffectGameObject* trigger, int channel, ColorChains& chains, float time,
+                            ZVEffectManager& manager);
+    // Replays the group's previous alpha trigger up to this one, which then
+    // becomes the group's latest.
+    void processOpacityObject(objects::EffectGameObject* trigger, OpacityChains& chains, float time,
+                              ZVEffectManager& manager);
+    // Starts the trigger's fade and advances it to where it stands at `time`,
+    // or at the next trigger of its group when that comes first.
+    void calculateOpacityValues(objects::EffectGameObject* trigger, objects::EffectGameObject* next,
+                                float time, ZVEffectManager& manager);
+
     // --- the subclass hooks
     // The third flag means "instant" (no flip effect).
     virtual void flipGravity(PlayerObject* player, bool flipped, bool instant) {}
     virtual float timeForXPos(float x) { return 0; }
+    // Applies a colour trigger that lies before the start: its change of the
+    // channel as it stands at `time`, or when the channel's next trigger fires.
+    virtual void calculateColorValues(objects::EffectGameObject* trigger, objects::EffectGameObject* next,
+                                      int channel, float time, ColorActionSprite* sprite,
+                                      ZVEffectManager& manager) {}
 
     engine::Node* getGameLayer() const { return gameLayer_.get(); }
     LevelBatch* batch(Batch b) const { return batches_[static_cast<std::size_t>(b)].get(); }

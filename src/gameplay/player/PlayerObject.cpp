@@ -12,10 +12,10 @@ bool PlayerObject::init(int id) {
     return true;
 }
 
-PlayerCheckpoint PlayerObject::saveToCheckpoint() const {
+PlayerCheckpoint PlayerObject::saveToCheckpoint(bool levelFlipping) const {
     PlayerCheckpoint c;
-    c.position = motion_.position;
-    c.yVelocity = motion_.yVelocity;
+    c.position = levelFlipping ? realPlayerPos_ : motion_.position;
+    c.yVelocity = static_cast<float>(motion_.yVelocity);
     c.gravityFlipped = motion_.gravityFlipped;
     c.flyMode = motion_.flyMode;
     c.rollMode = motion_.rollMode;
@@ -29,21 +29,27 @@ PlayerCheckpoint PlayerObject::saveToCheckpoint() const {
     return c;
 }
 
-void PlayerObject::loadFromCheckpoint(const PlayerCheckpoint& c, PlayerHost& host) {
+void PlayerObject::loadFromCheckpoint(const PlayerCheckpoint& c, PlayerHost& host,
+                                      const ModeRestore& restoreMode) {
     motion_.restoring = true;
     motion_.position = c.position;
     motion_.previousPosition = c.position;
-    motion_.flipGravity(c.gravityFlipped, true, host);
-    motion_.toggleFlyMode(c.flyMode, host);
-    motion_.toggleRollMode(c.rollMode, host);
-    motion_.toggleBirdMode(c.birdMode, host);
-    motion_.toggleDartMode(c.dartMode, host);
-    motion_.toggleRobotMode(c.robotMode, host);
-    motion_.togglePlayerScale(c.scaled, host);
-    motion_.updateTimeMod(c.timeMod, host);
     motion_.yVelocity = c.yVelocity;
+    motion_.flipGravity(c.gravityFlipped, false, host);
     motion_.canJump = c.canJump;
     ghostType_ = c.ghostType;
+    motion_.togglePlayerScale(c.scaled, host);
+    motion_.updateTimeMod(c.timeMod, host);
+    // Last, so a flying mode's switch halves the vertical speed as a portal would.
+    if (restoreMode) {
+        restoreMode(*this, c);
+    } else {
+        motion_.toggleFlyMode(c.flyMode, host);
+        motion_.toggleRollMode(c.rollMode, host);
+        motion_.toggleBirdMode(c.birdMode, host);
+        motion_.toggleDartMode(c.dartMode, host);
+        motion_.toggleRobotMode(c.robotMode, host);
+    }
     motion_.restoring = false;
     syncPosition();
 }

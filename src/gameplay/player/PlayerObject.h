@@ -5,6 +5,8 @@
 // The icon sprites, particles, streaks and trails hang off this node later;
 // the layer only moves the node to the motion's position.
 
+#include <functional>
+
 #include "engine/nodes/Node.h"
 #include "gameplay/player/motion/PlayerMotion.h"
 
@@ -13,7 +15,7 @@ namespace gameplay {
 // One player's state inside a practice checkpoint.
 struct PlayerCheckpoint {
     engine::Point position;
-    double yVelocity = 0;
+    float yVelocity = 0;
     bool gravityFlipped = false;
     bool flyMode = false, rollMode = false, birdMode = false, dartMode = false, robotMode = false;
     bool canJump = false;
@@ -42,8 +44,13 @@ class PlayerObject : public engine::Node {
     int getGhostType() const { return ghostType_; }
     void toggleGhostEffect(int type) { ghostType_ = type; }
 
-    PlayerCheckpoint saveToCheckpoint() const;
-    void loadFromCheckpoint(const PlayerCheckpoint& record, PlayerHost& host);
+    // While the level flips, the position kept is the one before the flip.
+    PlayerCheckpoint saveToCheckpoint(bool levelFlipping = false) const;
+    // The mode comes back last, through `restoreMode` when given (the play
+    // layer rebuilds its corridor that way), else straight on the motion.
+    using ModeRestore = std::function<void(PlayerObject& player, const PlayerCheckpoint& record)>;
+    void loadFromCheckpoint(const PlayerCheckpoint& record, PlayerHost& host,
+                            const ModeRestore& restoreMode = {});
 
   private:
     PlayerMotion motion_;

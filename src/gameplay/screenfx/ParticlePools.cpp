@@ -26,6 +26,11 @@ ParticlePools::ParticlePools(engine::Node* gameLayer, int limit, Factory factory
 
 ParticlePools::~ParticlePools() = default;
 
+void ParticlePools::cleanup() {
+    for (auto& [key, systems] : pools_)
+        for (const engine::Ref<engine::ParticleSystem>& system : systems) system->cleanup();
+}
+
 std::string ParticlePools::getParticleKey(int objectKey, const std::string& file, int tag, int positionType) {
     return std::to_string(objectKey) + file + std::to_string(tag) + std::to_string(positionType);
 }

@@ -41,6 +41,10 @@ class ParticlePools {
                                           engine::Vec2 point);
     // A new attempt: one-off effects show again.
     void resetSpawnPoints() { firstSpawnPoints_.clear(); }
+    // The level is going: every pooled system, free or lent, stops its
+    // actions and its updates, so that none runs on for an object that still
+    // holds it.
+    void cleanup();
 
     std::size_t freeCount(const std::string& key) const;
     std::size_t lentCount(const std::string& key) const;

@@ -35,7 +35,7 @@ void FrameRunner::runFrame() {
 
 void FrameRunner::flush() {
     surface_.makeCurrent();
-    glFlush();
+    glFinish();
 }
 
 }  // namespace host

@@ -15,9 +15,11 @@ class FrameRunner {
     FrameRunner& operator=(const FrameRunner&) = delete;
 
     void runFrame();
-    // Hands the frame's commands to the GL driver without showing them. A
-    // surface that is never swapped needs it once a frame: the driver would
-    // otherwise keep every frame queued, with a copy of its vertices.
+    // Ends the frame of a surface that is never swapped, as a swap would:
+    // the driver draws it to the end before the next frame starts. A mere
+    // flush let a software driver queue frame after frame, each with its
+    // own copy of the frame's vertices and bins (some 40 MB while playing a
+    // 30,000-object level).
     void flush();
     // Only clears (before the first frame, so a picture is defined).
     void clear();

@@ -56,8 +56,8 @@ fs::path programFolder() {
 }
 
 std::filesystem::path resourcesFolder(const std::filesystem::path& programDir) {
-    const fs::path beside = programDir / "resources";
-    const fs::path installed = programDir.parent_path() / "share" / "zarvix" / "resources";
+    fs::path beside = programDir / "resources";
+    fs::path installed = programDir.parent_path() / "share" / "zarvix" / "resources";
     std::error_code ignored;
     if (!fs::is_directory(beside, ignored) && fs::is_directory(installed, ignored)) return installed;
     return beside;

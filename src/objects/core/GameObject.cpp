@@ -204,8 +204,9 @@ void GameObject::commonSetup() {
     placement_.startScaleX = placement_.startScaleY = 1;
     placement_.startRotation = 0;
     mID_ = nextObjectID++;
-    Node::setScaleX(1);
-    Node::setScaleY(1);
+    // The node's own scale only: the parts that follow it are not made yet.
+    Node::setScaleX(1);  // NOLINT(bugprone-parent-virtual-call)
+    Node::setScaleY(1);  // NOLINT(bugprone-parent-virtual-call)
     activation_.isActive = false;
     box_.textureRectDirty = box_.objectRectDirty = true;
 }
@@ -411,7 +412,8 @@ void GameObject::addToTempOffset(float dx, float dy) {
 
 void GameObject::quickUpdatePosition() {
     Vec2 p = getRealPosition();
-    Sprite::setPosition(p);
+    // The quick path: the sprite and its separate colour part move, nothing else.
+    Sprite::setPosition(p);  // NOLINT(bugprone-parent-virtual-call)
     if (colors_.colorSprite && !colors_.colorSpriteIsChild) colors_.colorSprite->setPosition(p);
 }
 

@@ -39,6 +39,7 @@ class GameObject : public ui::SpritePlus {
     // One object save string to a set-up object, or null.
     static GameObject* objectFromString(std::string_view text);
 
+    using ui::SpritePlus::init;
     bool init(std::string_view frame);
     bool initWithTexture(engine::Texture2D* texture);
 

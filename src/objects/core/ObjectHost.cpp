@@ -5,16 +5,33 @@
 
 namespace objects {
 
+namespace {
+// Objects ask for their host many times a frame; the cast across the
+// layer's many bases is only made again when the layer is another one (a
+// layer that died reads as gone, even if a new one takes its address).
+template <class Host>
+Host* hostOf(engine::Node* layer) {
+    static engine::Weak<engine::Node> castFor;
+    static Host* host = nullptr;
+    if (!layer) return nullptr;
+    if (castFor.get() != layer) {
+        castFor = layer;
+        host = dynamic_cast<Host*>(layer);
+    }
+    return host;
+}
+}  // namespace
+
 ObjectPlayHost* currentPlayHost() {
-    return dynamic_cast<ObjectPlayHost*>(state::GameManager::sharedState()->getPlayLayer());
+    return hostOf<ObjectPlayHost>(state::GameManager::sharedState()->getPlayLayer());
 }
 
 ObjectEditorHost* currentEditorHost() {
-    return dynamic_cast<ObjectEditorHost*>(state::GameManager::sharedState()->getEditorLayer());
+    return hostOf<ObjectEditorHost>(state::GameManager::sharedState()->getEditorLayer());
 }
 
 ObjectSceneHost* currentSceneHost() {
-    return dynamic_cast<ObjectSceneHost*>(state::GameManager::sharedState()->getPlayLayer());
+    return hostOf<ObjectSceneHost>(state::GameManager::sharedState()->getPlayLayer());
 }
 
 }  // namespace objects

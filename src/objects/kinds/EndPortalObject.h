@@ -13,7 +13,7 @@ class EndPortalObject : public GameObject {
     static EndPortalObject* create() { return engine::create<EndPortalObject>(); }
     // Needs the live play layer for its bar and particle; without one the
     // portal has its squares only.
-    bool init();
+    bool init() override;
     ~EndPortalObject() override;
 
     void setPosition(const engine::Vec2& p) override;

@@ -27,7 +27,8 @@ void StartPosObject::customObjectSetup(const ObjectKeys& keys) {
 }
 
 void StartPosObject::writeSaveString(fmt::memory_buffer& out) {
-    GameObject::writeSaveString(out);
+    // The plain object keys and the settings; a start position writes no trigger keys.
+    GameObject::writeSaveString(out);  // NOLINT(bugprone-parent-virtual-call)
     if (!settings_) return;
     std::string header = settings_->getSaveString();
     out.push_back(',');

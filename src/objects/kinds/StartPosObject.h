@@ -12,7 +12,7 @@ namespace objects {
 class StartPosObject : public EffectGameObject {
   public:
     static StartPosObject* create() { return engine::create<StartPosObject>(); }
-    bool init();
+    bool init() override;
 
     void customObjectSetup(const ObjectKeys& keys) override;
     void writeSaveString(fmt::memory_buffer& out) override;

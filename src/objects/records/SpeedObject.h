@@ -19,6 +19,7 @@ class SpeedObject : public engine::Node {
     // 203 the fast ones (2, 3); -1 for other ids.
     static int speedModOfPortal(int id);
 
+    using engine::Node::init;
     bool init(int speedMod, float x);
 
     int getSpeedMod() const { return speedMod_; }

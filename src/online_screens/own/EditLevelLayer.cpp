@@ -2,6 +2,7 @@
 #include "online_screens/shared/PageBackdrop.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "engine/core/Director.h"
 #include "engine/input/KeyCodes.h"
@@ -189,6 +190,7 @@ void EditLevelLayer::buildButtons() {
                                              [this](engine::Object*) { onPlay(); },
                                              [this](engine::Object*) { onShare(); }};
     std::vector<ui::MenuItemSpriteExtra*> row;
+    row.reserve(std::size(rowNames));
     for (int i = 0; i < 3; ++i) row.push_back(add(rowNames[i], rowFrames[i], rowCalls[i], 0, {0, 0}));
     float total = kMainRowGap * static_cast<float>(row.size() - 1);
     for (auto* item : row) total += item->getContentSize().width * item->getScale();
@@ -321,7 +323,7 @@ bool EditLevelLayer::mayLeave(bool once) const {
     return !transitioning() && !(once && leaving_);
 }
 
-void EditLevelLayer::onEdit() {
+void EditLevelLayer::onEdit() {  // NOLINT(bugprone-virtual-near-miss): the Edit button
     const auto& make = OwnLevelLinks::get().editorScene;
     if (!mayLeave(true) || !make) return;
     closeTextInputs();

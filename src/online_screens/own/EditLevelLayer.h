@@ -45,7 +45,7 @@ class EditLevelLayer : public engine::Layer,
     bool init(state::ZVGameLevel* level);
     ~EditLevelLayer() override;
 
-    void onEdit();
+    void onEdit();  // NOLINT(bugprone-virtual-near-miss): the Edit button, not leaving the scene
     void onPlay();
     void onShare();
     void confirmDelete();

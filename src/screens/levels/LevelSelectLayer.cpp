@@ -97,6 +97,7 @@ bool LevelSelectLayer::init(int page) {
     levels_->addObject(comingSoon);
 
     std::vector<engine::Layer*> pages;
+    pages.reserve(kRecycledPages);
     for (int i = 0; i < kRecycledPages; ++i) pages.push_back(LevelPage::create(nullptr));
     scrollLayer_ = ui::VorlScrollLayer::create(pages, 0, true, levels_.get(), this);
     scrollLayer_->setPagesIndicatorPosition({win.width / 2, director->getScreenBottom() + kDotsRise});

@@ -1,6 +1,7 @@
 #include "screens/menu/MenuLayer.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/actions/Actions.h"
 #include "engine/core/Director.h"
@@ -166,7 +167,7 @@ void MenuLayer::addBottomRow() {
 
     auto add = [&](const char* frame, std::function<void()> action) {
         auto* item = ui::makeSpriteButton(
-            frame, [action](engine::Object*) { action(); }, scale);
+            frame, [action = std::move(action)](engine::Object*) { action(); }, scale);
         row->addChild(item);
         return item;
     };

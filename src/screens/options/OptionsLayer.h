@@ -26,7 +26,7 @@ class OptionsLayer : public ui::ZVDropDownLayer, public ui::FLAlertLayerProtocol
 
     static OptionsLayer* create();
     using ui::ZVDropDownLayer::init;
-    bool init() { return ZVDropDownLayer::init("Settings"); }
+    bool init() override { return ZVDropDownLayer::init("Settings"); }
     void customSetup() override;
     void layerHidden() override;
 

@@ -22,7 +22,7 @@ class VideoOptionsLayer : public ui::FramedPopup {
     static constexpr int kNoResolutionKey = 99;  // the one entry when nothing fits the display
     static VideoOptionsLayer* create();
     using ui::FramedPopup::init;
-    bool init();
+    bool init() override;
 
     void onFullscreen(engine::Object* sender);
     void onResolutionPrev(engine::Object*) { updateResolution(resolutionIndex_ - 1); }

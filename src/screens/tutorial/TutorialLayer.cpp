@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdio>
+#include <utility>
 
 #include "engine/core/Director.h"
 #include "engine/nodes/Menu.h"
@@ -45,7 +46,8 @@ constexpr std::array<TutorialPageText, TutorialLayer::kPageCount> kPages = {{
 ui::MenuItemSpriteExtra* captionButton(const char* caption, std::function<void()> action) {
     ui::ButtonSprite* face = ui::ButtonSprite::create(caption, kButtonWidth, 0, kButtonScale, false,
                                                       "bigFont.fnt", "ZV_button_01.png", kButtonHeight);
-    return ui::MenuItemSpriteExtra::create(face, nullptr, [action](engine::Object*) { action(); });
+    return ui::MenuItemSpriteExtra::create(face, nullptr,
+                                           [action = std::move(action)](engine::Object*) { action(); });
 }
 }  // namespace
 

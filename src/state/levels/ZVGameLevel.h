@@ -84,7 +84,7 @@ class ZVGameLevel : public engine::Node {
     ZV_PROPERTY(int, SongID, songID_) = 0;
     ZV_PROPERTY(int, LevelRev, levelRev_) = 0;
     ZV_PROPERTY(int, ObjectCount, objectCount_) = 0;
-    ZV_PROPERTY(int, Order, order_) = 0;
+    ZV_PROPERTY(int, Order, order_) = 0;  // NOLINT(bugprone-virtual-near-miss): list place, not draw order
     ZV_PROPERTY(int, Ratings, ratings_) = 0;
     ZV_PROPERTY(int, RatingsSum, ratingsSum_) = 0;
     ZV_PROPERTY(int, Downloads, downloads_) = 0;

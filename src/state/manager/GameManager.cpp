@@ -276,7 +276,7 @@ int GameManager::getNextUniqueObjectKey() const {
 
 std::string GameManager::addNewCustomObject(const std::string& copyString) {
     if (!customObjects_) customObjects_ = engine::Dictionary::create();
-    const std::string key = fmt::format("{}", getNextUniqueObjectKey());
+    std::string key = fmt::format("{}", getNextUniqueObjectKey());
     customObjects_->setObject(engine::String::create(copyString), key);
     return key;
 }

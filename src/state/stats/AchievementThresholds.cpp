@@ -1,5 +1,6 @@
 #include "state/stats/AchievementThresholds.h"
 
+#include <algorithm>
 #include <array>
 
 #include <fmt/format.h>
@@ -25,6 +26,7 @@ void addFamily(std::vector<AchievementThreshold>& row, const Family& family) {
 
 std::vector<int> steps(int first, int step, int count) {
     std::vector<int> values;
+    values.reserve(static_cast<std::size_t>(std::max(count, 0)));
     for (int i = 0; i < count; ++i) values.push_back(first + step * i);
     return values;
 }

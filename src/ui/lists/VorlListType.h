@@ -52,9 +52,7 @@ struct ListKind {
 
 inline constexpr std::array<ListKind, 15> kListKinds{{
     {VorlListType::Friends, 45, 0, 0.5f, RowTint::BeforeLoad, ListScroll::None},
-    // The list frame's title plate reaches into the top of the list: the
-    // statistics' short rows start below it.
-    {VorlListType::Statistics, 40, 14, 0, RowTint::AfterLoad, ListScroll::None},
+    {VorlListType::Statistics, 40, 0, 0, RowTint::AfterLoad, ListScroll::None},
     {VorlListType::Achievements, 80, 2, 0, RowTint::AfterLoad, ListScroll::None},
     {VorlListType::Levels, 90, 2, 0, RowTint::AfterLoad, ListScroll::ToTargetCapped},
     {VorlListType::OwnLevels, 70, 2, 0, RowTint::AfterLoad, ListScroll::ToTargetCapped},

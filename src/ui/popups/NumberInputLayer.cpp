@@ -8,8 +8,6 @@
 
 namespace ui {
 
-using engine::Vec2;
-
 namespace {
 
 constexpr float kPanelSize = 270;

@@ -49,7 +49,7 @@ class ZVOptionsLayer : public FramedPopup {
     static OptionsLayout defaultLayout();
     static ZVOptionsLayer* create();
     using FramedPopup::init;
-    bool init();
+    bool init() override;
 
     // Subclasses add their toggles here.
     virtual void setupOptions() {}

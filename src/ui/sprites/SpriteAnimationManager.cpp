@@ -19,7 +19,6 @@ namespace ui {
 
 using engine::Dictionary;
 using engine::Object;
-using engine::Ref;
 using engine::String;
 
 namespace {

@@ -32,19 +32,13 @@
 #include "engine/render/TextureCache.h"
 #include "objects/colors/ZVSpriteColor.h"
 #include "state/levels/LevelSettingsObject.h"
-#include "support/OffscreenGL.h"
+#include "support/Screenshots.h"
 
 namespace dialogtest {
 namespace {
 
-struct Small {
-    static constexpr const char* kName = "480x320";
-    static constexpr int kWidth = 480, kHeight = 320;
-};
-struct Wide {
-    static constexpr const char* kName = "16x9";
-    static constexpr int kWidth = 1280, kHeight = 720;
-};
+using testsupport::Small;
+using testsupport::Wide;
 
 // Long enough for a popup that scales in to finish.
 constexpr int kSettleFrames = 40;
@@ -52,16 +46,12 @@ constexpr int kSettleFrames = 40;
 template <class W>
 class DialogShot : public DialogTest {
   protected:
-    static void SetUpTestSuite() { gl_ = new testsupport::OffscreenGL(W::kWidth, W::kHeight); }
-    static void TearDownTestSuite() {
-        delete gl_;
-        gl_ = nullptr;
-    }
+    static void SetUpTestSuite() { testsupport::SuiteSurface<W>::open(); }
+    static void TearDownTestSuite() { testsupport::SuiteSurface<W>::close(); }
     void SetUp() override {
-        ASSERT_TRUE(gl_->ok()) << gl_->error();
-        engine::SpriteFrameCache::get()->removeSpriteFrames();
-        engine::TextureCache::get()->removeAllTextures();
-        engine::BMFontConfiguration::purgeCache();
+        testsupport::OffscreenGL* gl = testsupport::SuiteSurface<W>::gl;
+        ASSERT_TRUE(gl->ok()) << gl->error();
+        testsupport::emptyPictureCaches();
         setUpEditor({static_cast<float>(W::kWidth), static_cast<float>(W::kHeight)});
         editor::dialogs::DialogOpener::install();
         renderer_ = std::make_unique<engine::GLRenderer>();
@@ -88,19 +78,7 @@ class DialogShot : public DialogTest {
         std::string name = "dialog_" + what + "_" + W::kName;
         frames(kSettleFrames);
         renderer_->renderScene(director()->getRunningScene());
-        engine::Image picture = renderer_->readPixels();
-        EXPECT_EQ(engine::MissingResources::names(), std::vector<std::string>{}) << name;
-        int lit = 0;
-        for (int y = 0; y < picture.height(); y += 4)
-            for (int x = 0; x < picture.width(); x += 4) {
-                engine::Color4B c = picture.pixel(x, y);
-                if (c.r + c.g + c.b > 30) ++lit;
-            }
-        EXPECT_GT(lit, 500) << name << " shows almost nothing";
-        if (const char* folder = std::getenv("ZV_SCREEN_SHOTS"); folder && *folder) {
-            std::filesystem::create_directories(folder);
-            EXPECT_TRUE(picture.savePng(std::string(folder) + "/" + name + ".png"));
-        }
+        testsupport::checkPicture(renderer_->readPixels(), name);
     }
     // A dialog shown on its own, over the editor.
     template <class Dialog>
@@ -120,11 +98,8 @@ class DialogShot : public DialogTest {
         selectPair(id);
         shoot(what, [this] { return pressEdit<Dialog>() != nullptr; });
     }
-    static testsupport::OffscreenGL* gl_;
     std::unique_ptr<engine::GLRenderer> renderer_;
 };
-template <class W>
-testsupport::OffscreenGL* DialogShot<W>::gl_ = nullptr;
 
 using SmallDialogShot = DialogShot<Small>;
 using WideDialogShot = DialogShot<Wide>;

@@ -12,33 +12,23 @@
 #include "engine/render/BMFontConfiguration.h"
 #include "engine/render/GLRenderer.h"
 #include "engine/render/TextureCache.h"
-#include "support/OffscreenGL.h"
+#include "support/Screenshots.h"
 
 namespace editoruitest {
 namespace {
 
-struct Wide {
-    static constexpr const char* kName = "16x9";
-    static constexpr int kWidth = 1280, kHeight = 720;
-};
-struct Square {
-    static constexpr const char* kName = "4x3";
-    static constexpr int kWidth = 1024, kHeight = 768;
-};
+using testsupport::Square;
+using testsupport::Wide;
 
 template <class W>
 class PaletteShot : public EditorUITest {
   protected:
-    static void SetUpTestSuite() { gl_ = new testsupport::OffscreenGL(W::kWidth, W::kHeight); }
-    static void TearDownTestSuite() {
-        delete gl_;
-        gl_ = nullptr;
-    }
+    static void SetUpTestSuite() { testsupport::SuiteSurface<W>::open(); }
+    static void TearDownTestSuite() { testsupport::SuiteSurface<W>::close(); }
     void SetUp() override {
-        ASSERT_TRUE(gl_->ok()) << gl_->error();
-        engine::SpriteFrameCache::get()->removeSpriteFrames();
-        engine::TextureCache::get()->removeAllTextures();
-        engine::BMFontConfiguration::purgeCache();
+        testsupport::OffscreenGL* gl = testsupport::SuiteSurface<W>::gl;
+        ASSERT_TRUE(gl->ok()) << gl->error();
+        testsupport::emptyPictureCaches();
         setUpEditor({static_cast<float>(W::kWidth), static_cast<float>(W::kHeight)});
         renderer_ = std::make_unique<engine::GLRenderer>();
         openEditor();
@@ -55,26 +45,11 @@ class PaletteShot : public EditorUITest {
             std::string name = std::string("editor_tab") + std::to_string(tab) + "_" + W::kName;
             frames(2);
             renderer_->renderScene(director()->getRunningScene());
-            engine::Image picture = renderer_->readPixels();
-            EXPECT_EQ(engine::MissingResources::names(), std::vector<std::string>{}) << name;
-            int lit = 0;
-            for (int y = 0; y < picture.height(); y += 4)
-                for (int x = 0; x < picture.width(); x += 4) {
-                    engine::Color4B c = picture.pixel(x, y);
-                    if (c.r + c.g + c.b > 30) ++lit;
-                }
-            EXPECT_GT(lit, 500) << name << " shows almost nothing";
-            if (const char* folder = std::getenv("ZV_SCREEN_SHOTS"); folder && *folder) {
-                std::filesystem::create_directories(folder);
-                EXPECT_TRUE(picture.savePng(std::string(folder) + "/" + name + ".png"));
-            }
+            testsupport::checkPicture(renderer_->readPixels(), name);
         }
     }
-    static testsupport::OffscreenGL* gl_;
     std::unique_ptr<engine::GLRenderer> renderer_;
 };
-template <class W>
-testsupport::OffscreenGL* PaletteShot<W>::gl_ = nullptr;
 
 using WidePaletteShot = PaletteShot<Wide>;
 using SquarePaletteShot = PaletteShot<Square>;

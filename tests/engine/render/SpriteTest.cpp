@@ -165,6 +165,45 @@ TEST_F(SpriteTest, TheDefaultPixelFormatKeepsFourBitsAChannelAndSurvivesAReload)
     }
 }
 
+TEST_F(SpriteTest, FourBitTexturesPremultiplyEveryPixelFromAFileAndFromTheCallersImage) {
+    // Sixteen columns of their own colour and opacity: a file's pixels are
+    // packed inside its decoded buffer, a caller's image is left as it was.
+    auto column = [](int x) {
+        return Color4B{static_cast<uint8_t>(16 * x + 5), static_cast<uint8_t>(255 - 15 * x),
+                       static_cast<uint8_t>(8 * x), static_cast<uint8_t>(255 - 16 * x)};
+    };
+    writePng("columns.png", 16, 4, [&](int x, int) { return column(x); });
+    Image image(16, 4);
+    for (int y = 0; y < 4; ++y)
+        for (int x = 0; x < 16; ++x) image.setPixel(x, y, column(x));
+    const Image before = image;
+
+    Texture2D::setDefaultAlphaPixelFormat(PixelFormat::RGBA4444);
+    Texture2D* fromFile = TextureCache::get()->addImage("columns.png");
+    Ref<Texture2D> fromImage(createPlain<Texture2D>());
+    const bool made = fromImage->initWithImage(image, 1);
+    Texture2D::setDefaultAlphaPixelFormat(PixelFormat::RGBA8888);
+    ASSERT_TRUE(fromFile && made);
+    for (int y = 0; y < 4; ++y)
+        for (int x = 0; x < 16; ++x) ASSERT_EQ(image.pixel(x, y), before.pixel(x, y)) << x << "," << y;
+
+    auto step = [](int c, int a) {
+        return static_cast<uint8_t>((((c * a + 127) / 255) * 15 + 127) / 255 * 17);
+    };
+    for (Texture2D* texture : {fromFile, fromImage.get()}) {
+        Sprite* s = Sprite::createWithTexture(texture);
+        s->setAnchorPoint({0, 0});
+        s->setPosition(10, 10);
+        draw(s);
+        for (int x = 0; x < 16; ++x) {
+            Color4B c = column(x);
+            Pixel p = at(10 + x, 11);
+            EXPECT_EQ((Pixel{p.r, p.g, p.b, 0}), (Pixel{step(c.r, c.a), step(c.g, c.a), step(c.b, c.a), 0}))
+                << (texture == fromFile ? "file" : "image") << " column " << x;
+        }
+    }
+}
+
 TEST_F(SpriteTest, MissingResourcesAreRecordedAndStandInsDrawNothing) {
     Sprite* byFrame = Sprite::createWithSpriteFrameName("nowhere.png");
     Sprite* byFile = Sprite::create("absent.png");

@@ -132,6 +132,7 @@ class FixtureLevelTest : public PlayTest {
     }
     // The level goes, with what its objects left in the release pool.
     void closeLevel() {
+        if (layer) layer->cleanup();
         layer.reset();
         engine::ReleasePool::get().drain();
     }
@@ -590,63 +591,73 @@ TEST_F(FixtureLevelTest, TheSamePressesGiveTheSameRunThroughEveryVehicle) {
     EXPECT_EQ(first, trace());
 }
 
-// --- The floor and ceiling strips slide to the corridor and back out
-// instead of jumping there.
-TEST(CorridorTest, StripsSlideToARaisedCorridorAndBack) {
+// --- The corridor's numbers: a portal high up raises it off the floor; one
+// near the floor leaves it on the floor.
+TEST(CorridorTest, PlacesTheCorridorOnTheGridAroundThePortal) {
     gameplay::Corridor c;
-    c.followView(0);
-    ASSERT_FLOAT_EQ(c.floorLayerY, 1);
-    const float hiddenCeiling = c.ceilingLayerY;
-    // A ship portal at y 400: the corridor's bottom is 240, above the floor.
-    c.animateIn(400, gameplay::kFlyCorridor, 320, 0.5f);
-    ASSERT_FLOAT_EQ(c.bottom, 240);
-    c.followView(0);
-    EXPECT_FLOAT_EQ(c.floorLayerY, 1) << "the slide starts where the strip stood";
-    EXPECT_FLOAT_EQ(c.ceilingLayerY, hiddenCeiling);
-    float lastFloor = c.floorLayerY;
-    for (int i = 0; i < 15; ++i) {
-        c.advance(1.0f / 60);
-        c.followView(0);
-        EXPECT_NE(c.floorLayerY, lastFloor);
-        lastFloor = c.floorLayerY;
-    }
-    EXPECT_TRUE(c.sliding());
-    for (int i = 0; i < 16; ++i) {
-        c.advance(1.0f / 60);
-        c.followView(0);
-    }
-    EXPECT_FALSE(c.sliding());
-    EXPECT_FLOAT_EQ(c.floorLayerY, c.floorTarget);
-    EXPECT_FLOAT_EQ(c.ceilingLayerY, c.ceilingTarget);
-
-    // Out again over 0.4 s: the floor goes back to following the view.
-    const float raised = c.floorLayerY;
-    c.animateOut(0.4f);
-    c.advance(0.2f);
-    c.followView(0);
-    EXPECT_GT(std::abs(c.floorLayerY - 1), 1);
-    EXPECT_GT(std::abs(c.floorLayerY - raised), 1) << "half way out, between the two";
-    c.advance(0.25f);
-    c.followView(0);
-    EXPECT_FLOAT_EQ(c.floorLayerY, 1);
-    EXPECT_FLOAT_EQ(c.ceilingLayerY, hiddenCeiling);
-    // At once when asked.
-    c.animateIn(400, gameplay::kFlyCorridor, 320, 0);
-    c.followView(0);
-    EXPECT_FLOAT_EQ(c.floorLayerY, c.floorTarget);
+    c.place(400, gameplay::kFlyCorridor, 320);
+    EXPECT_FLOAT_EQ(c.bottom, 240);
+    EXPECT_FLOAT_EQ(c.top, 540);
+    EXPECT_FLOAT_EQ(c.cameraTargetY, 390);
+    EXPECT_FLOAT_EQ(c.cameraY, 390 - 160);
+    c.place(150, gameplay::kFlyCorridor, 320);
+    EXPECT_FLOAT_EQ(c.bottom, 90);
 }
 
-TEST_F(FixtureLevelTest, TheCeilingSlidesInAtAShipPortal) {
-    play(level({"1,13,2,200,3,45"}));
-    const float hidden = layer->corridor().ceilingLayerY;
-    ASSERT_TRUE(runTo(200, 100));
-    frames(1);
-    ASSERT_TRUE(layer->corridor().shown);
-    const float target = layer->corridor().ceilingTarget;
-    EXPECT_NE(layer->corridor().ceilingLayerY, target) << "the ceiling jumped";
-    EXPECT_NE(layer->corridor().ceilingLayerY, hidden);
-    frames(40);
-    EXPECT_FLOAT_EQ(layer->corridor().ceilingLayerY, target);
+// --- The strips and the camera are moved by the layer's actions. A ship
+// portal on the floor brings the ceiling down and the view to the corridor
+// (tag 11); a second one high up raises the floor too (tag 17); a cube portal
+// slides them out over 0.4 s and the floor follows the view again.
+TEST_F(FixtureLevelTest, ThePortalsSlideTheStripsAndTheViewToTheCorridorAndBack) {
+    play(level({"1,13,2,300,3,45", "1,13,2,700,3,265", "1,12,2,1500,3,105", "1,18,2,3000,3,300"}));
+    const engine::Node* floor = layer->backdrop().floor();
+    const engine::Node* ceiling = layer->backdrop().ceiling();
+    ASSERT_TRUE(floor && ceiling);
+    const gameplay::Corridor& c = layer->corridor();
+    EXPECT_FALSE(ceiling->isVisible());
+    ASSERT_TRUE(runTo(305, 100));
+    ASSERT_TRUE(layer->getPlayer()->motion().flyMode);
+    EXPECT_FLOAT_EQ(c.bottom, 90);
+    EXPECT_TRUE(ceiling->isVisible());
+    EXPECT_NE(layer->getActionByTag(11), nullptr);
+    EXPECT_TRUE(layer->camera().tweeningY);
+    frames(5);
+    EXPECT_NE(ceiling->getPositionY(), c.ceilingTarget) << "the ceiling slides";
+    EXPECT_NE(layer->getCameraPos().y, c.cameraY) << "and so does the view";
+    frames(30);
+    EXPECT_FLOAT_EQ(ceiling->getPositionY(), c.ceilingTarget);
+    EXPECT_FLOAT_EQ(layer->getCameraPos().y, c.cameraY);
+    EXPECT_TRUE(layer->camera().tweeningY) << "the corridor keeps the view";
+    EXPECT_FLOAT_EQ(floor->getPositionY(), 1 - layer->getCameraPos().y) << "a floor corridor keeps the floor";
+
+    // Up to the high portal.
+    layer->pushButton(1, true);
+    ASSERT_TRUE(runTo(705, 100));
+    ASSERT_GT(c.bottom, 90);
+    EXPECT_TRUE(c.floorAnimRunning);
+    EXPECT_NE(floor->getActionByTag(17), nullptr);
+    // The view rises to the corridor; the floor strip stays on screen where
+    // the corridor's floor is, no longer following the view.
+    frames(5);
+    EXPECT_NE(layer->getCameraPos().y, c.cameraY);
+    EXPECT_FLOAT_EQ(floor->getPositionY(), c.floorTarget);
+    EXPECT_NE(floor->getPositionY(), 1 - layer->getCameraPos().y);
+    frames(30);
+    EXPECT_FLOAT_EQ(floor->getPositionY(), c.floorTarget);
+    EXPECT_FLOAT_EQ(layer->getCameraPos().y, c.cameraY);
+
+    // Down onto the corridor's floor and out through the cube portal.
+    layer->releaseButton(1, true);
+    ASSERT_TRUE(runTo(1505, 200)) << "died at " << x();
+    ASSERT_FALSE(layer->getPlayer()->motion().flyMode);
+    ASSERT_FALSE(layer->getPlayer()->motion().isDead);
+    EXPECT_FALSE(c.shown);
+    EXPECT_EQ(layer->getActionByTag(11), nullptr);
+    EXPECT_FALSE(layer->camera().tweeningY);
+    frames(30);
+    EXPECT_FALSE(ceiling->isVisible()) << "gone once its slide has ended";
+    EXPECT_FALSE(c.floorAnimRunning);
+    EXPECT_FLOAT_EQ(floor->getPositionY(), 1 - layer->shownCameraPos().y);
 }
 
 // --- Automatic checkpoints in practice mode.
@@ -676,6 +687,30 @@ TEST(AutoCheckpointsTest, GroundCheckpointsKeepTheirSpacingAndADeathInTheCoolDow
     EXPECT_TRUE(autos.placedJustBefore());
     now = 0.11;
     EXPECT_FALSE(autos.placedJustBefore()) << "the cool-down is over";
+}
+
+TEST_F(FixtureLevelTest, AShipCheckpointComesBackThroughItsPortal) {
+    play(level({"1,13,2,100,3,45", "1,1,2,2400,3,900"}));
+    layer->togglePracticeMode(true);
+    ASSERT_TRUE(runTo(300));
+    gameplay::PlayerMotion& m = layer->getPlayer()->motion();
+    ASSERT_TRUE(m.flyMode);
+    m.yVelocity = 3.3;
+    layer->markCheckpoint();
+    ASSERT_EQ(layer->checkpointCount(), 1u);
+    EXPECT_EQ(layer->getLastCheckpoint()->player1.yVelocity, 3.3f) << "kept in single precision";
+    const float at = layer->getLastCheckpoint()->player1.position.x;
+
+    layer->toggleGlitter(false);
+    layer->resetLevel();
+    const gameplay::PlayerMotion& back = layer->getPlayer()->motion();
+    EXPECT_FLOAT_EQ(back.position.x, at);
+    EXPECT_TRUE(back.flyMode);
+    // The mode comes back last, and a ship's switch halves the vertical speed.
+    EXPECT_EQ(back.yVelocity, 0.5 * static_cast<double>(3.3f));
+    ASSERT_NE(layer->glitter(), nullptr);
+    EXPECT_TRUE(layer->glitter()->isActive()) << "the ship's glitter runs again";
+    layer->togglePracticeMode(false);
 }
 
 TEST_F(FixtureLevelTest, PracticePlacesCheckpointsAtLandingsAndWhileFlying) {
@@ -716,25 +751,21 @@ TEST_F(FixtureLevelTest, PracticePlacesCheckpointsAtLandingsAndWhileFlying) {
 
 // --- The mirror: a half-second transition, then the whole view turned over,
 // the scenery scrolling the other way.
-TEST(MirrorTransitionTest, RunsHalfASecondTurnsTheViewAndTurnsAroundMidway) {
+TEST(MirrorTransitionTest, StartsOffItsEndTurnsTheViewOnlyAtItsEndsAndTurnsAroundMidway) {
     gameplay::MirrorTransition m;
-    m.toward(true, false);
+    EXPECT_FLOAT_EQ(m.toward(true, false), 1);
     EXPECT_TRUE(m.isFlipping()) << "running from the first moment";
-    EXPECT_FALSE(m.advance(0.25f));
-    EXPECT_NEAR(m.value(), 0.5f, 0.01f);
+    m.setValue(0.5f);
     EXPECT_FALSE(m.updateSign()) << "the view turns only at the end";
-    EXPECT_FALSE(m.advance(0.25f));
-    EXPECT_FLOAT_EQ(m.value(), 1);
-    EXPECT_TRUE(m.advance(0.11f)) << "finished after its short wait";
+    m.setValue(1);
     EXPECT_TRUE(m.updateSign());
     EXPECT_FLOAT_EQ(m.sign(), -1);
     EXPECT_FLOAT_EQ(m.parallax(), -1);
 
-    m.toward(false, false);
-    m.advance(0.1f);
-    const float midway = m.value();
-    m.toward(true, false);  // back again before it ended: from where it is
-    EXPECT_FLOAT_EQ(m.value(), midway);
+    EXPECT_FLOAT_EQ(m.toward(false, false), 0);
+    m.setValue(0.7f);
+    EXPECT_FLOAT_EQ(m.toward(true, false), 1);  // back again before it ended: from where it is
+    EXPECT_FLOAT_EQ(m.value(), 0.7f);
     m.toward(false, true);
     EXPECT_FLOAT_EQ(m.value(), 0);
     EXPECT_TRUE(m.updateSign());
@@ -780,6 +811,19 @@ TEST_F(FixtureLevelTest, AStartPositionChainsTheFadesItPassed) {
     EXPECT_NEAR(c.r, expected.r, 3);
     EXPECT_NEAR(c.g, expected.g, 3);
     EXPECT_NEAR(c.b, expected.b, 3);
+}
+
+// Two alpha triggers of one group chain the same way, and of two pulses
+// passed only the one still showing at the start shows.
+TEST_F(FixtureLevelTest, AStartPositionChainsTheGroupFadesAndKeepsTheLivePulse) {
+    play(level({"1,1007,2,300,3,200,51,5,10,2,35,0", "1,1007,2,600,3,200,51,5,10,2,35,1",
+                "1,1006,2,300,3,250,51,1000,45,0,46,0.1,47,0,48,0,7,0,8,0,9,255",
+                "1,1006,2,800,3,250,51,1000,45,0,46,5,47,0,48,0,7,255,8,0,9,0", "1,31,2,900,3,15"}));
+    ASSERT_FLOAT_EQ(x(), 900);
+    const float tA = layer->timeForXPos(300), tB = layer->timeForXPos(600), t = layer->timeForXPos(900);
+    const float atB = 1 - (tB - tA) / 2;
+    EXPECT_NEAR(layer->getColorManager().opacityModForGroup(5), atB + (1 - atB) * (t - tB) / 2, 0.01f);
+    EXPECT_EQ(layer->getColorManager().activeColorForIndex(1000), (engine::Color3B{255, 0, 0}));
 }
 
 // A move locked to the player's x, passed by a start position: the group has

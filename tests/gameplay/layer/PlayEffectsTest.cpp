@@ -2,12 +2,18 @@
 // level's objects fill while they load, the gravity sweeps of portals, pads
 // and rings, the speed streaks and the size portals' strike.
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <map>
+#include <vector>
+
+#include <fmt/format.h>
 
 #include "PlayFixture.h"
+#include "engine/actions/DelayTime.h"
 #include "engine/base/FileUtils.h"
+#include "engine/core/Director.h"
 #include "engine/render/LabelBMFont.h"
 #include "engine/render/ParticleSystem.h"
 #include "gameplay/layer/visibility/VisibilityPass.h"
@@ -65,8 +71,17 @@ TEST_F(PlayEffectsTest, LoadedObjectsFillTheirPoolUpToItsLimitAndBorrowOnScreen)
     EXPECT_EQ(fx().pools()->freeCount(kShipPortalPool), 3u);
     layer->unclaimParticle(kShipPortalPool, lent);
     EXPECT_EQ(fx().pools()->freeCount(kShipPortalPool), 3u) << "a free system is not freed twice";
+
+    // When the level goes, a system something still holds runs nothing more.
+    engine::Ref<engine::ParticleSystem> held(layer->claimParticle(kShipPortalPool));
+    ASSERT_TRUE(held);
+    held->schedule([](float) {}, "probe");
+    held->runAction(engine::create<engine::DelayTime>(10.0f));
     layer.reset();
     engine::ReleasePool::get().drain();
+    EXPECT_FALSE(held->isScheduled("probe"));
+    EXPECT_EQ(engine::Director::get()->getActionManager().numberOfRunningActionsInTarget(held.get()), 0u);
+    held = nullptr;
 
     portals.clear();
     for (int i = 0; i < 25; ++i) portals += "1,13,2," + std::to_string(3000 + 60 * i) + ",3,15;";
@@ -195,6 +210,39 @@ TEST_F(PlayEffectsTest, ObjectsGlowInTheBackgroundsColourAndInvisibleOnesFadeNea
     EXPECT_GT(farOpacity, ghost->getOpacity());
 }
 
+// Objects that never fade at the screen's edge, unless they are of the kinds
+// that fade while they blend and sit in an additive batch.
+TEST_F(PlayEffectsTest, TintedObjectsThatNeverFadeFadeAtTheEdgeWhileTheyBlend) {
+    const std::string header = "kS38,1_255_2_255_3_255_6_5_5_1_7_1_15_1_8_1|,kA2,0";
+    struct Case {
+        int id;
+        int channel;
+        bool fades;
+    };
+    const Case cases[] = {{207, 5, true}, {207, 1, false}, {90, 5, false}, {1, 1, true}};
+    std::string text = header + ";";
+    for (std::size_t i = 0; i < std::size(cases); ++i)
+        text += fmt::format("1,{},2,{},3,{},21,{};", cases[i].id, 900, 45 + 60 * i, cases[i].channel);
+    play(text);
+    // Until the column is 30 units inside the right edge, where the edge fade is well under full.
+    for (int i = 0; i < 200 && layer->getCameraPos().x + layer->camera().window().width < 930; ++i) frames(1);
+    std::vector<objects::GameObject*> column;
+    for (const auto& e : layer->allObjects())
+        if (e->object()->getStartPos().x == 900) column.push_back(e->object());
+    ASSERT_EQ(column.size(), std::size(cases));
+    std::sort(column.begin(), column.end(),
+              [](auto* a, auto* b) { return a->getStartPos().y < b->getStartPos().y; });
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        SCOPED_TRACE(fmt::format("object {} on channel {}", cases[i].id, cases[i].channel));
+        ASSERT_TRUE(column[i]->activation().isActive);
+        EXPECT_EQ(column[i]->colors().addedToBlend, cases[i].channel == 5);
+        if (cases[i].fades)
+            EXPECT_LT(column[i]->getOpacity(), 200);
+        else
+            EXPECT_EQ(column[i]->getOpacity(), 255);
+    }
+}
+
 // The mirror: the objects slide over, then the whole view turns over and the
 // scenery scrolls the other way.
 TEST_F(PlayEffectsTest, AMirrorPortalSlidesTheObjectsThenTurnsTheViewAndTheScenery) {
@@ -205,11 +253,14 @@ TEST_F(PlayEffectsTest, AMirrorPortalSlidesTheObjectsThenTurnsTheViewAndTheScene
     ASSERT_NE(block, nullptr);
     const engine::Sprite* background = layer->backdrop().background();
     ASSERT_NE(background, nullptr);
+    // One frame's scroll; a frame in which the repeated picture wraps is passed over.
     auto scroll = [&] {
-        const float before = background->getPositionX();
-        frames(1);
-        float d = background->getPositionX() - before;
-        return std::abs(d) > 20 ? 0.0f : d;  // a wrap of the repeated picture
+        for (;;) {
+            const float before = background->getPositionX();
+            frames(1);
+            const float d = background->getPositionX() - before;
+            if (std::abs(d) <= 20) return d;
+        }
     };
     ASSERT_TRUE(runTo(250));  // the camera follows by now
     float normal = 0;
@@ -219,6 +270,7 @@ TEST_F(PlayEffectsTest, AMirrorPortalSlidesTheObjectsThenTurnsTheViewAndTheScene
     ASSERT_TRUE(runTo(300));
     frames(12);
     ASSERT_TRUE(layer->mirror().isFlipping());
+    EXPECT_NE(layer->getActionByTag(14), nullptr) << "the turn is the layer's action";
     EXPECT_NE(block->getPositionX(), block->getRealPosition().x) << "sliding toward its mirrored place";
     EXPECT_FLOAT_EQ(layer->getGameLayer()->getScaleX(), 1);
     frames(30);

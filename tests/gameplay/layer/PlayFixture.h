@@ -10,6 +10,7 @@
 
 #include "engine/base/MissingResources.h"
 #include "engine/base/Object.h"
+#include "engine/core/Director.h"
 #include "gameplay/layer/PlayLayer.h"
 #include "gameplay/layer/PlaySeams.h"
 #include "platform/codec/Compression.h"
@@ -60,6 +61,8 @@ class PlayTest : public ::testing::Test {
         gm()->setGameVariable(state::GameVariable::AutoRetry, true);
     }
     void TearDown() override {
+        // As a replaced scene does, the layer's running moves stop with it.
+        if (layer) layer->cleanup();
         layer.reset();
         gm()->setPlayLayer(nullptr);
         gameplay::MusicControl::install(nullptr);
@@ -76,6 +79,7 @@ class PlayTest : public ::testing::Test {
     }
 
     gameplay::PlayLayer* load(const std::string& text) {
+        if (layer) layer->cleanup();
         levelRecord = ownLevel(text);
         layer = gameplay::PlayLayer::create(levelRecord.get());
         return layer.get();
@@ -84,24 +88,30 @@ class PlayTest : public ::testing::Test {
         load(text)->startGame();
         return layer.get();
     }
+    // One frame as the director runs it: the actions (the camera's and the
+    // strips' moves among them), then the layer.
+    void frame() {
+        engine::Director::get()->getActionManager().update(kFrame);
+        layer->update(kFrame);
+    }
     void frames(int n) {
-        for (int i = 0; i < n; ++i) layer->update(kFrame);
+        for (int i = 0; i < n; ++i) frame();
     }
     float x() const { return layer->getPlayer()->motion().position.x; }
     float y() const { return layer->getPlayer()->motion().position.y; }
     // Runs until player 1 reaches x (or the frame limit); false when it never did.
     bool runTo(float target, int limit = 2000) {
-        for (int i = 0; i < limit && x() < target; ++i) layer->update(kFrame);
+        for (int i = 0; i < limit && x() < target; ++i) frame();
         return x() >= target;
     }
     // Frames until a pending restart has happened.
     void untilRestarted() {
-        for (int i = 0; i < 200 && layer->getResetTriggered(); ++i) layer->update(kFrame);
+        for (int i = 0; i < 200 && layer->getResetTriggered(); ++i) frame();
         ASSERT_FALSE(layer->getResetTriggered());
     }
     void tap() {
         layer->pushButton(1, true);
-        layer->update(kFrame);
+        frame();
         layer->releaseButton(1, true);
     }
 

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "gameplay/player/motion/CollisionBody.h"
 #include "gameplay/player/motion/PlayerMotion.h"
@@ -38,6 +40,15 @@ PlayerMotion standingCube(float speed) {
     player.updateTimeMod(speed, host);
     player.hitGround(true, host);
     return player;
+}
+
+// A resting 45-degree up slope one block wide on the floor.
+FakeBody floorSlope() {
+    FakeBody slope;
+    slope.type = BodyType::Slope;
+    slope.rect = engine::Rect(0, 90, 30, 30);
+    slope.real = slope.last = {15, 105};
+    return slope;
 }
 
 // One sub-step with the level floor as the collision pass keeps it.
@@ -219,6 +230,10 @@ TEST(Gravity, BallJumpFlipsAndNeedsANewPress) {
     EXPECT_FALSE(ball.upKeyDown);
     // The jump speed, halved by the flip, then the ball's 0.6.
     EXPECT_NEAR(ball.yVelocity, static_cast<float>(11.180031776428223) * 0.5 * 0.6000000238418579, 1e-6);
+    // The drag dust stays on the side the ball left until it lands again, also without effects.
+    EXPECT_FALSE(ball.groundParticleSide);
+    ball.hitGround(true, host);
+    EXPECT_TRUE(ball.groundParticleSide);
 }
 
 TEST(Solids, SideOfALowBlockLiftsAHighOneKills) {
@@ -259,10 +274,7 @@ TEST(Solids, SqueezedPlayerIsPutBackAndDies) {
 TEST(Slopes, ClimbSpeedOnAFortyFiveDegreeSlope) {
     NullHost host;
     PlayerMotion cube = standingCube(0.9f);
-    FakeBody slope;
-    slope.type = BodyType::Slope;
-    slope.rect = engine::Rect(0, 90, 30, 30);
-    slope.real = slope.last = {15, 105};
+    FakeBody slope = floorSlope();
     cube.position = {10, 112};
     cube.previousPosition = cube.position;
     cube.preCollision();
@@ -277,15 +289,53 @@ TEST(Slopes, ClimbSpeedOnAFortyFiveDegreeSlope) {
     EXPECT_FLOAT_EQ(cube.getModifiedSlopeYVel(), cube.slopeYVel * 0.4f);
 }
 
+// Counts the events the pictures would get.
+struct EventLog : NullHost {
+    std::vector<PlayerEvent> events;
+    void playerEvent(PlayerMotion&, PlayerEvent e) override { events.push_back(e); }
+    int count(PlayerEvent e) const { return static_cast<int>(std::count(events.begin(), events.end(), e)); }
+};
+
+TEST(Slopes, TheIconFollowsTheSurfaceAndOnlyABallChangesItsRoll) {
+    for (bool ball : {false, true}) {
+        EventLog host;
+        PlayerMotion player = standingCube(0.9f);
+        if (ball) player.toggleRollMode(true, host);
+        FakeBody slope = floorSlope();
+        player.position = {10, 112};
+        player.previousPosition = player.position;
+        host.events.clear();
+        player.preCollision();
+        player.collidedWithSlope(0.25f, &slope, false, host);
+        ASSERT_TRUE(player.onSlope);
+        EXPECT_EQ(host.count(PlayerEvent::RotationStarted), 0) << "no jump turn on a slope";
+        EXPECT_EQ(host.count(PlayerEvent::SlopeRoll), ball ? 1 : 0);
+    }
+}
+
+TEST(Speed, EverySettingRefreshesThePicturesAndOnlyAChangeShowsParticles) {
+    struct Case {
+        bool restoring;
+        float speed;
+        int changed;
+    };
+    for (Case c : {Case{false, 1.3f, 1}, Case{false, 0.9f, 0}, Case{true, 1.3f, 0}}) {
+        EventLog host;
+        PlayerMotion player = standingCube(0.9f);
+        player.restoring = c.restoring;
+        host.events.clear();
+        player.updateTimeMod(c.speed, host);
+        EXPECT_EQ(host.count(PlayerEvent::SpeedChanged), c.changed) << c.restoring << c.speed;
+        EXPECT_EQ(host.count(PlayerEvent::SpeedSet), 1) << "the robot's pace follows a restored speed too";
+    }
+}
+
 TEST(Slopes, DamagingSlopeAndWaveDie) {
     NullHost host;
     for (bool wave : {false, true}) {
         PlayerMotion player = standingCube(0.9f);
         if (wave) player.toggleDartMode(true, host);
-        FakeBody slope;
-        slope.type = BodyType::Slope;
-        slope.rect = engine::Rect(0, 90, 30, 30);
-        slope.real = slope.last = {15, 105};
+        FakeBody slope = floorSlope();
         struct Damaging : FakeBody {
             bool getDamaging() const override { return true; }
         } spikes;

@@ -117,6 +117,27 @@ TEST_F(PlayerVisualsTest, MiniSizeAndFlippedFlyingScales) {
     EXPECT_FLOAT_EQ(visuals_->getScaleX(), 1);
 }
 
+TEST_F(PlayerVisualsTest, AnInstantFlipTurnsTheShipAndItsParticlesAndARestartTurnsThemBack) {
+    engine::ParticleSystem* dust = visuals_->particle(gameplay::PlayerParticle::GroundDrag);
+    ASSERT_NE(dust, nullptr);
+    const float angle = dust->getAngle(), fall = dust->getGravity().y;
+    motion_.toggleFlyMode(true, *host_);
+    motion_.flipGravity(true, true, *host_);  // as a gravity ring or pad flips
+    EXPECT_FLOAT_EQ(visuals_->getScaleY(), -1);
+    EXPECT_FLOAT_EQ(dust->getAngle(), angle + 180);
+    EXPECT_FLOAT_EQ(dust->getGravity().y, -fall);
+
+    // A restart starts with normal gravity, and the particles fall down again.
+    motion_.resetObject({0, 105});
+    visuals_->resetVisuals(motion_, false);
+    EXPECT_FLOAT_EQ(visuals_->getScaleY(), 1);
+    EXPECT_FLOAT_EQ(std::fmod(dust->getAngle() - angle, 360.0f), 0);
+    EXPECT_FLOAT_EQ(dust->getGravity().y, fall);
+    motion_.flipGravity(true, false, *host_);
+    motion_.flipGravity(false, false, *host_);
+    EXPECT_FLOAT_EQ(dust->getGravity().y, fall);
+}
+
 TEST_F(PlayerVisualsTest, GlowColoursFollowTheBlackRules) {
     struct Case {
         engine::Color3B main, second, glow1, glow2;
@@ -144,12 +165,54 @@ TEST_F(PlayerVisualsTest, RobotAnimationsFollowTheMotionAndChainTheirLoops) {
     EXPECT_EQ(anim->getActiveAnimation(), "jump_start");
     frames(60);  // the start plays out and hands over to its loop
     EXPECT_EQ(anim->getActiveAnimation(), "jump_loop");
+    // A fall blends into its loop within a tenth of a second, without its start.
     visuals_->onEvent(motion_, PlayerEvent::RobotFall);
-    EXPECT_EQ(anim->getActiveAnimation(), "fall_start");
-    frames(60);
+    EXPECT_NE(anim->getActiveAnimation(), "fall_start");
+    frames(8);
     EXPECT_EQ(anim->getActiveAnimation(), "fall_loop");
     motion_.hitGround(false, *host_);
     EXPECT_EQ(anim->getActiveAnimation(), "run");
+
+    // A jump from the ground blends straight into the jump loop.
+    motion_.canJump = true;
+    motion_.upKeyDown = motion_.upKeyPressed = true;
+    motion_.update(1, *host_);
+    ASSERT_TRUE(motion_.isJumping);
+    EXPECT_NE(anim->getActiveAnimation(), "jump_start");
+    frames(8);
+    EXPECT_EQ(anim->getActiveAnimation(), "jump_loop");
+}
+
+TEST_F(PlayerVisualsTest, ABallOnASlopeRollsFasterTheSteeperItIs) {
+    motion_.toggleRollMode(true, *host_);
+    motion_.slopeAngle = 0.7853982f;
+    visuals_->onEvent(motion_, PlayerEvent::SlopeRoll);
+    ASSERT_NE(visuals_->getActionByTag(PlayerVisuals::kRotateTag), nullptr);
+    // At 45 degrees each 0.2 s roll turns 120 x ((1 / cos) - 1) x 0.7 + 1 = 154.8 degrees,
+    // where a flat roll turns 120.
+    frames(13);
+    EXPECT_GT(visuals_->getRotation(), 135);
+    EXPECT_LT(visuals_->getRotation(), 160);
+}
+
+TEST_F(PlayerVisualsTest, BoostedCubeTurnsBackHalfATurnSlowly) {
+    struct Case {
+        bool mini, flipped;
+        float seconds, degrees;
+    };
+    for (Case c : {Case{false, false, 0.8666667f, -180}, Case{true, false, 0.6666667f, -180},
+                   Case{false, true, 0.8666667f, 180}}) {
+        motion_ = PlayerMotion{};
+        motion_.playerScale = c.mini ? gameplay::kMiniScale : gameplay::kNormalScale;
+        motion_.gravityFlipped = c.flipped;
+        visuals_->setRotation(0);
+        motion_.boostPlayer(6, *host_);
+        auto* turn = visuals_->getActionByTag(PlayerVisuals::kRotateTag);
+        ASSERT_NE(turn, nullptr);
+        EXPECT_FLOAT_EQ(static_cast<engine::FiniteTimeAction*>(turn)->getDuration(), c.seconds);
+        frames(70);
+        EXPECT_NEAR(visuals_->getRotation(), c.degrees, 0.01) << c.mini << c.flipped;
+    }
 }
 
 TEST_F(PlayerVisualsTest, CubeTurnsHalfAndSnapsBackToAQuarterTurnOnTheGround) {

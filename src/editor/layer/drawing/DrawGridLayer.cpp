@@ -19,13 +19,13 @@ namespace {
 constexpr float kMusicJump = 100;
 
 void vertical(std::vector<engine::Vec2>& out, float x, const GridView& v) {
-    out.push_back({x, std::max(v.bottom, kGridBottom)});
-    out.push_back({x, std::min(v.top, kGridTop)});
+    out.emplace_back(x, std::max(v.bottom, kGridBottom));
+    out.emplace_back(x, std::min(v.top, kGridTop));
 }
 
 void horizontal(std::vector<engine::Vec2>& out, float y, const GridView& v) {
-    out.push_back({std::max(v.left, 0.0f), y});
-    out.push_back({std::min(v.right, kLevelEndX), y});
+    out.emplace_back(std::max(v.left, 0.0f), y);
+    out.emplace_back(std::min(v.right, kLevelEndX), y);
 }
 
 template <class T>

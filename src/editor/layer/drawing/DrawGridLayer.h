@@ -48,6 +48,7 @@ struct GridView {
 class DrawGridLayer : public engine::Layer {
   public:
     static DrawGridLayer* create(engine::Node* objectLayer, LevelEditorLayer* editor);
+    using engine::Layer::init;
     bool init(engine::Node* objectLayer, LevelEditorLayer* editor);
 
     void draw(engine::RenderContext& ctx, const engine::AffineTransform& nodeToWorld) override;

@@ -86,7 +86,7 @@ objects::GameObject* loneObject(DeleteMenu::Selection s) {
 
 }  // namespace
 
-void DeleteMenu::build(engine::Node* parent, Actions actions, float bottom, float barHeight) {
+void DeleteMenu::build(engine::Node* parent, const Actions& actions, float bottom, float barHeight) {
     const engine::Size win = engine::Director::get()->getWinSize();
     menu_ = engine::Menu::create();
     const Vec2 at{win.width / 2, bottom + barHeight / 2};
@@ -99,7 +99,7 @@ void DeleteMenu::build(engine::Node* parent, Actions actions, float bottom, floa
         menu_->addChild(item);
         return item;
     };
-    auto call = [](std::function<void()> f) {
+    auto call = [](const std::function<void()>& f) {
         return [f](engine::Object*) {
             if (f) f();
         };

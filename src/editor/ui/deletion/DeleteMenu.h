@@ -35,7 +35,7 @@ class DeleteMenu {
     };
 
     // Builds the panel on `parent`; `bottom` is the screen's bottom edge, `barHeight` the tool bar's.
-    void build(engine::Node* parent, Actions actions, float bottom, float barHeight);
+    void build(engine::Node* parent, const Actions& actions, float bottom, float barHeight);
     // Shown exactly in delete mode; the buttons follow the filter and the selection.
     void update(bool shown, Selection selection);
     void updateButtons(Selection selection);

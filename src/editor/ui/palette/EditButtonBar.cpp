@@ -56,7 +56,7 @@ void EditButtonBar::loadFromItems(const std::vector<engine::Node*>& items, int p
     const float w = engine::Director::get()->getWinSize().width;
     const float scale = scaleFor(w, perRow, rows);
     const float pitch = scale * kButtonSize;
-    const std::size_t perPage = static_cast<std::size_t>(perRow * rows);
+    const std::size_t perPage = static_cast<std::size_t>(perRow) * static_cast<std::size_t>(rows);
     std::vector<std::vector<engine::MenuItem*>> groups(1);
     for (auto& node : items_) {
         bool pageBreak = node->getTag() == 0 && !dynamic_cast<engine::MenuItem*>(node.get());

@@ -48,8 +48,12 @@ void LevelBackdrop::build(engine::Node& owner, int backgroundIdx, int groundIdx,
     floor_ = ZVGroundLayer::create(groundIdx, lineIdx);
     owner.addChild(floor_.get(), kGroundZ);
     floor_->showGround();
+    // The ceiling is the floor turned over about the middle of the screen,
+    // out of view until a corridor brings it down.
     ceiling_ = ZVGroundLayer::create(groundIdx, lineIdx);
     ceiling_->setScaleY(-1);
+    ceiling_->setPosition(0, ZVGroundLayer::kGroundTop + 1);
+    ceiling_->setVisible(false);
     owner.addChild(ceiling_.get(), kGroundZ);
 }
 
@@ -78,9 +82,6 @@ void LevelBackdrop::update(const BackdropFrame& f) {
             line->setOpacity(f.lineOpacity);
         }
     }
-    floor_->setPosition(0, f.floorY);
-    // The ceiling is the floor turned over about the middle of the screen.
-    ceiling_->setPosition(0, f.ceilingY);
 }
 
 }  // namespace gameplay

@@ -1,9 +1,10 @@
 #pragma once
 // The scenery a level is played in front of: its background picture, which
 // scrolls at a tenth of the camera's speed behind the objects, and the floor
-// and ceiling strips, which stand where the corridor puts them. Each frame
-// the owner hands over the camera, the corridor and the colours of the
-// background, ground, second ground and line channels.
+// and ceiling strips, whose tiles scroll with the objects while the owner
+// places and moves the strips themselves for the corridor. Each frame the
+// owner hands over the camera and the colours of the background, ground,
+// second ground and line channels.
 
 #include "engine/base/Object.h"
 #include "engine/base/Types.h"
@@ -15,8 +16,6 @@ namespace gameplay {
 struct BackdropFrame {
     engine::Point camera;
     float parallax = 1;  // the scroll direction: -1 while the view is mirrored
-    float floorY = 0;    // the floor strip's offset on screen
-    float ceilingY = 0;  // the ceiling strip's offset, turned over about the screen's middle
     engine::Color3B background = engine::colors::kWhite;
     engine::Color3B ground = engine::colors::kWhite;
     engine::Color3B ground2 = engine::colors::kWhite;

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/actions/Easing.h"
 #include "engine/core/Director.h"
 
 namespace gameplay {
@@ -12,14 +11,8 @@ constexpr float kNormalDivisor = 10;
 constexpr float kSlowDivisor = 30;
 }  // namespace
 
-float AxisTween::advance(float dt) {
-    elapsed += dt;
-    float t = duration > 0 ? std::min(1.0f, elapsed / duration) : 1.0f;
-    if (t >= 1) active = false;
-    return from + (to - from) * engine::easing::easeInOut(t, rate);
-}
-
-void PlayCamera::update(float dt60, const CameraFollow& f) {
+void PlayCamera::update(float dt60, const CameraFollow& f,
+                        const std::function<void(engine::Point)>& approachEnd) {
     const float w = window_.width, h = window_.height;
     engine::Point camera = pos;
     const engine::Point p = f.player;
@@ -56,41 +49,13 @@ void PlayCamera::update(float dt60, const CameraFollow& f) {
     camera.x = p.x + kPlayerScreenOffset - w / 2;
     if (xClamp && !f.testMode) camera.x = std::max(camera.x, kMinX);
 
-    if (!(tweeningX() && tweeningY()) && f.levelLength > 0) {
+    if (!(tweeningX && tweeningY) && f.levelLength > 0) {
         float m = f.levelLength - w + engine::Director::get()->getScreenLeft();
         camera.x = std::min(camera.x, m);
-        if (m - camera.x < kEndApproach) moveToPos({m, f.endPortalY - h / 2});
+        if (m - camera.x < kEndApproach && approachEnd) approachEnd({m, f.endPortalY - h / 2});
     }
-    if (!tweeningX()) pos.x = camera.x;
-    if (!tweeningY()) pos.y = camera.y;
-}
-
-void PlayCamera::stepTweens(float dt) {
-    if (tweenX_.active) pos.x = tweenX_.advance(dt);
-    if (tweenY_.active) pos.y = tweenY_.advance(dt);
-}
-
-void PlayCamera::moveX(float x, float duration, float rate) {
-    tweenX_ = {true, pos.x, x, duration, 0, rate};
-}
-
-void PlayCamera::moveY(float y, float duration, float rate) {
-    if (tweenY_.active && tweenY_.to == y) return;
-    tweenY_ = {true, pos.y, y, duration, 0, rate};
-    holdingY_ = true;
-}
-
-void PlayCamera::holdY(float y) {
-    tweenY_.active = false;
-    tweenY_.to = y;
-    pos.y = y;
-    holdingY_ = true;
-}
-
-void PlayCamera::stopTweens() {
-    tweenX_ = {};
-    tweenY_ = {};
-    holdingY_ = false;
+    if (!tweeningX) pos.x = camera.x;
+    if (!tweeningY) pos.y = camera.y;
 }
 
 }  // namespace gameplay

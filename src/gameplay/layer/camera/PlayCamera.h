@@ -1,8 +1,11 @@
 #pragma once
 // The play layer's view: where its bottom-left corner stands in level units,
 // how it follows player 1 (margins for the cube and robot, the corridor's
-// middle for the flying modes, the ball and dual mode), the clamps at the
-// level's floor, top and end, and the eased moves that own an axis for a while.
+// middle for the flying modes, the ball and dual mode), and the clamps at the
+// level's floor, top and end. An eased move (one of the play layer's actions)
+// owns an axis while its flag is set.
+
+#include <functional>
 
 #include "engine/base/Types.h"
 
@@ -20,14 +23,6 @@ struct CameraFollow {
     float endPortalY = 0;
 };
 
-// An eased tween of one camera axis.
-struct AxisTween {
-    bool active = false;
-    float from = 0, to = 0, duration = 0, elapsed = 0, rate = 1;
-    // Advances by dt seconds; the value now.
-    float advance(float dt);
-};
-
 class PlayCamera {
   public:
     static constexpr float kTopMargin = 90;
@@ -43,33 +38,22 @@ class PlayCamera {
     void setWindow(engine::Size size) { window_ = size; }
     engine::Size window() const { return window_; }
 
-    // The camera for a frame of dt60 units of 1/60 s (0 at resets).
-    void update(float dt60, const CameraFollow& follow);
-    // Runs the eased moves for dt seconds.
-    void stepTweens(float dt);
-    void moveX(float x, float duration, float rate);
-    void moveY(float y, float duration, float rate);
-    void moveToPos(engine::Point p) {
-        moveX(p.x, kEndMoveDuration, kEndMoveRate);
-        moveY(p.y, kEndMoveDuration, kEndMoveRate);
-    }
-    void stopTweens();
-    // Marks the vertical axis as owned without a move (the corridor holds it).
-    void holdY(float y);
+    // The camera for a frame of dt60 units of 1/60 s (0 at resets). Near the
+    // level's end `approachEnd` is asked to move the view onto the end portal.
+    void update(float dt60, const CameraFollow& follow,
+                const std::function<void(engine::Point)>& approachEnd);
 
     engine::Point pos;
     float targetYForFlying = 0;
     float easeTimer = 0;
     bool snapY = false;
     bool xClamp = false;
-    bool tweeningX() const { return tweenX_.active; }
-    bool tweeningY() const { return tweenY_.active || holdingY_; }
+    // A camera move owns the axis (the play layer's actions tagged 10 and 11).
+    bool tweeningX = false, tweeningY = false;
+    float tweenTargetY = 0;
 
   private:
     engine::Size window_{480, 320};
-    AxisTween tweenX_, tweenY_;
-    bool holdingY_ = false;
-    float levelEndX_ = 0;
 };
 
 }  // namespace gameplay

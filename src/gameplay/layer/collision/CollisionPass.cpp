@@ -167,12 +167,10 @@ bool CollisionPass::clampToCorridor(PlayerObject& player, float sizeOffset) {
     PlayerMotion& m = player.motion();
     const bool dual = layer_.dualMode_;
     if (!(m.isFlying() || m.rollMode || dual)) return true;
-    const float camY = layer_.camera_.pos.y;
-    const float H = layer_.camera_.window().height;
     const float corridorTop = layer_.corridor_.top;
     const float corridorBottom = layer_.corridor_.bottom;
-    const float top = dual ? layer_.corridor_.getMaxPortalY(camY, H) : corridorTop;
-    const float bottom = dual ? layer_.corridor_.getMinPortalY(camY) : corridorBottom;
+    const float top = dual ? layer_.getMaxPortalY() : corridorTop;
+    const float bottom = dual ? layer_.getMinPortalY() : corridorBottom;
     const float half = m.groundHeight * 0.5f;
     const bool grounded = dual && (m.isCube() || m.robotMode);
     const bool grace = m.isSafeFlip(kCorridorGrace) || m.isSafeMode(kCorridorGrace);

@@ -1,6 +1,8 @@
 // Vehicle portals, the corridor, dual mode with its gravity link, the
 // mirror and speed changes: the play layer's side of a mode change.
 
+#include "engine/actions/Actions.h"
+#include "gameplay/ground/ZVGroundLayer.h"
 #include "gameplay/layer/PlayLayer.h"
 #include "gameplay/player/visuals/PlayerVisuals.h"
 
@@ -11,6 +13,14 @@ constexpr float kCorridorMoveRate = 1.4f;
 constexpr float kCorridorMoveSeconds = 0.5f;
 constexpr float kCorridorMoveAgainSeconds = 0.4f;
 constexpr float kGroundOutSeconds = 0.4f, kGroundOutDualSeconds = 0.32f;
+// The strips ease in and out: faster into a corridor, softer out of it.
+constexpr float kGroundInRate = 2, kGroundOutRate = 1.5f;
+
+// A strip's eased move to its y.
+engine::ActionInterval* stripMove(float seconds, float y, float rate) {
+    return engine::create<engine::EaseInOut>(engine::create<engine::MoveTo>(seconds, engine::Vec2(0, y)),
+                                             rate);
+}
 constexpr float kPortalCircleSize = 50;
 constexpr engine::Color3B kDualOffCircle{0, 255, 100}, kMirrorOnCircle{255, 150, 0},
     kMirrorOffCircle{0, 255, 255};
@@ -97,7 +107,8 @@ void PlayLayer::updateDualGround(PlayerObject* player, int type, bool instant) {
             h = kNoCorridor;
     }
     if (h == kNoCorridor && !dualMode_) {
-        camera_.stopTweens();
+        stopActionByTag(kCameraMoveYTag);
+        camera_.tweeningY = false;
         animateOutGround(instant);
         return;
     }
@@ -112,19 +123,106 @@ void PlayLayer::animateInDualGround(objects::GameObject* portal, float h, bool i
     else if (startPosObject_)
         ref = startPosObject_->getStartPos().y;
     const bool wasShown = corridor_.shown;
-    const float H = camera_.window().height;
-    const float seconds = (dualMode_ || wasShown) ? kCorridorMoveAgainSeconds : kCorridorMoveSeconds;
-    corridor_.animateIn(ref, h, H, instant ? 0 : seconds);
-    if (instant)
-        camera_.holdY(corridor_.cameraY);
-    else
-        camera_.moveY(corridor_.cameraY, seconds, kCorridorMoveRate);
+    corridor_.place(ref, h, camera_.window().height);
+    animateInGround(instant);
+    if (instant) {
+        // The corridor holds the view; the frame's follow leaves it there.
+        camera_.pos.y = corridor_.cameraY;
+        camera_.tweeningY = true;
+    } else {
+        cameraMoveY(corridor_.cameraY,
+                    (dualMode_ || wasShown) ? kCorridorMoveAgainSeconds : kCorridorMoveSeconds,
+                    kCorridorMoveRate);
+    }
     camera_.targetYForFlying = corridor_.cameraTargetY;
 }
 
+void PlayLayer::animateInGround(bool instant) {
+    ZVGroundLayer* floor = backdrop_.floor();
+    ZVGroundLayer* ceiling = backdrop_.ceiling();
+    if (!floor || !ceiling) return;
+    if (corridor_.shown && corridor_.floorAnimRunning && corridor_.storedFloorTarget == corridor_.floorTarget)
+        return;
+    const bool wasShown = corridor_.shown;
+    corridor_.shown = true;
+    corridor_.storedFloorTarget = corridor_.floorTarget;
+    for (ZVGroundLayer* strip : {floor, ceiling}) {
+        strip->setVisible(true);
+        strip->deactivateGround();
+    }
+    const bool raised = corridor_.bottom > kCorridorFloor;
+    if (instant) {
+        if (raised) floor->setPositionY(corridor_.floorTarget);
+        corridor_.floorAnimRunning = raised;
+        ceiling->setPositionY(corridor_.ceilingTarget);
+        floor->showGround();
+        ceiling->showGround();
+        return;
+    }
+    if (floor->getPositionY() < -1 - kGroundY) floor->setPositionY(-1 - kGroundY);
+    const float d = (wasShown || dualMode_) ? kCorridorMoveAgainSeconds : kCorridorMoveSeconds;
+    if (raised || wasShown) {
+        engine::Action* move = stripMove(d, corridor_.floorTarget, kGroundInRate);
+        move->setTag(kFloorMoveTag);
+        floor->runAction(move);
+        corridor_.floorAnimRunning = true;
+    } else {
+        floor->stopActionByTag(kFloorMoveTag);
+        corridor_.floorAnimRunning = wasShown;
+    }
+    ceiling->runAction(stripMove(d, corridor_.ceilingTarget, kGroundInRate));
+    if (!wasShown) {
+        floor->fadeInGround(d);
+        ceiling->fadeInGround(d);
+    }
+}
+
 void PlayLayer::animateOutGround(bool instant) {
-    corridor_.animateOut(instant ? 0 : dualMode_ ? kGroundOutDualSeconds : kGroundOutSeconds);
-    corridor_.followView(camera_.pos.y);
+    corridor_.clear();
+    ZVGroundLayer* floor = backdrop_.floor();
+    ZVGroundLayer* ceiling = backdrop_.ceiling();
+    if (!floor || !ceiling) return;
+    floor->deactivateGround();
+    ceiling->deactivateGround();
+    if (instant) {
+        animateOutGroundFinished();
+        floor->setPositionY(corridor_.floorTarget);
+        ceiling->setPositionY(corridor_.ceilingTarget);
+        corridor_.floorAnimRunning = false;
+        return;
+    }
+    const float d = dualMode_ ? kGroundOutDualSeconds : kGroundOutSeconds;
+    if (floor->getPositionY() == corridor_.floorTarget) {
+        corridor_.floorAnimRunning = false;
+    } else {
+        engine::Action* move = stripMove(d, corridor_.floorTarget, kGroundOutRate);
+        move->setTag(kFloorMoveTag);
+        floor->runAction(move);
+        corridor_.floorAnimRunning = true;
+    }
+    engine::Weak<PlayLayer> self(this);
+    ceiling->runAction(engine::create<engine::Sequence>(stripMove(d, corridor_.ceilingTarget, kGroundOutRate),
+                                                        engine::create<engine::CallFunc>([self] {
+                                                            if (PlayLayer* layer = self.get())
+                                                                layer->animateOutGroundFinished();
+                                                        })));
+    floor->fadeOutGround(d);
+    ceiling->fadeOutGround(d);
+}
+
+void PlayLayer::animateOutGroundFinished() {
+    corridor_.floorAnimRunning = false;
+    if (ZVGroundLayer* ceiling = backdrop_.ceiling()) ceiling->setVisible(false);
+}
+
+float PlayLayer::getMinPortalY() const {
+    const ZVGroundLayer* floor = backdrop_.floor();
+    return kGroundY + (floor ? floor->getPositionY() : 0) + camera_.pos.y - 1;
+}
+
+float PlayLayer::getMaxPortalY() const {
+    const ZVGroundLayer* ceiling = backdrop_.ceiling();
+    return camera_.pos.y + camera_.window().height - (kGroundY - (ceiling ? ceiling->getPositionY() : 0)) + 1;
 }
 
 void PlayLayer::toggleDualMode(objects::GameObject* portal, bool on, PlayerObject* player, bool instant) {
@@ -212,7 +310,19 @@ void PlayLayer::toggleFlipped(bool flipped, bool instant) {
         for (PlayerObject* p : activePlayers())
             if (PlayerVisuals* v = pictures_.of(p->getID())) v->levelWillFlip();
     }
-    mirror_.toward(flipped, instant);
+    const float to = mirror_.toward(flipped, instant);
+    if (instant) return;
+    engine::Action* turn = engine::create<engine::Sequence>(
+        engine::create<engine::EaseInOut>(
+            engine::create<engine::ActionTween>(MirrorTransition::kSeconds, "fTX", mirror_.value(), to),
+            MirrorTransition::kEaseRate),
+        // The tween ends exactly at its end, whatever its last step's rounding.
+        engine::create<engine::CallFunc>([this, to] { mirror_.setValue(to); }),
+        engine::create<engine::DelayTime>(MirrorTransition::kFinishDelay),
+        engine::create<engine::CallFunc>([this] { flipFinished(); }));
+    stopActionByTag(kMirrorTag);
+    turn->setTag(kMirrorTag);
+    runAction(turn);
 }
 
 void PlayLayer::flipFinished() {

@@ -1,8 +1,9 @@
 #pragma once
 // The mirror portals' transition: a value that runs from 0 (as placed) to 1
-// (mirrored) over half a second. While it runs the objects slide toward
-// their mirrored places; at its ends the view itself turns over (the sign)
-// and the objects go back to their own places inside the turned view.
+// (mirrored) over half a second, tweened by one of the play layer's actions.
+// While it runs the objects slide toward their mirrored places; at its ends
+// the view itself turns over (the sign) and the objects go back to their own
+// places inside the turned view.
 
 namespace gameplay {
 
@@ -10,11 +11,12 @@ class MirrorTransition {
   public:
     static constexpr float kSeconds = 0.5f, kEaseRate = 1.2f, kFinishDelay = 0.1f;
 
-    // Toward mirrored or back; at once when instant. A transition that runs
-    // turns around from where it is.
-    void toward(bool mirrored, bool instant);
-    // Time passes; true on the step the transition (with its short wait) ends.
-    bool advance(float dt);
+    // Toward mirrored or back; at once when instant. A transition that starts
+    // from rest starts just off its end, so it counts as running at once; one
+    // that runs turns around from where it is. The value to tween to.
+    float toward(bool mirrored, bool instant);
+    // The tween's value.
+    void setValue(float value) { value_ = value; }
     // Once a frame with the camera: the sign follows the value at its ends;
     // true when it changed, so the objects take their own flips back.
     bool updateSign();
@@ -31,10 +33,8 @@ class MirrorTransition {
     float parallax() const { return 1 - 2 * value_; }
 
   private:
-    float value_ = 0, from_ = 0, to_ = 0;
-    float elapsed_ = 0;
+    float value_ = 0;
     float sign_ = 1;
-    bool running_ = false;
 };
 
 }  // namespace gameplay

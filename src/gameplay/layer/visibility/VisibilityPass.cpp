@@ -280,8 +280,10 @@ void VisibilityPass::update() {
         }
         o->activateObject();
         o->updateSyncedAnimation(static_cast<float>(layer_.clkTimer_));
-        if (auto* animated = dynamic_cast<objects::AnimatedGameObject*>(o))
-            animated->updateChildSpriteColor(glow.fromPicture);
+        // Only the animated kinds are asked for their type: the cast is dear for every object.
+        if (!objects::AnimatedGameObject::animationType(o->getObjectKey()).empty())
+            if (auto* animated = dynamic_cast<objects::AnimatedGameObject*>(o))
+                animated->updateChildSpriteColor(glow.fromPicture);
         if (o->getObjectKey() == kBreakableBlock) o->setGlowColor(glow.fromBackground);
         if (o->look().dontTransform) continue;
         if (o->look().useAudioScale) {
@@ -298,8 +300,10 @@ void VisibilityPass::update() {
         if (towardCentre != 0) fadePoint.x += real.x > cam.x + win.width / 2 ? -towardCentre : towardCentre;
         float fade = getRelativeMod(fadePoint, kFadeFactor, kFadeFactor, 0);
         const int ownEffect = o->look().enterEffect;
-        bool full =
-            o->ignoreFade() || (o->look().dontFade && ownEffect <= 1 && layer_.activeEnterEffect_ == 1);
+        // A tinted object that fades only while it blends keeps its fade in an additive batch.
+        const bool fadesBlended = o->look().dontFadeTinted && o->colors().addedToBlend;
+        bool full = o->ignoreFade() ||
+                    (o->look().dontFade && !fadesBlended && ownEffect <= 1 && layer_.activeEnterEffect_ == 1);
         o->setOpacity(static_cast<uint8_t>(full ? 255 : fade * 255));
         applyGlow(*o, fadePoint, glow);
         if (!o->look().dontApplyEffect) applyEnterEffect(*o, real);

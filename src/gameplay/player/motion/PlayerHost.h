@@ -20,12 +20,17 @@ enum class PlayerEvent {
     PadLaunch,
     RingJump,
     RobotJumpStart,
-    RobotFall,
+    RobotJumpLoop,  // a jump from the ground blends straight into the jump loop
+    RobotFall,      // blends into the fall loop
+    BoostTurn,      // a boosted cube turns back half a turn, slowly
+    SlopeRoll,      // a ball met a slope of another angle: it rolls at the slope's pace
     RobotRun,
-    GravityFlipped,
+    GravityFlipped,         // with its portal circle
+    GravityFlippedQuietly,  // an instant flip, or one being restored: no circle
     ModeChanged,
     SizeChanged,
-    SpeedChanged,
+    SpeedChanged,  // to a different speed, not while restoring: the speed particles
+    SpeedSet,      // after every speed setting: the robot's pace and the ball's roll
 };
 
 class PlayerHost {

@@ -222,6 +222,7 @@ void PlayerMotion::updateTimeMod(float speed, PlayerHost& host) {
     }
     // Told after the change, so the streaks and the robot's pace see the new speed.
     if (changed) host.playerEvent(*this, PlayerEvent::SpeedChanged);
+    host.playerEvent(*this, PlayerEvent::SpeedSet);
 }
 
 void PlayerMotion::flipGravity(bool flipped, bool instant, PlayerHost& host) {
@@ -234,7 +235,8 @@ void PlayerMotion::flipGravity(bool flipped, bool instant, PlayerHost& host) {
     if (onSlope || wasOnSlope) slopeWith = !slopeWith;
     resetCollisionLog();
     if (!restoring) yVelocity *= 0.5;
-    if (!instant && !restoring) host.playerEvent(*this, PlayerEvent::GravityFlipped);
+    host.playerEvent(*this,
+                     instant || restoring ? PlayerEvent::GravityFlippedQuietly : PlayerEvent::GravityFlipped);
     if (!rollMode && host.isPlayLayer() && !host.isCleanReset() && !dartMode && !restoring) jumpFlag = true;
     lastGroundPos = portalP;
     canJump = false;

@@ -77,6 +77,7 @@ struct PlayerMotion {
     bool hasFlipped = false;
     bool hasChangedMode = false;
     bool pushedFromEdge = false;
+    bool groundParticleSide = true;  // the drag dust sits under the feet since the last landing
     bool rotationRunning = false;
     bool restoring = false;
 

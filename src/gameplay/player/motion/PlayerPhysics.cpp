@@ -106,9 +106,10 @@ void PlayerMotion::updateJump(float t, PlayerHost& host) {
             if (rollMode) {
                 flipGravity(!gravityFlipped, true, host);
                 yVelocity *= kBallJumpShare;
+                groundParticleSide = false;
                 upKeyDown = false;  // the ball needs a new press
             } else if (robotMode) {
-                host.playerEvent(*this, PlayerEvent::RobotJumpStart);
+                host.playerEvent(*this, PlayerEvent::RobotJumpLoop);
             } else {
                 rotationRunning = true;
                 host.playerEvent(*this, PlayerEvent::RotationStarted);
@@ -259,7 +260,7 @@ void PlayerMotion::boostPlayer(double v, PlayerHost& host) {
     yVelocity = v;
     if (isCube()) {
         rotationRunning = true;
-        host.playerEvent(*this, PlayerEvent::RotationStarted);
+        host.playerEvent(*this, PlayerEvent::BoostTurn);
     }
     lastGroundPos = position;
 }
@@ -280,6 +281,7 @@ void PlayerMotion::hitGround(bool noEffects, PlayerHost& host) {
     yVelocity = 0;
     onGround = true;
     canJump = true;
+    groundParticleSide = true;
     if (!isFlying() && jumpFlag) landedFlag = true;
     jumpFlag = false;
     lastGroundPos = position;

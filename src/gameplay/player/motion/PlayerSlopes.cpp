@@ -188,6 +188,7 @@ void PlayerMotion::collidedWithSlope(float step, CollisionBody* slope, bool forc
     slopeWith = w;
     farClamp = far;
     nearClamp = near;
+    const float previousAngle = slopeAngle;
     slopeAngle = slope->getSlopeAngle() * flip;
     if (!w) slopeAngle = -slopeAngle;
     if (outran) slopeAngle = -slopeAngle;
@@ -226,7 +227,8 @@ void PlayerMotion::collidedWithSlope(float step, CollisionBody* slope, bool forc
     if (w && !(outran && slope->getUpSlope() == gravityFlipped)) slopeYVel = -slopeYVel;
     slopeYVel *= flip;
     if (isFlying() || rollMode) slopeYVel *= kFlyingSlopeShare;
-    host.playerEvent(*this, PlayerEvent::RotationStarted);
+    // The icon follows the surface frame by frame; only a ball's roll changes here.
+    if (rollMode && slopeAngle != previousAngle) host.playerEvent(*this, PlayerEvent::SlopeRoll);
 }
 
 float PlayerMotion::getModifiedSlopeYVel() const {

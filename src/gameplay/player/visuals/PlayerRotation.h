@@ -11,6 +11,8 @@ namespace gameplay {
 namespace rotation {
 
 inline constexpr float kCubeTurnTime = 0.43333334f, kMiniCubeTurnTime = 0.33333334f;
+// A launch off a slope or a platform turns the cube back, twice as slowly.
+inline constexpr float kBoostTurnTime = 0.8666667f, kMiniBoostTurnTime = 0.6666667f;
 inline constexpr float kBallRollDegrees = 120, kBallRollTime = 0.2f;
 inline constexpr float kBallEasedDegrees = -340, kBallEasedTime = 0.8f, kBallEasedRate = 1.2f;
 inline constexpr float kMiniRollShare = 0.8f;

@@ -35,6 +35,9 @@ constexpr Color3B kTrailStart{255, 100, 0}, kTrailEnd{255, 0, 0}, kFireStart{255
 constexpr Color3B kWhite{255, 255, 255}, kBlack{0, 0, 0};
 constexpr float kStreakWidth = 10, kWaveStreakShare = 0.8f;
 constexpr float kDragStopDelay = 0.06f, kBurstTime = 0.12f;
+constexpr float kRobotTweenSeconds = 0.1f;
+// How much faster a ball rolls on a slope, by the slope's steepness.
+constexpr float kSlopeRollShare = 0.7f;
 
 struct ParticleRecipe {
     const char* file;
@@ -483,7 +486,8 @@ void PlayerVisuals::onEvent(const PlayerMotion& m, PlayerEvent event) {
             sizeChanged(m);
             break;
         case PlayerEvent::GravityFlipped:
-            flipped(m);
+        case PlayerEvent::GravityFlippedQuietly:
+            flipped(m, event == PlayerEvent::GravityFlipped);
             break;
         case PlayerEvent::RotationStarted:
         case PlayerEvent::PadLaunch:
@@ -507,14 +511,26 @@ void PlayerVisuals::onEvent(const PlayerMotion& m, PlayerEvent event) {
         case PlayerEvent::RobotJumpStart:
             if (robot_) robot_->runAnimationForced("jump_start");
             break;
+        case PlayerEvent::RobotJumpLoop:
+            if (robot_) robot_->tweenToAnimation("jump_loop", kRobotTweenSeconds);
+            break;
         case PlayerEvent::RobotFall:
-            if (robot_) robot_->runAnimationForced("fall_start");
+            if (robot_) robot_->tweenToAnimation("fall_loop", kRobotTweenSeconds);
+            break;
+        case PlayerEvent::BoostTurn:
+            runBoostTurn(m);
+            break;
+        case PlayerEvent::SlopeRoll:
+            runBallRotation(m, (1 / std::cos(m.slopeAngle) - 1) * kSlopeRollShare + 1);
             break;
         case PlayerEvent::RobotRun:
             if (robot_) robot_->runAnimationForced("run");
             break;
         case PlayerEvent::SpeedChanged:
+            break;
+        case PlayerEvent::SpeedSet:
             updateRobotAnimationSpeed(m);
+            if (m.rollMode && getActionByTag(kRotateTag)) runBallRotation(m, 1);
             break;
     }
 }
@@ -551,17 +567,23 @@ void PlayerVisuals::sizeChanged(const PlayerMotion& m) {
     updateRobotAnimationSpeed(m);
 }
 
-void PlayerVisuals::flipped(const PlayerMotion& m) {
-    placeStreakPoint(m);
+void PlayerVisuals::orientParticles(bool flipped) {
+    if (particlesFlipped_ == flipped) return;
+    particlesFlipped_ = flipped;
     for (PlayerParticle p : {PlayerParticle::GroundDrag, PlayerParticle::Burst, PlayerParticle::RobotFire,
                              PlayerParticle::Trail, PlayerParticle::ShipFire, PlayerParticle::ShipDrag})
         withParticle(particle(p), [](engine::ParticleSystem& s) {
             s.setAngle(s.getAngle() + 180);
             s.setGravity({s.getGravity().x, -s.getGravity().y});
         });
-    spawnPortalCircle(m, m.gravityFlipped ? Color3B{255, 200, 0} : Color3B{0, 150, 255}, 45);
+}
+
+void PlayerVisuals::flipped(const PlayerMotion& m, bool withCircle) {
+    placeStreakPoint(m);
+    orientParticles(m.gravityFlipped);
+    if (withCircle) spawnPortalCircle(m, m.gravityFlipped ? Color3B{255, 200, 0} : Color3B{0, 150, 255}, 45);
     updatePlayerScale(m);
-    if (!m.rollMode && !m.dartMode && setup_.inPlayLayer) activateStreak(m);
+    if (!m.rollMode && !m.dartMode && !m.restoring && setup_.inPlayLayer) activateStreak(m);
     if (m.rollMode) runBallRotation2(m);
 }
 
@@ -573,7 +595,6 @@ void PlayerVisuals::landed(const PlayerMotion& m) {
     } else if (m.isCube() || m.robotMode) {
         stopActionByTag(kRotateTag);
     }
-    landingSide_ = true;
     if (dead_ || levelFlipping_) return;
     std::size_t i = static_cast<std::size_t>(nextLand_);
     nextLand_ = 1 - nextLand_;
@@ -605,6 +626,14 @@ void PlayerVisuals::runRotateAction(const PlayerMotion& m) {
     if (!m.isCube()) return;
     float time = m.isMini() ? rotation::kMiniCubeTurnTime : rotation::kCubeTurnTime;
     engine::Action* turn = engine::create<engine::RotateBy>(time, 180.0f * static_cast<float>(m.flipMod()));
+    turn->setTag(kRotateTag);
+    runAction(turn);
+}
+
+void PlayerVisuals::runBoostTurn(const PlayerMotion& m) {
+    stopRotation();
+    float time = m.isMini() ? rotation::kMiniBoostTurnTime : rotation::kBoostTurnTime;
+    engine::Action* turn = engine::create<engine::RotateBy>(time, -180.0f * static_cast<float>(m.flipMod()));
     turn->setTag(kRotateTag);
     runAction(turn);
 }
@@ -762,7 +791,7 @@ void PlayerVisuals::placeParticles(const PlayerMotion& m) {
         t.setPosition(p + Vec2{0, -12 * s * flip});
     });
     Vec2 o = m.robotMode ? Vec2{0, -2} : Vec2{0, 0};
-    float side = landingSide_ ? flip : -flip;
+    float side = m.groundParticleSide ? flip : -flip;
     withParticle(particle(PlayerParticle::GroundDrag), [&](engine::ParticleSystem& t) {
         t.setPosition(p + Vec2{(o.x - 10) * s, (o.y - 13) * side * s});
     });
@@ -939,6 +968,7 @@ void PlayerVisuals::resetVisuals(const PlayerMotion& m, bool withEffects) {
     setRotation(0);
     setOpacity(255);
     toggleGhostEffect(0);
+    orientParticles(m.gravityFlipped);
     updatePlayerScale(m);
     syncPosition(m);
     if (withEffects) {

@@ -153,11 +153,15 @@ class PlayerVisuals : public engine::Sprite, public ui::AnimatedSpriteDelegate {
                         engine::Sprite* glow, std::string& shown);
     void showCubeOrMini(const PlayerMotion& m);
     void runRotateAction(const PlayerMotion& m);
+    // A boosted cube turns back half a turn over twice the jump's time.
+    void runBoostTurn(const PlayerMotion& m);
     void runBallRotation(const PlayerMotion& m, float r);
     void runBallRotation2(const PlayerMotion& m);
     void stopRotation();
     void landed(const PlayerMotion& m);
-    void flipped(const PlayerMotion& m);
+    void flipped(const PlayerMotion& m, bool withCircle);
+    // The particles that fall toward the floor turn with gravity, once per change.
+    void orientParticles(bool flipped);
     void sizeChanged(const PlayerMotion& m);
     void upkeepRobotFire(const PlayerMotion& m);
     void placeParticles(const PlayerMotion& m);
@@ -196,11 +200,11 @@ class PlayerVisuals : public engine::Sprite, public ui::AnimatedSpriteDelegate {
     bool glowChoice_ = false;
     bool streakActive_ = false;
     bool dead_ = false;
-    bool landingSide_ = true;  // the drag dust sits under the feet after a landing
     int ghostKind_ = 0;
     bool lastOnSlope_ = false;
     bool slopeRoll_ = false;
     bool levelFlipping_ = false;
+    bool particlesFlipped_ = false;
 };
 
 }  // namespace gameplay
