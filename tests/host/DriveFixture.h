@@ -40,6 +40,8 @@ struct TextField : engine::IMEDelegate {
     int deletions = 0;
     void insertText(const char* text, int length) override { insertions.emplace_back(text, length); }
     void deleteBackward() override { ++deletions; }
+    void didDetachWithIME() override { ++detaches; }
+    int detaches = 0;
 };
 
 // Which buttons were activated, by tag and the menu they sit in.

@@ -126,6 +126,18 @@ TEST_F(InputRouterTest, TextGoesToTheFieldCharacterByCharacterAndCtrlVPastesAtOn
     engine::Director::get()->getIMEDispatcher().detach(&field);
 }
 
+TEST_F(InputRouterTest, EscapeWhileTypingPutsTheKeyboardAwayAndIsStillTheBackKey) {
+    hosttest::TextField field;
+    engine::IMEDispatcher& ime = engine::Director::get()->getIMEDispatcher();
+    ime.attach(&field);
+    send(keyEvent(SDL_KEYDOWN, SDLK_ESCAPE));
+    send(keyEvent(SDL_KEYUP, SDLK_ESCAPE));
+    EXPECT_FALSE(ime.isAttached());
+    EXPECT_EQ(field.detaches, 1);
+    EXPECT_EQ(layer().backs, 1);
+    EXPECT_TRUE(field.insertions.empty());
+}
+
 TEST_F(InputRouterTest, TheWheelScrollsVerticalFirst) {
     SDL_Event e{};
     e.type = SDL_MOUSEWHEEL;

@@ -69,12 +69,19 @@ class NewestDelegateList {
     }
     void removeDelegate(Delegate* d) {
         if (!d) return;
-        if (dispatching_)
+        if (dispatching_) {
+            // One that came during this event and goes again was never there.
+            std::erase(pendingAdd_, d);
             pendingRemove_.push_back(d);
-        else
+        } else {
             forceRemoveDelegate(d);
+        }
     }
-    void forceAddDelegate(Delegate* d) { handlers_.emplace_back(d); }
+    void forceAddDelegate(Delegate* d) {
+        for (const auto& h : handlers_)
+            if (h.getDelegate() == d) return;
+        handlers_.emplace_back(d);
+    }
     void forceRemoveDelegate(Delegate* d) {
         for (auto it = handlers_.begin(); it != handlers_.end(); ++it) {
             if (it->getDelegate() == d) {

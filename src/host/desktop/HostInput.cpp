@@ -34,6 +34,11 @@ bool HostInput::textFieldAttached() const {
 
 void HostInput::key(int code, bool down) {
     engine::IMEDispatcher& ime = director()->getIMEDispatcher();
+    if (ime.isAttached() && down && (code == engine::KEY_Escape || code == engine::CONTROLLER_B)) {
+        // Escape is the way out of any screen, a field being typed in or not:
+        // it puts the keyboard away and goes on as the back key.
+        ime.detach(ime.attached());
+    }
     if (ime.isAttached()) {
         if (!down) return;
         if (code == engine::KEY_Backspace)

@@ -53,6 +53,38 @@ TEST_F(KeyboardTest, OnlyTheNewestDelegateHearsAKeyAndChangesWaitForTheEvent) {
     EXPECT_EQ(log, (std::vector<std::string>{"b:32", "b:38", "b:65", "a:65"}));
 }
 
+TEST_F(KeyboardTest, ALayerThatCameAndWentDuringAnEventHearsNoMoreKeys) {
+    engine::Scene* scene = runScene();
+    std::vector<std::string> log;
+    auto* a = engine::create<KeyLayer>(&log, std::string("a"));
+    a->setKeyboardEnabled(true);
+    a->setKeypadEnabled(true);
+    scene->addChild(a);
+    engine::Ref<KeyLayer> popup = engine::create<KeyLayer>(&log, std::string("popup"));
+    popup->setKeyboardEnabled(true);
+    popup->setKeypadEnabled(true);
+    // A key shows a popup and takes it away again before the event is over.
+    a->onKey = [&](int key) {
+        if (key != engine::KEY_A) return;
+        scene->addChild(popup);
+        popup->removeFromParent();
+    };
+    auto& keys = director()->getKeyboardDispatcher();
+    keys.dispatchKeyboardMSG(engine::KEY_A, true);
+    keys.dispatchKeyboardMSG(engine::KEY_Z, true);
+    EXPECT_EQ(log, (std::vector<std::string>{"a:65", "a:90"}));
+    EXPECT_EQ(keys.delegateCount(), 1u);
+    EXPECT_EQ(director()->getKeypadDispatcher().delegateCount(), 1u);
+    // One that went and came back within an event is registered once.
+    a->onKey = [&](int key) {
+        if (key != engine::KEY_A) return;
+        a->removeFromParent();
+        scene->addChild(a);
+    };
+    keys.dispatchKeyboardMSG(engine::KEY_A, true);
+    EXPECT_EQ(keys.delegateCount(), 1u);
+}
+
 TEST_F(KeyboardTest, EscapeIsExactlyOneBackKeyForTheNewestBackLayer) {
     engine::Scene* scene = runScene();
     std::vector<std::string> log;
