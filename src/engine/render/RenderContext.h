@@ -39,8 +39,8 @@ inline Color4B premultipliedColor(Color3B color, uint8_t opacity) {
 inline Color4B premultipliedColor(Color4F c) {
     // The value is never negative, so adding a half rounds to the nearest byte.
     auto byte = [](float v) {
-        return static_cast<uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f +
-                                    0.5f);  // NOLINT(bugprone-incorrect-roundings)
+        // NOLINTNEXTLINE(bugprone-incorrect-roundings)
+        return static_cast<uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f);
     };
     float a = std::clamp(c.a, 0.0f, 1.0f);
     return {byte(c.r * a), byte(c.g * a), byte(c.b * a), byte(a)};
