@@ -18,7 +18,6 @@
 
 namespace editor::dialogs {
 
-
 namespace {
 constexpr float kTopY = 138, kColumnX = 125, kValueDrop = 30, kValueArrowGap = 40;
 constexpr float kAddY = kTopY - 65, kFieldDrop = 30, kFieldArrowGap = 50;
