@@ -34,7 +34,6 @@ constexpr double kBigLine = 30;
 const std::vector<FontSpec> kFonts{
     {"bigFont", "Lato-Black.ttf", "DejaVuSans-Bold.ttf", kBigLine, 0, kBold, true},
     {"goldFont", "LeagueSpartan-Bold.otf", "DejaVuSans-Bold.ttf", kBigLine, 0, kGold, false},
-    // The stand-in for system fonts: secret fields show their bullets in it.
     {"chatFont", "Lato-Bold.ttf", "DejaVuSans-Bold.ttf", 19, 7.6, kChat, true},
     {"levelFont", "Cantarell-ExtraBold.otf", "DejaVuSans-Bold.ttf", 36, 0, kLevel, false},
     // The level fonts stand in for bigFont inside levels, one face each.

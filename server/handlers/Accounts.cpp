@@ -33,19 +33,6 @@ constexpr std::string_view kLoginRefused = "-2";
 // Song information of a song the service refuses.
 constexpr std::string_view kSongRefused = "-2";
 
-bool isValidEmail(std::string_view email) {
-    const auto at = email.find('@');
-    if (at == std::string_view::npos || at == 0 || email.find('@', at + 1) != std::string_view::npos)
-        return false;
-    const auto dot = email.find('.', at);
-    if (dot == std::string_view::npos || dot == at + 1 || dot + 1 >= email.size()) return false;
-    for (char c : email) {
-        if (c <= ' ' || c == 0x7f || std::string_view(":|#~;,<>\"'").find(c) != std::string_view::npos)
-            return false;
-    }
-    return true;
-}
-
 // The characters the game's channel field allows.
 bool isChannelName(std::string_view text) {
     for (char c : text) {
@@ -172,19 +159,11 @@ std::string syncAccount(Context& ctx) {
     if (!st.step()) return std::string(kFail);
     const std::string save = st.text(0);
     const std::int64_t userID = st.integer(1);
-    // The stars of the rated levels the player completed: level id, stars, ...
-    Statement stars(ctx.db,
-                    "SELECT l.level_id, l.stars FROM completions c JOIN levels l ON l.level_id = c.level_id "
-                    "WHERE c.user_id = ? AND l.stars > 0 ORDER BY l.level_id");
-    stars.bind(1, userID);
-    std::vector<std::int64_t> pairs;
-    while (stars.step()) {
-        pairs.push_back(stars.integer(0));
-        pairs.push_back(stars.integer(1));
-    }
-    // Both lists are padded and compressed, so the last piece is never empty.
-    return save + ";" + paddedCompressed(joinInts(pairs, ",")) + ";" +
-           paddedCompressed(completedPacks(ctx.db, userID));
+    // The stars of every rated level: the game takes those of the saved levels
+    // it has completed when it recounts its stars (the service does not learn
+    // which levels a player completes). Both lists are padded and compressed,
+    // so the last piece is never empty.
+    return save + ";" + ratedLevelStars(ctx.db) + ";" + paddedCompressed(completedPacks(ctx.db, userID));
 }
 
 std::string accountSettings(Context& ctx) {

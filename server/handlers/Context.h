@@ -42,6 +42,9 @@ struct Identity {
     bool moderator = false;
 };
 
+// A device id the service keeps and hands back inside records: not empty,
+// without answer separators or control characters.
+bool isDeviceID(std::string_view udid);
 // Null for a wrong password, an unknown or disabled account, or no identity.
 std::optional<Identity> readIdentity(Context& ctx);
 // The same, but only a logged-in account will do.

@@ -38,6 +38,10 @@ std::int64_t userForDevice(Database& db, const std::string& udid) {
 
 }  // namespace
 
+bool isDeviceID(std::string_view udid) {
+    return !udid.empty() && stripSeparators(udid) == udid;
+}
+
 std::optional<Identity> readIdentity(Context& ctx) {
     const std::int64_t accountID = ctx.in.optionalInteger("accountID", 0, kMaxId);
     if (!ctx.in.ok()) return std::nullopt;
@@ -56,7 +60,7 @@ std::optional<Identity> readIdentity(Context& ctx) {
         return who;
     }
     who.udid = ctx.in.text("udid", kMaxUdid);
-    if (!ctx.in.ok() || who.udid.empty() || hasControlCharacter(who.udid)) return std::nullopt;
+    if (!ctx.in.ok() || !isDeviceID(who.udid)) return std::nullopt;
     who.userID = userForDevice(ctx.db, who.udid);
     return who;
 }

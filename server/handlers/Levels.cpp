@@ -440,13 +440,7 @@ std::string updateDescription(Context& ctx) {
 }
 
 std::string levelSaveData(Context& ctx) {
-    Statement st(ctx.db, "SELECT level_id, stars FROM levels WHERE stars > 0 ORDER BY level_id");
-    std::vector<std::int64_t> pairs;
-    while (st.step()) {
-        pairs.push_back(st.integer(0));
-        pairs.push_back(st.integer(1));
-    }
-    return paddedCompressed(joinInts(pairs, ","));
+    return ratedLevelStars(ctx.db);
 }
 
 }  // namespace zvserver

@@ -23,6 +23,15 @@ struct Box {
     const char* mine() const { return sent ? "from_account" : "to_account"; }
     const char* theirs() const { return sent ? "to_account" : "from_account"; }
     const char* deleted() const { return sent ? "sender_deleted" : "receiver_deleted"; }
+    // The messages of this box, from "m": not deleted on this side and, when
+    // received, not from a player the receiver has blocked.
+    std::string where() const {
+        std::string sql = std::string(" WHERE m.") + mine() + " = ? AND m." + deleted() + " = 0";
+        if (!sent)
+            sql +=
+                " AND m.from_account NOT IN (SELECT blocked_id FROM blocks WHERE account_id = m.to_account)";
+        return sql;
+    }
 };
 
 std::string messageRecord(const Statement& st, bool sent, bool withBody, std::int64_t now) {
@@ -37,7 +46,7 @@ std::string messageSelect(const Box& box) {
     return std::string("SELECT m.message_id, m.") + box.theirs() +
            ", u.user_id, m.subject, m.body, u.name, m.created, m.is_read FROM messages m JOIN users u ON "
            "u.account_id = m." +
-           box.theirs() + " WHERE m." + box.mine() + " = ? AND m." + box.deleted() + " = 0";
+           box.theirs() + box.where();
 }
 
 }  // namespace
@@ -47,11 +56,8 @@ std::string messages(Context& ctx) {
     const int page = static_cast<int>(ctx.in.integer("page", 0, 100000));
     const Box box{ctx.in.optionalFlag("getSent")};
     if (!ctx.in.ok() || !who) return std::string(kFail);
-    const std::int64_t total = ctx.db
-                                   .queryInt(std::string("SELECT COUNT(*) FROM messages WHERE ") +
-                                                 box.mine() + " = ? AND " + box.deleted() + " = 0",
-                                             {who->accountID})
-                                   .value_or(0);
+    const std::int64_t total =
+        ctx.db.queryInt("SELECT COUNT(*) FROM messages m" + box.where(), {who->accountID}).value_or(0);
     if (total == 0) return std::string(kEmptyList);
     Statement st(ctx.db, messageSelect(box) + " ORDER BY m.message_id DESC LIMIT ? OFFSET ?");
     st.bind(1, who->accountID).bind(2, kPageSize).bind(3, static_cast<std::int64_t>(page) * kPageSize);

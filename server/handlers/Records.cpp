@@ -47,6 +47,16 @@ std::string paddedCompressed(std::string_view text) {
     return randomPadding() + platform::compressString(text, false, 0) + randomPadding();
 }
 
+std::string ratedLevelStars(Database& db) {
+    Statement st(db, "SELECT level_id, stars FROM levels WHERE stars > 0 ORDER BY level_id");
+    std::vector<std::int64_t> pairs;
+    while (st.step()) {
+        pairs.push_back(st.integer(0));
+        pairs.push_back(st.integer(1));
+    }
+    return paddedCompressed(joinInts(pairs, ","));
+}
+
 int faceForStars(std::int64_t stars) {
     if (stars >= 8) return 5;
     if (stars >= 6) return 4;

@@ -44,6 +44,8 @@ std::string songRecord(Database& db, std::int64_t songID, const std::string& bas
 // The compressed form of star and map pack lists: 20 random characters, the
 // text deflated and in base64, 20 random characters.
 std::string paddedCompressed(std::string_view text);
+// The stars of every rated level, "level id,stars,..." in that padded form.
+std::string ratedLevelStars(Database& db);
 
 // The user columns every score query selects, in this order, from "u".
 extern const char* const kUserColumns;

@@ -46,8 +46,9 @@ FriendStatus friendStatus(Database& db, std::int64_t me, std::int64_t other) {
 UnseenCounts unseenCounts(Database& db, std::int64_t account) {
     UnseenCounts out;
     out.messages = db.queryInt(
-                         "SELECT COUNT(*) FROM messages WHERE to_account = ? AND is_read = 0 AND "
-                         "receiver_deleted = 0",
+                         "SELECT COUNT(*) FROM messages m WHERE m.to_account = ? AND m.is_read = 0 AND "
+                         "m.receiver_deleted = 0 AND m.from_account NOT IN (SELECT blocked_id FROM blocks "
+                         "WHERE account_id = m.to_account)",
                          {account})
                        .value_or(0);
     out.requests =

@@ -215,7 +215,7 @@ std::string submitUserInfo(Context& ctx) {
     const std::string udid = ctx.in.text("udid", 64);
     ctx.in.integer("accountID", 0, kMaxId);
     const std::string info = ctx.in.text("levelsInfo", kMaxLevelsInfo);
-    if (!ctx.in.ok() || udid.empty()) return std::string(kFail);
+    if (!ctx.in.ok() || !isDeviceID(udid)) return std::string(kFail);
     // Records "1,<level id>,2,<attempts>,3,<jumps>,4,<length>" joined by ";".
     std::vector<std::int64_t> ids;
     std::size_t start = 0;

@@ -4,6 +4,7 @@
 
 #include "handlers/Passwords.h"
 #include "http/Form.h"
+#include "http/Text.h"
 #include "store/Database.h"
 
 namespace zvserver {
@@ -68,8 +69,7 @@ std::string apply(Database& db, Passwords& passwords, const Form* form) {
     }
     if (action == "email") {
         const std::string email = field(*form, "newEmail");
-        if (email.find('@') == std::string::npos || email.size() > 64)
-            return "That is not an e-mail address.";
+        if (email.size() > 64 || !isValidEmail(email)) return "That is not an e-mail address.";
         Statement taken(db, "SELECT 1 FROM accounts WHERE email = ? AND account_id <> ?");
         taken.bind(1, email).bind(2, accountID);
         if (taken.step()) return "That e-mail address belongs to another account.";

@@ -98,6 +98,19 @@ bool isBase64Url(std::string_view text) {
     return true;
 }
 
+bool isValidEmail(std::string_view email) {
+    const auto at = email.find('@');
+    if (at == std::string_view::npos || at == 0 || email.find('@', at + 1) != std::string_view::npos)
+        return false;
+    const auto dot = email.find('.', at);
+    if (dot == std::string_view::npos || dot == at + 1 || dot + 1 >= email.size()) return false;
+    for (char c : email) {
+        if (c <= ' ' || c == 0x7f || std::string_view(":|#~;,<>\"'").find(c) != std::string_view::npos)
+            return false;
+    }
+    return true;
+}
+
 bool isPlainWord(std::string_view text) {
     for (char c : text) {
         if (!isAlnum(c) && c != '-' && c != '_') return false;

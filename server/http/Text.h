@@ -41,6 +41,9 @@ bool hasControlCharacter(std::string_view text);
 bool isBase64Url(std::string_view text);
 // Letters, digits, "-" and "_" only.
 bool isPlainWord(std::string_view text);
+// One "@" with a name before it and a dotted domain after it; no spaces,
+// control characters, answer separators or quotes.
+bool isValidEmail(std::string_view email);
 
 // The text as a literal inside a LIKE pattern with ESCAPE '\\'.
 std::string escapeLike(std::string_view text);

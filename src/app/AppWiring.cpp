@@ -9,6 +9,7 @@
 #include "community/account/AccountLayer.h"
 #include "community/flow/ListRows.h"
 #include "community/leaderboards/LeaderboardsLayer.h"
+#include "community/profile/ProfilePage.h"
 #include "editor/layer/LevelEditorLayer.h"
 #include "engine/nodes/Scene.h"
 #include "gameplay/layer/PlayLayer.h"
@@ -21,6 +22,8 @@
 #include "online_screens/shared/ListRows.h"
 #include "online_screens/shared/OnlineScreens.h"
 #include "online_screens/shared/ScreenFlow.h"
+#include "online_screens/songs/SongsLayer.h"
+#include "online_screens/songs/ZVSongBrowser.h"
 #include "platform/activity/Activity.h"
 #include "platform/activity/DesktopActivity.h"
 #include "platform/app/AppController.h"
@@ -31,6 +34,8 @@
 #include "screens/navigation/ScreenNavigator.h"
 #include "screens/options/OptionsLayer.h"
 #include "screens/options/OptionsLinks.h"
+#include "screens/support/SupportLayer.h"
+#include "state/manager/GameLinks.h"
 #include "state/manager/GameManager.h"
 #include "state/manager/GameServices.h"
 
@@ -75,12 +80,35 @@ void connectScreenLinks() {
     screens::registerListRows();
     screens::registerAchievementBar();
     online_screens::registerListRows();
+    online_screens::registerSongRows();
     community::registerListRows();
     online_screens::ScreenLinks::get().leaderboardsScene = [](int board) {
         return community::LeaderboardsLayer::scene(static_cast<community::LeaderboardState>(board));
     };
+    online_screens::ScreenLinks::get().openProfile = [](int accountID, bool own) {
+        if (community::ProfilePage* page = community::ProfilePage::create(accountID, own)) page->show();
+    };
+    // The main menu's profile button opens the player's own hub.
+    links.openProfile = [](int accountID) {
+        if (community::ProfilePage* page = community::ProfilePage::create(accountID, true)) page->show();
+    };
     screens::OptionsLinks::get().account = []() -> ui::OverlayLayer* {
         return community::AccountLayer::create();
+    };
+    screens::OptionsLinks::get().support = []() -> ui::OverlayLayer* {
+        return screens::SupportLayer::create();
+    };
+    screens::OptionsLinks::get().songs = []() -> ui::OverlayLayer* {
+        return online_screens::SongsLayer::create();
+    };
+    screens::OptionsLinks::get().songBrowser = []() -> ui::OverlayLayer* {
+        return online_screens::ZVSongBrowser::create(nullptr);
+    };
+    links.openSongs = [](engine::Node* parent, int z) {
+        online_screens::SongsLayer* songs = online_screens::SongsLayer::create();
+        if (!songs || !parent) return;
+        parent->addChild(songs, z);
+        songs->showLayer(false);
     };
 
     gameplay::installPlayOverlays();
@@ -98,8 +126,11 @@ std::unique_ptr<engine::Application> createApplication(const host::LaunchSetting
     platform::FileOperation::setFilePath(settings.dataDir.string());
     platform::FileOperation::setResourcePath(settings.resourcesDir.string());
     // The Java library installs its own activity before the game starts.
-    if (!platform::Activity::current())
-        platform::Activity::setCurrent(std::make_unique<platform::DesktopActivity>());
+    if (!platform::Activity::current()) {
+        platform::DesktopActivity::Options desktop;
+        desktop.appPageURL = state::GameLinks::get().storePage;
+        platform::Activity::setCurrent(std::make_unique<platform::DesktopActivity>(std::move(desktop)));
+    }
 
     installGameSeams({settings.serviceUrl});
     static GameNavigator navigator;

@@ -16,19 +16,14 @@ namespace app {
 void addEditCommands(host::DriveSession& session) {
     session.addCommand(
         "edit", "edit FILE: opens the plain level string in FILE in the editor as a new own level",
-        [](host::DriveSession&, std::string_view rest) {
+        [](host::DriveSession& session, std::string_view rest) {
+            waitForLoading(session);
             std::optional<std::string> text = platform::FileOperation::readFile(std::string(rest));
             if (!text) return host::DriveReply::failure("cannot read the file");
             state::ZVGameLevel* level = state::ZVGameLevel::create();
             level->setLevelType(state::ZVLevelType::Own);
             level->setLevelString(platform::compressString(*text, false, 0));
-            engine::Scene* scene = editor::LevelEditorLayer::scene(level);
-            engine::Director* director = engine::Director::get();
-            if (director->getRunningScene())
-                director->replaceScene(scene);
-            else
-                director->runWithScene(scene);
-            return host::DriveReply::success();
+            return showScene(editor::LevelEditorLayer::scene(level));
         });
     session.addCommand("level", "level: the editor's current plain level string, as a JSON string",
                        [](host::DriveSession&, std::string_view) {

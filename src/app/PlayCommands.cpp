@@ -13,6 +13,7 @@
 #include "host/drive/Json.h"
 #include "platform/codec/Compression.h"
 #include "platform/files/FileOperation.h"
+#include "screens/loading/LoadingLayer.h"
 #include "state/levels/LevelTools.h"
 #include "state/levels/ZVGameLevel.h"
 #include "state/manager/GameManager.h"
@@ -122,6 +123,19 @@ class ScriptFeeder : public engine::Node {
 
 }  // namespace
 
+void waitForLoading(host::DriveSession& session) {
+    engine::Director* director = engine::Director::get();
+    auto loading = [director] {
+        engine::Scene* running = director->getRunningScene();
+        if (!running) return false;
+        for (const engine::Ref<engine::Node>& child : running->getChildren())
+            if (dynamic_cast<screens::LoadingLayer*>(child.get())) return true;
+        return false;
+    };
+    for (int frame = 0; frame < host::DriveSession::kWaitFrameLimit && loading(); ++frame)
+        session.runFrames(1);
+}
+
 host::DriveReply showScene(engine::Scene* scene) {
     engine::Director* director = engine::Director::get();
     if (director->getRunningScene())
@@ -133,7 +147,8 @@ host::DriveReply showScene(engine::Scene* scene) {
 
 void addPlayCommands(host::DriveSession& session) {
     session.addCommand("play", "play FILE: plays the plain level string in FILE as an own level",
-                       [](host::DriveSession&, std::string_view rest) {
+                       [](host::DriveSession& session, std::string_view rest) {
+                           waitForLoading(session);
                            std::optional<std::string> text =
                                platform::FileOperation::readFile(std::string(rest));
                            if (!text) return host::DriveReply::failure("cannot read the file");
@@ -143,7 +158,8 @@ void addPlayCommands(host::DriveSession& session) {
                            return runLevel(level);
                        });
     session.addCommand("official", "official N: plays official level N",
-                       [](host::DriveSession&, std::string_view rest) {
+                       [](host::DriveSession& session, std::string_view rest) {
+                           waitForLoading(session);
                            int id = 0;
                            auto [ptr, ec] = std::from_chars(rest.data(), rest.data() + rest.size(), id);
                            if (ec != std::errc() || ptr != rest.data() + rest.size())

@@ -11,6 +11,9 @@ class Scene;
 namespace app {
 
 void addPlayCommands(host::DriveSession& session);
+// Runs frames until the loading screen has finished, so that a level opened
+// straight after start finds its pictures.
+void waitForLoading(host::DriveSession& session);
 // Makes the scene the running one, replacing what runs.
 host::DriveReply showScene(engine::Scene* scene);
 

@@ -207,7 +207,9 @@ void GameLevelManager::forgetAccountData() {
     friends().forgetAll();
     messages().forgetAll();
     scores().resetAllUserInfo();
+    // The boards of the player's friends and of the player's neighbours.
     cache().removeStored(std::string(keys::kLeaderboardFriends));
+    cache().removeStored(std::string(keys::kLeaderboardGlobal));
 }
 
 std::string GameLevelManager::getBasePostString(bool withIdentity) const {

@@ -47,6 +47,9 @@
 #ifndef ZV_ONLINE_MUSIC_URL
 #define ZV_ONLINE_MUSIC_URL "http://127.0.0.1:8137"
 #endif
+#ifndef ZV_ONLINE_VIDEO_CHANNEL_URL
+#define ZV_ONLINE_VIDEO_CHANNEL_URL "http://127.0.0.1:8137/channel/"
+#endif
 #ifndef ZV_ONLINE_ACCOUNT_PAGE_URL
 #define ZV_ONLINE_ACCOUNT_PAGE_URL "http://127.0.0.1:8137/accounts/"
 #endif
@@ -78,6 +81,8 @@ inline constexpr std::string_view kServiceUrl = ZV_ONLINE_SERVICE_URL;
 inline constexpr std::string_view kMusicUrl = ZV_ONLINE_MUSIC_URL;
 inline constexpr std::string_view kSongDownloadPath = "/audio/download/";
 inline constexpr std::string_view kAccountPageUrl = ZV_ONLINE_ACCOUNT_PAGE_URL;
+// The video service's channel page; a profile's channel name is appended.
+inline constexpr std::string_view kVideoChannelUrl = ZV_ONLINE_VIDEO_CHANNEL_URL;
 
 inline constexpr std::size_t kSecretLength = 11;
 inline constexpr std::size_t kSaltLength = 12;

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <type_traits>
 
 #include "app/wiring/ControllerLinks.h"
 #include "app/wiring/GameAppServices.h"
@@ -10,6 +11,7 @@
 #include "engine/core/Director.h"
 #include "engine/nodes/Scene.h"
 #include "gameplay/effects/ZVEffectManager.h"
+#include "gameplay/layer/PlayLayer.h"
 #include "platform/activity/ActivityCallbacks.h"
 #include "platform/app/AppController.h"
 #include "platform/audio/FMODAudioEngine.h"
@@ -20,6 +22,7 @@
 #include "state/levels/ZVGameLevel.h"
 #include "state/manager/GameManager.h"
 #include "state/manager/GameServices.h"
+#include "state/seams/LiveLayers.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -54,7 +57,7 @@ TEST_F(GameWiringTest, SeamsReachTheirImplementations) {
     EXPECT_NE(services.banner, nullptr);
     // The shipped levels' lengths hold the integrity check; a level that does not ship has none.
     EXPECT_FALSE(state::LevelTools::verifyLevelIntegrity("too short", 1));
-    EXPECT_TRUE(state::LevelTools::verifyLevelIntegrity("anything", 20));
+    EXPECT_TRUE(state::LevelTools::verifyLevelIntegrity("anything", 99));
     services.audio->setMusicVolume(0.25f);
     EXPECT_FLOAT_EQ(platform::FMODAudioEngine::sharedEngine()->getBackgroundMusicVolume(), 0.25f);
 }
@@ -111,6 +114,25 @@ TEST_F(GameWiringTest, TheActivitysNoticesAndThePerformanceModeReachTheGameManag
 
     platform::ActivityCallbacks::userDidAttemptToRateApp();
     EXPECT_TRUE(manager->getDidRateGame());
+
+    // A stopped recording restarts only for a play layer that asked for it;
+    // the real play layer is one the controller's notice can reach.
+    static_assert(std::is_base_of_v<state::GameplayRecorder, gameplay::PlayLayer>);
+    struct Recorder : engine::Node, state::GameplayRecorder {
+        bool wantsRestart = false;
+        int restarts = 0;
+        bool getShouldRestartAfterStopped() const override { return wantsRestart; }
+        void startRecordingDelayed() override { ++restarts; }
+    };
+    engine::Ref<Recorder> recorder(engine::createPlain<Recorder>());
+    platform::ActivityCallbacks::everyplayRecordingStopped();  // no play layer: nothing to do
+    manager->setPlayLayer(recorder.get());
+    platform::ActivityCallbacks::everyplayRecordingStopped();
+    EXPECT_EQ(recorder->restarts, 0);
+    recorder->wantsRestart = true;
+    platform::ActivityCallbacks::everyplayRecordingStopped();
+    EXPECT_EQ(recorder->restarts, 1);
+    manager->setPlayLayer(nullptr);
 
     engine::Director* director = engine::Director::get();
     director->setupScreenScale({480, 320}, {480, 320}, engine::TextureQuality::High);  // content scale 2

@@ -108,7 +108,10 @@ TEST_F(AccountScreensTest, RegisterLogInSaveUnlinkAndLoadOnTheFreshProfile) {
 
     state::GameStatsManager::sharedState()->setStat(state::StatKey::Jumps, 321);
     tapNode(panel->getSaveButton());
-    press(alertTitled("Backup"), true);
+    // Answered with no frame run, so the service's answer cannot have come yet.
+    ui::FLAlertLayer* backup = alertTitled("Backup");
+    ASSERT_NE(backup, nullptr);
+    backup->onBtn2(nullptr);
     EXPECT_TRUE(panel->isLoading());
     ASSERT_TRUE(runUntil([&] { return !panel->isLoading(); }));
     EXPECT_TRUE(onScreen("Backup successful"));

@@ -10,19 +10,76 @@
 #include <vector>
 
 #include "community/flow/ListRows.h"
+#include "community/profile/ProfilePage.h"
 #include "engine/render/LabelBMFont.h"
+#include "online/accounts/ZVAccountManager.h"
 #include "online_screens/ScreensOnlineFixture.h"
+#include "online_screens/shared/ScreenFlow.h"
 #include "ui/buttons/ButtonSprite.h"
 #include "ui/input/TextInputNode.h"
 #include "ui/popups/FLAlertLayer.h"
 
 namespace communitytest {
 
+// Hears the account manager's register and login answers.
+struct AccountWaiter : engine::Node, online::ZVAccountRegisterDelegate, online::ZVAccountLoginDelegate {
+    int result = 0;  // 1 finished, -1 failed
+    void registerAccountFinished() override { result = 1; }
+    void registerAccountFailed(online::AccountError) override { result = -1; }
+    void loginAccountFinished(int account, int user) override {
+        result = 1;
+        accountID = account;
+        userID = user;
+    }
+    int accountID = 0;
+    int userID = 0;
+    void loginAccountFailed(online::AccountError) override { result = -1; }
+};
+
 class CommunityTest : public onlinescreentest::OnlineScreenTest {
   protected:
+    static constexpr const char* kTestPassword = "secret12";
+
     void SetUp() override {
         setUpOnline({480, 320});
         community::registerListRows();
+        online_screens::ScreenLinks::get().openProfile = [](int accountID, bool own) {
+            if (community::ProfilePage* page = community::ProfilePage::create(accountID, own)) page->show();
+        };
+    }
+    // Registers an account (the account screens' own tests type it in).
+    void signUp(const std::string& name) {
+        engine::Ref<AccountWaiter> waiter(engine::createPlain<AccountWaiter>());
+        online::ZVAccountManager* accounts = online::ZVAccountManager::sharedState();
+        accounts->registerDelegate.set(waiter.get());
+        ASSERT_TRUE(accounts->registerAccount(name, kTestPassword, name + "@example.test"));
+        ASSERT_TRUE(runUntil([&] { return waiter->result != 0; }));
+        ASSERT_EQ(waiter->result, 1);
+    }
+    // This installation becomes the player's device and logs in; the
+    // account's id.
+    int logIn(const std::string& name) {
+        online::ZVAccountManager* accounts = online::ZVAccountManager::sharedState();
+        // The previous player leaves first, as the account screens make them.
+        if (accounts->getAccountID() > 0) accounts->unlinkFromAccount();
+        becomeAnotherPlayer("device-" + name);
+        engine::Ref<AccountWaiter> waiter(engine::createPlain<AccountWaiter>());
+        accounts->loginDelegate.set(waiter.get());
+        EXPECT_TRUE(accounts->loginAccount(name, kTestPassword));
+        EXPECT_TRUE(runUntil([&] { return waiter->result != 0; }));
+        EXPECT_EQ(waiter->result, 1);
+        // As the login popup does with a successful answer.
+        accounts->linkToAccount(name, kTestPassword, waiter->accountID, waiter->userID);
+        state::GameManager::sharedState()->setPlayerScoreValid(false);
+        return accounts->getAccountID();
+    }
+    // Opens a profile and waits for it to stand.
+    community::ProfilePage* openProfile(int accountID, bool own) {
+        community::ProfilePage* page = community::ProfilePage::create(accountID, own);
+        page->show();
+        frames(20);
+        EXPECT_TRUE(runUntil([&] { return !page->isLoading() && page->getScore(); }));
+        return page;
     }
     template <class T>
     static void collect(engine::Node* node, std::vector<T*>& out) {
@@ -37,10 +94,12 @@ class CommunityTest : public onlinescreentest::OnlineScreenTest {
         return out;
     }
     // The alert whose title reads `title`, or null.
+    // The newest alert showing the text (a page behind it may show it too).
     ui::FLAlertLayer* alertTitled(const std::string& title) const {
-        for (ui::FLAlertLayer* alert : all<ui::FLAlertLayer>())
-            for (engine::LabelBMFont* label : labelsIn(alert))
-                if (label->getString() == title) return alert;
+        std::vector<ui::FLAlertLayer*> alerts = all<ui::FLAlertLayer>();
+        for (auto it = alerts.rbegin(); it != alerts.rend(); ++it)
+            for (engine::LabelBMFont* label : labelsIn(*it))
+                if (label->getString() == title) return *it;
         return nullptr;
     }
     static std::vector<engine::LabelBMFont*> labelsIn(engine::Node* node) {
@@ -54,6 +113,16 @@ class CommunityTest : public onlinescreentest::OnlineScreenTest {
             if (label->getString().find(text) != std::string::npos) return true;
         return false;
     }
+    // Taps the caption button that reads `caption`; false when none shows.
+    bool tapCaption(const std::string& caption) {
+        for (ui::ButtonSprite* face : all<ui::ButtonSprite>()) {
+            if (!face->getBtnLabel() || face->getBtnLabel()->getString() != caption) continue;
+            tapNode(face);
+            frames(2);
+            return true;
+        }
+        return false;
+    }
     void press(ui::FLAlertLayer* alert, bool button2) {
         ASSERT_NE(alert, nullptr);
         tapNode(button2 ? alert->getBtn2() : alert->getBtn1());
@@ -62,7 +131,8 @@ class CommunityTest : public onlinescreentest::OnlineScreenTest {
     // Taps the field open and types, as the keyboard would: one character
     // per insertion (a longer insertion is a paste, which replaces the text).
     void type(ui::TextInputNode* field, const std::string& text) {
-        tapNode(field);
+        // The field stands on its middle.
+        tap(field->getParent()->convertToWorldSpace(field->getPosition()));
         frames(15);
         engine::IMEDispatcher& ime = director()->getIMEDispatcher();
         for (std::size_t i = 0; i < text.size();) {

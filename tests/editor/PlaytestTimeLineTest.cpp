@@ -1,8 +1,13 @@
 // The time line after a speed portal moves, and how the editor's playtest
 // differs from play.
 
+#include <fmt/format.h>
+
 #include "EditorFixture.h"
 #include "editor/layer/preview/EditorVisibility.h"
+#include "engine/core/Director.h"
+#include "engine/render/Sprite.h"
+#include "gameplay/player/visuals/PlayerVisuals.h"
 
 namespace editortest {
 namespace {
@@ -51,6 +56,32 @@ TEST_F(EditorTest, GuidelineMarkers) {
     EXPECT_FLOAT_EQ(m[0].kind, 0.8f);
     EXPECT_NEAR(m[0].x, 311.58f, 0.01f);
     EXPECT_FLOAT_EQ(m[1].kind, 0.9f);
+    // They are drawn only while the song markers are shown (the pause screen's switch).
+    editor::GridView view{0, 2000, 0, 320};
+    gm()->setShowSongMarkers(true);
+    editor::GridPicture shown = l->getGridLayer()->picture(view, false, false, false);
+    EXPECT_EQ(shown.orange.size() + shown.yellow.size() + shown.green.size(), 6u);
+    gm()->setShowSongMarkers(false);
+    editor::GridPicture hidden = l->getGridLayer()->picture(view, false, false, false);
+    EXPECT_TRUE(hidden.orange.empty() && hidden.yellow.empty() && hidden.green.empty());
+}
+
+TEST_F(EditorTest, TrailDrawsOnlyTheRunThroughTheView) {
+    const std::vector<engine::Vec2> trail{{0, 0}, {50, 0}, {80, 0}, {200, 0}, {400, 0}, {500, 0}};
+    struct Case {
+        float left, right;
+        std::size_t first, end;
+    } cases[] = {
+        {100, 300, 2, 5},    // from the first point past left - 30, through the first past right
+        {-500, 1000, 0, 6},  // all of it
+        {600, 900, 6, 6},    // nothing right of the trail
+        {0, 60, 0, 3},
+    };
+    for (const Case& c : cases) {
+        auto [first, end] = editor::trailWindow(trail, c.left, c.right);
+        EXPECT_EQ(first, c.first) << c.left;
+        EXPECT_EQ(end, c.end) << c.left;
+    }
 }
 
 TEST_F(EditorTest, ColourFadeWithoutDurationIsComplete) {
@@ -84,6 +115,10 @@ TEST_F(EditorTest, PlaytestDifferences) {
         run(l, 120);
         EXPECT_EQ(l->getPlayerState() == PlayerState::Playtesting, c.stillRunning) << c.what;
         EXPECT_EQ(l->playtest().deathShown(), !c.stillRunning) << c.what;
+        EXPECT_EQ(l->getDeathCross()->isVisible(), !c.stillRunning) << c.what;
+        if (!c.stillRunning) {
+            EXPECT_EQ(l->getDeathCross()->getPosition(), l->playtest().deathPosition()) << c.what;
+        }
         for (const auto& o : l->getAllObjects()) {
             if (o->getObjectKey() == 1329) {
                 EXPECT_FALSE(o->hasBeenActivated()) << c.what;
@@ -91,6 +126,98 @@ TEST_F(EditorTest, PlaytestDifferences) {
         }
         l->onStopPlaytest();
     }
+    gm()->setGameVariable(state::GameVariable::PlaytestIgnoresDamage, false);
+}
+
+TEST_F(EditorTest, PlaytestShowsThePlayersPicturesOnlyWhileItRuns) {
+    LevelEditorLayer* l = open(level({"1,13,2,150,3,15"}));  // a ship portal
+    gameplay::PlayerVisuals* p1 = l->playtest().pictures().of(1);
+    ASSERT_NE(p1, nullptr);
+    EXPECT_FALSE(p1->isVisible());
+    l->onPlaytest();
+    EXPECT_TRUE(p1->isVisible());
+    run(l, 40);
+    EXPECT_NEAR(p1->getPositionX(), l->getPlayer()->motion().position.x, 0.01f);
+    EXPECT_TRUE(l->getPlayer()->motion().flyMode);
+    EXPECT_TRUE(p1->getShipSprite()->isVisible());  // the pictures follow the portal
+    l->onStopPlaytest();
+    EXPECT_FALSE(p1->isVisible());
+}
+
+TEST_F(EditorTest, PlaytestPortalsAndStartModesSwitchTheVehicle) {
+    gm()->setGameVariable(state::GameVariable::PlaytestIgnoresDamage, true);
+    using Flag = bool gameplay::PlayerMotion::*;
+    struct Case {
+        int portal;
+        int startMode;
+        Flag mode;
+    } cases[] = {
+        {13, 1, &gameplay::PlayerMotion::flyMode},    {47, 2, &gameplay::PlayerMotion::rollMode},
+        {111, 3, &gameplay::PlayerMotion::birdMode},  {660, 4, &gameplay::PlayerMotion::dartMode},
+        {745, 5, &gameplay::PlayerMotion::robotMode},
+    };
+    for (const Case& c : cases) {
+        LevelEditorLayer* l = open(level({fmt::format("1,{},2,150,3,15", c.portal), "1,12,2,400,3,15"}));
+        l->onPlaytest();
+        run(l, 40);
+        EXPECT_TRUE(l->getPlayer()->motion().*c.mode) << c.portal;
+        run(l, 50);  // through the cube portal at 400
+        EXPECT_FALSE(l->getPlayer()->motion().*c.mode) << c.portal;
+        EXPECT_TRUE(l->getPlayer()->motion().isCube()) << c.portal;
+        l->onStopPlaytest();
+
+        LevelEditorLayer* started = open(level({}, fmt::format("kA2,{}", c.startMode)));
+        started->onPlaytest();
+        EXPECT_TRUE(started->getPlayer()->motion().*c.mode) << "start mode " << c.startMode;
+        started->onStopPlaytest();
+    }
+    gm()->setGameVariable(state::GameVariable::PlaytestIgnoresDamage, false);
+}
+
+TEST_F(EditorTest, PlaytestCameraAimsAheadOfThePlayer) {
+    const engine::Size win{480, 320};
+    struct Case {
+        const char* what;
+        editor::CameraInput in;
+        engine::Vec2 target;
+        float divisor;
+    } cases[] = {
+        {"on the ground line the view rests on the floor",
+         {{600, 105}, false, false, 105, 0, 0, win},
+         {435, -30},
+         10},
+        {"jumping high the view follows", {{600, 400}, false, false, 105, 0, 0, win}, {435, 240}, 10},
+        {"upside down it follows", {{600, 105}, false, true, 105, 0, 0, win}, {435, -55}, 10},
+        {"flying it centres the band", {{600, 300}, true, false, 0, 400, 40, win}, {435, 212.5f}, 20},
+        {"a low band keeps the floor", {{600, 100}, true, false, 0, 100, 40, win}, {435, -30}, 20},
+    };
+    for (const Case& c : cases) {
+        editor::CameraAim aim = editor::cameraAim(c.in);
+        EXPECT_EQ(aim.target, c.target) << c.what;
+        EXPECT_EQ(aim.divisor, c.divisor) << c.what;
+    }
+    editor::CameraAim aim{{100, 200}, 10};
+    EXPECT_EQ(editor::followStep({0, 0}, aim, kFrame, true), (engine::Vec2{100, 200}));
+    engine::Vec2 eased = editor::followStep({0, 0}, aim, kFrame, false);
+    EXPECT_EQ(eased.x, 100);
+    EXPECT_FLOAT_EQ(eased.y, 20);
+    EXPECT_EQ(editor::followStep({0, 0}, {{0, -500}, 10}, kFrame, true).y, -30);
+}
+
+TEST_F(EditorTest, FollowingPlaytestZoomsOutAndTracksThePlayer) {
+    gm()->setGameVariable(state::GameVariable::PlaytestFollowsPlayer, true);
+    gm()->setGameVariable(state::GameVariable::PlaytestIgnoresDamage, true);
+    LevelEditorLayer* l = open(level({}));
+    l->getGameLayer()->setScale(1.2f);
+    l->onPlaytest();
+    EXPECT_FLOAT_EQ(l->getGameLayer()->getScale(), editor::kFollowZoom);
+    run(l, 60);
+    float playerX = l->getPlayer()->motion().position.x;
+    EXPECT_GT(playerX, 100);
+    engine::Vec2 cam = l->playtest().cameraPosition();
+    EXPECT_FLOAT_EQ(cam.x, playerX - engine::Director::get()->getWinSize().width / 2 + 75);
+    EXPECT_EQ(l->getGameLayer()->getPosition(), -cam * editor::kFollowZoom);
+    l->onStopPlaytest();
     gm()->setGameVariable(state::GameVariable::PlaytestIgnoresDamage, false);
 }
 

@@ -97,14 +97,15 @@ JNIEXPORT jboolean JNICALL Java_com_customQuillfen_BridgeCheck_openSurface(JNIEn
     return true;
 }
 
-// The started game: its controller, its running scene, whether the last
-// frame drew anything, and what it could not find.
+// The started game: its controller, its running scene and that scene's
+// object type, whether the last frame drew anything, and what it could not find.
 JNIEXPORT jstring JNICALL Java_com_customQuillfen_BridgeCheck_gameState(JNIEnv* env, jclass) {
     std::string missing;
     for (const std::string& name : engine::MissingResources::names())
         missing += (missing.empty() ? "" : ",") + name;
+    engine::Scene* running = engine::Director::get()->getRunningScene();
     return text(env, std::string("controller=") + yes(platform::AppController::get() != nullptr) +
-                         ";scene=" + yes(engine::Director::get()->getRunningScene() != nullptr) +
+                         ";scene=" + (running ? std::to_string(running->getObjType()) : "none") +
                          ";drawn=" + yes(gSurface && somethingDrawn()) +
                          ";missing=" + (missing.empty() ? "none" : missing));
 }

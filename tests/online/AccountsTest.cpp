@@ -131,7 +131,9 @@ TEST_F(AccountsTest, UnlinkingForgetsThePreviousAccountsSocialWorld) {
     engine::Array* friends = engine::Array::create();
     friends->addObject(online::ZVUserScore::create());
     glm->cache().storeWithoutStamp(friends, "get_friends");
-    glm->cache().storeResult(engine::Array::create(), "0:0:10", "messages_0_0");
+    // Pages past one that was never fetched go too.
+    for (const char* key : {"messages_0_0", "messages_1_3", "fReq_1_2", "leaderboard_global"})
+        glm->cache().storeResult(engine::Array::create(), "0:0:10", key);
     auto* profile = online::ZVUserScore::create();
     profile->setAccountID(44);
     glm->scores().storeUserInfo(profile);
@@ -142,7 +144,8 @@ TEST_F(AccountsTest, UnlinkingForgetsThePreviousAccountsSocialWorld) {
     EXPECT_EQ(ZVAccountManager::sharedState()->getAccountID(), 0);
     EXPECT_EQ(ZVAccountManager::sharedState()->getAccountUserName(), "");
     EXPECT_FALSE(glm->cache().getStoredAnyAge("get_friends"));
-    EXPECT_FALSE(glm->cache().getStoredAnyAge("messages_0_0"));
+    for (const char* key : {"messages_0_0", "messages_1_3", "fReq_1_2", "leaderboard_global"})
+        EXPECT_FALSE(glm->cache().getStoredAnyAge(key)) << key;
     EXPECT_FALSE(glm->scores().userInfoForAccountID(44));
     EXPECT_FALSE(state::GameManager::sharedState()->getPlayerScoreValid());
 }

@@ -152,7 +152,7 @@ TEST_F(LevelsTest, RequestBodiesKeepTheirFieldsInOrderAndEscapeWhatBreaksTheForm
               "gameVersion=20&binaryVersion=29&type=0&str=rock%26roll=1%2B2%25&diff=-&len=-&page=0&total=0"
               "&uncompleted=0&featured=0&original=0&twoPlayer=0&coins=0&secret=Zx4devGame1");
     // seed2 of "abc": SHA-1 of "abc" and the level salt, through the upload codec.
-    const std::string seed2 = online::checksums::levelUploadSeed("abc");
+    const std::string seed2 = "VgMOBgAAVwAADwEHBlcKUgQPUwlRAlRXAAwIVQMNVgVVBAkABQILDQ==";
     const std::string upload = bodies[1];
     const std::string seedless =
         upload.substr(0, upload.find("&seed=")) + upload.substr(upload.find("&seed2="));
@@ -175,6 +175,9 @@ TEST_F(LevelsTest, ChecksumsMatchTheTextTheyAreMadeFrom) {
     for (int i = 0; i < 80; ++i) s80.push_back(static_cast<char>('A' + i % 26));
     EXPECT_EQ(online::checksums::sampleLevelString(s80, 40).size(), 40u);
     EXPECT_EQ(online::checksums::sampleLevelString(s80, 40).substr(0, 3), "ACE");
+    // A download's checksum: the salted SHA-1 of the whole short string, of every second of 80.
+    EXPECT_EQ(online::checksums::levelDownload("abc"), "b29494f726561e3f58a0e3ce989b14b4b6044594");
+    EXPECT_EQ(online::checksums::levelDownload(s80), "f9d525f26cebcb0651656d2bdeb5358c9e600eea");
 }
 
 struct BadAnswer {

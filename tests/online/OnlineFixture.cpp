@@ -1,8 +1,12 @@
 #include "OnlineFixture.h"
 
+#include <cstdlib>
+
+#include "engine/base/FileUtils.h"
 #include "engine/base/Object.h"
 #include "engine/core/Director.h"
 #include "engine/net/HttpClient.h"
+#include "engine/render/SpriteFrameCache.h"
 #include "online/GameLevelManager.h"
 #include "online/accounts/ZVAccountManager.h"
 #include "online/songs/MusicDownloadManager.h"
@@ -42,6 +46,12 @@ std::string levelData(const std::string& objects) {
 
 void OnlineFixture::SetUp() {
     platform::FileOperation::setResourcePath(ZV_ACHIEVEMENTS_DIR);
+    // The alerts some answers open draw with the built fonts and pictures.
+    searchPaths_ = engine::FileUtils::get()->getSearchPaths();
+    const char* resources = std::getenv("ZV_RESOURCES");
+    engine::FileUtils::get()->setSearchPaths(
+        {resources && *resources ? std::string(resources) + "/" : std::string("resources/")});
+    engine::SpriteFrameCache::get()->addSpriteFramesWithFile("ZV_GameSheet03.plist");
     platform::seedRandom(7);
     state::GameServices::get() = {};
     service_ = std::make_unique<zvserver::Service>(zvserver::ServiceOptions{serviceDir_.path().string(), ""});
@@ -62,11 +72,13 @@ void OnlineFixture::TearDown() {
     pump([] { return engine::Director::get()->getHttpClient().completedWaiting() == 0; },
          std::chrono::milliseconds(200));
     if (!current_.empty()) state::GameManager::sharedState()->save();
+    engine::Director::get()->reset();
     dropManagers();
     if (service_) service_->stop();
     if (thread_.joinable()) thread_.join();
     platform::FileOperation::setFilePath("");
     platform::FileOperation::setResourcePath("");
+    engine::FileUtils::get()->setSearchPaths(searchPaths_);
     platform::ContentManager::sharedManager()->clearCache();
 }
 
@@ -128,6 +140,7 @@ FakeService::FakeService(Answer answer) {
         {
             std::lock_guard lock(mutex_);
             bodies_.push_back(req.body);
+            paths_.push_back(req.path);
         }
         answer(req, res);
     };
@@ -147,6 +160,11 @@ FakeService::~FakeService() {
 std::vector<std::string> FakeService::bodies() const {
     std::lock_guard lock(mutex_);
     return bodies_;
+}
+
+std::vector<std::string> FakeService::paths() const {
+    std::lock_guard lock(mutex_);
+    return paths_;
 }
 
 }  // namespace onlinetest

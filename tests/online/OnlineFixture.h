@@ -46,6 +46,7 @@ class OnlineFixture : public ::testing::Test {
     std::string current_;
     std::unique_ptr<zvserver::Service> service_;
     std::thread thread_;
+    std::vector<std::string> searchPaths_;
 };
 
 // A loopback server under the test's control, for answers the real service
@@ -56,8 +57,9 @@ class FakeService {
     explicit FakeService(Answer answer);
     ~FakeService();
     std::string url() const { return url_; }
-    // The bodies received, in order.
+    // The bodies received, in order, and the paths they were sent to.
     std::vector<std::string> bodies() const;
+    std::vector<std::string> paths() const;
 
   private:
     httplib::Server server_;
@@ -65,6 +67,7 @@ class FakeService {
     std::string url_;
     mutable std::mutex mutex_;
     std::vector<std::string> bodies_;
+    std::vector<std::string> paths_;
 };
 
 }  // namespace onlinetest

@@ -2,6 +2,8 @@
 
 #include "OnlineFixture.h"
 #include "Recorder.h"
+#include "engine/core/Director.h"
+#include "engine/nodes/Scene.h"
 #include "online/GameLevelManager.h"
 #include "online/accounts/ZVAccountManager.h"
 #include "online/comments/CommentRequests.h"
@@ -14,6 +16,7 @@
 #include "online/records/ZVUserMessage.h"
 #include "online/records/ZVUserScore.h"
 #include "online/scores/ScoreRequests.h"
+#include "online/songs/MusicDownloadManager.h"
 #include "online/transport/OnlineTransport.h"
 #include "online/votes/VoteRequests.h"
 #include "state/levels/ZVGameLevel.h"
@@ -21,6 +24,7 @@
 #include "state/online/OnlineLevelStore.h"
 #include "state/stats/GameStatsManager.h"
 #include "state/stats/StatKey.h"
+#include "ui/popups/FLAlertLayer.h"
 
 namespace onlinetest {
 namespace {
@@ -209,6 +213,49 @@ TEST_F(SocialTest, RestoreCreditsOnlyWhatWasEarned) {
     EXPECT_EQ(stats->getStat(state::StatKey::OnlineLevels), 2);
     glm()->restore().parseRestoreData(answer);
     EXPECT_EQ(stats->getStat(state::StatKey::SecretCoins), 2);
+}
+
+TEST_F(SocialTest, ABanAndARestoreAreToldInAlerts) {
+    std::string answer = "-10";
+    FakeService fake(
+        [&](const httplib::Request&, httplib::Response& res) { res.set_content(answer, "text/plain"); });
+    online::OnlineTransport::setServiceUrl(fake.url());
+    becomePlayer("quin");
+    engine::Scene* scene = engine::Scene::create();
+    engine::Director::get()->runWithScene(scene);
+    engine::Director::get()->mainLoop();
+    const auto alerts = [&] {
+        std::vector<ui::FLAlertLayer*> shown;
+        for (const auto& child : scene->getChildren())
+            if (auto* alert = dynamic_cast<ui::FLAlertLayer*>(child.get())) shown.push_back(alert);
+        return shown;
+    };
+    auto rec = makeRecorder();
+    listen(rec.get());
+
+    // Banned: the post fails, an alert says so, and the cool-down stays.
+    glm()->comments().uploadLevelComment(5, "hello");
+    wait(*rec, "commentUploadFailed 5");
+    EXPECT_EQ(alerts().size(), 1u);
+    EXPECT_GT(glm()->cache().getTimeLeft("c_5", 30), 0);
+
+    // Nothing to restore, then something.
+    answer = "-1";
+    glm()->restore().restoreItems();
+    ASSERT_TRUE(pump([&] { return alerts().size() == 2; }));
+    EXPECT_FALSE(
+        state::GameStatsManager::sharedState()->hasCompletedLevel(glm()->store().getMainLevel(1, true)));
+    answer = "1:1,0,0";
+    glm()->restore().restoreItems();
+    ASSERT_TRUE(pump([&] { return alerts().size() == 3; }));
+    EXPECT_TRUE(
+        state::GameStatsManager::sharedState()->hasCompletedLevel(glm()->store().getMainLevel(1, true)));
+
+    // The song terms: a scrolling alert the song box knows by its tag.
+    online::MusicDownloadManager::showTOS(nullptr);
+    ASSERT_EQ(alerts().size(), 4u);
+    EXPECT_EQ(alerts().back()->getTag(), online::MusicDownloadManager::kTermsAlertTag);
+    EXPECT_TRUE(alerts().back()->getScrollingLayer());
 }
 
 }  // namespace

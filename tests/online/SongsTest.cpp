@@ -1,4 +1,10 @@
 #include <fmt/format.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <string>
+#include <vector>
 
 #include "OnlineFixture.h"
 #include "Recorder.h"
@@ -49,12 +55,18 @@ TEST_F(SongsTest, ASongArrivesByteForByteAndCanBeCancelled) {
     songs->downloadSong(502);
     EXPECT_TRUE(songs->isRunningActionForSongID(502));
     ASSERT_TRUE(pump([&] { return rec->size() == 2; }));
-    EXPECT_EQ(rec->calls[0], "songFailed 502 3");
-    EXPECT_EQ(rec->calls[1], "songDownloaded 502");
+    // The two transfers run side by side, so either may end first.
+    std::vector<std::string> heard = rec->calls;
+    std::sort(heard.begin(), heard.end());
+    EXPECT_EQ(heard, (std::vector<std::string>{"songDownloaded 502", "songFailed 502 3"}));
 }
 
-TEST_F(SongsTest, OnlyWebAddressesAreFetchedAndEmptyAnswersLeaveNoFile) {
-    FakeService empty([](const httplib::Request&, httplib::Response& res) { res.status = 200; });
+TEST_F(SongsTest, OnlyWholeFilesFromWebAddressesCountAsDownloaded) {
+    std::string bytes;
+    FakeService music([&](const httplib::Request& req, httplib::Response& res) {
+        if (req.path == "/audio/download/9") return res.set_redirect("file:///etc/passwd");
+        res.set_content(bytes, "audio/mpeg");
+    });
     becomePlayer("rosa");
     MusicDownloadManager* songs = MusicDownloadManager::sharedState();
     auto rec = makeRecorder();
@@ -64,11 +76,35 @@ TEST_F(SongsTest, OnlyWebAddressesAreFetchedAndEmptyAnswersLeaveNoFile) {
     songs->downloadSong(7);
     EXPECT_EQ(rec->last(), "songFailed 7 0");
 
-    online::OnlineTransport::setMusicUrl(empty.url());
-    songs->downloadSong(8);
-    ASSERT_TRUE(pump([&] { return rec->size() == 2; }));
-    EXPECT_EQ(rec->last(), "songFailed 8 0");
+    online::OnlineTransport::setMusicUrl(music.url());
+    const auto download = [&](int songID) {
+        const std::size_t before = rec->size();
+        songs->downloadSong(songID);
+        EXPECT_TRUE(pump([&] { return rec->size() > before; }));
+        return rec->last();
+    };
+    // Redirected away from the web, an empty body, a short write: no file.
+    EXPECT_EQ(download(9), "songFailed 9 0");
+    EXPECT_EQ(download(8), "songFailed 8 0");
     EXPECT_FALSE(songs->isSongDownloaded(8));
+    bytes = std::string(4096, 'm');
+    struct RestoreWrites {
+        ~RestoreWrites() { platform::FileOperation::resetWriteCalls(); }
+    } restoreWrites;
+    platform::FileOperation::writeCalls().write = [](int fd, const void* data, std::size_t size) -> ssize_t {
+        if (size < 4096) {
+            errno = ENOSPC;
+            return -1;
+        }
+        return ::write(fd, data, size / 2);
+    };
+    EXPECT_EQ(download(8), "songFailed 8 0");
+    platform::FileOperation::resetWriteCalls();
+    EXPECT_FALSE(songs->isSongDownloaded(8));
+
+    // A song the game has no record of is still reported with its id.
+    EXPECT_EQ(download(8), "songDownloaded 8");
+    EXPECT_EQ(platform::FileOperation::readFile(songs->pathForSong(8)).value_or(""), bytes);
 }
 
 TEST_F(SongsTest, RecordsAndTheCounter) {
@@ -85,6 +121,18 @@ TEST_F(SongsTest, RecordsAndTheCounter) {
     songs->createSongsInfo("1~|~5~|~2~|~A~:~1~|~6~|~2~|~B~:~2~|~none");
     EXPECT_TRUE(songs->getSongInfoObject(5));
     EXPECT_TRUE(songs->getSongInfoObject(6));
+
+    // A known record answers at once unless it is unverified and the caller insists.
+    songs->createSongsInfo("1~|~43~|~2~|~Draft~|~8~|~1");
+    auto rec = makeRecorder();
+    songs->addMusicDownloadDelegate(rec.get());
+    songs->getSongInfo(43, false);
+    EXPECT_EQ(rec->last(), "songInfo 43");
+    EXPECT_FALSE(songs->isRunningActionForSongID(43));
+    songs->getSongInfo(43, true);
+    EXPECT_TRUE(songs->isRunningActionForSongID(43));
+    ASSERT_TRUE(pump([&] { return rec->size() == 2; }));
+    EXPECT_EQ(rec->last(), "songInfoFailed 43 1");  // the service knows no such song
 
     // A fresh save over known songs keeps the counter, so a new download
     // does not rank below every kept song.

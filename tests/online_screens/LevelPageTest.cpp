@@ -250,10 +250,9 @@ TEST_F(LevelPageTest, TheCommentEntryCountsDownAndAnEmptyCommentIsNotSent) {
     engine::MissingResources::clear();
     share->show();
     frames(1);
-    // The text area shows the text; the field has no label and hides its own.
+    // The text area shows the text; the field's own label stays hidden.
     EXPECT_EQ(engine::MissingResources::names(), std::vector<std::string>{});
-    EXPECT_FALSE(share->getInput()->getLabel());
-    EXPECT_FALSE(share->getInput()->getTextField()->isVisible());
+    EXPECT_FALSE(share->getInput()->getLabel()->isVisible());
     struct Case {
         int length;
         std::string left;

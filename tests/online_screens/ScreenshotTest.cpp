@@ -6,6 +6,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 
 #include <fmt/format.h>
 
@@ -15,10 +16,18 @@
 #include "engine/render/TextureCache.h"
 #include "online/GameLevelManager.h"
 #include "online/levels/SavedLevels.h"
+#include "online/songs/MusicDownloadManager.h"
 #include "online_screens/browser/LevelBrowserLayer.h"
 #include "online_screens/hub/CreatorLayer.h"
 #include "online_screens/search/LevelSearchLayer.h"
 #include "online_screens/search/MoreSearchLayer.h"
+#include "online_screens/shared/ListRows.h"
+#include "online_screens/songs/CustomSongLayer.h"
+#include "online_screens/songs/SongInfoLayer.h"
+#include "online_screens/songs/SongOptionsLayer.h"
+#include "online_screens/songs/SongsLayer.h"
+#include "online_screens/songs/ZVSongBrowser.h"
+#include "state/levels/LevelSettingsObject.h"
 #include "state/levels/ZVGameLevel.h"
 #include "support/OffscreenGL.h"
 
@@ -115,6 +124,42 @@ TYPED_TEST(OnlineShots, SearchAndFilters) {
     this->shoot("level_search");
     online_screens::MoreSearchLayer::create()->show();
     this->shoot("search_filters");
+}
+
+TYPED_TEST(OnlineShots, SongScreensWithLongNames) {
+    online_screens::registerSongRows();
+    online::MusicDownloadManager* songs = online::MusicDownloadManager::sharedState();
+    songs->createSongsInfo(
+        "1~|~801~|~2~|~An Extremely Long Custom Song Title For Testing~|~3~|~4~|~4~|~Somebody With A Long "
+        "Artist Name~|~5~|~9.87~:~1~|~802~|~2~|~Short~|~3~|~5~|~4~|~Kit~|~5~|~0.5");
+    for (int id : {801, 802}) std::ofstream(songs->pathForSong(id)) << "tone";
+    state::ZVGameLevel* level = state::ZVGameLevel::create();
+    level->setSongID(801);
+    state::LevelSettingsObject* settings = state::LevelSettingsObject::create();
+    settings->setLevel(level);
+    engine::Ref<state::ZVGameLevel> keepLevel(level);
+    engine::Ref<state::LevelSettingsObject> keepSettings(settings);
+
+    online_screens::CustomSongLayer::create(settings)->show();
+    this->shoot("custom_song_popup");
+    online_screens::SongOptionsLayer::create(settings)->show();
+    this->shoot("song_options");
+
+    this->director()->replaceScene(engine::Scene::create());
+    this->frames(1);
+    online_screens::ZVSongBrowser* browser = online_screens::ZVSongBrowser::create(settings);
+    this->director()->getRunningScene()->addChild(browser, 200);
+    browser->showLayer(true);
+    this->shoot("song_browser");
+
+    this->director()->replaceScene(engine::Scene::create());
+    this->frames(1);
+    online_screens::SongsLayer* official = online_screens::SongsLayer::create();
+    this->director()->getRunningScene()->addChild(official, 200);
+    official->showLayer(true);
+    this->shoot("soundtracks");
+    online_screens::SongInfoLayer::create(0)->show();
+    this->shoot("song_credits");
 }
 
 }  // namespace

@@ -5,6 +5,8 @@
 #include "engine/render/LabelBMFont.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteFrameCache.h"
+#include "engine/render/Texture2D.h"
+#include "engine/render/TextureCache.h"
 #include "screens/loading/LoadingLayer.h"
 #include "screens/loading/LoadingTips.h"
 #include "screens/menu/MenuLayer.h"
@@ -46,6 +48,27 @@ TEST_F(ScreensTest, LoadingStepsFillTheBarAndEndInTheMainMenu) {
     ASSERT_NE(running(), nullptr);
     EXPECT_EQ(running()->getObjType(), screens::kMenuSceneType);
     EXPECT_NE(find<screens::MenuLayer>(running()), nullptr);
+}
+
+TEST_F(ScreensTest, InterfaceTexturesKeepFullColourDepthAndTheSheetsTheDefault) {
+    engine::SpriteFrameCache::get()->removeSpriteFrames();
+    engine::TextureCache::get()->removeAllTextures();
+    engine::Texture2D::setDefaultAlphaPixelFormat(engine::PixelFormat::RGBA4444);
+    engine::Scene* scene = LoadingLayer::scene(true);
+    LoadingLayer* loading = loadingIn(scene);
+    run(scene);
+    for (int guard = 0; guard < 100 && loading->getLoadStep() < LoadingLayer::kLastStep; ++guard) frames(1);
+    auto format = [](const char* name) {
+        engine::Texture2D* texture = engine::TextureCache::get()->textureForKey(name);
+        EXPECT_NE(texture, nullptr) << name;
+        return texture ? texture->getPixelFormat() : engine::PixelFormat::RGBA8888;
+    };
+    EXPECT_EQ(format("ZV_gradientBG.png"), engine::PixelFormat::RGBA8888);
+    EXPECT_EQ(format("sliderBar2.png"), engine::PixelFormat::RGBA8888);
+    EXPECT_EQ(format("ZV_GameSheet02.png"), engine::PixelFormat::RGBA4444);
+    EXPECT_EQ(format("bigFont.png"), engine::PixelFormat::RGBA4444);
+    EXPECT_EQ(engine::Texture2D::defaultAlphaPixelFormat(), engine::PixelFormat::RGBA4444);
+    engine::Texture2D::setDefaultAlphaPixelFormat(engine::PixelFormat::RGBA8888);
 }
 
 TEST_F(ScreensTest, ReloadShowsTheResourcesTipAndPlaysNoMusic) {

@@ -18,6 +18,7 @@
 #include "screens/options/MoreVideoOptionsLayer.h"
 #include "screens/options/OptionsLayer.h"
 #include "screens/options/VideoOptionsLayer.h"
+#include "screens/support/SupportLayer.h"
 #include "screens/vault/SecretLayer.h"
 #include "support/OffscreenGL.h"
 
@@ -111,6 +112,13 @@ TYPED_TEST(ScreenshotTest, VideoOptions) {
     this->shoot("video_options");
     screens::MoreVideoOptionsLayer::create()->show();
     this->shoot("video_options_advanced");
+}
+
+TYPED_TEST(ScreenshotTest, Support) {
+    screens::SupportLayer* support = screens::SupportLayer::create();
+    this->scene()->addChild(support, 100);
+    support->showLayer(true);
+    this->shoot("support");
 }
 
 }  // namespace

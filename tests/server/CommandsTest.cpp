@@ -1,5 +1,7 @@
 // The operator's commands, run on the data folder of a serving service.
 
+#include <fstream>
+
 #include "admin/Commands.h"
 #include "platform/OnlineSettings.h"
 #include "server/ServiceFixture.h"
@@ -63,6 +65,18 @@ TEST_F(CommandsTest, OnlyAppointedModeratorsRateThroughTheGame) {
     EXPECT_EQ(post("/requestUserAccess.php", head() + "&" + mod.identity() + "&secret=" + secret()).body,
               "1");
     EXPECT_EQ(post("/suggestZVStars20.php", body).body, "1");
+}
+
+TEST_F(CommandsTest, AnAddedSongIsOfferedAndServedByteForByte) {
+    const std::string path = dataDir_.file("tune.mp3");
+    const std::string bytes = "ID3\x03tune bytes";
+    std::ofstream(path, std::ios::binary) << bytes;
+    EXPECT_NE(zvserver::addSong(*db_, {777, "Tune", "Me", 3, dataDir_.file("missing.mp3")}), "");
+    EXPECT_EQ(zvserver::addSong(*db_, {777, "Tu:ne", "Me", 3, path}), "");
+    const auto info = record(post("/getZVSongInfo.php", "songID=777&secret=" + secret()).body, "~|~");
+    EXPECT_EQ(info.at("2"), "Tune");  // no separator is stored
+    EXPECT_EQ(info.at("3"), "3");
+    EXPECT_EQ(get("/audio/download/777").body, bytes);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // backup and sync, privacy settings and the account page.
 
 #include "platform/OnlineSettings.h"
+#include "platform/codec/Compression.h"
 #include "server/ServiceFixture.h"
 
 namespace servertest {
@@ -122,8 +123,11 @@ TEST_F(ServiceTest, BackupThenSyncGivesTheSaveBackInSixPieces) {
     EXPECT_EQ(pieces[1], "H4sIlevels");
     EXPECT_EQ(pieces[2], "20");
     EXPECT_EQ(pieces[3], "29");
-    // Star and map pack lists are padded by 20 characters on each side.
-    EXPECT_GT(pieces[4].size(), 40u);
+    // Star and map pack lists are padded by 20 characters on each side; the
+    // stars are those of the rated levels.
+    ASSERT_GT(pieces[4].size(), 40u);
+    EXPECT_EQ(platform::decompressString(pieces[4].substr(20, pieces[4].size() - 40), false, 0),
+              "1001,2,1002,3");
     EXPECT_GT(pieces[5].size(), 40u);
 }
 
@@ -150,6 +154,17 @@ TEST_F(ServiceTest, AccountPageChangesThePasswordOnlyWithTheCurrentOne) {
     EXPECT_EQ(
         post("/getZVUserList20.php", head() + "&" + renewed.identity() + "&type=0&secret=" + secret()).body,
         "-2");
+
+    // The e-mail address is checked as at registration.
+    const auto email = [&](const std::string& address) {
+        return post("/accounts/", form({{"action", "email"},
+                                        {"userName", "Alice"},
+                                        {"password", "fresh123"},
+                                        {"newEmail", address}}))
+            .body;
+    };
+    EXPECT_NE(email("a:b@x|y.test").find("That is not an e-mail address."), std::string::npos);
+    EXPECT_NE(email("alice2@example.test").find("E-mail address changed."), std::string::npos);
 }
 
 }  // namespace

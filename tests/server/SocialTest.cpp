@@ -95,6 +95,8 @@ TEST_F(SocialTest, ScoresNeedTheirChecksumAndOnlyTheOwnerSeesADeviceId) {
     EXPECT_EQ(score(alice.identity(), "Alice", alice.accountID, 40), std::to_string(alice.userID));
     const std::string deviceUser = score("udid=device-one", "Dee", 0, 10);
     ASSERT_NE(deviceUser, "-1");
+    // A device id that would break the record it is handed back in is not taken.
+    EXPECT_EQ(score("udid=device%3A7%7C1", "Dee", 0, 10), "-1");
 
     const auto board = [&](const std::string& identity) {
         return post("/getZVScores20.php", head() + "&" + identity + "&type=top&count=100&secret=" + secret())
@@ -175,6 +177,20 @@ TEST_F(SocialTest, MessagesReachOnlyTheirTwoPlayers) {
     EXPECT_EQ(listed["8"], "0");
     EXPECT_EQ(page[1], "1:0:10");
     const std::string id = listed["1"];
+
+    // A blocked sender's messages leave the receiver's box, and come back with the unblock.
+    const std::string c = std::to_string(carol.accountID);
+    EXPECT_EQ(as(carol, "/uploadZVMessage20.php", "toAccountID=" + b + "&subject=SGk=&body=SGk="), "1");
+    EXPECT_EQ(split(as(bob, "/getZVMessages20.php", "page=0&total=0"), "#").at(1), "2:0:10");
+    EXPECT_EQ(as(bob, "/blockZVUser20.php", "targetAccountID=" + c), "1");
+    EXPECT_EQ(split(as(bob, "/getZVMessages20.php", "page=0&total=0"), "#").at(1), "1:0:10");
+    EXPECT_EQ(record(as(bob, "/getZVUserInfo20.php", "targetAccountID=" + b))["38"], "1");
+    EXPECT_EQ(as(bob, "/unblockZVUser20.php", "targetAccountID=" + c), "1");
+    EXPECT_EQ(split(as(bob, "/getZVMessages20.php", "page=0&total=0"), "#").at(1), "2:0:10");
+    const std::string newest =
+        split(split(as(bob, "/getZVMessages20.php", "page=0&total=0"), "#")[0], "|")[0];
+    EXPECT_EQ(record(newest).at("2"), c);
+    EXPECT_EQ(as(bob, "/deleteZVMessages20.php", "messageID=" + record(newest).at("1")), "1");
 
     EXPECT_EQ(as(carol, "/downloadZVMessage20.php", "messageID=" + id), "-1");
     EXPECT_EQ(as(carol, "/downloadZVMessage20.php", "messageID=" + id + "&isSender=1"), "-1");

@@ -9,6 +9,7 @@
 #include "engine/nodes/Scene.h"
 #include "state/seams/AudioControl.h"
 #include "state/seams/Navigator.h"
+#include "state/seams/PlatformServices.h"
 
 namespace statetest {
 
@@ -34,6 +35,29 @@ class FakeAudio : public state::AudioControl {
     std::string music;
     int menuMusicStarts = 0;
     std::vector<float> seeks;
+};
+
+// A device whose network comes and goes, recording the pages it opened.
+class FakePlatform : public state::PlatformServices {
+  public:
+    std::string uniqueUserID() override { return "device"; }
+    void reportAchievement(const std::string&, int) override {}
+    bool isSignedIn() override { return false; }
+    void logEvent(const std::string&) override {}
+    bool hasInternet() override { return online; }
+    void openURL(const std::string& url) override { opened.push_back(url); }
+    bool openAppPage() override {
+        if (appPage) opened.push_back("app page");
+        return appPage;
+    }
+    void applyVideoSettings(const state::VideoSettings&) override {}
+    void toggleFullScreen(bool) override {}
+    void cacheInterstitial() override {}
+    engine::Size displaySize() override { return {0, 0}; }
+
+    bool online = true;
+    bool appPage = true;
+    std::vector<std::string> opened;
 };
 
 // Each screen is a scene tagged with its Screen value.

@@ -161,11 +161,8 @@ TEST_F(SaveTest, EveryOwnKeySurvivesARestart) {
 
     restart();
     gm = game();
-    // Through a reference: gcc's bounds check misreads an indexed pointer-to-member call.
-    for (std::size_t i = 0; i < std::size(flags); ++i) {
-        const auto& flag = flags[i];
-        EXPECT_EQ((gm->*flag.get)(), wanted[i]) << flag.key;
-    }
+    auto want = wanted.begin();
+    for (const auto& f : flags) EXPECT_EQ((gm->*f.get)(), *want++) << f.key;
     for (const auto& n : numbers) EXPECT_EQ((gm->*n.get)(), n.value) << n.key;
     EXPECT_EQ(gm->getPlayerUDID(), "device-9");
     EXPECT_EQ(gm->getPlayerIconType(), state::IconType::Robot);

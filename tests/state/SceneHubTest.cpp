@@ -7,6 +7,7 @@
 #include "platform/document/DS_Dictionary.h"
 #include "state/bindings/KeybindingsManager.h"
 #include "state/levels/ZVGameLevel.h"
+#include "state/manager/GameLinks.h"
 #include "state/manager/GameVariable.h"
 
 namespace statetest {
@@ -54,6 +55,73 @@ class SceneHubTest : public StateFixture {
     FakeNavigator navigator_;
     FakeAudio audio_;
 };
+
+// The social buttons open the addresses set for them and earn their flag only
+// when something opened: an empty address or no connection does neither.
+TEST_F(SceneHubTest, SocialLinksOpenTheirSettingsAndAnEmptyOneEarnsNothing) {
+    struct Case {
+        const char* name;
+        std::string state::GameLinks::*address;
+        bool (state::GameManager::*press)();
+        bool (state::GameManager::*flag)() const;
+    };
+    const Case cases[] = {
+        {"like", &state::GameLinks::socialPage, &state::GameManager::likeFacebook,
+         &state::GameManager::getDidLikeFacebook},
+        {"follow", &state::GameLinks::followPage, &state::GameManager::followTwitter,
+         &state::GameManager::getDidFollowTwitter},
+        {"subscribe", &state::GameLinks::videoChannel, &state::GameManager::subYouTube,
+         &state::GameManager::getDidSubYouTube},
+    };
+    FakePlatform platform;
+    state::GameServices::get().platform = &platform;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (bool online : {false, true}) {
+            for (const char* address : {"", "https://links.test/page?a=1"}) {
+                state::GameManager::resetSharedState();
+                state::GameLinks::get() = {};
+                state::GameLinks::get().*c.address = address;
+                platform.online = online;
+                platform.opened.clear();
+                const bool opens = online && *address;
+                EXPECT_EQ((game()->*c.press)(), opens) << online << " " << address;
+                EXPECT_EQ((game()->*c.flag)(), opens);
+                EXPECT_EQ(platform.opened,
+                          opens ? std::vector<std::string>{address} : std::vector<std::string>{});
+            }
+        }
+    }
+    // The editor guide needs no connection, only an address.
+    platform.online = false;
+    platform.opened.clear();
+    state::GameLinks::get().editorGuide = "https://links.test/guide";
+    game()->openEditorGuide();
+    EXPECT_EQ(platform.opened, std::vector<std::string>{"https://links.test/guide"});
+    EXPECT_TRUE(game()->getShowedEditorGuide());
+    state::GameLinks::get() = {};
+}
+
+// Rating opens the store page through the activity and counts only when it
+// is online and has a page to open.
+TEST_F(SceneHubTest, RatingOpensTheStorePageOnlyOnlineAndWhereThereIsOne) {
+    FakePlatform device;
+    state::GameServices::get().platform = &device;
+    for (const bool online : {false, true}) {
+        for (const bool page : {false, true}) {
+            state::GameManager::resetSharedState();
+            device.online = online;
+            device.appPage = page;
+            device.opened.clear();
+            const bool opens = online && page;
+            EXPECT_EQ(game()->rateGame(), opens) << online << page;
+            EXPECT_EQ(game()->getDidRateGame(), opens);
+            EXPECT_EQ(game()->getHasRatedGame(), opens);
+            EXPECT_EQ(device.opened,
+                      opens ? std::vector<std::string>{"app page"} : std::vector<std::string>{});
+        }
+    }
+}
 
 TEST_F(SceneHubTest, ReturnToLastSceneOpensTheRecordedScreen) {
     const struct {

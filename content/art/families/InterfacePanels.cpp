@@ -144,7 +144,9 @@ void paintTab(cairo_t* cr, Rect r, const char* word, bool on) {
     text.outlineWidth = 1.6;
     text.shadow = 1;
     if (!on) text.top = text.bottom = hex(0xc8b8a8);
-    drawLettering(cr, word, r.cx(), r.cy() + 1.5, r.h * 0.5, r.w - 12, text);
+    // The word stands in the upper part: the list's frame hides the lower
+    // part of the tabs that are not chosen.
+    drawLettering(cr, word, r.cx(), r.y + 14, 15, r.w - 12, text);
 }
 
 }  // namespace
@@ -250,6 +252,18 @@ void interfacePanels(std::vector<FrameRecipe>& out) {
             draw::circle(cr, r.centre(), r.w / 2);
             draw::setRadialGradient(cr, r.centre(), r.w / 2, hex(0xffffff), hex(0xe6e6e6));
             cairo_fill(cr);
+        },
+        true));
+    // The red dot that carries an unread count on a button.
+    out.push_back(frame(
+        "ZV_counterDot_001.png", 44, 44,
+        [](cairo_t* cr, Rect r) {
+            draw::circle(cr, r.centre(), r.w / 2 - 2);
+            draw::setRadialGradient(cr, r.centre(), r.w / 2, hex(0xff5a4a), hex(0xc8161b));
+            cairo_fill_preserve(cr);
+            draw::setColour(cr, palette::kInk);
+            cairo_set_line_width(cr, 3);
+            cairo_stroke(cr);
         },
         true));
     out.push_back(frame(
@@ -389,8 +403,8 @@ void interfacePanels(std::vector<FrameRecipe>& out) {
     };
     for (const TabRow& t : kTabs) {
         const char* word = t.word;
-        out.push_back(frame(t.on, 94, 30, [word](cairo_t* cr, Rect r) { paintTab(cr, r, word, true); }));
-        out.push_back(frame(t.off, 94, 30, [word](cairo_t* cr, Rect r) { paintTab(cr, r, word, false); }));
+        out.push_back(frame(t.on, 94, 40, [word](cairo_t* cr, Rect r) { paintTab(cr, r, word, true); }));
+        out.push_back(frame(t.off, 94, 40, [word](cairo_t* cr, Rect r) { paintTab(cr, r, word, false); }));
     }
 
     // Editor tabs of the build palette.

@@ -46,6 +46,20 @@ void paintMakerMark(cairo_t* cr, Rect r) {
     drawLettering(cr, "Quillfen", r.x + r.h + (r.w - r.h) / 2, r.cy(), r.h * 0.5, r.w - r.h - 4, s);
 }
 
+// The engine's mark: a gear turning a wave, beside the engine's name.
+void paintEngineMark(cairo_t* cr, Rect r) {
+    const double g = r.h * 0.8;
+    Rect gear{r.x + r.h - g, r.y + (r.h - g) / 2, g, g};
+    drawGlyph(cr, Glyph::Gear, gear, GlyphStyle{hex(0xd8f6ff), palette::kInk, 0.1, palette::kCyan});
+    LetteringStyle s;
+    s.face = Face::Rounded;
+    s.top = hex(0xffffff);
+    s.bottom = hex(0xffe2a8);
+    s.outlineWidth = std::max(1.5, r.h * 0.06);
+    s.shadow = r.h * 0.04;
+    drawLettering(cr, "Zarvix Engine", r.x + r.h + (r.w - r.h) / 2, r.cy(), r.h * 0.5, r.w - r.h - 2, s);
+}
+
 // The game's logo: the name with a cube for its dot, on a glow.
 void paintLogo(cairo_t* cr, Rect r) {
     draw::glow(cr, draw::roundedShape(r.h / 2), r.inset(r.h * 0.3), hex(0x4fb6ff), r.h * 0.3);
@@ -130,6 +144,7 @@ void launchArt(std::vector<FrameRecipe>& out) {
 
 void interfaceMarks(std::vector<FrameRecipe>& out) {
     out.push_back(makeFrame("quillfenlogo_small.png", 100, 30, paintMakerMark));
+    out.push_back(makeFrame("engineLogo_001.png", 100, 30, paintEngineMark));
 
     out.push_back(makeFrame("gk-icon.png", 40, 40, [](cairo_t* cr, Rect r) {
         paintButton(cr, r, ButtonLook{Body::Rounded, Hue::Blue, Glyph::Trophy, 0.66});

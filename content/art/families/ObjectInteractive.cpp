@@ -296,6 +296,18 @@ void paintPortal(cairo_t* cr, Rect r, const ObjectFrame& f) {
     cairo_save(cr);
     cairo_rectangle(cr, back ? r.x : r.cx() - 2, r.y, r.w / 2 + 2, r.h);
     cairo_clip(cr);
+    if (f.part == Part::Shine) {
+        // The flash laid over the near half when the player passes: the band
+        // in white with a soft edge, added to what is under it.
+        for (int i = 3; i >= 0; --i) {
+            ring.path(cr, 0);
+            cairo_set_line_width(cr, 6 + i * 2.5);
+            draw::setColour(cr, hex(0xffffff, i == 0 ? 0.9 : 0.2));
+            cairo_stroke(cr);
+        }
+        cairo_restore(cr);
+        return;
+    }
     // A veil of the portal's colour inside the ring, then glow and the band.
     ring.path(cr, 0);
     draw::setColour(cr, p.light.withAlpha(back ? 0.2 : 0.3));

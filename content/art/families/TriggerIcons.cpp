@@ -28,7 +28,8 @@ const TriggerRow kTriggers[] = {
     {"edit_eTintLBtn_001.png", kColour, "L", hex(0xf0f0f0), 0},
     {"edit_eTint3DLBtn_001.png", kColour, "3DL", hex(0xc0c8d8), 0},
     {"edit_eTintObjBtn_001.png", kColour, "Obj", hex(0xff5fc8), 0},
-    {"edit_eTintCol01Btn_001.png", kColour, "Col", hex(0xffa928), 0},
+    // The editor writes the tinted channel's number on this one.
+    {"edit_eTintCol01Btn_001.png", kColour, "", hex(0xffa928), 0},
     {"edit_eAlphaBtn_001.png", Glyph::Fade, "", palette::kWhite, 0},
     {"edit_ePulseBtn_001.png", Glyph::Pulse, "", palette::kYellow, 0},
     {"edit_eMoveComBtn_001.png", Glyph::Move, "", palette::kCyan, 0},

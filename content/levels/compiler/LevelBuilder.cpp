@@ -322,6 +322,7 @@ class Builder {
             o.colour = item.colour;
             o.colour2 = item.colour2;
             o.scale = item.scale;
+            o.exitOffset = item.exitRows * kCell;
             add(o);
         }
     }

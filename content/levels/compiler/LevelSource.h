@@ -35,6 +35,7 @@ struct PhraseItem {
     int colour = 0, colour2 = 0;
     std::vector<int> groups;
     double scale = 1;
+    double exitRows = 0;  // a teleport: its exit stands this many rows above (below) it
     int line = 0;
 };
 

@@ -156,6 +156,7 @@ void parsePhraseItem(const std::vector<std::string>& words, int line, Phrase& ph
     if (auto c = opts.take("col")) item.colour = channel(*c);
     if (auto c = opts.take("col2")) item.colour2 = channel(*c);
     item.scale = opts.takeNumber("scale", 1);
+    item.exitRows = opts.takeNumber("to", 0);
     if (auto g = opts.take("group")) {
         std::stringstream in(*g);
         std::string piece;

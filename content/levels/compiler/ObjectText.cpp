@@ -133,6 +133,8 @@ std::string objectSaveString(const PlacedObject& o) {
     if (contains(std::begin(kToggleSavingIds), std::end(kToggleSavingIds), o.id))
         w.key(13, contains(std::begin(kTimedSpeedPortalIds), std::end(kTimedSpeedPortalIds), o.id) ? 1 : 0);
     if (o.trigger) writeTrigger(w, o);
+    // The game writes a teleport's exit offset after all the common keys.
+    if (o.id == kTeleportId && o.exitOffset != 0) w.key(54, formatFloat(o.exitOffset));
     return std::move(w.text());
 }
 

@@ -27,6 +27,7 @@ inline constexpr int Spawn = 1268;
 }  // namespace TriggerId
 
 inline constexpr int kSecretCoinId = 142;
+inline constexpr int kTeleportId = 747;
 
 struct TriggerFields {
     Rgb tint;
@@ -53,7 +54,8 @@ struct PlacedObject {
     int zOrder = 0, zLayer = 0;
     int colour = 0, colour2 = 0;
     double scale = 1;
-    int coinId = 0;  // secret coins: 1, 2, 3 in x order
+    double exitOffset = 0;  // teleports: the exit's height over the entry, in units
+    int coinId = 0;         // secret coins: 1, 2, 3 in x order
     bool trigger = false;
     TriggerFields fields;
     int sourceLine = 0;  // where the source placed it, for messages

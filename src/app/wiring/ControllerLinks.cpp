@@ -4,6 +4,7 @@
 #include "platform/activity/ActivityCallbacks.h"
 #include "platform/app/AppController.h"
 #include "state/manager/GameManager.h"
+#include "state/seams/LiveLayers.h"
 
 namespace app {
 
@@ -19,6 +20,11 @@ class GameActivityListener : public platform::ActivityListener {
     void userDidAttemptToRateApp() override { state::GameManager::sharedState()->setDidRateGame(true); }
     void videoAdShowed() override { state::GameManager::sharedState()->videoAdShowed(); }
     void videoAdHidden() override { state::GameManager::sharedState()->videoAdHidden(); }
+    void everyplayRecordingStopped() override {
+        auto* recorder =
+            dynamic_cast<state::GameplayRecorder*>(state::GameManager::sharedState()->getPlayLayer());
+        if (recorder && recorder->getShouldRestartAfterStopped()) recorder->startRecordingDelayed();
+    }
 };
 
 bool performanceMode() {

@@ -1,5 +1,6 @@
 #pragma once
-// Connects the editor interface's dialog seam to the editor dialogs.
+// Connects the editor interface's dialog seam to the editor dialogs, and
+// the song screens to the editor's guideline recorder.
 
 namespace app {
 

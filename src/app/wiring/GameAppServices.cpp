@@ -1,5 +1,6 @@
 #include "app/wiring/GameAppServices.h"
 
+#include "editor/layer/LevelEditorLayer.h"
 #include "platform/document/ObjectDecoder.h"
 #include "state/levels/LocalLevelManager.h"
 #include "state/levels/ZVObjectDecoder.h"
@@ -31,6 +32,10 @@ engine::Scene* GameAppServices::loadingScene() {
 }
 
 void GameAppServices::saveGame() {
+    // An open editor writes its level into the record first, so the save keeps it.
+    if (auto* editor =
+            dynamic_cast<editor::LevelEditorLayer*>(state::GameManager::sharedState()->getEditorLayer()))
+        editor->keepWork();
     state::GameManager::sharedState()->save();
     state::LocalLevelManager::sharedState()->save();
 }

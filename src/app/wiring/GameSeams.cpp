@@ -17,6 +17,7 @@
 #include "state/manager/GameManager.h"
 #include "state/manager/GameServices.h"
 #include "ui/popups/AchievementNotifier.h"
+#include "ui/widgets/InternetCheck.h"
 #include "ui/widgets/UiServices.h"
 
 namespace app {
@@ -58,8 +59,13 @@ class PlatformBridge : public state::PlatformServices {
     }
     bool isSignedIn() override { return platform::PlatformToolbox::isSignedInGooglePlay(); }
     void logEvent(const std::string& name) override { platform::PlatformToolbox::logEvent(name); }
-    bool hasInternet() override { return platform::PlatformToolbox::isNetworkAvailable(); }
+    bool hasInternet() override { return ui::doWeHaveInternet(); }
     void openURL(const std::string& url) override { platform::PlatformToolbox::openURL(url); }
+    bool openAppPage() override {
+        if (!platform::PlatformToolbox::hasAppPage()) return false;
+        platform::PlatformToolbox::openAppPage();
+        return true;
+    }
     void applyVideoSettings(const state::VideoSettings& s) override {
         platform::PlatformToolbox::toggleVerticalSync(s.verticalSync);
         platform::PlatformToolbox::toggleCallGLFinish(s.finishEachFrame);

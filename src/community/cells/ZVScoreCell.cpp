@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "community/flow/CreatorLevels.h"
 #include "engine/core/Director.h"
 #include "engine/nodes/Menu.h"
 #include "engine/render/LabelBMFont.h"
@@ -137,19 +138,7 @@ void ZVScoreCell::onViewProfile(engine::Object*) {
         return;
     }
     if (score->getScoreType() != online::ZVScoreType::Creator) return;
-    engine::Director* director = engine::Director::get();
-    if (director->getIsTransitioning()) return;
-    engine::Scene* running = director->getRunningScene();
-    if (running && running->getObjType() != kMainMenuObjType) {
-        // Visits from the board to creators' lists replace one another.
-        if (engine::Scene* back = director->getSceneReference())
-            director->popToSceneInStack(back);
-        else
-            director->setSceneReference(running);
-    }
-    auto* search =
-        state::ZVSearchObject::create(state::SearchType::UsersLevels, fmt::format("{}", score->getUserID()));
-    online_screens::pushWithFade(online_screens::LevelBrowserLayer::scene(search));
+    openCreatorLevels(score->getUserID());
 }
 
 }  // namespace community

@@ -19,8 +19,6 @@ class ZVScoreCell : public online_screens::StripedCell {
   public:
     static constexpr engine::Color3B kOwnRowColor{230, 150, 10};
     static constexpr engine::Color3B kNoAccountColor{90, 255, 255};
-    // The main menu's scene carries this object type.
-    static constexpr int kMainMenuObjType = 15;
 
     static ZVScoreCell* create(std::string_view identifier, float width, float height);
     void loadFromScore(online::ZVUserScore* score);

@@ -1,6 +1,7 @@
 #include "editor/layer/EditorLayerBridge.h"
 
 #include "editor/layer/LevelEditorLayer.h"
+#include "state/levels/LevelSettingsObject.h"
 
 namespace editor {
 
@@ -152,6 +153,10 @@ void EditorLayerBridge::setActiveGridNodeSize(float size) {
     layer_.getGridLayer()->setActiveGridNodeSize(size);
 }
 
+void EditorLayerBridge::setGridOnTop(bool onTop) {
+    layer_.setGridOnTop(onTop);
+}
+
 bool EditorLayerBridge::getTimeNeedsUpdate() {
     return layer_.getGridLayer()->getTimeNeedsUpdate();
 }
@@ -166,6 +171,26 @@ float EditorLayerBridge::timeForXPos(float x) {
 
 void EditorLayerBridge::addToSpeedObjects(objects::GameObject* portal) {
     layer_.getGridLayer()->addToSpeedObjects(portal);
+}
+
+void EditorLayerBridge::removeFromSpeedObjects(objects::GameObject* portal) {
+    layer_.getGridLayer()->removeFromSpeedObjects(portal);
+}
+
+void EditorLayerBridge::addToGuides(objects::GameObject* portal) {
+    layer_.getGridLayer()->addToGuides(portal);
+}
+
+void EditorLayerBridge::removeFromGuides(objects::GameObject* portal) {
+    layer_.getGridLayer()->removeFromGuides(portal);
+}
+
+float EditorLayerBridge::getSongOffset() const {
+    return layer_.getLevelSettings() ? layer_.getLevelSettings()->getSongOffset() : 0;
+}
+
+int EditorLayerBridge::getNextFreeGroupID() {
+    return layer_.getNextFreeGroupID();
 }
 
 // --- playtest
@@ -228,12 +253,24 @@ void EditorLayerBridge::saveLevel() {
     layer_.saveLevel();
 }
 
+void EditorLayerBridge::markLeaving() {
+    layer_.markLeaving();
+}
+
 void EditorLayerBridge::removeAllObjects() {
     layer_.removeAllObjects();
 }
 
 void EditorLayerBridge::updateEditorMode() {
     layer_.updateEditorMode();
+}
+
+void EditorLayerBridge::toggleGround(bool on) {
+    layer_.toggleGround(on);
+}
+
+void EditorLayerBridge::updateGroundWidth() {
+    layer_.updateGroundWidth();
 }
 
 void EditorLayerBridge::resetUnusedColorChannels() {

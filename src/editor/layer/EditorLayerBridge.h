@@ -47,10 +47,16 @@ class EditorLayerBridge : public EditorLayerHost {
     bool hasRedo() const override;
 
     void setActiveGridNodeSize(float size) override;
+    void setGridOnTop(bool onTop) override;
     bool getTimeNeedsUpdate() override;
     void updateTimeMarkers() override;
     float timeForXPos(float x) override;
     void addToSpeedObjects(objects::GameObject* portal) override;
+    void removeFromSpeedObjects(objects::GameObject* portal) override;
+    void addToGuides(objects::GameObject* portal) override;
+    void removeFromGuides(objects::GameObject* portal) override;
+    float getSongOffset() const override;
+    int getNextFreeGroupID() override;
 
     PlaytestState getPlaytestState() const override;
     void onPlaytest() override;
@@ -67,7 +73,10 @@ class EditorLayerBridge : public EditorLayerHost {
     std::string getLevelString() override;
     void saveLevel() override;
     void removeAllObjects() override;
+    void markLeaving() override;
     void updateEditorMode() override;
+    void toggleGround(bool on) override;
+    void updateGroundWidth() override;
     void resetUnusedColorChannels() override;
     float lastObjectX() const override;
 

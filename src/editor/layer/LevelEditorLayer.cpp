@@ -7,16 +7,26 @@
 
 #include <fmt/format.h>
 
+#include "editor/dialogs/color/ZVSpecialColorSelect.h"
+#include "editor/layer/view/LevelView.h"
 #include "editor/ui/EditorUI.h"
 #include "engine/core/Director.h"
 #include "engine/nodes/Scene.h"
+#include "engine/render/DrawNode.h"
+#include "engine/render/LabelBMFont.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/Texture2D.h"
+#include "gameplay/layer/music/PlayMusic.h"
 #include "gameplay/layer/sections/SectionIndex.h"
 #include "objects/kinds/TeleportPortalObject.h"
+#include "platform/app/AppController.h"
 #include "platform/codec/Compression.h"
+#include "state/levels/ColorChannelData.h"
 #include "state/levels/LevelTools.h"
 #include "state/levels/LocalLevelManager.h"
 #include "state/manager/GameManager.h"
 #include "state/manager/GameVariable.h"
+#include "ui/widgets/Sprites.h"
 
 namespace editor {
 
@@ -27,8 +37,24 @@ using objects::GameObject;
 constexpr float kDefaultExitOffset = 100;
 constexpr float kExitXOffset = -10;
 constexpr float kLevelEndPadding = 340;
-constexpr int kTriggerLabelTag = 999;
 constexpr int kEditorUIZ = 100;
+constexpr int kGroundZ = 10;
+constexpr int gridZ(bool onTop) {
+    return onTop ? 9 : -100;
+}
+constexpr int kLastPlainChannel = 999;
+constexpr float kTriggerLabelScale = 0.5f, kTriggerLabelWidth = 20, kTriggerLabelDrop = 5;
+constexpr int kBackgroundZ = -1;
+constexpr int kDeathCrossZ = 10;
+constexpr float kDeathCrossScale = 0.7f;
+constexpr engine::Color3B kDeathCrossColor{255, 0, 0};
+// Editor colours of the ground when the level's own are not previewed.
+constexpr engine::Color3B kGroundColor{166, 166, 166};
+constexpr engine::Color3B kGroundLineColor{225, 225, 225};
+constexpr int kGroundLineChannel = 1002;
+// Above every batch of the object layer.
+constexpr int kTriggerBoxZ = 1000;
+constexpr engine::Color4F kTriggerBoxColor{0, 1, 1, 100.0f / 255};
 
 bool isGuidePortal(int key) {
     return key == 13 || key == 47 || key == 111 || key == 660;
@@ -74,13 +100,15 @@ bool LevelEditorLayer::init(state::ZVGameLevel* level) {
     loading_ = true;
     previewMode_ = gm->getGameVariable(state::GameVariable::EditorColors);
     objectCount_ = 0;
+    // The menu's song stops; the editor plays the level's own on request.
+    if (gameplay::MusicControl::get().isPlaying()) gameplay::MusicControl::get().stop();
     level_ = level;
     gm->setEditMode(true);
     gm->setEditorLayer(this);
 
     setupLayers();
     grid_ = DrawGridLayer::create(getGameLayer(), this);
-    getGameLayer()->addChild(grid_.get(), gm->getGameVariable(state::GameVariable::GridOnTop) ? 9 : -100);
+    getGameLayer()->addChild(grid_.get(), gridZ(gm->getGameVariable(state::GameVariable::GridOnTop)));
 
     player1_ = gameplay::PlayerObject::create(1);
     player2_ = gameplay::PlayerObject::create(2);
@@ -88,6 +116,17 @@ bool LevelEditorLayer::init(state::ZVGameLevel* level) {
     batch(gameplay::Batch::Player)->addChild(player1_.get(), 10);
     player1_->setVisible(false);
     player2_->setOpacity(0);
+    playtest_.buildPictures(getGameLayer(), batch(gameplay::Batch::Player),
+                            batch(gameplay::Batch::AddPlayer));
+
+    deathCross_ = ui::spriteNamed("d_cross_01_001.png");
+    deathCross_->setColor(kDeathCrossColor);
+    deathCross_->setScale(kDeathCrossScale);
+    deathCross_->setVisible(false);
+    batch(gameplay::Batch::Main)->addChild(deathCross_.get(), kDeathCrossZ);
+
+    triggerBoxes_ = engine::DrawNode::create();
+    getGameLayer()->addChild(triggerBoxes_.get(), kTriggerBoxZ);
 
     oldLevelString_ = platform::decompressString(level->getLevelString(), false, 0);
     createObjectsFromSetup(std::string(oldLevelString_));
@@ -101,7 +140,9 @@ bool LevelEditorLayer::init(state::ZVGameLevel* level) {
         editorUI_ = editorUI;
         addChild(editorUI, kEditorUIZ);
     }
+    createGroundLayer();
     grid_->updateTimeMarkers();
+    createBackground();
     if (!(level->getLastCameraPos() == engine::Vec2{})) {
         getGameLayer()->setPosition(level->getLastCameraPos());
         ui().updateSlider();
@@ -109,10 +150,13 @@ bool LevelEditorLayer::init(state::ZVGameLevel* level) {
     if (level->getLastEditorZoom() != 0) {
         getGameLayer()->setScale(level->getLastEditorZoom());
         ui().updateSlider();
+        updateGroundWidth();
     }
     levelSettingsUpdated();
     schedule([this](float dt) { updateVisibility(dt); }, "visibility", 0.05f);
     scheduleUpdate();
+    schedule([this](float dt) { updateGround(dt); }, "ground", 0);
+    schedule([this](float) { updateTriggerBoxes(); }, "triggerBoxes", 0);
     updateEditorMode();
     loading_ = false;
     return true;
@@ -224,6 +268,19 @@ void LevelEditorLayer::setupTeleportExit(GameObject* entryObject) {
 
 void LevelEditorLayer::addTriggerLabel(GameObject* o) {
     o->editor().showsTriggerLabel = true;
+    if (o->getChildByTag(kTriggerLabelTag)) return;
+    auto* trigger = dynamic_cast<objects::EffectGameObject*>(o);
+    if (!trigger) return;
+    int target =
+        o->getObjectKey() == ObjectId::ColorTrigger ? trigger->getTargetColorIndex() : trigger->getTargetID();
+    std::string text = target > kLastPlainChannel ? dialogs::ZVSpecialColorSelect::textForColorIdx(target)
+                                                  : fmt::format("{}", target);
+    engine::LabelBMFont* label = engine::LabelBMFont::create(text, "bigFont.fnt");
+    if (!label) return;
+    engine::Size size = o->getContentSize();
+    label->setPosition(size.width / 2, size.height / 2 - kTriggerLabelDrop);
+    label->limitLabelWidth(kTriggerLabelWidth, kTriggerLabelScale, 0);
+    o->addChild(label, 1, kTriggerLabelTag);
 }
 
 void LevelEditorLayer::addSpecial(GameObject* o) {
@@ -361,10 +418,23 @@ void LevelEditorLayer::saveLevel() {
     state::LocalLevelManager::sharedState()->save();
 }
 
+void LevelEditorLayer::keepWork() {
+    if (leaving_) return;
+    if (EditorUI* editorUI = editorUI_.get()) {
+        editorUI->keepWork();
+        return;
+    }
+    if (getPlayerState() != PlayerState::Editing) onStopPlaytest();
+    saveLevel();
+}
+
 // --- views
 
 void LevelEditorLayer::updateEditorMode() {
     previewMode_ = state::GameManager::sharedState()->getGameVariable(state::GameVariable::EditorColors);
+    visibility_.setFullRecolor();
+    if (background_) background_->setColor(engine::colors::kWhite);
+    paintGroundInEditorColors();
     sections_.forEach([this](GameObject* o) {
         o->updateStartValues();
         o->resetObject();
@@ -380,6 +450,169 @@ bool LevelEditorLayer::shouldBlend(int channel) {
 
 void LevelEditorLayer::toggleGrid(bool on) {
     grid_->setVisible(on);
+}
+
+void LevelEditorLayer::setGridOnTop(bool onTop) {
+    getGameLayer()->reorderChild(grid_.get(), gridZ(onTop));
+}
+
+// --- ground, background and the level font
+
+void LevelEditorLayer::paintGroundInEditorColors() {
+    if (!ground_) return;
+    ground_->updateGround01Color(kGroundColor);
+    ground_->updateGround02Color(kGroundColor);
+    ground_->updateLineBlend(previewMode_ && shouldBlend(kGroundLineChannel));
+    if (engine::Sprite* line = ground_->getLine()) {
+        line->setColor(kGroundLineColor);
+        line->setOpacity(255);
+    }
+}
+
+void LevelEditorLayer::showPreviewScenery() {
+    namespace ch = state::ColorChannelID;
+    if (background_) background_->setColor(effects_.activeColorForIndex(ch::Background));
+    if (!ground_) return;
+    ground_->updateGround01Color(effects_.activeColorForIndex(ch::Ground));
+    ground_->updateGround02Color(effects_.activeColorForIndex(ch::Ground2));
+    ground_->updateLineBlend(shouldBlend(ch::Line));
+    if (engine::Sprite* line = ground_->getLine()) {
+        line->setColor(effects_.activeColorForIndex(ch::Line));
+        line->setOpacity(static_cast<uint8_t>(effects_.activeOpacityForIndex(ch::Line) * 255));
+    }
+}
+
+void LevelEditorLayer::createGroundLayer() {
+    removeGroundLayer();
+    int groundIdx = levelSettings_ ? levelSettings_->getGIdx() : 0;
+    int lineIdx = levelSettings_ ? levelSettings_->getGLineIdx() : 0;
+    ground_ = gameplay::ZVGroundLayer::create(std::max(1, groundIdx), std::max(1, lineIdx));
+    if (!ground_) return;
+    getGameLayer()->addChild(ground_.get(), kGroundZ);
+    ground_->hideShadows();
+    ground_->setVisible(
+        state::GameManager::sharedState()->getGameVariable(state::GameVariable::EditorGround));
+    paintGroundInEditorColors();
+    updateGroundWidth();
+}
+
+void LevelEditorLayer::removeGroundLayer() {
+    if (!ground_) return;
+    ground_->removeFromParent();
+    ground_ = nullptr;
+}
+
+void LevelEditorLayer::createBackground() {
+    removeBackground();
+    int index = levelSettings_ ? levelSettings_->getBGIdx() : 0;
+    background_ = ui::spriteNamed(state::GameManager::sharedState()->getBGTexture(std::max(1, index)));
+    if (!background_) return;
+    background_->setAnchorPoint({0, 0});
+    background_->setPosition(0, 0);
+    platform::AppController* app = platform::AppController::get();
+    background_->setScale(app ? app->bgScale() : 1);
+    // The picture repeats so that a window wider than it shows no bare edge.
+    if (engine::Texture2D* t = background_->getTexture()) t->setRepeat(true);
+    engine::Rect rect = background_->getTextureRect();
+    float shown = rect.size.width * background_->getScale();
+    float window = engine::Director::get()->getWinSize().width;
+    if (shown > 0 && shown < window) rect.size.width *= std::ceil(window / shown);
+    background_->setTextureRect(rect);
+    background_->setColor(engine::colors::kWhite);
+    addChild(background_.get(), kBackgroundZ);
+}
+
+void LevelEditorLayer::updateTriggerBoxes() {
+    triggerBoxes_->clear();
+    if (!state::GameManager::sharedState()->getGameVariable(state::GameVariable::TouchBoxes)) return;
+    const std::vector<engine::Vec2> edges = visibility_.triggerBoxEdges();
+    // A hairline, whatever the zoom.
+    const float width = 0.5f / std::max(getGameLayer()->getScale(), 0.01f);
+    for (std::size_t i = 0; i + 1 < edges.size(); i += 2)
+        triggerBoxes_->drawLine(edges[i], edges[i + 1], width, kTriggerBoxColor);
+}
+
+void LevelEditorLayer::removeBackground() {
+    if (!background_) return;
+    background_->removeFromParent();
+    background_ = nullptr;
+}
+
+void LevelEditorLayer::toggleGround(bool on) {
+    if (ground_) ground_->setVisible(on);
+}
+
+void LevelEditorLayer::updateGround(float) {
+    if (!ground_ || !ground_->isVisible()) return;
+    float x = levelXAt(getGameLayer(), engine::Director::get()->getScreenLeft());
+    ground_->setPositionX(x);
+    int width = static_cast<int>(ground_->getGroundWidth());
+    int scroll = width > 0 ? static_cast<int>(x) % width : 0;
+    engine::Sprite* tiles = ground_->getGroundSprite3();
+    ground_->updateGroundPos({static_cast<float>(-scroll), tiles ? tiles->getPositionY() : 0});
+}
+
+void LevelEditorLayer::updateGroundWidth() {
+    if (ground_) ground_->updateGroundWidth();
+    // Tiles added for a wider view come uncoloured.
+    if (previewMode_)
+        visibility_.updateLevelColors();
+    else
+        paintGroundInEditorColors();
+}
+
+void LevelEditorLayer::updateLevelFont(int fontIndex) {
+    if (!levelSettings_ || levelSettings_->getFontIdx() == fontIndex) return;
+    std::vector<GameObject*> texts;
+    for (const auto& o : registry_.all())
+        if (o->getObjectKey() == GameObject::kTextObjectId) texts.push_back(o.get());
+    // The letters leave their batch before the text batches are made again.
+    for (GameObject* o : texts) {
+        o->deactivateObject(true);
+        o->removeAllChildren(true);
+    }
+    levelSettings_->setFontIdx(fontIndex);
+    state::GameManager::sharedState()->loadFont(fontIndex);
+    createTextLayers();
+    for (GameObject* o : texts) {
+        o->updateTextObject(std::string(o->getTextBlockString()));
+        o->editor().needsUpdateColor = true;
+        o->setColor(engine::colors::kWhite);
+    }
+}
+
+void LevelEditorLayer::breakApartTextObject(GameObject* source) {
+    if (!source || source->getObjectKey() != GameObject::kTextObjectId) return;
+    engine::Ref<GameObject> keep(source);
+    ui().deselectAll();
+    // Where each letter stands in the level, measured before the source leaves.
+    struct Letter {
+        engine::Vec2 at;
+        char c;
+    };
+    std::vector<Letter> letters;
+    const std::string text = source->getTextBlockString();
+    engine::AffineTransform toLevel = source->nodeToParentTransform();
+    // Each letter sprite is tagged with the index of its character.
+    for (const auto& child : source->getChildren()) {
+        int i = child->getTag();
+        if (i < 0 || static_cast<std::size_t>(i) >= text.size() || text[i] == ' ') continue;
+        engine::Rect box = child->boundingBox();
+        letters.push_back({toLevel.apply({box.getMidX(), box.getMidY()}), text[i]});
+    }
+    removeObject(source, false);
+    ObjectList created;
+    for (const Letter& l : letters) {
+        GameObject* o = createObject(GameObject::kTextObjectId, l.at, false);
+        if (!o) continue;
+        o->duplicateValues(source);
+        for (int g = 0; g < o->getGroupCount(); ++g) registry_.addToGroup(o, o->getGroupID(g));
+        o->updateTextObject(std::string(1, l.c));
+        o->editor().needsUpdateColor = true;
+        created.emplace_back(o);
+    }
+    source->removeFromParent();
+    ui().addToSelection(created);
 }
 
 void LevelEditorLayer::levelSettingsUpdated() {

@@ -23,12 +23,14 @@
 #include "editor/layer/sections/EditorSections.h"
 #include "editor/layer/undo/UndoHistory.h"
 #include "gameplay/effects/ZVEffectManager.h"
+#include "gameplay/ground/ZVGroundLayer.h"
 #include "gameplay/layer/ZVBaseGameLayer.h"
 #include "state/levels/ZVGameLevel.h"
 
 namespace engine {
+class DrawNode;
 class Scene;
-}
+}  // namespace engine
 
 namespace editor {
 
@@ -87,6 +89,11 @@ class LevelEditorLayer : public gameplay::ZVBaseGameLayer,
     const std::string& getOldLevelString() const { return oldLevelString_; }
     // Writes the level into its record: string, length, counts (the pause screen's save).
     void saveLevel();
+    // Before the game goes to the background (and may be ended there): a running test stops and
+    // the level as it stands goes into its record, so no edit is lost.
+    void keepWork();
+    // Set once the player saved and leaves, or leaves without saving; keepWork then does nothing.
+    void markLeaving() { leaving_ = true; }
 
     // --- undo
     void addToUndoList(UndoObject* record, bool keepRedo) { undo_.addToUndoList(record, keepRedo); }
@@ -159,7 +166,32 @@ class LevelEditorLayer : public gameplay::ZVBaseGameLayer,
     bool getPreviewMode() const { return previewMode_; }
     EditorVisibility& visibility() { return visibility_; }
     void toggleGrid(bool on);
+    // The grid over the objects (z 9) or behind them (z -100).
+    void setGridOnTop(bool onTop);
     void levelSettingsUpdated();
+
+    // --- ground, background and the level font
+    // Both are rebuilt from the level settings when the player picks other art.
+    void createGroundLayer();
+    void removeGroundLayer();
+    void createBackground();
+    void removeBackground();
+    void toggleGround(bool on);
+    void updateGround(float dt);
+    void updateGroundWidth();
+    // The background and ground in the colours the preview worked out.
+    void showPreviewScenery();
+    gameplay::ZVGroundLayer* getGroundLayer() const { return ground_.get(); }
+    engine::Sprite* getBackground() const { return background_.get(); }
+    // Stores the font in the settings and lays every text object out in it again.
+    void updateLevelFont(int fontIndex);
+    // Replaces a text object by one text object a letter and selects them.
+    void breakApartTextObject(objects::GameObject* textObject);
+    // The cross that marks where a playtest died.
+    engine::Sprite* getDeathCross() const { return deathCross_.get(); }
+    // The hit boxes of touch-triggered triggers and keys, drawn while that option is on.
+    void updateTriggerBoxes();
+    engine::DrawNode* getTriggerBoxes() const { return triggerBoxes_.get(); }
 
     // --- the base and object hooks
     float timeForXPos(float x) override { return grid_->timeForXPos(x); }
@@ -184,6 +216,7 @@ class LevelEditorLayer : public gameplay::ZVBaseGameLayer,
     void restoredTransform(objects::GameObject* object) override;
 
   private:
+    void paintGroundInEditorColors();
     void addTriggerLabel(objects::GameObject* object);
     void setupTeleportExit(objects::GameObject* entry);
 
@@ -196,6 +229,10 @@ class LevelEditorLayer : public gameplay::ZVBaseGameLayer,
     EditorPlaytest playtest_{*this};
     EditorVisibility visibility_{*this};
     engine::Ref<DrawGridLayer> grid_;
+    engine::Ref<gameplay::ZVGroundLayer> ground_;
+    engine::Ref<engine::Sprite> background_;
+    engine::Ref<engine::Sprite> deathCross_;
+    engine::Ref<engine::DrawNode> triggerBoxes_;
     EditorUIHost nullUI_;
     EditorUIHost* ui_ = &nullUI_;
     EditorLayerBridge bridge_{*this};
@@ -206,6 +243,7 @@ class LevelEditorLayer : public gameplay::ZVBaseGameLayer,
     int layerFilter_ = 0;
     bool dontApplyLayerFilter_ = false;
     bool loading_ = false;
+    bool leaving_ = false;
     bool previewMode_ = false;
 };
 

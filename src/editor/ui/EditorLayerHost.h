@@ -81,10 +81,19 @@ class EditorLayerHost {
 
     // --- grid and time line ------------------------------------------------
     virtual void setActiveGridNodeSize(float size) {}
+    // The grid draws over the objects, or behind them.
+    virtual void setGridOnTop(bool onTop) {}
     virtual bool getTimeNeedsUpdate() { return false; }
     virtual void updateTimeMarkers() {}
     virtual float timeForXPos(float x) { return x / 311.58f; }
     virtual void addToSpeedObjects(objects::GameObject*) {}
+    virtual void removeFromSpeedObjects(objects::GameObject*) {}
+    // The bands of checked flying portals.
+    virtual void addToGuides(objects::GameObject*) {}
+    virtual void removeFromGuides(objects::GameObject*) {}
+    // Where the song starts, in seconds, for the level's own start.
+    virtual float getSongOffset() const { return 0; }
+    virtual int getNextFreeGroupID() { return 1; }
 
     // --- playtest ----------------------------------------------------------
     virtual PlaytestState getPlaytestState() const = 0;
@@ -106,6 +115,8 @@ class EditorLayerHost {
     // Writes the level and its summary into the record and saves the own levels.
     virtual void saveLevel() = 0;
     virtual void removeAllObjects() = 0;
+    // The editor is being left (saved, or given up): nothing more is kept from it.
+    virtual void markLeaving() {}
     virtual void toggleGround(bool on) {}
     virtual void updateEditorMode() {}
     virtual void resetUnusedColorChannels() {}

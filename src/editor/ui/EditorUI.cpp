@@ -6,17 +6,22 @@
 #include <fmt/format.h>
 
 #include "editor/ui/EditorDialogs.h"
+#include "editor/ui/info/ObjectInfoText.h"
 #include "editor/ui/palette/CreateMenuItem.h"
 #include "editor/ui/palette/EditButtonBar.h"
 #include "editor/ui/palette/PaletteTabs.h"
 #include "editor/ui/pause/EditorPauseLayer.h"
 #include "editor/ui/snapping/GridSnap.h"
 #include "editor/ui/snapping/PlacementOffsets.h"
+#include "editor/ui/widgets/ToolButton.h"
 #include "engine/core/Director.h"
 #include "engine/input/Touch.h"
 #include "engine/nodes/Menu.h"
+#include "engine/render/LabelBMFont.h"
+#include "engine/render/Primitives.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteFrameCache.h"
+#include "gameplay/layer/music/PlayMusic.h"
 #include "objects/catalogue/ObjectToolbox.h"
 #include "objects/core/GameObject.h"
 #include "state/levels/ZVGameLevel.h"
@@ -24,6 +29,7 @@
 #include "state/manager/GameVariable.h"
 #include "ui/buttons/ButtonSprite.h"
 #include "ui/buttons/MenuItemSpriteExtra.h"
+#include "ui/buttons/MenuItemToggler.h"
 #include "ui/popups/FLAlertLayer.h"
 #include "ui/widgets/Slider.h"
 #include "ui/widgets/SpriteButton.h"
@@ -49,6 +55,15 @@ constexpr int kMinSlider = 100;
 constexpr int kStartPosId = 31, kUserCoinId = 1329, kTeleportEntryId = 747;
 constexpr int kSpeedPortalFirst = 200, kSpeedPortalLast = 203;
 constexpr float kSidePad = 1.2f;
+constexpr float kObjectInfoScale = 0.6f;
+// From the window's left and top edges.
+constexpr engine::Vec2 kObjectInfoAt{52, -50};
+constexpr float kGroupLabelScale = 0.6f;
+constexpr Vec2 kGroupLabelOffset{-29, 1};
+constexpr float kGuideScale = 0.85f;
+constexpr Vec2 kGuideOffset{-88, -38};
+constexpr float kMusicStartMargin = 30, kMusicFromStart = 50;
+constexpr int kGuidePortals[] = {13, 47, 111, 660};
 
 state::GameManager* gm() {
     return state::GameManager::sharedState();
@@ -65,22 +80,6 @@ engine::Director* director() {
     return engine::Director::get();
 }
 
-std::string buttonFace(int background) {
-    return background >= 2 && background <= 6 ? fmt::format("ZV_button_{:02d}.png", background)
-                                              : "ZV_button_01.png";
-}
-
-// A tool button: the picture on a square face.
-ui::MenuItemSpriteExtra* toolButton(std::string_view frame, engine::MenuItem::Callback cb, float scale,
-                                    int background = 1, Vec2 offset = {}) {
-    ui::ButtonSprite* face =
-        ui::ButtonSprite::create(ui::spriteNamed(frame), 32, 0, 32, 1, true, buttonFace(background), true);
-    if (offset.x != 0 || offset.y != 0) face->updateSpriteOffset(offset);
-    ui::MenuItemSpriteExtra* item = ui::MenuItemSpriteExtra::create(face, nullptr, std::move(cb));
-    item->setScale(scale);
-    item->setOriginalScale(scale);
-    return item;
-}
 }  // namespace
 
 EditorUI* EditorUI::create(EditorLayerHost* layer) {
@@ -208,8 +207,10 @@ void EditorUI::layoutControls() {
                      ui::makeSpriteButton(
                          "ZV_trashBtn_001.png", [this](engine::Object*) { onDeleteSelected(); }, 0.9f),
                      c_.redo->getPosition() + Vec2(55, 0));
-    c_.playback = place(c_.modeMenu, ui::makeSpriteButton("ZV_playMusicBtn_001.png", [](engine::Object*) {}),
-                        c_.undo->getPosition() + Vec2(0, -45));
+    c_.playback =
+        place(c_.modeMenu,
+              ui::makeSpriteButton("ZV_playMusicBtn_001.png", [this](engine::Object*) { onPlayback(); }),
+              c_.undo->getPosition() + Vec2(0, -45));
     c_.playtest =
         place(c_.modeMenu,
               ui::makeSpriteButton("ZV_playEditorBtn_001.png", [this](engine::Object*) { onPlaytest(); }),
@@ -228,6 +229,10 @@ void EditorUI::layoutControls() {
                            "ZV_zoomOutBtn_001.png", [this](engine::Object*) { zoomOut(); }, 0.8f),
                        c_.zoomIn->getPosition() + Vec2(0, -35));
 
+    deleteMenu_.build(
+        this,
+        {[this] { onDeleteSelected(); }, [this] { onDeleteStartPos(); }, [this] { onDeleteSelectedType(); }},
+        b, h);
     palette_->setup({win.width * 0.5f - 5, b + h - 6});
 
     // The edit panel: its buttons' tags are their commands.
@@ -339,16 +344,16 @@ void EditorUI::layoutControls() {
                         ui::makeSpriteButton(
                             "ZV_deSelBtn_001.png", [this](engine::Object*) { onDeselectAll(); }, 0.85f),
                         c_.editObject->getPosition() + Vec2(0, -44));
-    c_.editGroup =
-        place(c_.topMenu,
-              ui::makeSpriteButton(
-                  "ZV_groupIDBtn_001.png",
-                  [this, dialogs](engine::Object*) {
-                      if (!selection_.empty() && dialogs())
-                          dialogs()->openGroupDialog(selection_.single(), selection_.listObjects(), 0);
-                  },
-                  0.85f),
-              c_.deselect->getPosition() + Vec2(-44, 0));
+    c_.editGroup = place(c_.topMenu,
+                         ui::makeSpriteButton(
+                             "ZV_groupIDBtn_001.png",
+                             [this, dialogs](engine::Object*) {
+                                 if (!selection_.empty() && dialogs())
+                                     dialogs()->openGroupDialog(selection_.single(), selection_.listObjects(),
+                                                                layer_->getNextFreeGroupID());
+                             },
+                             0.85f),
+                         c_.deselect->getPosition() + Vec2(-44, 0));
     for (auto* item : {c_.duplicate, c_.copy, c_.paste, c_.editObject, c_.deselect, c_.editGroup})
         item->setSizeMult(kSidePad);
     c_.groupUp = place(c_.topMenu,
@@ -360,6 +365,21 @@ void EditorUI::layoutControls() {
                          ui::makeSpriteButton(
                              "ZV_arrow_03_001.png", [this](engine::Object*) { onGroupDown(); }, 0.6f, 1.2f),
                          c_.deselect->getPosition() + Vec2(-52, -40));
+    c_.groupLabel = engine::LabelBMFont::create("0", "bigFont.fnt");
+    c_.groupLabel->setScale(kGroupLabelScale);
+    c_.groupLabel->setPosition(c_.topMenu->convertToWorldSpace(c_.groupUp->getPosition()) +
+                               kGroupLabelOffset);
+    addChild(c_.groupLabel, kMenuZ);
+    uiNodes_.push_back(c_.groupLabel);
+    updateGroupIDLabel();
+    c_.guide = ui::MenuItemToggler::create(ui::spriteNamed("ZV_checkOff_001.png"),
+                                           ui::spriteNamed("ZV_checkOn_001.png"),
+                                           [this](engine::Object*) { onToggleGuide(); });
+    c_.guide->setDontToggle(true);
+    c_.guide->setScale(kGuideScale);
+    c_.guide->setSizeMult(kSidePad);
+    c_.guide->setPosition(c_.deselect->getPosition() + kGuideOffset);
+    c_.topMenu->addChild(c_.guide);
     updateButtons();
 
     // The toggles end with their stored values and the right faces.
@@ -372,10 +392,37 @@ void EditorUI::layoutControls() {
     toggleSnap();
     toggleEnableRotate();
 
+    c_.objectInfo = engine::LabelBMFont::create(" ", "chatFont.fnt");
+    c_.objectInfo->setScale(kObjectInfoScale);
+    c_.objectInfo->setAnchorPoint({0, 1});
+    c_.objectInfo->setPosition(kObjectInfoAt.x, win.height + kObjectInfoAt.y);
+    addChild(c_.objectInfo);
+    toggleObjectInfoLabel();
+
     for (const auto& child : c_.modeMenu->getChildren())
         if (child.get() != c_.playtest && child.get() != c_.stop) uiNodes_.push_back(child.get());
     for (const auto& child : c_.topMenu->getChildren())
-        if (child.get() != c_.pause) uiNodes_.push_back(child.get());
+        if (child.get() != c_.pause && child.get() != c_.guide) uiNodes_.push_back(child.get());
+    // A song that ends by itself gives the button back its play face.
+    schedule(
+        [this](float) {
+            if (gameplay::MusicControl::get().isPlaying() != musicPlaying_) updatePlaybackBtn();
+        },
+        "playback");
+}
+
+// --- object info -------------------------------------------------------------
+
+void EditorUI::toggleObjectInfoLabel() {
+    if (!c_.objectInfo) return;
+    bool on = gameVariable(gv::ObjectInfo);
+    c_.objectInfo->setVisible(on);
+    if (on) updateObjectInfoLabel();
+}
+
+void EditorUI::updateObjectInfoLabel() {
+    if (!c_.objectInfo || !gameVariable(gv::ObjectInfo)) return;
+    c_.objectInfo->setString(objectInfoText(selection_.objects()));
 }
 
 // --- modes and buttons -------------------------------------------------------
@@ -383,16 +430,28 @@ void EditorUI::layoutControls() {
 void EditorUI::toggleMode(EditMode mode) {
     if (mode == mode_) return;
     mode_ = mode;
-    c_.build->setScale(mode == EditMode::Build ? 1.1f : 1);
-    c_.edit->setScale(mode == EditMode::Edit ? 1.1f : 1);
-    c_.remove->setScale(mode == EditMode::Delete ? 1.1f : 1);
-    for (auto* item : {c_.build, c_.edit, c_.remove}) {
-        item->setColor(item->getTag() == static_cast<int>(mode) ? kEnabled : kDisabled);
-        paintPicture(item->getNormalImage(), item->getColor(), kEnabledOpacity);
+    struct ModeFrames {
+        ui::MenuItemSpriteExtra* button;
+        const char *normal, *selected;
+    };
+    for (const ModeFrames& m : {ModeFrames{c_.build, "edit_buildBtn_001.png", "edit_buildSBtn_001.png"},
+                                ModeFrames{c_.edit, "edit_editBtn_001.png", "edit_editSBtn_001.png"},
+                                ModeFrames{c_.remove, "edit_deleteBtn_001.png", "edit_deleteSBtn_001.png"}}) {
+        const bool selected = m.button->getTag() == static_cast<int>(mode);
+        if (auto* image = dynamic_cast<engine::Sprite*>(m.button->getNormalImage()))
+            if (auto* f =
+                    engine::SpriteFrameCache::get()->spriteFrameByName(selected ? m.selected : m.normal))
+                image->setSpriteFrame(f);
     }
+    updateDeleteMenu();
     palette_->updateCreateMenu(false);
     if (c_.editBar) c_.editBar->setVisible(mode == EditMode::Edit);
     updateGridNodeSize();
+}
+
+void EditorUI::updateDeleteMenu() {
+    deleteMenu_.update(uiShown_ && mode_ == EditMode::Delete,
+                       {selection_.single(), !selection_.list().empty()});
 }
 
 void EditorUI::setButtonEnabled(ui::MenuItemSpriteExtra* button, bool enabled) {
@@ -415,6 +474,8 @@ void EditorUI::updateButtons() {
     setButtonEnabled(c_.duplicate, any);
     setButtonEnabled(c_.copy, any);
     setButtonEnabled(c_.paste, !clipboard_.empty());
+    toggleGuideButton();
+    updateDeleteMenu();
     toggleSpecialEditButtons();
     setButtonEnabled(c_.deselect, any);
     setButtonEnabled(c_.trash, any);
@@ -425,9 +486,11 @@ void EditorUI::updateButtons() {
 
 void EditorUI::showUI(bool show) {
     bool shown = gameVariable(gv::HideUiInPlaytest) ? show : true;
+    uiShown_ = shown;
     for (engine::Node* node : uiNodes_) node->setVisible(shown);
     if (palette_->currentBar()) palette_->currentBar()->setVisible(shown && mode_ == EditMode::Build);
     if (c_.editBar) c_.editBar->setVisible(shown && mode_ == EditMode::Edit);
+    updateDeleteMenu();
 }
 
 void EditorUI::updateGridNodeSize() {
@@ -494,6 +557,7 @@ void EditorUI::onPlaytest() {
                 running ? "ZV_pauseEditorBtn_001.png" : "ZV_playEditorBtn_001.png"))
             image->setSpriteFrame(f);
     c_.stop->setVisible(true);
+    updatePlaybackBtn();
 }
 
 void EditorUI::onStopPlaytest() {
@@ -507,14 +571,105 @@ void EditorUI::playtestStopped() {
     if (player1Touch_ != -1 || player2Touch_ != -1) releaseHeldInput();
     player1Touch_ = player2Touch_ = -1;
     if (auto* image = dynamic_cast<engine::Sprite*>(c_.playtest->getNormalImage()))
-        if (auto* f = engine::SpriteFrameCache::get()->spriteFrameByName("ZV_playEditorBtn_001.png"))
+        if (auto* f = engine::SpriteFrameCache::get()->spriteFrameByName("ZV_playEditorBtn_001.png")) {
+            // The play face keeps the width the button showed.
+            const float shown = image->getContentSize().width * image->getScale();
             image->setSpriteFrame(f);
+            if (image->getContentSize().width > 0) image->setScale(shown / image->getContentSize().width);
+        }
     c_.stop->setVisible(false);
+    updatePlaybackBtn();
+}
+
+void EditorUI::onPlayback() {
+    if (layer_->getPlaytestState() != PlaytestState::Off) return;
+    gameplay::MusicControl& music = gameplay::MusicControl::get();
+    if (music.isPlaying()) {
+        music.stop();
+    } else if (state::ZVGameLevel* level = layer_->getLevel()) {
+        music.play(level->getAudioFileName(), false, false);
+        float x = levelPoint({0, 0}).x;
+        if (x + kMusicStartMargin < kMusicFromStart) x = 0;
+        music.setTime(layer_->timeForXPos(x) + layer_->getSongOffset());
+    }
+    updatePlaybackBtn();
+}
+
+void EditorUI::updatePlaybackBtn() {
+    const bool editing = layer_->getPlaytestState() == PlaytestState::Off;
+    musicPlaying_ = gameplay::MusicControl::get().isPlaying();
+    if (auto* image = dynamic_cast<engine::Sprite*>(c_.playback->getNormalImage())) {
+        if (auto* f = engine::SpriteFrameCache::get()->spriteFrameByName(
+                musicPlaying_ && editing ? "ZV_stopMusicBtn_001.png" : "ZV_playMusicBtn_001.png"))
+            image->setSpriteFrame(f);
+        image->setColor(editing ? kEnabled : kDisabled);
+        image->setOpacity(editing ? kEnabledOpacity : kDisabledOpacity);
+    }
+    c_.playback->setShouldAnimate(editing);
+    musicGuideActive_ = musicPlaying_ && editing;
+}
+
+void EditorUI::toggleGuideButton() {
+    if (!c_.guide) return;
+    GameObject* single = selection_.single();
+    const int key = single ? single->getObjectKey() : 0;
+    const bool guide =
+        std::find(std::begin(kGuidePortals), std::end(kGuidePortals), key) != std::end(kGuidePortals) ||
+        (key >= kSpeedPortalFirst && key <= kSpeedPortalLast);
+    c_.guide->setVisible(guide);
+    if (guide) c_.guide->toggle(single->editor().editorSelected);
+}
+
+void EditorUI::onToggleGuide() {
+    GameObject* single = selection_.single();
+    if (!single) return;
+    const bool on = !single->editor().editorSelected;
+    single->editor().editorSelected = on;
+    c_.guide->toggle(on);
+    const int key = single->getObjectKey();
+    if (key >= kSpeedPortalFirst && key <= kSpeedPortalLast) {
+        on ? layer_->addToSpeedObjects(single) : layer_->removeFromSpeedObjects(single);
+        transformer_.speedChanged = true;
+        tryUpdateTimeMarkers();
+    } else if (std::find(std::begin(kGuidePortals), std::end(kGuidePortals), key) !=
+               std::end(kGuidePortals)) {
+        on ? layer_->addToGuides(single) : layer_->removeFromGuides(single);
+    }
+}
+
+void EditorUI::updateGroupIDLabel() {
+    if (!c_.groupLabel) return;
+    const int filter = layer_->getGroupIDFilter();
+    c_.groupLabel->setString(filter < 0 ? std::string("All") : fmt::format("{}", filter));
+}
+
+void EditorUI::draw(engine::RenderContext& ctx, const engine::AffineTransform& nodeToWorld) {
+    if (!touch_.swipeRectActive) return;
+    engine::Primitives draw(ctx, nodeToWorld);
+    draw.setColor(engine::Color4B{0, 255, 0, 255});
+    draw.setLineWidth(1);
+    const Vec2 a = touch_.touchStart, b = touch_.swipeEnd;
+    const Vec2 corners[] = {a, {b.x, a.y}, b, {a.x, b.y}};
+    draw.drawPoly(corners, 4, true);
 }
 
 void EditorUI::onPause() {
     onStopPlaytest();
     releaseHeldInput();
+    updatePlaybackBtn();
+    storeViewState();
+    if (EditorPauseLayer* pause = EditorPauseLayer::create(layer_, this))
+        (getParent() ? getParent() : this)->addChild(pause, kUiZ);
+}
+
+void EditorUI::keepWork() {
+    if (layer_->getPlaytestState() != PlaytestState::Off) onStopPlaytest();
+    releaseHeldInput();
+    storeViewState();
+    layer_->saveLevel();
+}
+
+void EditorUI::storeViewState() {
     if (state::ZVGameLevel* level = layer_->getLevel()) {
         engine::Node* objectLayer = layer_->getObjectLayer();
         level->setLastCameraPos(objectLayer->getPosition());
@@ -524,8 +679,6 @@ void EditorUI::onPause() {
         level->setLastBuildGroupID(layer_->getGroupIDFilter());
         for (int i = 0; i < kTabCount; ++i) level->setLastBuildPageForTab(palette_->bar(i)->getPage(), i);
     }
-    if (EditorPauseLayer* pause = EditorPauseLayer::create(layer_, this))
-        (getParent() ? getParent() : this)->addChild(pause, kUiZ);
 }
 
 void EditorUI::showMaxError() {

@@ -14,6 +14,7 @@
 #include "editor/layer/EditorUIHost.h"
 #include "editor/ui/EditorLayerHost.h"
 #include "editor/ui/clipboard/EditorClipboard.h"
+#include "editor/ui/deletion/DeleteMenu.h"
 #include "editor/ui/knob/ZVRotationControl.h"
 #include "editor/ui/knob/ZVScaleControl.h"
 #include "editor/ui/palette/BuildPalette.h"
@@ -25,6 +26,7 @@
 #include "ui/popups/FLAlertLayerProtocol.h"
 
 namespace engine {
+class LabelBMFont;
 class Menu;
 class Sprite;
 }  // namespace engine
@@ -70,7 +72,18 @@ class EditorUI : public engine::Layer,
     void onPlaytest();
     void onStopPlaytest();
     void playtestStopped() override;
+    // The level's song from the view's left edge, outside a playtest; pressed again it stops.
+    void onPlayback();
+    void updatePlaybackBtn();
+    bool getMusicGuideActive() const override { return musicGuideActive_; }
+    // The guide check of a single selected portal: its band, or whether it counts for the time line.
+    void toggleGuideButton();
+    void onToggleGuide();
+    void updateGroupIDLabel();
+    void draw(engine::RenderContext& ctx, const engine::AffineTransform& nodeToWorld) override;
     void onPause();
+    // The game is going to the background: the test stops and the level and view go into the record.
+    void keepWork();
     void keyBackClicked() override { onPause(); }
     void showMaxError() override;
     void showMaxCoinError();
@@ -106,6 +119,12 @@ class EditorUI : public engine::Layer,
     void addSnapPosition(engine::Vec2 p) { snapPositions_.push_back(p); }
     engine::Vec2 levelPoint(engine::Vec2 screenPoint) const;
     engine::Vec2 screenPoint(engine::Vec2 levelPoint) const;
+
+    // --- object info ---------------------------------------------------------
+    // Shown while the "show object info" option is on.
+    void toggleObjectInfoLabel();
+    // Rewrites the label for the current selection (the object dialogs call it after a change).
+    void updateObjectInfoLabel();
 
     // --- transform ----------------------------------------------------------
     void moveObjectCall(EditCommand cmd);
@@ -143,6 +162,9 @@ class EditorUI : public engine::Layer,
     void onDeleteStartPos();
     void onDeleteSelectedType();
     const EditorClipboard& clipboard() const { return clipboard_; }
+    // Shown in delete mode; its buttons follow the selection and the delete filter.
+    void updateDeleteMenu();
+    const DeleteMenu& deleteMenu() const { return deleteMenu_; }
 
     // --- keys and view -------------------------------------------------------
     void keyDown(int key) override;
@@ -182,6 +204,7 @@ class EditorUI : public engine::Layer,
     Placement placementFor(int key) const;
     bool placementRefused(int key) const;
     void layoutControls();
+    void storeViewState();
     void afterUndoStep();
     struct SliderSpan {
         float length, xMin;
@@ -206,6 +229,7 @@ class EditorUI : public engine::Layer,
     EditorSelection selection_;
     ObjectTransformer transformer_;
     EditorClipboard clipboard_;
+    DeleteMenu deleteMenu_;
     std::unique_ptr<BuildPalette> palette_;
     TouchState touch_;
     std::vector<engine::Vec2> snapPositions_;
@@ -219,6 +243,9 @@ class EditorUI : public engine::Layer,
     float toolbarHeight_ = 0;
     bool swipe_ = false, freeMove_ = false, spaceHeld_ = false;
     bool limitAlertShown_ = false;
+    bool uiShown_ = true;  // false while a playtest hides the interface
+    bool musicGuideActive_ = false;
+    bool musicPlaying_ = false;  // as last seen, to notice a song that ended
     int touchCounter_ = 1;
     int player1Touch_ = -1, player2Touch_ = -1;
     std::vector<engine::Node*> uiNodes_;  // children, hidden by showUI
@@ -234,7 +261,10 @@ class EditorUI : public engine::Layer,
         ui::MenuItemSpriteExtra *paste = nullptr, *editObject = nullptr, *deselect = nullptr,
                                 *editGroup = nullptr;
         ui::MenuItemSpriteExtra *groupUp = nullptr, *groupDown = nullptr;
+        engine::LabelBMFont* groupLabel = nullptr;
+        ui::MenuItemToggler* guide = nullptr;
         engine::Menu* modeMenu = nullptr;
+        engine::LabelBMFont* objectInfo = nullptr;
         engine::Menu* topMenu = nullptr;
         engine::Sprite* bar = nullptr;
         ui::Slider* slider = nullptr;

@@ -27,7 +27,7 @@ constexpr float kMinZoom = 0.3f, kMaxZoom = 1.5f, kZoomStep = 0.1f;
 constexpr float kLevelRight = 90030, kLevelTop = 1920;
 constexpr float kMinSliderSections = 100, kSectionWidth = 100;
 constexpr float kKeyScroll = 10;
-constexpr float kSliderStartX = 30;  // the layer x that puts level x -30 at the left edge, at zoom 1
+constexpr float kSliderStartX = -30;  // the level x the slider starts at
 constexpr float kScaleRise = 40;
 constexpr int kStartPosId = 31;
 state::GameManager* gm() {
@@ -457,6 +457,7 @@ void EditorUI::dispatchAction(int code) {
             toggleSnap();
             break;
         case A::Playback:
+            onPlayback();
             break;
         case A::PlaytestOrStop:
             c_.stop->isVisible() ? onStopPlaytest() : onPlaytest();
@@ -536,10 +537,16 @@ void EditorUI::updateZoom(float zoom) {
 
 // The slider spans at least 10,000 level units from x -30, more in long levels, scaled by the zoom.
 EditorUI::SliderSpan EditorUI::sliderSpan() const {
-    const float zoom = layer_->getObjectLayer()->getScale();
+    engine::Node* objectLayer = layer_->getObjectLayer();
+    const float zoom = objectLayer->getScale();
+    // The layer x that puts level x -30 at the screen's left edge, measured with the layer at (0, 0).
+    const Vec2 p = objectLayer->getPosition();
+    objectLayer->setPosition({0, 0});
+    const float start = director()->getScreenLeft() - objectLayer->convertToWorldSpace({kSliderStartX, 0}).x;
+    objectLayer->setPosition(p);
     return {
         std::max(static_cast<float>(layer_->getSectionCount()), kMinSliderSections) * kSectionWidth * zoom,
-        kSliderStartX * zoom};
+        start};
 }
 
 float EditorUI::valueFromXPos(float x) const {
@@ -578,9 +585,11 @@ void EditorUI::afterUndoStep() {
 
 void EditorUI::onGroupUp() {
     layer_->setGroupIDFilter(layer_->getGroupIDFilter() + 1);
+    updateGroupIDLabel();
 }
 void EditorUI::onGroupDown() {
     layer_->setGroupIDFilter(std::max(layer_->getGroupIDFilter() - 1, -1));
+    updateGroupIDLabel();
 }
 
 }  // namespace editor

@@ -304,6 +304,7 @@ void EditorUI::selectObject(GameObject* obj) {
     obj->editor().editorSelectIdx = touchCounter_;
     centreOutdated_ = true;
     toggleSpecialEditButtons();
+    updateObjectInfoLabel();
 }
 
 void EditorUI::selectObjects(const ObjectPtrs& given) {
@@ -323,6 +324,7 @@ void EditorUI::selectObjects(const ObjectPtrs& given) {
     }
     if (changed) {
         centreOutdated_ = true;
+        updateObjectInfoLabel();
         updateScaleControl();
         toggleSpecialEditButtons();
     }
@@ -373,6 +375,7 @@ void EditorUI::deselectObject(GameObject* obj) {
         deselectObject();
     else
         selection_.remove(obj);
+    if (centreOutdated_) updateObjectInfoLabel();
 }
 
 void EditorUI::deselectAll() {
@@ -381,6 +384,7 @@ void EditorUI::deselectAll() {
     updateButtons();
     deactivateRotationControl();
     deactivateScaleControl();
+    updateObjectInfoLabel();
 }
 
 void EditorUI::onDeselectAll() {

@@ -132,6 +132,8 @@ void Dictionary::put(Key key, Object* o) {
         erase(key);
         return;
     }
+    // The same object again keeps its place; another one moves the key to the end.
+    if (auto it = index_.find(key); it != index_.end() && entries_[it->second].value.get() == o) return;
     Ref<Object> keep(o);  // the old value may be the only owner of o
     erase(key);
     index_.emplace(key, entries_.size());

@@ -1,5 +1,8 @@
 #include "engine/render/Texture2D.h"
 
+#include <cstdint>
+#include <vector>
+
 #include "engine/render/GL.h"
 #include "engine/render/Image.h"
 
@@ -9,24 +12,62 @@ namespace {
 bool powerOfTwo(int n) {
     return n > 0 && (n & (n - 1)) == 0;
 }
+
+PixelFormat gDefaultFormat = PixelFormat::RGBA8888;
+
+// Eight bits to four, to the nearest step.
+uint16_t nibble(uint8_t v) {
+    return static_cast<uint16_t>((v * 15 + 127) / 255);
+}
+
+std::vector<uint16_t> packRGBA4444(const Image& image) {
+    const uint8_t* p = image.data();
+    std::vector<uint16_t> packed(static_cast<std::size_t>(image.width()) * image.height());
+    for (uint16_t& out : packed) {
+        out =
+            static_cast<uint16_t>(nibble(p[0]) << 12 | nibble(p[1]) << 8 | nibble(p[2]) << 4 | nibble(p[3]));
+        p += 4;
+    }
+    return packed;
+}
 }  // namespace
+
+void Texture2D::setDefaultAlphaPixelFormat(PixelFormat format) {
+    gDefaultFormat = format;
+}
+
+PixelFormat Texture2D::defaultAlphaPixelFormat() {
+    return gDefaultFormat;
+}
 
 Texture2D::~Texture2D() {
     if (name_) glDeleteTextures(1, &name_);
 }
 
 bool Texture2D::initWithImage(const Image& image, float scale, bool alreadyPremultiplied) {
+    format_ = gDefaultFormat;
+    scale_ = scale > 0 ? scale : 1;
+    return upload(image, alreadyPremultiplied);
+}
+
+bool Texture2D::upload(const Image& image, bool alreadyPremultiplied) {
     if (image.empty()) return false;
     Image pixels = image;
     if (!alreadyPremultiplied) pixels.premultiply();
     if (!name_) glGenTextures(1, &name_);
     glBindTexture(GL_TEXTURE_2D, name_);
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, pixels.width(), pixels.height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 pixels.data());
+    if (format_ == PixelFormat::RGBA4444) {
+        std::vector<uint16_t> packed = packRGBA4444(pixels);
+        glPixelStorei(GL_UNPACK_ALIGNMENT, 2);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, pixels.width(), pixels.height(), 0, GL_RGBA,
+                     GL_UNSIGNED_SHORT_4_4_4_4, packed.data());
+    } else {
+        glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, pixels.width(), pixels.height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     pixels.data());
+    }
     pixelsWide_ = pixels.width();
     pixelsHigh_ = pixels.height();
-    scale_ = scale > 0 ? scale : 1;
     applyParameters();
     return true;
 }
@@ -41,7 +82,8 @@ bool Texture2D::initWithFile(const std::string& path, float scale) {
 bool Texture2D::reload() {
     if (path_.empty()) return false;
     name_ = 0;  // the old name died with the old context
-    return initWithFile(path_, scale_);
+    Image image;
+    return image.loadPng(path_) && upload(image, false);
 }
 
 bool Texture2D::isPowerOfTwo() const {

@@ -9,13 +9,22 @@
 
 #include "engine/base/Random.h"
 #include "engine/core/Director.h"
+#include "engine/input/TouchDispatcher.h"
 #include "engine/nodes/Scene.h"
+#include "engine/render/DrawNode.h"
+#include "engine/render/LabelBMFont.h"
+#include "engine/render/ParticleSystem.h"
+#include "gameplay/hud/UILayer.h"
 #include "gameplay/layer/PlaySeams.h"
 #include "gameplay/player/visuals/PlayerVisuals.h"
 #include "gameplay/screenfx/ScreenEffects.h"
+#include "objects/kinds/EndPortalObject.h"
 #include "objects/kinds/StartPosObject.h"
 #include "objects/kinds/TeleportPortalObject.h"
+#include "online/songs/MusicDownloadManager.h"
+#include "platform/activity/PlatformToolbox.h"
 #include "platform/app/AppController.h"
+#include "platform/audio/GameSoundManager.h"
 #include "platform/codec/Compression.h"
 #include "state/levels/LevelTools.h"
 #include "state/manager/GameManager.h"
@@ -33,14 +42,26 @@ constexpr float kEndPortalScreenOffset = 300;
 constexpr float kEndPortalY = 225;
 constexpr int kEndPortalZ = 11;
 constexpr int kMaxUserCoins = 3;
-constexpr int kEndPortalId = 0;  // the end portal is no catalogue object: a plain marker
 constexpr int kStartPosId = 31;
 constexpr int kTeleportEntryId = 747;
+constexpr int kFirstChainId = 15, kLastChainId = 17;
+constexpr int kChainBallKey = 37;
+constexpr float kChainBallRise = 10, kChainBallScale = 0.1f;
+constexpr int kPortalBackKey = 38;
+constexpr int kPortalBackBehind = 100, kPortalFrontZ = 12;
+constexpr int kFirstSpeedPortal = 200, kLastSpeedPortal = 203;
 constexpr float kStartDelay = 1;
 constexpr float kTwoPlayerStartDelay = 2;
 constexpr int kStartTimerTag = 20;
 constexpr float kGuideDelay = 0.5f;
 constexpr int kGuideTimerTag = 21;
+constexpr int kTouchPriority = -500;
+constexpr int kDrawNodeZ = 10, kLoadFailedZ = 100, kHudZ = 10, kAttemptLabelZ = 10, kPlayerZ = 10;
+constexpr float kAttemptLabelRise = 85;
+constexpr const char* kGlitterFile = "glitterEffect.plist";
+constexpr float kGlitterWidth = 480, kGlitterWidthDivisor = 1.8f, kGlitterHeight = 320;
+// Songs below this track are the official ones with beat data.
+constexpr int kOfficialSongCount = 20;
 
 // Truncating comparators: objects whose x differ by less than a unit compare
 // equal, and stable sorts keep their load order.
@@ -88,18 +109,27 @@ PlayLayer* PlayLayer::create(state::ZVGameLevel* level) {
 }
 
 PlayLayer::~PlayLayer() {
+    platform::PlatformToolbox::showCursor();
     state::GameManager* gm = state::GameManager::sharedState();
     if (gm->getPlayLayer() == this) gm->setPlayLayer(nullptr);
+    if (liveMetering_) platform::GameSoundManager::sharedManager()->disableMetering();
 }
 
 bool PlayLayer::init(state::ZVGameLevel* level) {
     if (!level || !engine::Layer::init()) return false;
     state::GameManager* gm = state::GameManager::sharedState();
+    if (!gm->getGameVariable(state::GameVariable::ShowCursor)) platform::PlatformToolbox::hideCursor();
+    engine::Director* director = engine::Director::get();
+    director->getTouchDispatcher().setTargetPrio(kTouchPriority);
     gm->setDidPlayGame(true);
+    if (gm->getRecordGameplay()) stopRecording();
+    camera_.setWindow(director->getWinSize());
+    const engine::Size win = camera_.window();
+
     gm->setEditMode(false);
     gm->setPlayLayer(this);
+    gm->setWasHigh(false);
     level_ = level;
-    camera_.setWindow(engine::Director::get()->getWinSize());
     channelNodes_.resize(state::kColorChannelSlots);
     effects_.setSpawnCallback([this](int group) { spawnGroup(group); });
     spawner_ = std::make_unique<GroupSpawner>(
@@ -113,6 +143,7 @@ bool PlayLayer::init(state::ZVGameLevel* level) {
             o->triggerActivated();
             o->triggerObject();
         });
+    addChild(engine::DrawNode::create(), kDrawNodeZ);
 
     setupLayers();
     updateLayerCapacity(level->getCapacityString());
@@ -122,15 +153,27 @@ bool PlayLayer::init(state::ZVGameLevel* level) {
                     app && (app->getIsLowMemoryDevice() || app->getEnableFPSTricks()));
     ballFrameIndex_ = static_cast<int>(std::lround(engine::Random::unit() * 2)) + 1;
 
+    glitter_ = engine::ParticleSystem::create(kGlitterFile);
+    if (glitter_) {
+        gameLayer_->addChild(glitter_.get());
+        glitter_->setPosVar({kGlitterWidth * director->getScreenScaleFactorW() / kGlitterWidthDivisor,
+                             kGlitterHeight * director->getScreenScaleFactorH() * 0.5f});
+        glitter_->stopSystem();
+    }
+
     player1_ = PlayerObject::create(1);
     player2_ = PlayerObject::create(2);
-    batch(Batch::Player)->addChild(player1_.get(), 10);
+    batch(Batch::Player)->addChild(player1_.get(), kPlayerZ);
     pictures_.build(gameLayer_.get(), batch(Batch::Player), batch(Batch::AddPlayer));
 
     std::string text = platform::decompressString(level->getLevelString(), false, 0);
     if (level->getLevelType() == state::ZVLevelType::Official &&
-        !state::LevelTools::verifyLevelIntegrity(text, level->getLevelID()))
+        !state::LevelTools::verifyLevelIntegrity(text, level->getLevelID())) {
         integrityFailed_ = true;
+        engine::LabelBMFont* failed = engine::LabelBMFont::create("Load Failed!", "bigFont.fnt");
+        failed->setPosition(win.width / 2, win.height / 2);
+        addChild(failed, kLoadFailedZ);
+    }
     createObjectsFromSetup(integrityFailed_ ? std::string_view{} : std::string_view{text});
     sortGroups();
     createTextLayers();
@@ -140,32 +183,54 @@ bool PlayLayer::init(state::ZVGameLevel* level) {
     }
     storePlayerChannels();
     backdrop_.build(*this, levelSettings_->getBGIdx(), levelSettings_->getGIdx(),
-                    levelSettings_->getGLineIdx(), camera_.window());
-    const PlayerVisuals* p1 = pictures_.of(1);
-    progress_.build(this, camera_.window(), p1 ? p1->getGlowColor1() : engine::colors::kWhite);
+                    levelSettings_->getGLineIdx(), win);
+    uiLayer_ = UILayer::create();
+    addChild(uiLayer_, kHudZ, kHudTag);
     input_.setRecording(isEditorLevel());
     input_.setTwoPlayer(isTwoPlayer());
 
+    const engine::Color3B glow = getPlayer1GlowColor();
+    if (glitter_) {
+        glitter_->setStartColor(engine::Color4F{glow.r / 255.f, glow.g / 255.f, glow.b / 255.f, 1});
+        glitter_->setEndColor(engine::Color4F{0, 0, 0, 1});
+    }
     player1_->motion().resetObject(startPos_);
+
+    setupMusic();
+    attemptLabel_ = engine::LabelBMFont::create("Attempt 1", gm->getFontFile(gm->getLoadedFontIdx()));
+    gameLayer_->addChild(attemptLabel_.get(), kAttemptLabelZ);
+
+    // The first attempt starts after a short delay (the two-player guide needs longer).
+    const bool guide = isTwoPlayer() && !testMode_ && !isEditorLevel();
+    if (guide) attemptLabel_->setVisible(false);
+
     cleanReset_ = true;
     camera_.xClamp = true;
     isResetting_ = true;
     updateCamera(0);
-    loadDefaultColors();
-    animateOutGround(true);
-    setupLevelStart(startPosObject_
-                        ? static_cast<state::LevelSettingsObject*>(startPosObject_->getUserObject())
-                        : levelSettings_.get());
+    progress_.build(this, win, glow);
     toggleProgressbar();
+    pictures_.setPlayersVisible(testMode_);
+
+    loadDefaultColors();
+    updateBackdrop();
+    animateOutGround(true);
+    setupLevelStart(startSettings());
     visibility_.markFirstPass();
     updateVisibility();
     updateCamera(0);
+    toggleGlitter(false);
+    attemptLabel_->setPosition(camera_.pos + engine::Vec2(win.width / 2, win.height / 2 + kAttemptLabelRise));
+
     cleanReset_ = true;
     resetLevel();
     started_ = false;
-    // The first attempt starts after a short delay (the two-player guide needs longer).
-    bool guide = isTwoPlayer() && !testMode_ && !isEditorLevel();
-    after(guide ? kTwoPlayerStartDelay : kStartDelay, kStartTimerTag, [this] { startGame(); });
+    after(guide ? kTwoPlayerStartDelay : kStartDelay, kStartTimerTag, [this] {
+        if (integrityFailed_)
+            onQuit();
+        else
+            startGame();
+    });
     if (guide)
         after(kGuideDelay, kGuideTimerTag, [this] {
             screenfx::showTwoPlayerGuide(this, state::GameManager::sharedState()->getGameVariable(
@@ -173,6 +238,47 @@ bool PlayLayer::init(state::ZVGameLevel* level) {
         });
     scheduleUpdate();
     return true;
+}
+
+void PlayLayer::setupMusic() {
+    MusicControl::get().play(level_->getAudioFileName(), false, true);
+    const int track = level_->getAudioTrack();
+    if (level_->getSongID() == 0 && track < kOfficialSongCount) {
+        liveMetering_ = false;
+    } else {
+        platform::GameSoundManager::sharedManager()->enableMetering();
+        liveMetering_ = true;
+        online::MusicDownloadManager::sharedState()->incrementPriorityForSong(level_->getSongID());
+    }
+    audioEffects_ = AudioEffectsLayer::create(state::LevelTools::getAudioString(track));
+    audioEffects_->setVisible(false);
+    if (engine::Sprite* background = backdrop_.background()) background->addChild(audioEffects_.get());
+}
+
+float PlayLayer::musicLevel() const {
+    if (liveMetering_) return platform::GameSoundManager::sharedManager()->getMeteringValue();
+    return audioEffects_ ? audioEffects_->getAudioScale() : AudioEffectsLayer::kRestScale;
+}
+
+void PlayLayer::toggleGlitter(bool on) {
+    if (!glitter_ || state::GameManager::sharedState()->getPerformanceMode()) return;
+    if (on)
+        glitter_->resumeSystem();
+    else
+        glitter_->stopSystem();
+}
+
+void PlayLayer::onEnterTransitionDidFinish() {
+    engine::Layer::onEnterTransitionDidFinish();
+    if (platform::AppController* app = platform::AppController::get()) app->setPaused(false);
+}
+
+void PlayLayer::onExit() {
+    platform::AppController* app = platform::AppController::get();
+    if (app && app->getPaused()) return;
+    engine::Director::get()->setSmoothFixCheck(false);
+    if (app) app->setPaused(true);
+    engine::Layer::onExit();
 }
 
 bool PlayLayer::isEditorLevel() const {
@@ -185,7 +291,9 @@ bool PlayLayer::isTwoPlayer() const {
 
 void PlayLayer::startGame() {
     if (integrityFailed_ || started_) return;
+    engine::Director::get()->setSmoothFixCheck(true);
     started_ = true;
+    pictures_.setPlayersVisible(true);
     startMusic();
 }
 
@@ -202,6 +310,8 @@ void PlayLayer::createObjectsFromSetup(std::string_view text) {
                 header = false;
                 levelSettings_ = state::LevelSettingsObject::objectFromString(piece);
                 levelSettings_->setLevel(level_.get());
+                linkPlayerColors();
+                state::GameManager::sharedState()->loadFont(levelSettings_->getFontIdx());
                 continue;
             }
             GameObject* o = GameObject::objectFromString(piece);
@@ -219,20 +329,21 @@ void PlayLayer::createObjectsFromSetup(std::string_view text) {
     std::stable_sort(userCoins_.begin(), userCoins_.end(), [](GameObject* a, GameObject* b) {
         return xLess(a->getPositionX(), b->getPositionX());
     });
-    for (std::size_t i = 0; i < userCoins_.size(); ++i) userCoins_[i]->setUniqueID(static_cast<int>(i) + 1);
+    for (std::size_t i = 0; i < userCoins_.size(); ++i) {
+        userCoins_[i]->setUniqueID(static_cast<int>(i) + 1);
+        userCoins_[i]->setupCoinArt();
+    }
 
     // Every level, even an empty one, ends in a portal.
     const float screenRight = camera_.window().width;
     levelLength_ = std::max(maxObjectX_ + kEndPortalOffset, screenRight + kEndPortalScreenOffset);
-    GameObject* portal = objects::EffectGameObject::create("portal_01_back_001.png");
-    if (!portal) portal = GameObject::createWithKey(1);
-    portal->setObjectKey(kEndPortalId);
+    objects::EndPortalObject* portal = objects::EndPortalObject::create();
     portal->setStartPos({levelLength_, kEndPortalY});
     portal->look().objectZ = kEndPortalZ;
-    portal->setType(GameObjectType::Decoration);
+    endPortal_ = fileObject(portal, true);
+    portal->updateColors(getPlayer1GlowColor());
     portal->setVisible(false);
     portal->calculateSpawnXPos();
-    endPortal_ = fileObject(portal, true);
     xTriggers_.push_back(endPortal_);
 
     std::stable_sort(
@@ -257,10 +368,15 @@ LevelObject* PlayLayer::entryFor(GameObject* object) const {
 
 void PlayLayer::addObject(GameObject* o) {
     if (!o) return;
-    if (o->getType() == GameObjectType::Slope) o->determineSlopeDirection();
+    if (o->getType() == GameObjectType::Slope) {
+        o->determineSlopeDirection();
+    } else if (o->getType() != GameObjectType::Decoration && o->canRotateFree() &&
+               std::fmod(o->getRotation(), 90.0f) != 0 && o->getObjectRadius() <= 0) {
+        o->calculateOrientedBox();
+    }
     o->setVisible(false);
     maxObjectX_ = std::max(maxObjectX_, o->getStartPos().x);
-    bool inSection = !(o->getType() == GameObjectType::Modifier && !o->activation().touchTriggered);
+    const bool inSection = !(o->getType() == GameObjectType::Modifier && !o->activation().touchTriggered);
     LevelObject* entry = fileObject(o, inSection);
     o->saveActiveColors();
     if (o->isTrigger() && !o->activation().touchTriggered && !o->activation().spawnedByTrigger) {
@@ -268,18 +384,20 @@ void PlayLayer::addObject(GameObject* o) {
         o->calculateSpawnXPos();
     }
     const int id = o->getObjectKey();
-    if (id == kTeleportEntryId) {
-        auto* entryPortal = dynamic_cast<objects::TeleportPortalObject*>(o);
-        objects::TeleportPortalObject* exit =
-            objects::TeleportPortalObject::create("portal_16_front_001.png");
-        if (entryPortal && exit) {
-            exit->setObjectKey(objects::GameObject::kTeleportExitId);
-            exit->setStartPos(o->getStartPos() + engine::Vec2(entryPortal->getTeleportXOff(this),
-                                                              entryPortal->getPortalTargetY()));
-            entryPortal->setTargetPortal(exit);
-            exit->setRotation(o->getRotation());
-            exit->copyGroups(o);
-            addObject(exit);
+    if (id == kTeleportEntryId) addTeleportExit(o);
+    if (id >= kFirstChainId && id <= kLastChainId) {
+        addChainBall(o);
+        return;
+    }
+    if (o->isColorTrigger()) {
+        // A trigger that copies a player's colour takes player 1's glow colours.
+        if (auto* trigger = dynamic_cast<objects::EffectGameObject*>(o)) {
+            objects::TriggerSettings& t = trigger->settings();
+            const PlayerVisuals* p1 = pictures_.of(1);
+            if (p1 && t.copyPlayerColor1)
+                t.tintColor = p1->getGlowColor1();
+            else if (p1 && t.copyPlayerColor2)
+                t.tintColor = p1->getGlowColor2();
         }
     }
     if (id == kStartPosId && o->getStartPos().x > startPos_.x) {
@@ -289,7 +407,97 @@ void PlayLayer::addObject(GameObject* o) {
         if (auto* start = dynamic_cast<objects::StartPosObject*>(o)) o->setUserObject(start->getSettings());
         testMode_ = true;
     }
-    if (id >= 200 && id <= 203 && o->editor().editorSelected) levelSpeedChanges_.push_back(speedChangeFor(o));
+    if (id >= kFirstSpeedPortal && id <= kLastSpeedPortal && o->editor().editorSelected)
+        levelSpeedChanges_.push_back(speedChangeFor(o));
+    if (const char* back = portalBackFrame(id)) addPortalBack(o, back);
+}
+
+const char* PlayLayer::portalBackFrame(int id) {
+    struct BackOf {
+        int id;
+        const char* frame;
+    };
+    static constexpr BackOf kBacks[] = {
+        {10, "portal_01_back_001.png"},  {11, "portal_02_back_001.png"},  {12, "portal_03_back_001.png"},
+        {13, "portal_04_back_001.png"},  {45, "portal_05_back_001.png"},  {46, "portal_06_back_001.png"},
+        {47, "portal_07_back_001.png"},  {99, "portal_08_back_001.png"},  {101, "portal_09_back_001.png"},
+        {111, "portal_10_back_001.png"}, {286, "portal_11_back_001.png"}, {287, "portal_12_back_001.png"},
+        {660, "portal_13_back_001.png"}, {745, "portal_14_back_001.png"}, {747, "portal_15_back_001.png"},
+        {749, "portal_16_back_001.png"},
+    };
+    for (const BackOf& b : kBacks)
+        if (b.id == id) return b.frame;
+    return nullptr;
+}
+
+void PlayLayer::addPortalBack(GameObject* portal, const char* frame) {
+    GameObject* back = GameObject::createWithFrame(frame);
+    if (!back) return;
+    back->setObjectKey(kPortalBackKey);
+    back->setType(GameObjectType::Decoration);
+    back->setStartPos(portal->getStartPos());
+    back->look().addToBatch2 = true;
+    back->look().objectZ = portal->getObjectZOrder() - kPortalBackBehind;
+    back->look().customObjectZ = 0;
+    back->setFlipX(portal->isFlipX());
+    back->setFlipY(portal->isFlipY());
+    back->setRotation(portal->getRotation());
+    back->placement().startFlipX = portal->placement().startFlipX;
+    back->placement().startFlipY = portal->placement().startFlipY;
+    back->placement().startRotation = portal->placement().startRotation;
+    back->updateCustomScale(portal->getCustomScale());
+    back->copyGroups(portal);
+    back->setVisible(false);
+    fileObject(back, true);
+    portal->look().addToBatch2 = true;
+    portal->look().objectZ = kPortalFrontZ;
+}
+
+void PlayLayer::addTeleportExit(GameObject* o) {
+    auto* entryPortal = dynamic_cast<objects::TeleportPortalObject*>(o);
+    // The exit is made with its own look and particle; the player passes
+    // through it (only the entry moves the player).
+    auto* exit = dynamic_cast<objects::TeleportPortalObject*>(
+        GameObject::createWithKey(objects::GameObject::kTeleportExitId));
+    if (!entryPortal || !exit) return;
+    exit->setType(GameObjectType::Decoration);
+    exit->setStartPos(o->getStartPos() +
+                      engine::Vec2(entryPortal->getTeleportXOff(this), entryPortal->getPortalTargetY()));
+    entryPortal->setTargetPortal(exit);
+    exit->look().addToBatch2 = true;
+    exit->look().customZLayer = o->look().customZLayer;
+    exit->look().objectZ = o->look().objectZ;
+    exit->look().customObjectZ = o->look().customObjectZ;
+    exit->setRotation(o->getRotation());
+    exit->placement().startRotation = o->placement().startRotation;
+    exit->setFlipX(!o->isFlipX());
+    exit->placement().startFlipX = !o->placement().startFlipX;
+    exit->copyGroups(o);
+    exit->updateCustomScale(o->getCustomScale());
+    addObject(exit);
+}
+
+void PlayLayer::addChainBall(GameObject* decoration) {
+    GameObject* ball = GameObject::createWithFrame(GameObject::getBallFrame(ballFrameIndex_));
+    if (!ball) return;
+    ball->setObjectKey(kChainBallKey);
+    ball->setType(GameObjectType::Decoration);
+    ball->customSetup();
+    const int mode = decoration->colors().savedMainColorMode;
+    if (mode != state::ColorChannelID::Object) ball->setMainColorMode(mode);
+    decoration->setDefaultMainColorMode(0);
+    decoration->saveActiveColors();
+    ball->saveActiveColors();
+    // On the decoration's top, in the additive batch's space.
+    const engine::Size size = decoration->getContentSize();
+    engine::Vec2 top =
+        decoration->nodeToParentTransform().apply({size.width / 2, size.height + kChainBallRise});
+    if (engine::Node* additive = batch(Batch::Add)) top = additive->parentToNodeTransform().apply(top);
+    ball->setStartPos(top);
+    ball->setScale(kChainBallScale);
+    ball->copyGroups(decoration);
+    ball->setVisible(false);
+    fileObject(ball, true);
 }
 
 state::LevelSettingsObject* PlayLayer::startSettings() const {
@@ -362,12 +570,24 @@ void PlayLayer::loadDefaultColors() {
                     c.copyOpacity);
         if (ColorAction* stored = effects_.getColorAction(c.channel)) stored->playerLink = c.playerLink;
     }
-    const PlayerVisuals* p1 = pictures_.of(1);
-    effects_.updateColors(p1 ? p1->getColor() : engine::colors::kWhite,
-                          p1 ? p1->getIconSecond()->getColor() : engine::colors::kWhite);
     effects_.updateEffects(0);
     effects_.processColors();
     syncChannelNodes();
+}
+
+void PlayLayer::linkPlayerColors() {
+    state::LevelColorChannels* channels = levelSettings_ ? levelSettings_->getColorManager() : nullptr;
+    const PlayerVisuals* p1 = pictures_.of(1);
+    if (!channels || !p1) return;
+    for (state::ColorChannelData c : channels->colorChannels()) {
+        if (c.playerLink == static_cast<int>(PlayerColorLink::Player1))
+            c.fromColor = p1->getGlowColor1();
+        else if (c.playerLink == static_cast<int>(PlayerColorLink::Player2))
+            c.fromColor = p1->getGlowColor2();
+        else
+            continue;
+        channels->setColorChannel(c);
+    }
 }
 
 void PlayLayer::storePlayerChannels() {

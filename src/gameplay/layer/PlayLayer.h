@@ -23,6 +23,7 @@
 #include "gameplay/layer/corridor/Corridor.h"
 #include "gameplay/layer/input/InputRecord.h"
 #include "gameplay/layer/mirror/MirrorTransition.h"
+#include "gameplay/layer/music/AudioEffectsLayer.h"
 #include "gameplay/layer/music/PlayMusic.h"
 #include "gameplay/layer/pictures/PlayerPictures.h"
 #include "gameplay/layer/progress/PlayProgressBar.h"
@@ -33,15 +34,23 @@
 #include "gameplay/player/PlayerObject.h"
 #include "state/levels/SpeedChange.h"
 #include "state/levels/ZVGameLevel.h"
+#include "state/seams/LiveLayers.h"
+#include "ui/effects/CircleWave.h"
 
 namespace engine {
+class LabelBMFont;
+class ParticleSystem;
 class Scene;
-}
+}  // namespace engine
 
 namespace gameplay {
 
 // The scene object type of the play scene.
 inline constexpr int kPlaySceneType = 5;
+// The HUD among the play layer's children.
+inline constexpr int kHudTag = 0x4855;
+
+class UILayer;
 
 // The physics sub-steps of one frame of dt seconds.
 struct SubSteps {
@@ -57,6 +66,9 @@ state::SpeedChange speedChangeFor(objects::GameObject* portal);
 class PlayLayer : public ZVBaseGameLayer,
                   public objects::ObjectPlayHost,
                   public objects::ObjectEffectHost,
+                  public objects::ObjectSceneHost,
+                  public ui::CircleWaveDelegate,
+                  public state::GameplayRecorder,
                   public PlayerHost {
   public:
     static engine::Scene* scene(state::ZVGameLevel* level);
@@ -67,6 +79,20 @@ class PlayLayer : public ZVBaseGameLayer,
     // --- the frame
     void update(float dt) override;
     void startGame();
+    void onEnterTransitionDidFinish() override;
+    // Past the middle of the mirror's turn the players are drawn turned over.
+    void visit(engine::RenderContext& ctx, const engine::AffineTransform& parentToWorld) override;
+    // Leaving the running scene pauses the application (the pause overlay's way).
+    void onExit() override;
+    UILayer* getUILayer() const { return uiLayer_; }
+    // The music level objects and players pulse with: live metering for a
+    // custom song, else the official song's beat data.
+    float musicLevel() const;
+    const AudioEffectsLayer* audioEffects() const { return audioEffects_.get(); }
+    bool getLiveMetering() const { return liveMetering_; }
+    void toggleGlitter(bool on);
+    engine::ParticleSystem* glitter() const { return glitter_.get(); }
+    engine::LabelBMFont* attemptLabel() const { return attemptLabel_.get(); }
 
     // --- input (Parts of the HUD call these for touches and keys)
     void pushButton(int button, bool playerOneSide);
@@ -74,6 +100,9 @@ class PlayLayer : public ZVBaseGameLayer,
     void setupReplay(std::string_view record);
     bool getPlaybackMode() const { return playbackMode_; }
     void setPlaybackMode(bool on) { playbackMode_ = on; }
+    // While set, a replay presses no buttons.
+    bool getForcePlaybackControl() const { return forcePlaybackControl_; }
+    void setForcePlaybackControl(bool on) { forcePlaybackControl_ = on; }
     const std::string& getRecordString() const { return input_.getRecordString(); }
 
     // --- death, reset, practice
@@ -91,6 +120,22 @@ class PlayLayer : public ZVBaseGameLayer,
     void pauseGame(bool fromBackground);
     void resume();
     bool isPaused() const { return paused_; }
+    // The pause panel's restart: back in, then a new attempt.
+    void resumeAndRestart();
+    // The end panel's replay: the level as if just opened.
+    void fullReset();
+    // Before leaving for the editor: every object and the players go.
+    void removeAllObjects();
+    // Player 1's held automatic checkpoint goes.
+    void removePendingCheckpoint();
+    // Leaves to the screen that opened the level, with the menu music.
+    void onQuit();
+    // Gameplay video recording follows the attempts.
+    void startRecording();
+    void stopRecording();
+    void startRecordingDelayed() override;
+    void tryStartRecord();
+    bool getShouldRestartAfterStopped() const override { return shouldRestartAfterStopped_; }
 
     // --- vehicles, dual mode, mirror, speed
     void playerWillSwitchMode(PlayerObject* player, objects::GameObject* portal);
@@ -101,17 +146,21 @@ class PlayLayer : public ZVBaseGameLayer,
     void updateDualGround(PlayerObject* player, int type, bool instant);
     void toggleDualMode(objects::GameObject* portal, bool on, PlayerObject* player, bool instant);
     void toggleFlipped(bool flipped, bool instant);
+    // The mirror transition has ended: the players' streaks come back.
+    void flipFinished();
+    // A checkpoint's dual mode: its portal holds the corridor again.
+    void enterDualMode(objects::GameObject* portal, bool instant);
     void flipGravity(PlayerObject* player, bool flipped, bool instant) override;
     PlayerObject* getOtherPlayer(PlayerObject* player) const;
     std::vector<PlayerObject*> activePlayers() const;
 
     // --- screen effects
     // Objects borrow a pooled system while they are on screen and give it back after.
-    engine::ParticleSystem* claimParticle(std::string_view key);
-    void unclaimParticle(std::string_view key, engine::ParticleSystem* system);
+    engine::ParticleSystem* claimParticle(const std::string& key) override;
+    void unclaimParticle(const std::string& key, engine::ParticleSystem* system) override;
     // A burst that removes itself when done; the system, or null when none was shown.
     engine::ParticleSystem* spawnParticle(std::string_view file, int z, int positionType,
-                                          engine::Point point);
+                                          engine::Vec2 point) override;
     void playGravityEffect(bool toFlipped) { screenFx_.playGravityEffect(toFlipped); }
     // The view shakes for `seconds`: smoothly at strength 3 unless the caller changes it.
     void shakeCamera(float seconds);
@@ -127,6 +176,10 @@ class PlayLayer : public ZVBaseGameLayer,
     // --- the base hooks, objects and triggers
     float timeForXPos(float x) override { return timeForXPos2(x, true); }
     float timeForXPos2(float x, bool levelList) const;
+    // Coins taken in this attempt, by their unique id.
+    void pickupItem(objects::GameObject* coin) { pickedItems_[coin->getUniqueID()] = coin; }
+    bool hasItem(int uniqueId) const { return pickedItems_.count(uniqueId) > 0; }
+    void clearPickedUpItems() { pickedItems_.clear(); }
     void spawnGroup(int group);
 
     // objects::ObjectPlayHost
@@ -141,6 +194,9 @@ class PlayLayer : public ZVBaseGameLayer,
     std::string getParticleKey(int objectKey, std::string_view file, int tag, int positionType) override {
         return ParticlePools::getParticleKey(objectKey, std::string(file), tag, positionType);
     }
+    // Objects whose own update runs every frame (in frame units).
+    void registerActiveObject(objects::GameObject* object);
+    void unregisterActiveObject(objects::GameObject* object);
     void registerStateObject(objects::GameObject* object) override;
     void unregisterStateObject(objects::GameObject* object) override;
     void updateTimeMod(float speed, bool now) override;
@@ -172,6 +228,27 @@ class PlayLayer : public ZVBaseGameLayer,
         effects_.runOpacityActionOnGroup(group, duration, opacity);
     }
 
+    // objects::ObjectSceneHost
+    engine::Node* getGameLayer() const override { return ZVBaseGameLayer::getGameLayer(); }
+    engine::Node* getBatchNode() const override { return batch(Batch::Main); }
+    engine::Node* getBatchNodePlayer() const override { return batch(Batch::Player); }
+    engine::Node* getBatchNodeAdd() const override { return batch(Batch::Add); }
+    std::vector<engine::Ref<engine::Action>>* getBigActionContainer() override { return &bigActions_; }
+    const state::ZVGameLevel* playedLevel() const override { return level_.get(); }
+    void addCircle(ui::CircleWave* wave) override;
+    bool isPlayer1Dead() override { return player1_->isDead(); }
+    bool isPlayer1Flying() override { return player1_->motion().isFlying(); }
+    engine::Vec2 getCameraPosition() override { return camera_.pos; }
+    engine::Color3B getPlayer1GlowColor() override;
+    void setEndTriggered(bool triggered) override { endTriggered_ = triggered; }
+    void disableMenu() override;
+    // The players fly into the end portal; then the level is complete.
+    void playEndAnimationToPos(engine::Vec2 target) override;
+
+    // ui::CircleWaveDelegate
+    void circleWaveWillBeRemoved(ui::CircleWave* wave) override;
+    std::size_t circleCount() const { return circleWaves_.size(); }
+
     // PlayerHost
     bool isPlayLayer() const override { return true; }
     bool isPlaybackMode() const override { return playbackMode_; }
@@ -201,6 +278,7 @@ class PlayLayer : public ZVBaseGameLayer,
     int getAttempts() const { return attempts_; }
     int getJumps() const { return jumps_; }
     bool getDidJump() const { return didJump_; }
+    bool getDidAwardStars() const { return didAwardStars_; }
     double getClkTimer() const { return clkTimer_; }
     int getLastRunPercent() const { return lastRunPercent_; }
     float getLevelLength() const { return levelLength_; }
@@ -227,15 +305,35 @@ class PlayLayer : public ZVBaseGameLayer,
         int tag;
         std::function<void()> fire;
     };
+    // The delays' tags.
+    static constexpr int kResetTimerTag = 16, kEndTimerTag = 19, kCompleteTextTag = 22, kCelebrationTag = 100;
+
+    // The players' flight into the end portal.
+    struct FlyIn {
+        bool active = false;
+        float elapsed = 0;
+        engine::Vec2 target;
+        engine::Vec2 start[2];
+        float startRotation[2] = {0, 0};
+    };
 
     // --- loading
+    void setupMusic();
     void createObjectsFromSetup(std::string_view levelString);
     void addObject(objects::GameObject* object);
     LevelObject* fileObject(objects::GameObject* object, bool intoSection);
+    // A portal's back half, drawn behind the player in the second batch.
+    static const char* portalBackFrame(int id);
+    void addPortalBack(objects::GameObject* portal, const char* frame);
+    void addTeleportExit(objects::GameObject* entry);
+    // The ball on top of a chain decoration.
+    void addChainBall(objects::GameObject* decoration);
     void setupLevelStart(state::LevelSettingsObject* settings);
     // The start position's settings when it has them, else the level's.
     state::LevelSettingsObject* startSettings() const;
     void loadDefaultColors();
+    // Channels linked to a player's colour take player 1's glow colours.
+    void linkPlayerColors();
     // The players' glow colours as the settings' player channels (1005, 1006).
     void storePlayerChannels();
     void sortGroups();
@@ -244,12 +342,20 @@ class PlayLayer : public ZVBaseGameLayer,
     void stepPhysics(const SubSteps& step);
     void processMoveActionsStep();
     void processLoadedMoveActions();
+    void refileMoved(LevelObject* entry);
     void checkSpawnObjects();
     void updateCamera(float dt60);
+    void shiftPlayersForMirror();
+    void flipObjects();
     void updateVisibility();
     void syncChannelNodes();
     void updateBackdrop();
     void dualBallBump();
+    // The circles of a pad launch and a ring jump.
+    void padCircle(const PlayerMotion& m);
+    void ringCircle(const PlayerMotion& m);
+    // Circles that follow an object are placed where it stands this frame.
+    void updateEffectPositions();
 
     // --- attempts
     void updateAttempts();
@@ -259,10 +365,22 @@ class PlayLayer : public ZVBaseGameLayer,
     void storeCheckpoint(std::unique_ptr<CheckpointObject> checkpoint);
     void startMusic();
     MusicStart musicStart() const;
-    void playEndAnimationToPos(engine::Point target);
+    void stepEndAnimation(float dt);
     void levelComplete();
     void processItems();
+    // --- what deaths and the end show
+    void showNewBest();
+    void showHint();
+    void playExitDualEffect(PlayerObject* player);
+    void celebrate();
+    void spawnCircle();
+    void showCompleteEffect();
+    void showCompleteText();
+    void spawnFirework();
+    void showEndLayer();
     void after(float seconds, int tag, std::function<void()> fire);
+    // Leaves the pause: the layer is in the running scene again.
+    void reenter();
     void cancelTimer(int tag);
 
     // --- dual mode
@@ -291,6 +409,7 @@ class PlayLayer : public ZVBaseGameLayer,
     std::vector<LevelObject*> pendingXTriggers_;
     std::size_t nextXTrigger_ = 0;
     std::vector<objects::GameObject*> stateObjects_;
+    std::vector<objects::GameObject*> activeObjects_;
     std::vector<objects::GameObject*> movedList_;
     std::vector<LevelObject*> movedOutList_;
     std::vector<objects::GameObject*> userCoins_;
@@ -302,8 +421,17 @@ class PlayLayer : public ZVBaseGameLayer,
          [this](std::unique_ptr<CheckpointObject> c) { storeCheckpoint(std::move(c)); },
          [this] { markCheckpoint(); }, [this]() -> const CheckpointObject* { return getLastCheckpoint(); }}};
     std::vector<Timer> timers_;
+    std::vector<engine::Ref<engine::Action>> bigActions_;
+    std::vector<engine::Ref<ui::CircleWave>> circleWaves_;
     LevelObject* endPortal_ = nullptr;
     engine::Ref<objects::GameObject> startPosObject_;
+
+    engine::Ref<engine::ParticleSystem> glitter_;
+    engine::Ref<engine::LabelBMFont> attemptLabel_;
+    engine::Ref<AudioEffectsLayer> audioEffects_;
+    UILayer* uiLayer_ = nullptr;  // a child
+    bool liveMetering_ = false;
+    bool shouldRestartAfterStopped_ = false;
 
     PlayCamera camera_;
     Corridor corridor_;
@@ -338,6 +466,7 @@ class PlayLayer : public ZVBaseGameLayer,
     bool testMode_ = false;
     bool practiceMode_ = false;
     bool playbackMode_ = false;
+    bool forcePlaybackControl_ = false;
     bool dualMode_ = false;
     bool isFlipped_ = false;
     bool resetTriggered_ = false;
@@ -350,6 +479,9 @@ class PlayLayer : public ZVBaseGameLayer,
     bool didJump_ = false;
     bool didAwardStars_ = false;
     bool integrityFailed_ = false;
+    bool hintShown_ = false;
+    bool exitedForPause_ = false;
+    FlyIn flyIn_;
     std::vector<int> changedChannels_;
 };
 

@@ -4,8 +4,18 @@
 
 #include <algorithm>
 
+#include "engine/core/Director.h"
+#include "engine/nodes/Scene.h"
+#include "engine/render/LabelBMFont.h"
+#include "gameplay/hud/UILayer.h"
 #include "gameplay/layer/PlayLayer.h"
 #include "gameplay/layer/PlaySeams.h"
+#include "gameplay/player/visuals/PlayerVisuals.h"
+#include "platform/activity/EveryplayToolbox.h"
+#include "platform/activity/PlatformToolbox.h"
+#include "platform/app/AppController.h"
+#include "platform/audio/FMODAudioEngine.h"
+#include "platform/audio/GameSoundManager.h"
 #include "platform/codec/Compression.h"
 #include "state/levels/LevelTools.h"
 #include "state/manager/GameManager.h"
@@ -21,11 +31,6 @@ constexpr float kRetryDelay = 0.5f;
 constexpr float kDeathShakeSeconds = 0.15f, kDeathShakeStrength = 1.0f, kShakeStrength = 3;
 constexpr float kResetDelay = 1.0f;
 constexpr float kNewBestResetDelay = 1.4f;
-constexpr float kEndFlyInSeconds = 1.0f;
-constexpr float kEndLayerDelay = 1.95f + 1.5f;
-constexpr float kPracticeEndLayerDelay = 0.1f + 1.5f;
-constexpr int kResetTimerTag = 16;
-constexpr int kEndTimerTag = 19;
 constexpr const char* kAttemptsStat = "2";
 constexpr const char* kJumpsStat = "1";
 constexpr const char* kSecretCoinStat = "8";
@@ -33,6 +38,15 @@ constexpr const char* kUserCoinStat = "12";
 constexpr int kMoveTriggerId = 901;
 constexpr int kToggleTriggerId = 1049;
 constexpr int kSpawnTriggerId = 1268;
+constexpr int kRecordTimerTag = 18;
+constexpr const char* kExplodeSound = "explode_11.ogg";
+constexpr float kLaterAttemptShift = 50, kAttemptRise = 85;
+constexpr float kResetCameraRise = 90;
+constexpr int kCheckpointKey = 44;
+// The levels that teach jumping and ring jumps show a hint after a death without one.
+constexpr int kJumpHintLevel = 1, kRingHintLevel = 3;
+constexpr float kRecordRestartDelay = 2;
+constexpr const char* kMenuMusic = "menuLoop.mp3";
 
 bool xLessSpawn(LevelObject* a, LevelObject* b) {
     return static_cast<int>(a->object()->placement().spawnXPos) <
@@ -84,38 +98,48 @@ void PlayLayer::incrementJumps(PlayerMotion&) {
 
 void PlayLayer::destroyPlayer(PlayerObject* player) {
     if (playbackMode_ || player1_->motion().isLocked || resetTriggered_) return;
-    if (!player) player = player1_.get();
-    resetTriggered_ = true;
-    if (!practiceMode_ &&
-        !state::GameManager::sharedState()->getGameVariable(state::GameVariable::NoDeathShake)) {
+    state::GameManager* gm = state::GameManager::sharedState();
+    if (!practiceMode_ && !gm->getGameVariable(state::GameVariable::NoDeathShake)) {
         shakeCamera(kDeathShakeSeconds);
         shakeStrength_ = kDeathShakeStrength;
     }
     shakeDiscrete_ = true;
+    if (!hintShown_ && attempts_ > 1) {
+        const int id = level_->getLevelID();
+        if ((id == kJumpHintLevel && !player1_->motion().hasJumped) ||
+            (id == kRingHintLevel && !player1_->motion().hasRingJumped))
+            showHint();
+    }
+    resetTriggered_ = true;
+    if (!player) player = player1_.get();
     // A ground checkpoint placed just before the death would only bring it back.
     if (practiceMode_ && player == player1_.get() && autoCheckpoints_.placedJustBefore())
         removeLastCheckpoint();
     player->motion().isDead = true;
-    pictures_.died(player->getID(), player->motion());
+    pictures_.died(player->getID(), player->motion(), true);
     if (dualMode_) {
         PlayerObject* other = getOtherPlayer(player);
+        playExitDualEffect(other);
         other->motion().isDead = true;
-        pictures_.died(other->getID(), other->motion());
+        pictures_.died(other->getID(), other->motion(), false);
     }
 
     bool newBest = false;
     if (!testMode_) {
-        float percent = player1_->motion().position.x / levelLength_ * 100;
-        newBest = !practiceMode_ && level_->getNormalPercent() < static_cast<int>(percent);
-        level_->savePercentage(static_cast<int>(percent), practiceMode_);
-        if (!practiceMode_) lastRunPercent_ = static_cast<int>(percent);
+        const float p = player1_->motion().position.x / levelLength_ * 100;
+        newBest = !practiceMode_ && level_->getNormalPercent() < static_cast<int>(p);
+        level_->savePercentage(static_cast<int>(p), practiceMode_);
+        if (level_->getLevelType() == state::ZVLevelType::Official)
+            gm->reportPercentageForLevel(level_->getLevelID(), static_cast<int>(p), practiceMode_);
+        if (!practiceMode_) lastRunPercent_ = static_cast<int>(p);
     }
     if (!practiceMode_) music_.stop();
+    platform::GameSoundManager::sharedManager()->playEffect(kExplodeSound);
 
-    bool autoRetry = state::GameManager::sharedState()->getGameVariable(state::GameVariable::AutoRetry);
-    if (!autoRetry && !practiceMode_) {
+    if (!gm->getGameVariable(state::GameVariable::AutoRetry) && !practiceMode_) {
         PlayOverlays::get().setHudMenuEnabled(false);
         after(kRetryDelay, kResetTimerTag, [this] {
+            platform::PlatformToolbox::showCursor();
             showingEndLayer_ = true;
             if (!PlayOverlays::get().showRetryLayer(*this)) {
                 // No overlay to choose from: restart as the automatic retry would.
@@ -126,6 +150,7 @@ void PlayLayer::destroyPlayer(PlayerObject* player) {
         return;
     }
     resetQueued_ = true;
+    if (newBest) showNewBest();
     after(newBest ? kNewBestResetDelay : kResetDelay, kResetTimerTag, [this] { delayedResetLevel(); });
 }
 
@@ -142,65 +167,83 @@ void PlayLayer::resetLevel() {
     isResetting_ = true;
     resetQueued_ = showingEndLayer_ = endTriggered_ = didAwardStars_ = didJump_ = false;
     levelCompleted_ = false;
+    flyIn_ = {};
     cancelTimer(kResetTimerTag);
     cancelTimer(kEndTimerTag);
+    cancelTimer(kCompleteTextTag);
+    std::erase_if(timers_, [](const Timer& t) { return t.tag >= kCelebrationTag; });
+    screenFx_.reset();
     PlayOverlays::get().setHudMenuEnabled(true);
+    stopCameraShake();
     activeEnterEffect_ = 1;
     camera_.stopTweens();
+    toggleGlitter(false);
     resetTriggered_ = false;
     camera_.xClamp = cleanReset_;
 
     pickedItems_.clear();
     passedSpeedChanges_.clear();
-    screenFx_.reset();
     autoCheckpoints_.reset();
-    stopCameraShake();
 
     for (const auto& entry : allObjects_) {
         objects::GameObject* o = entry->object();
+        const engine::Vec2 before = o->getRealPosition();
         o->resetObject();
         o->look().enterEffect = 0;
-        int before = o->placement().sectionIdx;
+        const int from = o->placement().sectionIdx;
         if (sections_.reorder(entry.get())) {
-            int after = o->placement().sectionIdx;
-            bool wasIn = before >= visibility_.firstSection() && before <= visibility_.lastSection();
-            bool isIn = after >= visibility_.firstSection() && after <= visibility_.lastSection();
+            const int to = o->placement().sectionIdx;
+            const bool wasIn = from >= visibility_.firstSection() && from <= visibility_.lastSection();
+            const bool isIn = to >= visibility_.firstSection() && to <= visibility_.lastSection();
             if (wasIn && !isIn) o->deactivateObject(true);
+        }
+        if (!(o->getRealPosition() == before)) {
+            o->setPosition(o->getRealPosition());
+            o->setObjectRectDirty(true);
+            o->setOrientedRectDirty(true);
         }
     }
 
     isFlipped_ = false;
     mirror_.reset();
-    resetFlipObjects_ = true;
+    resetFlipObjects_ = false;
+    backdrop_.resetScroll();
     cameraPortal_ = dualModeCamera_ = nullptr;
-    player1_->motion().resetObject(startPos_);
-    if (dualMode_) player2_->motion().resetObject(startPos_);
+    if (audioEffects_) audioEffects_->resetAudioVars();
+    // The players start again; their pictures blink back in after a death.
+    for (PlayerObject* p : activePlayers()) {
+        p->motion().resetObject(startPos_);
+        pictures_.restart(p->getID(), p->motion(), !cleanReset_);
+    }
     animateOutGround(true);
 
     pendingXTriggers_ = xTriggers_;
     nextXTrigger_ = 0;
     std::stable_sort(pendingXTriggers_.begin(), pendingXTriggers_.end(), xLessSpawn);
 
-    camera_.pos.y = player1_->motion().position.y - camera_.window().height + 90;
+    if (engine::Node* flash = screenFx_.flashNode()) {
+        flash->stopAllActions();
+        flash->setVisible(false);
+    }
+    camera_.pos.y = player1_->motion().position.y - camera_.window().height + kResetCameraRise;
     updateCamera(0);
+    if (visibility_.isFirstPass()) visibility_.deactivateWindow();
     updateVisibility();
 
     toggleDualMode(nullptr, false, nullptr, false);
     loadDefaultColors();
     loadLastCheckpoint();
-    if (checkpoints_.empty())
-        setupLevelStart(startPosObject_
-                            ? static_cast<state::LevelSettingsObject*>(startPosObject_->getUserObject())
-                            : levelSettings_.get());
+    if (checkpoints_.empty()) setupLevelStart(startSettings());
     for (PlayerObject* p : activePlayers()) {
         p->setRealPlayerPos(p->motion().position);
         p->setLastP(p->motion().position);
         p->motion().previousPosition = p->motion().position;
         p->syncPosition();
-        pictures_.restart(p->getID(), p->motion());
+        if (PlayerVisuals* v = pictures_.of(p->getID())) v->syncPosition(p->motion());
     }
     if (checkpoints_.empty() && startPosObject_) preloadActions();
 
+    updateBackdrop();
     updateCamera(0);
     updateVisibility();
     updateAttempts();
@@ -208,21 +251,34 @@ void PlayLayer::resetLevel() {
     level_->setAttempts(level_->getAttempts() + 1);
     progress_.update(player1_->motion().position.x, levelLength_);
     if (started_) startMusic();
+    if (state::GameManager::sharedState()->getRecordGameplay() && !practiceMode_ && !testMode_)
+        tryStartRecord();
     cleanReset_ = false;
     isResetting_ = false;
 }
 
 void PlayLayer::updateAttempts() {
+    if (attempts_ > 0 && attemptLabel_) attemptLabel_->setVisible(true);
     ++attempts_;
     state::GameManager* gm = state::GameManager::sharedState();
     gm->setTotalAttempts(gm->getTotalAttempts() + 1);
+    if (!attemptLabel_) return;
+    attemptLabel_->setString("Attempt " + std::to_string(attempts_));
+    if (attempts_ > 1) {
+        const engine::Size win = camera_.window();
+        attemptLabel_->setPosition(
+            camera_.pos + engine::Vec2(win.width / 2 + kLaterAttemptShift, win.height / 2 + kAttemptRise));
+    }
 }
 
 void PlayLayer::togglePracticeMode(bool on) {
     if (practiceMode_ == on) return;
     practiceMode_ = on;
+    if (audioEffects_) audioEffects_->setPracticeMode(on);
+    if (uiLayer_) uiLayer_->toggleCheckpointsMenu(on);
     if (on) {
         music_.startPractice();
+        stopRecording();
         return;
     }
     while (!checkpoints_.empty()) removeLastCheckpoint();
@@ -233,7 +289,10 @@ void PlayLayer::togglePracticeMode(bool on) {
 
 void PlayLayer::markCheckpoint() {
     if (player1_->isDead()) return;
-    storeCheckpoint(createCheckpoint());
+    std::unique_ptr<CheckpointObject> checkpoint = createCheckpoint();
+    objects::GameObject* marker = checkpoint->marker ? checkpoint->marker->object() : nullptr;
+    storeCheckpoint(std::move(checkpoint));
+    if (marker) marker->activateObject();
 }
 
 std::unique_ptr<CheckpointObject> PlayLayer::createCheckpoint() {
@@ -251,9 +310,10 @@ std::unique_ptr<CheckpointObject> PlayLayer::createCheckpoint() {
     c->isFlipped = isFlipped_;
     c->dualMode = dualMode_;
     if (objects::GameObject* marker = objects::GameObject::createWithFrame("checkpoint_01_001.png")) {
-        marker->setObjectKey(44);
+        marker->setObjectKey(kCheckpointKey);
         marker->setType(objects::GameObjectType::Decoration);
-        marker->setStartPos(p1.position);
+        marker->customSetup();
+        marker->setStartPos(mirror_.isFlipping() ? player1_->getRealPlayerPos() : p1.position);
         c->marker = std::make_unique<LevelObject>(marker);
     }
     return c;
@@ -289,7 +349,11 @@ void PlayLayer::loadLastCheckpoint() {
         toggleDualMode(c->portalObject, true, player1_.get(), true);
     }
     player1_->loadFromCheckpoint(c->player1, *this);
-    if (dualMode_ && c->player2) player2_->loadFromCheckpoint(*c->player2, *this);
+    if (dualMode_ && c->player2) {
+        player2_->loadFromCheckpoint(*c->player2, *this);
+        const PlayerMotion& p1 = player1_->motion();
+        if (!p1.isFlying() && !p1.rollMode) enterDualMode(cameraPortal_, true);
+    }
 
     effects_.loadState(c->colorManagerState);
     processLoadedMoveActions();
@@ -383,17 +447,6 @@ void PlayLayer::preloadActions() {
     syncChannelNodes();
 }
 
-void PlayLayer::playEndAnimationToPos(engine::Point target) {
-    for (PlayerObject* p : activePlayers()) p->motion().lockPlayer();
-    after(kEndFlyInSeconds, kEndTimerTag, [this, target] {
-        for (PlayerObject* p : activePlayers()) {
-            p->motion().position = {target.x + 50, target.y - 20};
-            p->syncPosition();
-        }
-        levelComplete();
-    });
-}
-
 void PlayLayer::levelComplete() {
     endTriggered_ = true;
     levelCompleted_ = true;
@@ -413,6 +466,9 @@ void PlayLayer::levelComplete() {
     }
     if (!testMode_) {
         level_->savePercentage(100, practiceMode_);
+        if (level_->getLevelType() == state::ZVLevelType::Official)
+            state::GameManager::sharedState()->reportPercentageForLevel(level_->getLevelID(), 100,
+                                                                        practiceMode_);
         if (!practiceMode_ && !own) {
             if (level_->getStars() > 0 && !stats()->hasCompletedStarLevel(level_.get()))
                 didAwardStars_ = true;
@@ -422,10 +478,7 @@ void PlayLayer::levelComplete() {
         }
         if (!practiceMode_ && own) level_->setAutoLevel(!didJump_);
     }
-    after(practiceMode_ ? kPracticeEndLayerDelay : kEndLayerDelay, kEndTimerTag, [this] {
-        showingEndLayer_ = true;
-        PlayOverlays::get().showEndLayer(*this);
-    });
+    celebrate();
 }
 
 void PlayLayer::processItems() {
@@ -436,7 +489,7 @@ void PlayLayer::processItems() {
                 stats()->storeUniqueItem(key);
                 stats()->incrementStat(kSecretCoinStat);
             }
-        } else if (level_->getCoinsVerified() > 0 || level_->areCoinsVerified()) {
+        } else if (level_->getCoinsVerified() > 0) {
             if (!stats()->hasUserCoin(key)) {
                 stats()->storeUserCoin(key);
                 stats()->incrementStat(kUserCoinStat);
@@ -475,19 +528,94 @@ void PlayLayer::startMusic() {
 }
 
 void PlayLayer::pauseGame(bool fromBackground) {
-    if (endTriggered_ || showingEndLayer_ || paused_) return;
+    platform::AppController* app = platform::AppController::get();
+    if (endTriggered_ || showingEndLayer_ || paused_ || (app && app->getPaused())) return;
+    engine::Director::get()->setSmoothFixCheck(false);
+    platform::PlatformToolbox::showCursor();
     player1_->motion().releaseButton();
+    input_.recordAction(false, 1);
+    platform::FMODAudioEngine::sharedEngine()->pauseAllEffects();
     music_.pauseForMenu(practiceMode_);
+    if (state::GameManager::sharedState()->getRecordGameplay()) platform::EveryplayToolbox::pauseRecording();
     paused_ = true;
     PlayOverlays::get().showPauseLayer(*this, isEditorLevel());
+    exitedForPause_ = isRunning();
+    if (exitedForPause_) onExit();
+    if (app) app->setPaused(true);
 }
 
 void PlayLayer::resume() {
     if (!paused_) return;
-    paused_ = false;
+    engine::Director::get()->setSmoothFixCheck(true);
+    state::GameManager* gm = state::GameManager::sharedState();
+    if (!gm->getGameVariable(state::GameVariable::ShowCursor)) platform::PlatformToolbox::hideCursor();
+    reenter();
+    platform::FMODAudioEngine::sharedEngine()->resumeAllEffects();
+    if (gm->getRecordGameplay() && !practiceMode_ && !testMode_) {
+        if (platform::EveryplayToolbox::isPaused())
+            platform::EveryplayToolbox::resumeRecording();
+        else
+            tryStartRecord();
+    }
     MusicStart s = musicStart();
     s.songTime = timeForXPos2(s.playerX, testMode_);
     music_.resumeMusic(s, resetTriggered_);
+}
+
+void PlayLayer::reenter() {
+    paused_ = false;
+    if (platform::AppController* app = platform::AppController::get()) app->setPaused(false);
+    if (exitedForPause_) onEnter();
+    exitedForPause_ = false;
+}
+
+void PlayLayer::resumeAndRestart() {
+    if (!paused_) return;
+    reenter();
+    resetLevel();
+}
+
+void PlayLayer::fullReset() {
+    clkTimer_ = 0;
+    input_.setTime(0);
+    for (PlayerObject* p : {player1_.get(), player2_.get()}) p->motion().clkTimer = 0;
+    visibility_.markFirstPass();
+    cleanReset_ = true;
+    attempts_ = 0;
+    jumps_ = 0;
+    if (practiceMode_)
+        togglePracticeMode(false);
+    else
+        resetLevel();
+    if (attemptLabel_) {
+        const engine::Size win = camera_.window();
+        attemptLabel_->setPosition(camera_.pos + engine::Vec2(win.width / 2, win.height / 2 + kAttemptRise));
+    }
+}
+
+void PlayLayer::removeAllObjects() {
+    PlayOverlays::get().setHudMenuEnabled(false);
+    for (PlayerObject* p : activePlayers()) {
+        PlayerVisuals* v = pictures_.of(p->getID());
+        if (!v) continue;
+        v->removeAllParticles();
+        v->deactivateStreak();
+        v->toggleGhostEffect(0);
+        v->setVisible(false);
+    }
+    for (int i = 0; i < sections_.count(); ++i)
+        if (const auto* list = sections_.section(i))
+            for (LevelObject* e : *list) {
+                e->object()->deactivateObject(true);
+                e->object()->cleanup();
+            }
+    for (Batch b : {Batch::Main, Batch::Bottom, Batch::Add})
+        if (LevelBatch* node = batch(b)) node->removeAllChildren(true);
+    sections_.clear();
+}
+
+void PlayLayer::removePendingCheckpoint() {
+    autoCheckpoints_.dropPending();
 }
 
 }  // namespace gameplay
@@ -498,6 +626,53 @@ void PlayLayer::shakeCamera(float seconds) {
     shakeTime_ = seconds;
     shakeDiscrete_ = false;
     shakeStrength_ = kShakeStrength;
+}
+
+}  // namespace gameplay
+
+namespace gameplay {
+
+void PlayLayer::onQuit() {
+    engine::Director::get()->setSmoothFixCheck(false);
+    state::GameManager* gm = state::GameManager::sharedState();
+    gm->didExitPlayscene();
+    platform::PlatformToolbox::showCursor();
+    PlayOverlays::get().setHudMenuEnabled(false);
+    stopRecording();
+    stopAllActions();
+    unscheduleAllSelectors();
+    unscheduleUpdate();
+    timers_.clear();
+    music_.stop();
+    engine::Ref<state::ZVGameLevel> level(level_.get());
+    gm->returnToLastScene(level.get());
+    gm->fadeInMusic(kMenuMusic);
+}
+
+void PlayLayer::startRecording() {
+    shouldRestartAfterStopped_ = false;
+    platform::EveryplayToolbox::startRecording();
+    platform::EveryplayToolbox::setMetadataFromLevel(level_->getLevelID(), level_->getLevelName());
+}
+
+void PlayLayer::stopRecording() {
+    cancelTimer(kRecordTimerTag);
+    platform::EveryplayToolbox::stopRecording();
+}
+
+void PlayLayer::startRecordingDelayed() {
+    after(kRecordRestartDelay, kRecordTimerTag, [this] { startRecording(); });
+}
+
+void PlayLayer::tryStartRecord() {
+    cancelTimer(kRecordTimerTag);
+    if (!platform::EveryplayToolbox::isRecording() && !platform::EveryplayToolbox::isPaused()) {
+        startRecording();
+        return;
+    }
+    // A new recording starts once the platform reports this one stopped.
+    shouldRestartAfterStopped_ = true;
+    platform::EveryplayToolbox::stopRecording();
 }
 
 }  // namespace gameplay

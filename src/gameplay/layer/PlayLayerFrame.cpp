@@ -5,9 +5,13 @@
 #include <cmath>
 
 #include "engine/base/Random.h"
+#include "engine/render/LabelBMFont.h"
+#include "engine/render/ParticleSystem.h"
 #include "gameplay/layer/PlayLayer.h"
 #include "gameplay/layer/PlaySeams.h"
+#include "gameplay/player/motion/CollisionBody.h"
 #include "gameplay/player/visuals/PlayerVisuals.h"
+#include "platform/toolbox/GameToolbox.h"
 #include "state/levels/ColorChannelData.h"
 #include "state/manager/GameManager.h"
 #include "state/manager/GameVariable.h"
@@ -16,9 +20,19 @@ namespace gameplay {
 
 namespace {
 constexpr float kDualBumpMargin = 5;
+constexpr float kMirrorPlayerShift = 150;
+constexpr float kBumpCircleSeconds = 0.3f;
+constexpr int kBumpCircleLine = 4;
 constexpr float kPlayerSize = 30;
 // The size portals' strike colours.
 constexpr engine::Color3B kNormalSizeFlash{0, 255, 150}, kMiniFlash{255, 0, 150};
+// Pads and rings show a circle by their kind.
+constexpr float kPadCircleFrom = 10, kPadCircleTo = 40, kPadCircleSeconds = 0.25f;
+constexpr float kGravityPadFactor = 0.8f;
+constexpr engine::Color3B kGravityPadCircle{0, 255, 255}, kLowPadCircle{255, 0, 255}, kPadCircle{255, 200, 0};
+constexpr float kRingCircleFrom = 35, kRingCircleTo = 5, kRingCircleSeconds = 0.35f;
+constexpr engine::Color3B kRingCircle{255, 200, 0}, kGravityRingCircle{0, 255, 255},
+    kLowRingCircle{255, 0, 255}, kGravityJumpRingCircle{0, 255, 0};
 }  // namespace
 
 std::vector<PlayerObject*> PlayLayer::activePlayers() const {
@@ -39,12 +53,14 @@ void PlayLayer::update(float dt) {
         p->motion().touchedRing = nullptr;
     }
     for (objects::GameObject* o : stateObjects_) o->activation().stateVar = false;
+    for (objects::GameObject* o : std::vector<objects::GameObject*>(activeObjects_)) o->update(dt * 60);
 
     const SubSteps step = SubSteps::forFrame(dt);
     for (PlayerObject* p : activePlayers()) p->setLastP(p->motion().position);
     const std::vector<PlayerObject*> framePlayers = activePlayers();
     for (int i = 0; i < step.count; ++i) stepPhysics(step);
 
+    stepEndAnimation(dt);
     dualBallBump();
     for (objects::GameObject* o : std::vector<objects::GameObject*>(stateObjects_)) o->updateState();
     for (PlayerObject* p : activePlayers()) {
@@ -54,12 +70,15 @@ void PlayLayer::update(float dt) {
     for (PlayerObject* p : framePlayers) pictures_.endFrame(p->getID(), p->motion(), dt * 60, p->getLastP());
     camera_.stepTweens(dt);
     corridor_.advance(dt);
-    mirror_.advance(dt);
+    if (mirror_.advance(dt)) flipFinished();
     if (shakeTime_ > 0) shakeTime_ = std::max(0.0f, shakeTime_ - dt);
     updateCamera(dt * 60);
     updateVisibility();
+    shiftPlayersForMirror();
     for (PlayerObject* p : {player1_.get(), player2_.get()}) p->motion().clkTimer = clkTimer_;
+    if (!liveMetering_ && audioEffects_) audioEffects_->audioStep(dt);
     progress_.update(player1_->motion().position.x, levelLength_);
+    updateEffectPositions();
     // Delays (a restart, the end sequence) run after the frame, so a restart
     // leaves the players at their start until the next frame.
     runTimers(dt);
@@ -72,6 +91,7 @@ void PlayLayer::stepPhysics(const SubSteps& step) {
         input_.writePending();
         if (playbackMode_)
             input_.updateReplay(input_.time(), [this](bool press, int player) {
+                if (forcePlaybackControl_) return;
                 for (PlayerObject* p : activePlayers()) {
                     if (player != 0 && p->getID() != player) continue;
                     if (press)
@@ -92,6 +112,7 @@ void PlayLayer::stepPhysics(const SubSteps& step) {
     const bool dualBefore = dualMode_;
     VisualFrame pictureFrame;
     pictureFrame.cameraX = camera_.pos.x;
+    pictureFrame.audioScale = visibility_.playerAudioScale();
     player1_->motion().update(step.frames, *this);
     collisions_.checkCollisions(*player1_, step.frames);
     if (practiceMode_ && !resetTriggered_ &&
@@ -125,14 +146,7 @@ void PlayLayer::processMoveActionsStep() {
             }
             float dx = p.lockTempOffsetX ? 0 : node.dx;
             if (node.dy != 0 || dx != 0) o->addToTempOffset(dx, node.dy);
-            if (dx != 0 && sections_.reorder(entry)) {
-                int s = p.sectionIdx;
-                if (s < visibility_.firstSection() || s > visibility_.lastSection()) {
-                    if (std::find(movedOutList_.begin(), movedOutList_.end(), entry) == movedOutList_.end())
-                        movedOutList_.push_back(entry);
-                    o->activation().shouldHide = true;
-                }
-            }
+            if (dx != 0) refileMoved(entry);
         }
     }
     for (objects::GameObject* o : movedList_) {
@@ -143,6 +157,16 @@ void PlayLayer::processMoveActionsStep() {
             p.updateLastPos = false;
         }
     }
+}
+
+void PlayLayer::refileMoved(LevelObject* entry) {
+    if (!sections_.reorder(entry)) return;
+    // Carried out of the window of the last culling pass: it is put away there.
+    const int s = entry->object()->placement().sectionIdx;
+    if (s >= visibility_.firstSection() && s <= visibility_.lastSection()) return;
+    if (std::find(movedOutList_.begin(), movedOutList_.end(), entry) == movedOutList_.end())
+        movedOutList_.push_back(entry);
+    entry->object()->activation().shouldHide = true;
 }
 
 void PlayLayer::processLoadedMoveActions() {
@@ -159,7 +183,7 @@ void PlayLayer::processLoadedMoveActions() {
             o->addToTempOffset(offset.x, offset.y);
             o->setObjectRectDirty(true);
             o->setOrientedRectDirty(true);
-            sections_.reorder(entry);
+            refileMoved(entry);
         }
     }
     for (LevelObject* entry : moved) {
@@ -176,14 +200,6 @@ void PlayLayer::checkSpawnObjects() {
         // A trigger at exactly the player's x waits for the next sub-step.
         if (!(o->placement().spawnXPos < x)) break;
         ++nextXTrigger_;
-        if (entry == endPortal_) {
-            if (!player1_->isDead()) {
-                endTriggered_ = true;
-                PlayOverlays::get().setHudMenuEnabled(false);
-                playEndAnimationToPos(o->getStartPos());
-            }
-            continue;
-        }
         if (!o->getGroupDisabled()) o->triggerObject();
     }
 }
@@ -197,7 +213,47 @@ void PlayLayer::dualBallBump() {
     float r2 = b.playerScale * kPlayerSize * 0.5f;
     if (std::abs(a.position.y - b.position.y) >= r1 + r2 + kDualBumpMargin) return;
     if (!a.onGround && !b.onGround) return;
+    PlayerObject* grounded = a.onGround ? player1_.get() : player2_.get();
     (a.onGround ? b : a).hardFlipGravity(*this);
+    const float r = grounded->motion().playerScale * kPlayerSize * 0.5f;
+    ui::CircleWave* wave = ui::CircleWave::create(r + 2, r * 4, kBumpCircleSeconds, false, false);
+    wave->setLineWidth(kBumpCircleLine);
+    if (const PlayerVisuals* v = pictures_.of(grounded->getID())) {
+        wave->setColor(v->getGlowColor1());
+        wave->followObject(pictures_.of(grounded->getID()), false);
+    }
+    wave->setPosition(grounded->motion().position);
+    addCircle(wave);
+    gameLayer_->addChild(wave);
+}
+
+void PlayLayer::visit(engine::RenderContext& ctx, const engine::AffineTransform& parentToWorld) {
+    const bool flip = player1_ && mirror_.isFlipping() && mirror_.pastMiddle();
+    if (flip) flipObjects();
+    ZVBaseGameLayer::visit(ctx, parentToWorld);
+    if (flip) flipObjects();
+}
+
+void PlayLayer::flipObjects() {
+    for (PlayerObject* p : activePlayers())
+        if (PlayerVisuals* v = pictures_.of(p->getID())) {
+            v->setScaleX(-v->getScaleX());
+            v->setRotation(-v->getRotation());
+        }
+}
+
+void PlayLayer::shiftPlayersForMirror() {
+    // While the view mirrors, the players are shown sliding with the objects;
+    // their motion keeps its own place.
+    if (!mirror_.isFlipping()) return;
+    for (PlayerObject* p : activePlayers()) {
+        if (p->motion().isLocked) continue;
+        PlayerVisuals* v = pictures_.of(p->getID());
+        if (!v) continue;
+        PlayerMotion shown = p->motion();
+        shown.position += engine::Vec2(kMirrorPlayerShift * mirror_.shift(), 0);
+        v->syncPosition(shown);
+    }
 }
 
 void PlayLayer::updateCamera(float dt60) {
@@ -215,6 +271,7 @@ void PlayLayer::updateCamera(float dt60) {
     camera_.update(dt60, f);
     corridor_.followView(camera_.pos.y);
     if (mirror_.updateSign()) resetFlipObjects_ = true;
+    if (attemptLabel_) attemptLabel_->setScaleX(mirror_.sign());
     shakeOffset_ = {};
     if (shakeTime_ > 0) {
         // A death's shake jumps a whole unit either way; others wander within it.
@@ -236,6 +293,8 @@ void PlayLayer::updateCamera(float dt60) {
         const float shownZero = mirrored ? camera_.window().width + shown.x : -shown.x;
         gameLayer_->setPosition(shownZero - gameLayer_->nodeToParentTransform().tx, -shown.y);
     }
+    if (glitter_)
+        glitter_->setPosition(shown + engine::Vec2(camera_.window().width / 2, camera_.window().height / 2));
 }
 
 void PlayLayer::updateVisibility() {
@@ -252,12 +311,18 @@ void PlayLayer::updateBackdrop() {
     using state::ColorChannelID::Background, state::ColorChannelID::Ground, state::ColorChannelID::Ground2,
         state::ColorChannelID::Line;
     BackdropFrame f;
-    f.camera = camera_.pos;
+    f.camera = shownCameraPos();
     f.parallax = mirror_.parallax();
     f.floorY = corridor_.floorLayerY;
     f.ceilingY = corridor_.ceilingLayerY;
     f.background = effects_.activeColorForIndex(Background);
     f.ground = effects_.activeColorForIndex(Ground);
+    // A lightning strike's flash lightens the background and the ground while it shows.
+    if (screenFx_.flashNode() && screenFx_.flashNode()->isVisible()) {
+        f.background = platform::GameToolbox::transformColor(f.background, 0, -0.2f, 0.2f);
+        if (!(f.ground == engine::colors::kBlack))
+            f.ground = platform::GameToolbox::transformColor(f.ground, 0, -0.2f, 0.2f);
+    }
     // A level without a second ground colour shows the first one in both parts.
     f.ground2 = effects_.colorExists(Ground2) ? effects_.activeColorForIndex(Ground2) : f.ground;
     f.line = effects_.activeColorForIndex(Line);
@@ -270,11 +335,44 @@ void PlayLayer::playerEvent(PlayerMotion& motion, PlayerEvent event) {
     if (PlayerObject* p = playerFor(motion)) pictures_.event(p->getID(), motion, event);
     if (event == PlayerEvent::ModeChanged && &motion == &player1_->motion() && motion.isFlying())
         autoCheckpoints_.dropPending();
+    if (event == PlayerEvent::PadLaunch) padCircle(motion);
+    if (event == PlayerEvent::RingJump) ringCircle(motion);
     if (isResetting_ || motion.restoring) return;
     if (event == PlayerEvent::SpeedChanged) screenFx_.playSpeedParticle(motion.timeMod);
     if (event == PlayerEvent::SizeChanged)
         screenFx_.lightningFlash(motion.portalP, motion.isMini() ? kMiniFlash : kNormalSizeFlash,
                                  camera_.pos.y);
+}
+
+void PlayLayer::padCircle(const PlayerMotion& m) {
+    if (state::GameManager::sharedState()->getPerformanceMode()) return;
+    ui::CircleWave* wave = ui::CircleWave::create(kPadCircleFrom, kPadCircleTo, kPadCircleSeconds, false);
+    wave->setColor(m.padFactor == kGravityPadFactor ? kGravityPadCircle
+                   : m.padFactor < 1                ? kLowPadCircle
+                                                    : kPadCircle);
+    wave->setPosition(m.portalP);
+    if (engine::Node* pad = m.portalObject ? m.portalObject->node() : nullptr) wave->followObject(pad, false);
+    addCircle(wave);
+    gameLayer_->addChild(wave);
+}
+
+void PlayLayer::ringCircle(const PlayerMotion& m) {
+    CollisionBody* ring = m.touchedRing;
+    if (!ring || m.restoring || ring->hasBeenActivated() ||
+        state::GameManager::sharedState()->getPerformanceMode())
+        return;
+    ui::CircleWave* wave = ui::CircleWave::create(kRingCircleFrom, kRingCircleTo, kRingCircleSeconds, true);
+    engine::Color3B color = kRingCircle;
+    if (ring->getType() == RingType::Gravity) color = kGravityRingCircle;
+    if (ring->getType() == RingType::LowJump) color = kLowRingCircle;
+    if (ring->getType() == RingType::GravityJump) color = kGravityJumpRingCircle;
+    wave->setColor(color);
+    if (engine::Node* node = ring->node()) {
+        wave->setPosition(node->getPosition());
+        wave->followObject(node, false);
+    }
+    addCircle(wave);
+    gameLayer_->addChild(wave);
 }
 
 engine::Node* PlayLayer::getColorSprite(int channel) {

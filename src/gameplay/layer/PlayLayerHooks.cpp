@@ -4,6 +4,8 @@
 #include <algorithm>
 
 #include "gameplay/layer/PlayLayer.h"
+#include "gameplay/layer/PlaySeams.h"
+#include "gameplay/player/visuals/PlayerVisuals.h"
 #include "state/manager/GameManager.h"
 #include "state/manager/GameVariable.h"
 
@@ -64,6 +66,15 @@ void PlayLayer::runPulseEffect(int target, bool targetIsGroup, float fadeIn, flo
                             detailOnly);
 }
 
+void PlayLayer::registerActiveObject(objects::GameObject* object) {
+    if (std::find(activeObjects_.begin(), activeObjects_.end(), object) == activeObjects_.end())
+        activeObjects_.push_back(object);
+}
+
+void PlayLayer::unregisterActiveObject(objects::GameObject* object) {
+    std::erase(activeObjects_, object);
+}
+
 void PlayLayer::registerStateObject(objects::GameObject* object) {
     if (std::find(stateObjects_.begin(), stateObjects_.end(), object) == stateObjects_.end())
         stateObjects_.push_back(object);
@@ -78,13 +89,14 @@ void PlayLayer::pushButton(int button, bool playerOneSide) {
     state::GameManager* gm = state::GameManager::sharedState();
     bool side = gm->getGameVariable(state::GameVariable::SwapTwoPlayerSides) ? !playerOneSide : playerOneSide;
     const bool two = isTwoPlayer();
+    // A locked player (flying into the end portal) takes no press, and none is recorded.
     if (side || !two) {
+        if (!player1_->motion().isLocked) input_.recordAction(true, 1);
         player1_->motion().pushButton(*this);
-        input_.recordAction(true, 1);
     }
     if (dualMode_ && (!side || !two)) {
+        if (!player2_->motion().isLocked) input_.recordAction(true, 2);
         player2_->motion().pushButton(*this);
-        input_.recordAction(true, 2);
     }
 }
 
@@ -118,19 +130,47 @@ engine::ParticleSystem* PlayLayer::createParticle(int objectKey, std::string_vie
     return pools ? pools->createParticle(objectKey, std::string(file), tag, positionType) : nullptr;
 }
 
-engine::ParticleSystem* PlayLayer::claimParticle(std::string_view key) {
+engine::ParticleSystem* PlayLayer::claimParticle(const std::string& key) {
     ParticlePools* pools = screenFx_.pools();
-    return pools ? pools->claimParticle(std::string(key)) : nullptr;
+    return pools ? pools->claimParticle(key) : nullptr;
 }
 
-void PlayLayer::unclaimParticle(std::string_view key, engine::ParticleSystem* system) {
-    if (ParticlePools* pools = screenFx_.pools()) pools->unclaimParticle(std::string(key), system);
+void PlayLayer::unclaimParticle(const std::string& key, engine::ParticleSystem* system) {
+    if (ParticlePools* pools = screenFx_.pools()) pools->unclaimParticle(key, system);
 }
 
 engine::ParticleSystem* PlayLayer::spawnParticle(std::string_view file, int z, int positionType,
-                                                 engine::Point point) {
+                                                 engine::Vec2 point) {
     ParticlePools* pools = screenFx_.pools();
     return pools ? pools->spawnParticle(std::string(file), z, positionType, point) : nullptr;
+}
+
+}  // namespace gameplay
+
+namespace gameplay {
+
+void PlayLayer::addCircle(ui::CircleWave* wave) {
+    if (!wave) return;
+    wave->setDelegate(this);
+    circleWaves_.emplace_back(wave);
+}
+
+void PlayLayer::circleWaveWillBeRemoved(ui::CircleWave* wave) {
+    std::erase_if(circleWaves_, [wave](const engine::Ref<ui::CircleWave>& w) { return w.get() == wave; });
+}
+
+void PlayLayer::updateEffectPositions() {
+    for (const engine::Ref<ui::CircleWave>& wave : std::vector<engine::Ref<ui::CircleWave>>(circleWaves_))
+        wave->updatePosition(0);
+}
+
+engine::Color3B PlayLayer::getPlayer1GlowColor() {
+    const PlayerVisuals* p1 = pictures_.of(1);
+    return p1 ? p1->getGlowColor1() : engine::colors::kWhite;
+}
+
+void PlayLayer::disableMenu() {
+    PlayOverlays::get().setHudMenuEnabled(false);
 }
 
 }  // namespace gameplay

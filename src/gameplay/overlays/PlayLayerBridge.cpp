@@ -13,8 +13,6 @@
 namespace gameplay {
 
 namespace {
-constexpr const char* kMenuMusic = "menuLoop.mp3";
-
 PlayLayer* runningLayer() {
     return dynamic_cast<PlayLayer*>(state::GameManager::sharedState()->getPlayLayer());
 }
@@ -31,10 +29,7 @@ PlayLayerHost* currentPlayLayer() {
 }
 
 UILayer* PlayLayerBridge::hudOf(PlayLayer& layer) {
-    if (auto* hud = dynamic_cast<UILayer*>(layer.getChildByTag(kHudTag))) return hud;
-    UILayer* hud = UILayer::create();
-    layer.addChild(hud, kHudZ, kHudTag);
-    return hud;
+    return layer.getUILayer();
 }
 
 void PlayLayerBridge::pushButton(int button, bool player1) {
@@ -60,10 +55,19 @@ void PlayLayerBridge::resume() {
     if (PlayLayer* l = layer()) l->resume();
 }
 void PlayLayerBridge::resumeAndRestart() {
-    if (PlayLayer* l = layer()) {
-        l->resume();
-        l->resetLevel();
-    }
+    if (PlayLayer* l = layer()) l->resumeAndRestart();
+}
+void PlayLayerBridge::removePendingCheckpoint() {
+    if (PlayLayer* l = layer()) l->removePendingCheckpoint();
+}
+void PlayLayerBridge::removeAllObjects() {
+    if (PlayLayer* l = layer()) l->removeAllObjects();
+}
+bool PlayLayerBridge::hasItem(int coin) const {
+    return layer() && layer()->hasItem(coin);
+}
+bool PlayLayerBridge::getDidAwardStars() const {
+    return layer() && layer()->getDidAwardStars();
 }
 bool PlayLayerBridge::isPracticeMode() const {
     return layer() && layer()->getPracticeMode();
@@ -81,26 +85,15 @@ void PlayLayerBridge::removeLastCheckpoint() {
     if (PlayLayer* l = layer()) l->removeLastCheckpoint();
 }
 
-// Leaving the level: bookkeeping, no more frames or music, back to the
-// screen that opened it with the menu music.
 void PlayLayerBridge::onQuit() {
-    PlayLayer* l = layer();
-    if (!l) return;
-    state::GameManager* gm = state::GameManager::sharedState();
-    gm->didExitPlayscene();
-    hudOf(*l)->disableMenu();
-    stopAllPlay();
-    platform::FMODAudioEngine::sharedEngine()->stopBackgroundMusic();
-    engine::Ref<state::ZVGameLevel> level(l->getLevel());
-    gm->returnToLastScene(level.get());
-    gm->fadeInMusic(kMenuMusic);
+    if (PlayLayer* l = layer()) l->onQuit();
 }
 
 void PlayLayerBridge::resetLevel() {
     if (PlayLayer* l = layer()) l->resetLevel();
 }
 void PlayLayerBridge::fullReset() {
-    resetLevel();
+    if (PlayLayer* l = layer()) l->fullReset();
 }
 void PlayLayerBridge::stopAllPlay() {
     if (PlayLayer* l = layer()) {
@@ -129,6 +122,7 @@ void PlayLayerOverlays::setHudMenuEnabled(bool enabled) {
     PlayLayer* l = runningLayer();
     if (!l) return;
     UILayer* hud = PlayLayerBridge::hudOf(*l);
+    if (!hud) return;
     if (enabled)
         hud->enableMenu();
     else

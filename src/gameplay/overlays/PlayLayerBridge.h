@@ -14,7 +14,6 @@ class PlayLayer;
 
 class PlayLayerBridge : public PlayLayerHost {
   public:
-    static constexpr int kHudZ = 10, kHudTag = 0x4855;  // tag: the HUD among the layer's children
     static constexpr int kPanelZ = 100, kPauseZ = 10;
 
     explicit PlayLayerBridge(PlayLayer* layer = nullptr) : layer_(layer) {}
@@ -35,20 +34,20 @@ class PlayLayerBridge : public PlayLayerHost {
     void togglePracticeMode(bool on) override;
     void markCheckpoint() override;
     void removeLastCheckpoint() override;
-    void removePendingCheckpoint() override {}
+    void removePendingCheckpoint() override;
     void toggleProgressbar() override;
     void onQuit() override;
     void resetLevel() override;
     void fullReset() override;
-    void removeAllObjects() override {}
+    void removeAllObjects() override;
     void stopAllPlay() override;
     state::ZVGameLevel* getLevel() const override;
     int getAttempts() const override;
     int getJumps() const override;
     double getClkTimer() const override;
     int getLastRunPercent() const override;
-    bool hasItem(int) const override { return false; }
-    bool getDidAwardStars() const override { return false; }
+    bool hasItem(int coin) const override;
+    bool getDidAwardStars() const override;
 
   private:
     engine::Weak<PlayLayer> layer_;

@@ -63,7 +63,10 @@ void ParticlePools::unclaimParticle(const std::string& key, engine::ParticleSyst
     auto it = pools_.find(key);
     if (!system || it == pools_.end()) return;
     engine::Ref<engine::ParticleSystem> keep(system);
-    it->second.push_back(keep);
+    // A system that was never lent (an object hidden as it loads) is free already.
+    auto& free = it->second;
+    if (std::none_of(free.begin(), free.end(), [system](const auto& p) { return p.get() == system; }))
+        free.push_back(keep);
     eraseOne(pools_[getParticleKey2(key)], system);
     eraseOne(claimed_, system);
     system->setVisible(false);

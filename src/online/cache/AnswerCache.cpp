@@ -60,6 +60,13 @@ void AnswerCache::removeStored(const std::string& key) {
     stamps_.erase(key);
 }
 
+void AnswerCache::removeStoredWithPrefix(std::string_view prefix) {
+    const auto matches = [prefix](const auto& entry) { return entry.first.starts_with(prefix); };
+    std::erase_if(results_, matches);
+    std::erase_if(pageInfo_, matches);
+    std::erase_if(stamps_, matches);
+}
+
 std::string AnswerCache::getPageInfo(const std::string& key) const {
     const auto found = pageInfo_.find(key);
     return found == pageInfo_.end() ? std::string() : found->second;

@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 
 #include "engine/base/Containers.h"
@@ -38,6 +39,8 @@ class AnswerCache {
     engine::Array* getStoredAnyAge(const std::string& key) const;
     void storeWithoutStamp(engine::Array* records, const std::string& key);
     void removeStored(const std::string& key);
+    // Drops every answer whose key starts with `prefix`, whatever its age or page.
+    void removeStoredWithPrefix(std::string_view prefix);
     std::string getPageInfo(const std::string& key) const;
     static std::string createPageInfo(int total, int offset, int count);
 

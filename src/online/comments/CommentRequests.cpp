@@ -1,5 +1,7 @@
 #include "online/comments/CommentRequests.h"
 
+#include <fmt/format.h>
+
 #include "online/GameLevelManager.h"
 #include "online/accounts/ZVAccountManager.h"
 #include "online/cache/RequestKeys.h"
@@ -8,6 +10,7 @@
 #include "online/records/AnswerText.h"
 #include "state/levels/LevelTools.h"
 #include "state/manager/GameManager.h"
+#include "ui/popups/FLAlertLayer.h"
 
 namespace online {
 
@@ -15,6 +18,16 @@ namespace {
 constexpr std::size_t kLevelSections = 3;
 constexpr std::size_t kProfileSections = 2;
 constexpr const char* kBannedAnswer = "-10";
+
+// The service refuses comments from this player; they are told whom to ask.
+void showBanned() {
+    const std::string text = fmt::format(
+        "You have been <cg>banned</c> from making comments. \nPlease contact <cy>support</c> with ID "
+        "<cy>{}</c> if you have any questions.",
+        state::GameManager::sharedState()->getPlayerUserID());
+    if (ui::FLAlertLayer* alert = ui::FLAlertLayer::create(nullptr, "Banned", text, "OK", nullptr))
+        alert->show();
+}
 }  // namespace
 
 void CommentRequests::getLevelComments(int levelID, int page, int total) {
@@ -114,12 +127,13 @@ void CommentRequests::onUploadCommentCompleted(const std::string& answer, const 
     const bool profile = tag == keys::kAccountComment;
     const int accountID = ZVAccountManager::sharedState()->getAccountID();
     const int id = profile ? accountID : keys::levelIDFromPostCommentKey(tag);
-    banned_ = answer == kBannedAnswer;
-    if (answer == kFailAnswer || banned_) {
+    const bool banned = answer == kBannedAnswer;
+    if (answer == kFailAnswer || banned) {
         // A ban keeps its cool-down; any other failure may be tried again at once.
-        if (!banned_) m_.cache().resetTimerForKey(tag);
+        if (!banned) m_.cache().resetTimerForKey(tag);
         if (CommentUploadDelegate* delegate = m_.slots().commentUpload.get())
             delegate->commentUploadFailed(id);
+        if (banned) showBanned();
         return;
     }
     m_.cache().resetTimerForKey(profile ? keys::accountComment(accountID, 0) : keys::comment(id, 0));

@@ -34,15 +34,11 @@ class CommentRequests {
     void onDeleteCommentCompleted(const std::string& answer, const std::string& tag);
     void resetAccountComments(int accountID);
 
-    // Whether the last failed post was the service's ban answer (the screen shows it).
-    bool wasBanned() const { return banned_; }
-
   private:
     void loadFailed(const std::string& key);
     void loaded(engine::Array* comments, const std::string& pageInfo, const std::string& key);
 
     GameLevelManager& m_;
-    bool banned_ = false;
 };
 
 }  // namespace online

@@ -332,8 +332,8 @@ void FriendRelations::forgetAll() {
     requests_.clear();
     resetStoredUserList(UserListType::Friends);
     resetStoredUserList(UserListType::Blocked);
-    invalidateRequests(false, false);
-    invalidateRequests(true, false);
+    // Every page, also one past a page that was never fetched.
+    m_.cache().removeStoredWithPrefix("fReq_");
 }
 
 }  // namespace online

@@ -11,6 +11,7 @@
 #include "state/online/OnlineLevelStore.h"
 #include "state/stats/GameStatsManager.h"
 #include "state/stats/StatKey.h"
+#include "ui/popups/FLAlertLayer.h"
 
 namespace online {
 
@@ -20,6 +21,12 @@ constexpr int kMaxCoins = 3;
 constexpr int kMinStars = 1;
 constexpr int kMaxStars = 10;
 constexpr int kDemonStars = 10;
+constexpr float kAlertWidth = 300;
+
+void showAlert(const char* title, const char* text) {
+    if (ui::FLAlertLayer* alert = ui::FLAlertLayer::create(nullptr, title, text, "OK", nullptr, kAlertWidth))
+        alert->show();
+}
 }  // namespace
 
 void ProgressRestore::restoreItems() {
@@ -33,8 +40,9 @@ void ProgressRestore::restoreItems() {
 
 void ProgressRestore::onRestoreItemsCompleted(const std::string& answer) {
     m_.fetches().finish(std::string(keys::kRestore));
-    lastSucceeded_ = answer != kFailAnswer;
-    if (lastSucceeded_) parseRestoreData(answer);
+    if (answer == kFailAnswer) return showAlert("Error", "No restore data found.");
+    showAlert("Data restored", "Your data has been restored.");
+    parseRestoreData(answer);
 }
 
 void ProgressRestore::parseRestoreData(const std::string& answer) {

@@ -17,18 +17,15 @@ class ProgressRestore {
     explicit ProgressRestore(GameLevelManager& manager) : m_(manager) {}
 
     void restoreItems();
+    // Tells the player in an alert whether anything was found.
     void onRestoreItemsCompleted(const std::string& answer);
     // Only ever raises progress and statistics.
     void parseRestoreData(const std::string& answer);
     void getLevelSaveData();
     void onGetLevelSaveDataCompleted(const std::string& answer);
 
-    // What the last restore answer came to, for the alert the screen shows.
-    bool lastRestoreSucceeded() const { return lastSucceeded_; }
-
   private:
     GameLevelManager& m_;
-    bool lastSucceeded_ = false;
 };
 
 }  // namespace online

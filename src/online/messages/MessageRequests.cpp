@@ -195,8 +195,7 @@ void MessageRequests::invalidateMessages(bool sent, bool notify) {
 void MessageRequests::forgetAll() {
     messages_.clear();
     replies_.clear();
-    invalidateMessages(false, false);
-    invalidateMessages(true, false);
+    m_.cache().removeStoredWithPrefix("messages_");
 }
 
 }  // namespace online

@@ -21,6 +21,7 @@
 #include "state/manager/GameVariable.h"
 #include "state/online/SongInfoObject.h"
 #include "state/online/SongStore.h"
+#include "ui/popups/FLAlertLayer.h"
 
 namespace online {
 
@@ -28,6 +29,16 @@ namespace {
 constexpr std::string_view kRecordSeparator = "~:~";
 constexpr std::string_view kFieldSeparator = "~|~";
 constexpr const char* kRefusedAnswer = "-2";
+constexpr float kTermsWidth = 400;
+constexpr float kTermsHeight = 280;
+constexpr const char* kTerms =
+    "The custom songs come from the music service, a separate website where artists publish their "
+    "music, and are made by those artists. They are subject to the Creative Commons licensing terms "
+    "published there; downloading a song accepts those terms and any other terms of that service. The "
+    "maker of this game neither provides the songs nor is a party to their licence, does not handle or "
+    "store the downloaded files and takes no responsibility for their download and use. Some songs may "
+    "not be allowed in the game, and the maker may block specific songs. Pressing <cg>I Accept</c> "
+    "acknowledges these terms.";
 
 engine::Ref<MusicDownloadManager>& instance() {
     static engine::Ref<MusicDownloadManager> manager;
@@ -85,6 +96,14 @@ void MusicDownloadManager::dataLoaded(platform::DS_Dictionary& document) {
 
 state::SongInfoObject* MusicDownloadManager::getSongInfoObject(int songID) const {
     return store().getSongInfoObject(songID);
+}
+
+void MusicDownloadManager::showTOS(ui::FLAlertLayerProtocol* delegate) {
+    ui::FLAlertLayer* alert = ui::FLAlertLayer::create(delegate, "Terms of Use", kTerms, "Cancel", "I Accept",
+                                                       kTermsWidth, true, kTermsHeight);
+    if (!alert) return;
+    alert->setTag(kTermsAlertTag);
+    alert->show();
 }
 
 std::string MusicDownloadManager::getSongInfoKey(int songID) {

@@ -20,6 +20,9 @@ namespace state {
 class SongInfoObject;
 class SongStore;
 }  // namespace state
+namespace ui {
+class FLAlertLayerProtocol;
+}
 
 namespace online {
 
@@ -67,6 +70,11 @@ class MusicDownloadManager : public engine::Node, public state::SaveSection {
     void downloadSongFinished(state::SongInfoObject* song);
     void downloadSongFailed(int songID, ZVSongError error);
     void songStateChanged();
+
+    // The terms of the music service's songs, before the first download; the
+    // delegate learns whether they were accepted (the second button).
+    static constexpr int kTermsAlertTag = 1;
+    static void showTOS(ui::FLAlertLayerProtocol* delegate);
 
     static std::string getSongInfoKey(int songID);
     static std::string getSongDownloadKey(int songID);

@@ -131,6 +131,8 @@ void CommentCell::loadFromComment(online::ZVComment* comment) {
     // Only the notice is markup; what a player wrote shows as typed.
     text_ = ui::TextArea::create(hidden ? kSpamNotice : body, "chatFont.fnt", 1,
                                  (w - 10 - kTextRightRoom) / scale, {0, 0.5f}, kLineSpace, !hidden);
+    // Placed by its left end, as its lines are.
+    text_->setAnchorPoint({0, 0.5f});
     text_->setScale(scale);
     text_->setPosition(kTextX, h / 2);
     mainLayer_->addChild(text_, 2);

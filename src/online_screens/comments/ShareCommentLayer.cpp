@@ -89,9 +89,10 @@ bool ShareCommentLayer::init(const std::string& title, int limit, online::Commen
     box->setPosition(mid.x, boxY);
     internalLayer_->addChild(box, 1);
     placeholder_ = request ? "[Optional Message]" : "Insert comment";
-    // No bitmap font: the text area shows what is typed, so the field itself stays hidden.
-    input_ = ui::TextInputNode::create(kField.width, kField.height, placeholder_, "Thonburi", 24, nullptr);
-    input_->getTextField()->setVisible(false);
+    input_ =
+        ui::TextInputNode::create(kField.width, kField.height, placeholder_, "Thonburi", 24, "chatFont.fnt");
+    // The text area below shows what is typed; the field's own label stays hidden.
+    input_->getLabel()->setVisible(false);
     input_->setDelegate(this);
     input_->setCharLimit(limit);
     input_->setAllowedChars(kAllowedChars);

@@ -4,8 +4,11 @@
 #include "online_screens/cells/LevelCell.h"
 #include "online_screens/cells/MapPackCell.h"
 #include "online_screens/comments/CommentCell.h"
+#include "online_screens/songs/CustomSongCell.h"
+#include "online_screens/songs/SongCell.h"
 #include "state/levels/ZVGameLevel.h"
 #include "state/manager/GameManager.h"
+#include "state/online/SongInfoObject.h"
 #include "state/records/ZVMapPack.h"
 #include "ui/lists/ListRowFactory.h"
 
@@ -53,6 +56,25 @@ void registerListRows() {
     };
     ui::ListRowFactories::add(ui::VorlListType::LevelComments, comments);
     ui::ListRowFactories::add(ui::VorlListType::ProfileComments, comments);
+}
+
+void registerSongRows() {
+    ui::ListRowFactory official;
+    official.make = [](std::string_view id, float w, float h) -> ui::TableViewCell* {
+        return SongCell::create(id, w, h);
+    };
+    official.load = [](ui::TableViewCell* cell, engine::Object* entry, int) {
+        static_cast<SongCell*>(cell)->loadFromObject(dynamic_cast<SongObject*>(entry));
+    };
+    ui::ListRowFactories::add(ui::VorlListType::Songs, official);
+    ui::ListRowFactory downloaded;
+    downloaded.make = [](std::string_view id, float w, float h) -> ui::TableViewCell* {
+        return CustomSongCell::create(id, w, h);
+    };
+    downloaded.load = [](ui::TableViewCell* cell, engine::Object* entry, int) {
+        static_cast<CustomSongCell*>(cell)->loadFromObject(dynamic_cast<state::SongInfoObject*>(entry));
+    };
+    ui::ListRowFactories::add(ui::VorlListType::CustomSongs, downloaded);
 }
 
 }  // namespace online_screens

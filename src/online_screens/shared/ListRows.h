@@ -6,5 +6,7 @@
 namespace online_screens {
 
 void registerListRows();
+// The official song rows and the downloaded song rows.
+void registerSongRows();
 
 }  // namespace online_screens

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "engine/core/Director.h"
 #include "engine/nodes/Menu.h"
 #include "engine/render/LabelBMFont.h"
 #include "engine/render/Scale9Sprite.h"
@@ -47,12 +48,6 @@ const engine::Rect kFrameSlice{0, 0, 80, 80};
 
 online::MusicDownloadManager* songs() {
     return online::MusicDownloadManager::sharedState();
-}
-
-void setFrame(ui::MenuItemSpriteExtra* item, const char* frame) {
-    auto* image = dynamic_cast<engine::Sprite*>(item->getNormalImage());
-    if (auto* sprite = engine::SpriteFrameCache::get()->frameForKey(frame); image && sprite)
-        image->setSpriteFrame(sprite);
 }
 
 const char* errorText(online::ZVSongError error) {
@@ -108,6 +103,11 @@ bool CustomSongWidget::init(state::SongInfoObject* song, state::LevelSettingsObj
 
     menu_ = engine::Menu::create();
     menu_->setPosition(0, 0);
+    // Inside a popup the box's buttons must be asked before the popup, which
+    // swallows every touch.
+    if (const engine::TouchDispatcher& touches = engine::Director::get()->getTouchDispatcher();
+        touches.getForcePrio())
+        menu_->setTouchPriority(touches.getTargetPrio() - 1);
     addChild(menu_, 2);
     auto button = [this](const char* frame, engine::Vec2 at, engine::MenuItem::Callback cb, float mult) {
         ui::MenuItemSpriteExtra* item = ui::makeSpriteButton(frame, std::move(cb), 1, mult);
@@ -131,6 +131,7 @@ bool CustomSongWidget::init(state::SongInfoObject* song, state::LevelSettingsObj
         ui::ButtonSprite::create("More", 220, 0, 0.6f, false, "bigFont.fnt", "ZV_button_01.png", 25);
     more_ = ui::MenuItemSpriteExtra::create(moreFace, nullptr, [this](engine::Object*) { onMore(); });
     more_->setScale(kMoreScale);
+    more_->setOriginalScale(kMoreScale);  // a press returns it to this size, not to 1
     menu_->addChild(more_);
 
     const float statusY = kTitleAt.y - kArtistBelow - kStatusBelow;
@@ -205,7 +206,7 @@ void CustomSongWidget::updateSongInfo() {
         state::ZVGameLevel* level = settings ? settings->getLevel() : nullptr;
         const bool chosen = level && level->getSongID() == trackedID_;
         select_->setEnabled(!chosen);
-        setFrame(select_, chosen ? kSelectedFrame : kSelectFrame);
+        ui::setButtonImage(select_, chosen ? kSelectedFrame : kSelectFrame);
     }
 
     title_->limitLabelWidth(kTitleWidth, kTitleScale, 0);
@@ -236,13 +237,7 @@ void CustomSongWidget::onDownload() {
     if (!song) return;
     state::GameManager* game = state::GameManager::sharedState();
     if (!game->getGameVariable(state::GameVariable::SongTermsAccepted)) {
-        ui::FLAlertLayer* terms = ui::FLAlertLayer::create(
-            this, "Terms of Use",
-            "Songs are downloaded from the music service and belong to their artists. Use them only as the "
-            "service's terms allow.",
-            "Cancel", "I Accept", 380);
-        terms->setTag(kTermsTag);
-        terms->show();
+        online::MusicDownloadManager::showTOS(this);
         return;
     }
     groove_->setVisible(true);
@@ -257,7 +252,7 @@ void CustomSongWidget::onDownload() {
 }
 
 void CustomSongWidget::FLAlert_Clicked(ui::FLAlertLayer* alert, bool isButton2) {
-    if (alert->getTag() != kTermsTag || !isButton2) return;
+    if (alert->getTag() != online::MusicDownloadManager::kTermsAlertTag || !isButton2) return;
     state::GameManager::sharedState()->setGameVariable(state::GameVariable::SongTermsAccepted, true);
     onDownload();
 }
@@ -355,7 +350,7 @@ void CustomSongWidget::onPlayback() {
 void CustomSongWidget::updatePlaybackBtn() {
     const bool playing =
         song_ && platform::FMODAudioEngine::sharedEngine()->isBackgroundMusicPlaying(songPath());
-    setFrame(playback_, playing ? kStopFrame : kPlayFrame);
+    ui::setButtonImage(playback_, playing ? kStopFrame : kPlayFrame);
 }
 
 void CustomSongWidget::onMore() {

@@ -38,7 +38,6 @@ class CustomSongWidget : public engine::Node,
                          public online::MusicDownloadDelegate,
                          public ui::FLAlertLayerProtocol {
   public:
-    static constexpr int kTermsTag = 1;
     static constexpr float kProgressInterval = 1.0f / 30;
 
     static CustomSongWidget* create(state::SongInfoObject* song, state::LevelSettingsObject* settings,

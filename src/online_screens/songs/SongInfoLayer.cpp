@@ -48,6 +48,7 @@ bool SongInfoLayer::init(const std::string& songName, const std::string& artistN
         l->limitLabelWidth(kNameWidth, scale, 0);
         l->setPosition(engine::Director::get()->getWinSize().width / 2, y);
         internalLayer_->addChild(l);
+        return l;
     };
     label(songName, "bigFont.fnt", top - kTitleBelowTop, 1);
     label("By " + artistName, "goldFont.fnt", top - kTitleBelowTop - kArtistGap, 1);
@@ -59,10 +60,10 @@ bool SongInfoLayer::init(const std::string& songName, const std::string& artistN
         buttonMenu_->addChild(item);
         return item;
     };
-    textButton("Download Soundtrack", 220, [this](engine::Object*) {
-        onDownload();
-    })->setPosition(menuPoint({0, kDownloadY}));
-    label("More By " + artistName, "bigFont.fnt", centre.y + kMoreByY, kMoreByScale);
+    if (!links_.songLink.empty()) {
+        download_ = textButton("Download Soundtrack", 220, [this](engine::Object*) { onDownload(); });
+        download_->setPosition(menuPoint({0, kDownloadY}));
+    }
 
     struct Link {
         const char* caption;
@@ -79,6 +80,8 @@ bool SongInfoLayer::init(const std::string& songName, const std::string& artistN
         row.push_back(textButton(link.caption, 80, [this, open](engine::Object*) { (this->*open)(); }));
     }
     artistButtons_ = static_cast<int>(row.size());
+    if (!row.empty())
+        moreBy_ = label("More By " + artistName, "bigFont.fnt", centre.y + kMoreByY, kMoreByScale);
     float total = 0;
     for (auto* item : row) total += item->getContentSize().width;
     total += kArtistGapX * static_cast<float>(row.empty() ? 0 : row.size() - 1);

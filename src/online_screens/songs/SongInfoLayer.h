@@ -1,12 +1,16 @@
 #pragma once
 // The credits of one song: title, artist, a button to the song's page and
-// up to three buttons to the artist's pages.
+// up to three buttons to the artist's pages. A page whose address is not
+// set has no button, and with no artist page the "More By" line goes too.
 
 #include <string>
 
 #include "online_screens/songs/SongLinks.h"
 #include "ui/widgets/FramedPopup.h"
 
+namespace engine {
+class LabelBMFont;
+}
 namespace ui {
 class MenuItemSpriteExtra;
 }
@@ -30,10 +34,16 @@ class SongInfoLayer : public ui::FramedPopup {
     const SongCredits& getLinks() const { return links_; }
     // The artist buttons shown, left to right.
     int artistButtonCount() const { return artistButtons_; }
+    // Null when the song has no page.
+    ui::MenuItemSpriteExtra* getDownloadButton() const { return download_; }
+    // Null when the artist has no page.
+    engine::LabelBMFont* getMoreByLabel() const { return moreBy_; }
 
   private:
     SongCredits links_;
     int artistButtons_ = 0;
+    ui::MenuItemSpriteExtra* download_ = nullptr;  // children of the button menu
+    engine::LabelBMFont* moreBy_ = nullptr;        // child of the internal layer
 };
 
 }  // namespace online_screens

@@ -9,7 +9,6 @@ namespace online_screens {
 
 namespace {
 constexpr engine::Size kPanel{200, 100};
-constexpr float kPanelCorner = 40;
 constexpr float kMessageWidth = 400, kMessageScale = 0.8f, kLineSpace = 20, kMessageBelowMiddle = 20;
 constexpr float kCircleScale = 0.7f, kCircleAboveMiddle = 14;
 constexpr float kSuccessIconScale = 1.5f, kFailIconScale = 1;
@@ -23,7 +22,6 @@ bool UploadActionPopup::init(UploadPopupDelegate* delegate, const std::string& m
     ui::PopupFrame frame;
     frame.size = kPanel;
     frame.panel = "ZV_square02.png";
-    frame.panelCorner = kPanelCorner;
     if (!initFrame(frame)) return false;
     delegate_ = delegate;
     engine::Size win = engine::Director::get()->getWinSize();

@@ -41,6 +41,8 @@ class Activity {
                           const std::string& recipient) = 0;
     virtual void tryShowRateDialog(const std::string& text) = 0;
     virtual void openAppPage() = 0;
+    // Whether the game has a store page here to open.
+    virtual bool hasAppPage() { return true; }
 
     // --- advertising -----------------------------------------------------------
     virtual void enableBanner() = 0;

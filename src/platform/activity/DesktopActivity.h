@@ -56,6 +56,7 @@ class DesktopActivity : public Activity {
     void sendMail(const std::string& subject, const std::string& body, const std::string& recipient) override;
     void tryShowRateDialog(const std::string&) override {}
     void openAppPage() override { openURL(appPageURL_); }
+    bool hasAppPage() override { return !appPageURL_.empty(); }
 
     void enableBanner() override {}
     void disableBanner() override {}

@@ -76,6 +76,10 @@ void PlatformToolbox::openAppPage() {
     tellActivity([](Activity& a) { a.openAppPage(); });
 }
 
+bool PlatformToolbox::hasAppPage() {
+    return askActivity(false, [](Activity& a) { return a.hasAppPage(); });
+}
+
 void PlatformToolbox::openURL(const std::string& url) {
     if (url.empty()) return;
     tellActivity([&](Activity& a) { a.openURL(url); });

@@ -37,6 +37,7 @@ class PlatformToolbox {
     static void sendMail(const std::string& subject, const std::string& body, const std::string& recipient);
     static void tryShowRateDialog(const std::string& text);
     static void openAppPage();
+    static bool hasAppPage();
     static void openURL(const std::string& url);
 
     // --- answered here ---------------------------------------------------------------

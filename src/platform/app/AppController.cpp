@@ -2,6 +2,7 @@
 
 #include "engine/actions/Actions.h"
 #include "engine/nodes/Scene.h"
+#include "engine/render/Texture2D.h"
 #include "platform/activity/AdToolbox.h"
 #include "platform/activity/PlatformToolbox.h"
 #include "platform/audio/FMODAudioEngine.h"
@@ -54,11 +55,15 @@ void AppController::setupGLView() {
 bool AppController::applicationDidFinishLaunching() {
     paused_ = false;
     setupGLView();
+    // The engine draws with a two-dimensional projection and no depth test
+    // only, so neither needs setting here.
     ContentManager::sharedManager();
     services_->installObjectDecoder();
     services_->startGameManager();
     engine::Director* director = engine::Director::get();
     enableFPSTricks_ = director->getContentScaleFactor() == 2.0f;
+    // Textures keep 4 bits a channel unless a loader asks for more.
+    engine::Texture2D::setDefaultAlphaPixelFormat(engine::PixelFormat::RGBA4444);
     director->setAnimationInterval(kFrameInterval);
     isIOS_ = false;
     AdToolbox::setupAds();

@@ -207,9 +207,12 @@ void LoadingLayer::runStep(int step) {
 }
 
 void LoadingLayer::loadInterfaceTextures() {
-    // Our textures are all kept at full colour depth, so the engine has no
-    // format to switch for these; the colour picker ships no sheet of its own.
+    // Gradients and slider pieces band at 4 bits a channel: these keep full
+    // colour depth. The colour picker ships no sheet of its own.
+    const engine::PixelFormat previous = engine::Texture2D::defaultAlphaPixelFormat();
+    engine::Texture2D::setDefaultAlphaPixelFormat(engine::PixelFormat::RGBA8888);
     for (const char* file : kInterfaceTextures) engine::TextureCache::get()->addImage(file);
+    engine::Texture2D::setDefaultAlphaPixelFormat(previous);
 }
 
 void LoadingLayer::warmUpFonts() {

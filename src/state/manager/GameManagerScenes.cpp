@@ -7,6 +7,7 @@
 #include "platform/files/ContentManager.h"
 #include "platform/toolbox/Clock.h"
 #include "state/levels/ZVGameLevel.h"
+#include "state/manager/GameLinks.h"
 #include "state/manager/GameManager.h"
 #include "state/manager/GameServices.h"
 #include "state/manager/GameVariable.h"
@@ -24,13 +25,6 @@ constexpr int kSmoothFixFailures = 9;
 constexpr double kAdPause = 240;
 constexpr double kAdCachePause = 60;
 constexpr int kLastReloadStage = 5;
-
-// Links opened by the social buttons; the application may point them elsewhere.
-constexpr const char* kStorePage = "https://zarvix.example/store";
-constexpr const char* kSocialPage = "https://zarvix.example/social";
-constexpr const char* kFollowPage = "https://zarvix.example/follow";
-constexpr const char* kVideoChannel = "https://zarvix.example/videos";
-constexpr const char* kEditorGuide = "https://zarvix.example/editor-guide";
 
 engine::Scene* mainMenu(Navigator* nav) {
     return nav ? nav->mainMenuScene() : nullptr;
@@ -187,33 +181,37 @@ void GameManager::applicationWillEnterForeground() {
 }
 
 namespace {
-bool openWhenOnline(const char* url) {
+// An address left empty opens nothing, so the button earns nothing either.
+bool openWhenOnline(const std::string& url) {
     PlatformServices* platform = GameServices::get().platform;
-    if (!platform || !platform->hasInternet()) return false;
+    if (url.empty() || !platform || !platform->hasInternet()) return false;
     platform->openURL(url);
     return true;
 }
 }  // namespace
 
 bool GameManager::rateGame() {
-    if (!openWhenOnline(kStorePage)) return false;
+    PlatformServices* services = GameServices::get().platform;
+    if (!services || !services->hasInternet() || !services->openAppPage()) return false;
     didRateGame_ = hasRatedGame_ = true;
     return true;
 }
 
 bool GameManager::likeFacebook() {
-    return openWhenOnline(kSocialPage) && (didLikeFacebook_ = true);
+    return openWhenOnline(GameLinks::get().socialPage) && (didLikeFacebook_ = true);
 }
 bool GameManager::followTwitter() {
-    return openWhenOnline(kFollowPage) && (didFollowTwitter_ = true);
+    return openWhenOnline(GameLinks::get().followPage) && (didFollowTwitter_ = true);
 }
 bool GameManager::subYouTube() {
-    return openWhenOnline(kVideoChannel) && (didSubYouTube_ = true);
+    return openWhenOnline(GameLinks::get().videoChannel) && (didSubYouTube_ = true);
 }
 
 void GameManager::openEditorGuide() {
     showedEditorGuide_ = true;
-    if (PlatformServices* platform = GameServices::get().platform) platform->openURL(kEditorGuide);
+    const std::string& guide = GameLinks::get().editorGuide;
+    if (PlatformServices* platform = GameServices::get().platform; platform && !guide.empty())
+        platform->openURL(guide);
 }
 
 bool GameManager::hasShownAdRecently() const {

@@ -19,4 +19,13 @@ class GameRateDelegate {
     virtual void updateRate() = 0;
 };
 
+// The play layer's gameplay recording: once the platform reports that a
+// recording stopped, a layer that wants a fresh one starts it shortly after.
+class GameplayRecorder {
+  public:
+    virtual ~GameplayRecorder() = default;
+    virtual bool getShouldRestartAfterStopped() const = 0;
+    virtual void startRecordingDelayed() = 0;
+};
+
 }  // namespace state

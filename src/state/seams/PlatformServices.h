@@ -23,8 +23,11 @@ class PlatformServices {
     virtual void reportAchievement(const std::string& platformID, int percent) = 0;
     virtual bool isSignedIn() = 0;
     virtual void logEvent(const std::string& name) = 0;
+    // Whether a network is available; when not, the player is told so.
     virtual bool hasInternet() = 0;
     virtual void openURL(const std::string& url) = 0;
+    // Opens the game's page in the store; false when there is none to open.
+    virtual bool openAppPage() = 0;
     virtual void applyVideoSettings(const VideoSettings& settings) = 0;
     virtual void toggleFullScreen(bool fullScreen) = 0;
     virtual void cacheInterstitial() = 0;

@@ -47,7 +47,11 @@ bool FramedPopup::initFrame(const PopupFrame& frame) {
 
 Vec2 FramedPopup::menuPoint(Vec2 fromCentre) const {
     engine::Size win = engine::Director::get()->getWinSize();
-    return buttonMenu_->convertToNodeSpace(Vec2(win.width / 2, win.height / 2) + fromCentre);
+    // In the internal layer's own frame, which lies on the window: a button
+    // added while the popup still pops in (or stands raised over a keyboard)
+    // goes where it belongs, not where the moving layer happens to be.
+    const Vec2 inLayer = Vec2(win.width / 2, win.height / 2) + fromCentre - buttonMenu_->getPosition();
+    return {inLayer.x / buttonMenu_->getScaleX(), inLayer.y / buttonMenu_->getScaleY()};
 }
 
 void FramedPopup::closePopup() {

@@ -19,4 +19,12 @@ inline MenuItemSpriteExtra* makeSpriteButton(std::string_view frame, engine::Men
     return item;
 }
 
+// Shows another sheet frame on a button made by makeSpriteButton; an unknown
+// frame leaves the picture as it was.
+inline void setButtonImage(MenuItemSpriteExtra* item, std::string_view frame) {
+    auto* image = dynamic_cast<engine::Sprite*>(item->getNormalImage());
+    if (auto* sprite = engine::SpriteFrameCache::get()->frameForKey(frame); image && sprite)
+        image->setSpriteFrame(sprite);
+}
+
 }  // namespace ui

@@ -182,9 +182,17 @@ TEST(ObjectText, WritesWhatTheGameWrites) {
     colour.fields.customChannel = 4;
     EXPECT_EQ(objectSaveString(colour), "1,899,2,30,3,255,36,1,7,255,8,0,9,16,10,1.5,35,1,23,4");
 
+    // A teleport carries the height of its exit after the common keys.
+    PlacedObject teleport;
+    teleport.id = 747;
+    teleport.x = 600;
+    teleport.y = 135;
+    teleport.exitOffset = -180;
+    EXPECT_EQ(objectSaveString(teleport), "1,747,2,600,3,45,54,-180");
+
     // Each reads back to itself through the game's reader.
     CompiledLevel level;
-    level.objects = {spike, portal, fast, colour};
+    level.objects = {spike, portal, fast, colour, teleport};
     level.coins = 3;
     level.seconds = 70;
     level.levelString = ";";

@@ -16,10 +16,14 @@
 #include "editor/dialogs/level/SelectFontLayer.h"
 #include "editor/dialogs/objects/SetIDLayer.h"
 #include "engine/render/LabelBMFont.h"
+#include "online/songs/MusicDownloadManager.h"
+#include "online_screens/songs/CustomSongLayer.h"
 #include "online_screens/songs/CustomSongWidget.h"
 #include "state/levels/LevelSettingsObject.h"
 #include "state/levels/ZVGameLevel.h"
 #include "state/manager/GameManager.h"
+#include "state/manager/GameVariable.h"
+#include "state/online/SongInfoObject.h"
 
 namespace dialogtest {
 namespace {
@@ -135,6 +139,60 @@ TEST_F(LevelDialogTest, SwitchingFromCustomToNormalClearsTheSongAndReportsIt) {
     dialog->onClose(nullptr);
     EXPECT_EQ(delegate_.calls, 1);
     EXPECT_FALSE(settings()->getSongChanged());
+}
+
+// A custom song is chosen in the custom song popup, behind the song terms the
+// first time; when the popup closes the dialog shows the chosen song and
+// offers to change it.
+TEST_F(LevelDialogTest, TheCustomSongButtonsOpenThePopupOnceTheTermsAreAccepted) {
+    namespace GV = state::GameVariable;
+    level_->setSongID(0);
+    auto* dialog = open();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_FALSE(dialog->getSelectCustomButton()->isVisible());  // Normal mode
+    EXPECT_FALSE(dialog->getChangeSongButton()->isVisible());
+    dialog->onSongMode(LevelSettingsLayer::kCustomSong);
+    ASSERT_TRUE(dialog->getSelectCustomButton()->isVisible());
+    EXPECT_FALSE(dialog->getChangeSongButton()->isVisible());
+    EXPECT_FALSE(dialog->getSongWidget()->isVisible());
+    frames(30);
+
+    for (bool accept : {false, true}) {
+        tapNode(dialog->getSelectCustomButton());
+        auto* terms = openDialog<ui::FLAlertLayer>();
+        ASSERT_NE(terms, nullptr);
+        ASSERT_EQ(terms->getTag(), online::MusicDownloadManager::kTermsAlertTag);
+        EXPECT_EQ(openDialog<online_screens::CustomSongLayer>(), nullptr);
+        if (accept) {
+            terms->onBtn2(nullptr);
+        } else {
+            terms->onBtn1(nullptr);
+        }
+        frames(1);
+        EXPECT_EQ(game()->getGameVariable(GV::SongTermsAccepted), accept);
+        EXPECT_EQ(openDialog<online_screens::CustomSongLayer>() != nullptr, accept);
+    }
+    auto* popup = openDialog<online_screens::CustomSongLayer>();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->getDelegate(), dialog);
+    level_->setSongID(777);  // as the popup's song box or its browser selects
+    frames(30);
+    tapNode(popup->getCloseButton());
+    frames(1);
+    EXPECT_EQ(openDialog<online_screens::CustomSongLayer>(), nullptr);
+    ASSERT_TRUE(dialog->getSongWidget()->isVisible());
+    EXPECT_EQ(dialog->getSongWidget()->getSongObject()->getSongID(), 777);
+    EXPECT_FALSE(dialog->getSelectCustomButton()->isVisible());
+    ASSERT_TRUE(dialog->getChangeSongButton()->isVisible());
+
+    // Accepted once: the change-song button opens the popup at once.
+    tapNode(dialog->getChangeSongButton());
+    ASSERT_NE(openDialog<online_screens::CustomSongLayer>(), nullptr);
+    EXPECT_EQ(openDialog<ui::FLAlertLayer>(), openDialog<online_screens::CustomSongLayer>());
+    openDialog<online_screens::CustomSongLayer>()->onClose(nullptr);
+    frames(1);
+    dialog->onClose(nullptr);
+    EXPECT_EQ(delegate_.calls, 1);  // the level now has a custom song
 }
 
 TEST_F(LevelDialogTest, StartPositionOpensTheLimitedForm) {

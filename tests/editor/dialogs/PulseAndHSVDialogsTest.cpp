@@ -173,14 +173,14 @@ TEST_F(DialogTest, PulseSpecialPickerSetsTargetAndCopyChannels) {
 // The editor label a trigger may carry shows its target; triggers without
 // one (most colour triggers) are passed over.
 TEST_F(DialogTest, TargetChangesRewriteOnlyTheLabelsTriggersCarry) {
+    // The editor gives each trigger that shows a target its label when it is placed.
     auto label = [](EffectGameObject* t) {
-        engine::LabelBMFont* l = engine::LabelBMFont::create("0", "bigFont.fnt");
-        t->addChild(l, 1, editor::dialogs::kTriggerLabelTag);
-        return l;
+        return dynamic_cast<engine::LabelBMFont*>(t->getChildByTag(editor::dialogs::kTriggerLabelTag));
     };
     EffectGameObject* custom = trigger(899, 100);
     EffectGameObject* background = trigger(29, 160);
     engine::LabelBMFont* customLabel = label(custom);
+    ASSERT_NE(customLabel, nullptr);
     ui_->selectObjects({custom, background});
     auto* colour = pressEdit<editor::dialogs::ColorSelectPopup>();
     ASSERT_NE(colour, nullptr);
@@ -192,6 +192,7 @@ TEST_F(DialogTest, TargetChangesRewriteOnlyTheLabelsTriggersCarry) {
 
     EffectGameObject* pulse = trigger(1006, 220);
     engine::LabelBMFont* pulseLabel = label(pulse);
+    ASSERT_NE(pulseLabel, nullptr);
     ui_->selectObject(pulse);
     auto* dialog = pressEdit<SetupPulsePopup>();
     dialog->openSpecial(SetupPulsePopup::kTargetSpecialTag);

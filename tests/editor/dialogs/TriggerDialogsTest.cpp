@@ -196,13 +196,17 @@ TEST_F(DialogTest, ToggleAndSpawnDialogsWriteTheirFlagsAndLabels) {
 TEST_F(DialogTest, TargetChangesRewriteOnlyTriggerLabelsThatExist) {
     EffectGameObject* move = trigger(901, 100);
     EffectGameObject* other = trigger(901, 160);
-    auto* label = engine::LabelBMFont::create("0", "bigFont.fnt");
-    move->addChild(label, 0, editor::dialogs::kTriggerLabelTag);
+    // A trigger that lost its label is still rewritten, and gets no new one.
+    other->removeChildByTag(editor::dialogs::kTriggerLabelTag, true);
+    auto* label = dynamic_cast<engine::LabelBMFont*>(move->getChildByTag(editor::dialogs::kTriggerLabelTag));
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->getString(), "0");
     ui_->selectObjects({move, other});
     auto* dialog = pressEdit<ZVMoveCommandLayer>();
     type(dialog->getTargetField(), "42");
     EXPECT_EQ(label->getString(), "42");
     EXPECT_EQ(other->getTargetID(), 42);
+    EXPECT_EQ(other->getChildByTag(editor::dialogs::kTriggerLabelTag), nullptr);
 }
 
 }  // namespace

@@ -352,6 +352,18 @@ TEST_F(EditorTouchTest, ZoomStaysInItsRangeAndTheViewInItsBounds) {
     Vec2 leftBottom = ui_->levelPoint({0, ui_->getLimitY()});
     EXPECT_GE(leftBottom.x, -120.5f);
     EXPECT_GE(leftBottom.y, -90.5f);
+
+    // The slider's ends put level x -30 and x 9970 (an empty level spans 10,000 units) at the left edge,
+    // at any zoom.
+    const float left = director()->getScreenLeft();
+    for (float zoom : {1.0f, 0.5f, 1.5f}) {
+        ui_->updateZoom(zoom);
+        for (auto [value, x] : {std::pair{0.0f, -30.0f}, std::pair{1.0f, 9970.0f}}) {
+            layer_->getGameLayer()->setPositionX(-ui_->xPosFromValue(value));
+            EXPECT_NEAR(ui_->levelPoint({left, 100}).x, x, 0.1f) << zoom;
+            EXPECT_NEAR(ui_->valueFromXPos(layer_->getGameLayer()->getPositionX()), value, 1e-4f) << zoom;
+        }
+    }
 }
 
 }  // namespace

@@ -60,6 +60,7 @@ TEST(Dictionary, KeepsInsertionOrderAndMovesReplacedKeysToTheEnd) {
     d->setObject(engine::String::create("2"), "b");
     d->setObject(engine::String::create("3"), 7L);
     d->setObject(engine::String::create("4"), "a");
+    d->setObject(d->objectForKey("b"), "b");  // the same object again stays where it is
     ReleasePool::get().drain();
     EXPECT_EQ(d->allKeys(), (std::vector<std::string>{"b", "7", "a"}));
     EXPECT_EQ(d->valueForKey("a"), "4");

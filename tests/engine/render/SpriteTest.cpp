@@ -137,6 +137,34 @@ TEST_F(SpriteTest, LargerRectRepeatsAPowerOfTwoTexture) {
     }
 }
 
+TEST_F(SpriteTest, TheDefaultPixelFormatKeepsFourBitsAChannelAndSurvivesAReload) {
+    writeSolidPng("colour.png", 8, 8, {200, 100, 50, 255});
+    writeSolidPng("full.png", 8, 8, {200, 100, 50, 255});
+    Texture2D* full = TextureCache::get()->addImage("full.png");
+    Texture2D::setDefaultAlphaPixelFormat(PixelFormat::RGBA4444);
+    Texture2D* reduced = TextureCache::get()->addImage("colour.png");
+    Texture2D::setDefaultAlphaPixelFormat(PixelFormat::RGBA8888);
+    ASSERT_TRUE(full && reduced);
+    EXPECT_EQ(full->getPixelFormat(), PixelFormat::RGBA8888);
+    EXPECT_EQ(reduced->getPixelFormat(), PixelFormat::RGBA4444);
+    // Each channel rounds to the nearest of 16 steps: 200 -> 12 x 17, 100 -> 6 x 17, 50 -> 3 x 17.
+    constexpr Pixel kReduced{204, 102, 51, 255}, kFull{200, 100, 50, 255};
+    for (int pass = 0; pass < 2; ++pass) {
+        Node* root = Node::create();
+        Sprite* a = Sprite::createWithTexture(full);
+        Sprite* b = Sprite::createWithTexture(reduced);
+        a->setPosition(20, 20);
+        b->setPosition(40, 20);
+        root->addChild(a);
+        root->addChild(b);
+        draw(root);
+        EXPECT_EQ(at(20, 20), kFull) << pass;
+        EXPECT_EQ(at(40, 20), kReduced) << pass;
+        // After a lost context each texture comes back in its own format.
+        ASSERT_TRUE(full->reload() && reduced->reload());
+    }
+}
+
 TEST_F(SpriteTest, MissingResourcesAreRecordedAndStandInsDrawNothing) {
     Sprite* byFrame = Sprite::createWithSpriteFrameName("nowhere.png");
     Sprite* byFile = Sprite::create("absent.png");

@@ -8,10 +8,13 @@
 #include <functional>
 
 #include "PlayFixture.h"
+#include "engine/core/Director.h"
+#include "engine/nodes/Scene.h"
 #include "gameplay/layer/checkpoints/AutoCheckpoints.h"
 #include "gameplay/layer/collision/CollisionPass.h"
 #include "gameplay/layer/corridor/Corridor.h"
 #include "gameplay/layer/mirror/MirrorTransition.h"
+#include "gameplay/player/visuals/PlayerVisuals.h"
 
 namespace playtest {
 namespace {
@@ -59,20 +62,48 @@ constexpr float kOnFloor = kFloor + 15;
 
 class FixtureLevelTest : public PlayTest {
   protected:
+    void TearDown() override {
+        director()->reset();
+        director()->setFixedDeltaTime(0);
+        PlayTest::TearDown();
+    }
+    static engine::Director* director() { return engine::Director::get(); }
+
+    // The level runs in the director's scene, frame by frame at 1/60 s, and
+    // the button is a finger on the screen that the HUD turns into a press.
+    void playOnStage(const std::string& text) {
+        director()->reset();
+        director()->setFixedDeltaTime(kFrame);
+        load(text);
+        engine::Scene* scene = engine::Scene::create();
+        scene->addChild(layer.get());
+        director()->runWithScene(scene);
+        director()->mainLoop();
+        layer->startGame();
+    }
+    void touch(bool down) {
+        static const engine::Vec2 kFinger{100, 160};
+        if (down)
+            director()->getTouchDispatcher().touchesBegan({{kFingerId, kFinger}});
+        else
+            director()->getTouchDispatcher().touchesEnded({{kFingerId, kFinger}});
+    }
+    static constexpr int kFingerId = 7;
+
     // Runs the fixture; `trace`, when given, receives player 1's x and y after every frame.
     Outcome runFixture(const Fixture& f, std::vector<float>* trace = nullptr) {
-        play(f.text);
+        playOnStage(f.text);
         Outcome run;
         run.layer = layer.get();
         std::size_t next = 0;
         int heldFor = 0;
         for (int frame = 0; frame < 3000; ++frame) {
             if (heldFor == 0 && next < f.presses.size() && x() >= f.presses[next].x) {
-                layer->pushButton(1, true);
+                touch(true);
                 heldFor = f.presses[next++].frames;
             }
-            layer->update(kFrame);
-            if (heldFor > 0 && --heldFor == 0) layer->releaseButton(1, true);
+            director()->mainLoop();
+            if (heldFor > 0 && --heldFor == 0) touch(false);
             const gameplay::PlayerMotion& m = layer->getPlayer()->motion();
             if (m.isDead || layer->getResetTriggered()) {
                 run.died = true;
@@ -165,8 +196,9 @@ TEST_F(FixtureLevelTest, EachVehicleRunsThroughItsPortal) {
              EXPECT_GT(r.maxY, 200);
              EXPECT_TRUE(r.layer->corridor().shown);
          }},
+        // A block far away keeps the end (which comes 300 before it) out of the run.
         {"ball flips to the corridor's top",
-         level({"1,47,2,150,3,15"}),
+         level({"1,47,2,150,3,15", "1,1,2,900,3,900"}),
          {{250}},
          600,
          false,
@@ -461,6 +493,21 @@ TEST_F(FixtureLevelTest, TriggersTakeEffectWhenPassed) {
          300,
          false,
          [](const Outcome& r) { EXPECT_FLOAT_EQ(r.layer->getColorManager().opacityModForGroup(6), 0.25f); }},
+        {"ghost triggers turn the afterimages on and off",
+         level({"1,32,2,100,3,200", "1,33,2,300,3,200"}),
+         {},
+         200,
+         false,
+         [](const Outcome& r) {
+             EXPECT_EQ(r.layer->getPlayer()->getGhostType(), 1);
+             EXPECT_EQ(r.layer->pictures().of(1)->getGhostKind(), 1);
+         }},
+        {"and off again",
+         level({"1,32,2,100,3,200", "1,33,2,300,3,200"}),
+         {},
+         400,
+         false,
+         [](const Outcome& r) { EXPECT_EQ(r.layer->pictures().of(1)->getGhostKind(), 0); }},
         {"pulse trigger holds a colour on a channel",
          level({"1,1006,2,100,3,200,7,0,8,255,9,0,45,0,46,5,47,0,51,1000,52,0"}),
          {},

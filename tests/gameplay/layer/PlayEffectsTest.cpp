@@ -12,12 +12,15 @@
 #include "engine/render/ParticleSystem.h"
 #include "gameplay/layer/visibility/VisibilityPass.h"
 #include "gameplay/screenfx/ParticlePools.h"
+#include "objects/core/GameObject.h"
 #include "platform/toolbox/GameToolbox.h"
+#include "ui/effects/CircleWave.h"
 
 namespace playtest {
 namespace {
 
 using gameplay::ParticlePools;
+constexpr float kFloorY = 105;
 
 class PlayEffectsTest : public PlayTest {
   protected:
@@ -42,12 +45,16 @@ class PlayEffectsTest : public PlayTest {
 const std::string kShipPortalPool = ParticlePools::getParticleKey(
     5, "portalEffect04.plist", 4, static_cast<int>(engine::ParticlePositionType::Grouped));
 
-TEST_F(PlayEffectsTest, LoadedObjectsFillTheirPoolUpToItsLimit) {
-    std::string portals;
-    for (int i = 0; i < 3; ++i) portals += "1,13,2," + std::to_string(300 + 60 * i) + ",3,15;";
+TEST_F(PlayEffectsTest, LoadedObjectsFillTheirPoolUpToItsLimitAndBorrowOnScreen) {
+    // Three portals far to the right keep their systems in the pool; the one
+    // on screen borrows its own as it shows.
+    std::string portals = "1,13,2,300,3,15;";
+    for (int i = 0; i < 3; ++i) portals += "1,13,2," + std::to_string(3000 + 60 * i) + ",3,15;";
     load(level({portals}));
     ASSERT_NE(fx().pools(), nullptr);
     EXPECT_EQ(fx().pools()->freeCount(kShipPortalPool), 3u);
+    EXPECT_EQ(fx().pools()->lentCount(kShipPortalPool), 1u);
+    EXPECT_EQ(fx().pools()->claimedCount(), 1u);
     EXPECT_EQ(layer->getParticleKey(5, "portalEffect04.plist", 4, 2), kShipPortalPool);
 
     // A claimed system goes into the game layer and comes back.
@@ -56,11 +63,13 @@ TEST_F(PlayEffectsTest, LoadedObjectsFillTheirPoolUpToItsLimit) {
     EXPECT_EQ(lent->getParent(), layer->getGameLayer());
     layer->unclaimParticle(kShipPortalPool, lent);
     EXPECT_EQ(fx().pools()->freeCount(kShipPortalPool), 3u);
+    layer->unclaimParticle(kShipPortalPool, lent);
+    EXPECT_EQ(fx().pools()->freeCount(kShipPortalPool), 3u) << "a free system is not freed twice";
     layer.reset();
     engine::ReleasePool::get().drain();
 
     portals.clear();
-    for (int i = 0; i < 25; ++i) portals += "1,13,2," + std::to_string(300 + 60 * i) + ",3,15;";
+    for (int i = 0; i < 25; ++i) portals += "1,13,2," + std::to_string(3000 + 60 * i) + ",3,15;";
     load(level({portals}));
     EXPECT_EQ(fx().pools()->freeCount(kShipPortalPool), std::size_t(ParticlePools::kPoolLimit));
 }
@@ -122,6 +131,25 @@ TEST_F(PlayEffectsTest, TheProgressBarFillsWithTheRunAndFollowsTheSettings) {
     EXPECT_TRUE(bar.groove()->isVisible());
     EXPECT_FALSE(bar.label()->isVisible());
     gm()->setShowProgressBar(false);
+}
+
+TEST_F(PlayEffectsTest, PadsRingsPortalsAndTeleportsShowTheirEffects) {
+    // A yellow pad, a mirror portal that shines and a teleport 60 up.
+    play(level({"1,35,2,300,3,2", "1,45,2,700,3,15", "1,747,2,1100,3,15,54,60"}));
+    auto circles = [&](engine::Color3B c) {
+        int n = 0;
+        for (engine::Node* child : layer->getGameLayer()->getChildren())
+            if (auto* w = dynamic_cast<ui::CircleWave*>(child)) n += w->getColor() == c;
+        return n;
+    };
+    ASSERT_TRUE(runTo(310, 200));
+    EXPECT_EQ(circles({255, 200, 0}), 1) << "the yellow pad's circle";
+    EXPECT_GE(layer->circleCount(), 1u) << "it follows the pad";
+    ASSERT_TRUE(runTo(705, 200));
+    ASSERT_TRUE(runTo(1105, 400));
+    EXPECT_EQ(circles({0, 255, 255}), 1) << "the teleport's entry circle";
+    EXPECT_TRUE(fx().flashNode()->isVisible()) << "the strike from entry to exit flashes";
+    EXPECT_NEAR(y(), kFloorY + 60, 10);
 }
 
 TEST(VisibilityGlowTest, GlowColoursComeFromTheBackground) {

@@ -5,6 +5,11 @@
 #include <cmath>
 
 #include "PlayFixture.h"
+#include "engine/nodes/Menu.h"
+#include "engine/render/LabelBMFont.h"
+#include "gameplay/hud/UILayer.h"
+#include "gameplay/icons/SimplePlayer.h"
+#include "objects/kinds/EndPortalObject.h"
 #include "state/levels/LevelTools.h"
 
 namespace playtest {
@@ -32,11 +37,46 @@ TEST_F(PlayTest, EmptyLevelStillEndsInAPortal) {
     for (const std::string& text : {std::string(), std::string(" "), level({"1,1,2,100,3,105"})}) {
         load(text);
         ASSERT_NE(layer->endPortal(), nullptr);
+        auto* portal = dynamic_cast<objects::EndPortalObject*>(layer->endPortal()->object());
+        ASSERT_NE(portal, nullptr) << "the end portal shows its light and ends the level itself";
+        EXPECT_EQ(portal->getGradientBar()->getParent(), layer->getBatchNodeAdd());
         // Screen right (480) + 300: a level shorter than that is lengthened.
         EXPECT_FLOAT_EQ(layer->getLevelLength(), 780) << text;
     }
     load(level({"1,1,2,1000,3,105"}));
     EXPECT_FLOAT_EQ(layer->getLevelLength(), 1340);
+}
+
+TEST_F(PlayTest, SetUpShowsTheFirstAttemptAndTheHudAndWaitsWithTheIconsHidden) {
+    load(kSpikeAt600);
+    ASSERT_NE(layer->attemptLabel(), nullptr);
+    EXPECT_EQ(layer->attemptLabel()->getString(), "Attempt 1");
+    EXPECT_TRUE(layer->attemptLabel()->isVisible());
+    EXPECT_EQ(layer->attemptLabel()->getParent(), layer->getGameLayer());
+    EXPECT_EQ(layer->getChildByTag(gameplay::kHudTag), static_cast<engine::Node*>(layer->getUILayer()));
+    EXPECT_FALSE(layer->pictures().of(1)->isVisible()) << "the icon waits for the start";
+    EXPECT_EQ(music.plays, 1) << "the song is loaded, paused, at set-up";
+    frames(59);
+    EXPECT_FALSE(layer->getStarted());
+    frames(2);
+    EXPECT_TRUE(layer->getStarted());
+    EXPECT_TRUE(layer->pictures().of(1)->isVisible());
+
+    // An official level whose data has the wrong length says so and leaves.
+    static const unsigned kLengths[] = {7};
+    state::LevelTools::setOfficialLevelLengths(kLengths, 1);
+    levelRecord = state::ZVGameLevel::create();
+    levelRecord->setLevelType(state::ZVLevelType::Official);
+    levelRecord->setLevelID(1);
+    levelRecord->setLevelString(platform::compressString(kSpikeAt600, false, 0));
+    layer = gameplay::PlayLayer::create(levelRecord.get());
+    state::LevelTools::setOfficialLevelLengths(nullptr, 0);
+    bool failed = false;
+    for (engine::Node* child : layer->getChildren())
+        if (auto* label = dynamic_cast<engine::LabelBMFont*>(child))
+            failed |= label->getString() == "Load Failed!";
+    EXPECT_TRUE(failed);
+    EXPECT_EQ(layer->allObjects().size(), 1u) << "only the end portal";
 }
 
 TEST_F(PlayTest, LoadingKeepsThreeUserCoinsNumberedLeftToRightAndTheRightmostStart) {
@@ -71,6 +111,94 @@ TEST_F(PlayTest, ACubeRunsIntoASpikeAndTheLevelRestarts) {
     EXPECT_EQ(music.stops, 1);
 }
 
+// The labels the play layer itself shows, by their text.
+bool showsText(engine::Node* node, const std::string& text) {
+    for (engine::Node* child : node->getChildren()) {
+        if (auto* label = dynamic_cast<engine::LabelBMFont*>(child); label && label->getString() == text)
+            return true;
+        if (showsText(child, text)) return true;
+    }
+    return false;
+}
+
+TEST_F(PlayTest, ADeathShowsANewBestAndTheFirstLevelHintsAtJumpingOnALaterAttempt) {
+    load(kSpikeAt600);
+    levelRecord->setLevelID(1);
+    layer->startGame();
+    for (int i = 0; i < 300 && !layer->getResetTriggered(); ++i) frames(1);
+    ASSERT_TRUE(layer->getResetTriggered());
+    const std::string best = std::to_string(layer->getLastRunPercent()) + "%";
+    EXPECT_TRUE(showsText(layer.get(), best)) << "a new best shows its percentage";
+    EXPECT_FALSE(showsText(layer.get(), "Tap to jump over the spikes")) << "not on the first attempt";
+    untilRestarted();
+    for (int i = 0; i < 300 && !layer->getResetTriggered(); ++i) frames(1);
+    ASSERT_TRUE(layer->getResetTriggered());
+    EXPECT_TRUE(showsText(layer.get(), "Tap to jump over the spikes"));
+    untilRestarted();
+    EXPECT_EQ(layer->attemptLabel()->getString(), "Attempt 3");
+}
+
+TEST_F(PlayTest, TheEndFliesThePlayerIntoThePortalThenCompletes) {
+    play(level({}));
+    const float target = layer->endPortal()->object()->getStartPos().x;
+    for (int i = 0; i < 400 && !layer->getEndTriggered(); ++i) frames(1);
+    ASSERT_TRUE(layer->getEndTriggered());
+    EXPECT_FALSE(layer->getLevelCompleted()) << "first the flight";
+    EXPECT_TRUE(layer->getPlayer()->motion().isLocked);
+    frames(30);
+    EXPECT_FALSE(layer->getLevelCompleted());
+    frames(31);
+    EXPECT_TRUE(layer->getLevelCompleted());
+    EXPECT_FLOAT_EQ(x(), target + 50) << "it ends inside the portal";
+    EXPECT_EQ(layer->getPlayer()->motion().isLocked, true);
+}
+
+TEST_F(PlayTest, PauseRestartFullResetAndNoPauseOnceTheEndIsReached) {
+    play(level({}));
+    frames(30);
+    layer->pauseGame(false);
+    ASSERT_TRUE(layer->isPaused());
+    const float before = x();
+    frames(10);
+    EXPECT_FLOAT_EQ(x(), before) << "nothing moves while paused";
+    layer->resumeAndRestart();
+    EXPECT_FALSE(layer->isPaused());
+    EXPECT_EQ(layer->getAttempts(), 2);
+    EXPECT_FLOAT_EQ(x(), 0);
+
+    frames(30);
+    layer->fullReset();
+    EXPECT_EQ(layer->getAttempts(), 1) << "the replay counts afresh";
+    EXPECT_EQ(layer->getClkTimer(), 0);
+    EXPECT_EQ(layer->attemptLabel()->getString(), "Attempt 1");
+
+    for (int i = 0; i < 400 && !layer->getEndTriggered(); ++i) frames(1);
+    ASSERT_TRUE(layer->getEndTriggered());
+    layer->pauseGame(false);
+    EXPECT_FALSE(layer->isPaused()) << "the end cannot be paused";
+}
+
+TEST_F(PlayTest, PracticeShowsTheCheckpointButtonsAndLeavingDualModeLeavesAnIconBehind) {
+    play(level({"1,286,2,200,3,15", "1,287,2,400,3,15"}));
+    EXPECT_FALSE(layer->getUILayer()->getCheckpointMenu()->isVisible());
+    layer->togglePracticeMode(true);
+    EXPECT_TRUE(layer->getUILayer()->getCheckpointMenu()->isVisible());
+    auto exitIcons = [&] {
+        int n = 0;
+        for (engine::Node* child : layer->getChildren())
+            n += dynamic_cast<gameplay::SimplePlayer*>(child) != nullptr;
+        return n;
+    };
+    ASSERT_TRUE(runTo(300, 200));
+    EXPECT_TRUE(layer->getDualMode());
+    EXPECT_EQ(exitIcons(), 0);
+    ASSERT_TRUE(runTo(420, 200));
+    EXPECT_FALSE(layer->getDualMode());
+    EXPECT_EQ(exitIcons(), 1) << "the partner leaves as an icon";
+    layer->togglePracticeMode(false);
+    EXPECT_FALSE(layer->getUILayer()->getCheckpointMenu()->isVisible());
+}
+
 TEST_F(PlayTest, WithoutARetryOverlayADeathStillRestarts) {
     gm()->setGameVariable(state::GameVariable::AutoRetry, false);
     play(kSpikeAt600);
@@ -79,6 +207,15 @@ TEST_F(PlayTest, WithoutARetryOverlayADeathStillRestarts) {
     frames(40);
     EXPECT_FALSE(layer->getResetTriggered());
     EXPECT_EQ(layer->getAttempts(), 2);
+}
+
+TEST_F(PlayTest, ATeleportLiftsTheCubeToItsExitAndTheCubeLivesOn) {
+    // An entry on the ground whose exit stands three rows higher.
+    play(level({"1,747,2,300,3,45,54,90"}));
+    ASSERT_TRUE(runTo(320, 200));
+    EXPECT_GT(y(), 180);
+    ASSERT_TRUE(runTo(500, 200));
+    EXPECT_FALSE(layer->getResetTriggered()) << "the exit is no block to die inside";
 }
 
 TEST_F(PlayTest, ACubeJumpsTheSpikeAndReachesTheEnd) {

@@ -1,9 +1,12 @@
 // The play layer's parts on their own: capped sections, the capacity string,
 // toggle cycles, the input record and its replay, and ids outside the tables.
 
+#include <map>
+
 #include "PlayFixture.h"
 #include "gameplay/layer/input/InputRecord.h"
 #include "gameplay/layer/sections/SectionIndex.h"
+#include "gameplay/player/visuals/PlayerVisuals.h"
 
 namespace playtest {
 namespace {
@@ -38,6 +41,36 @@ TEST_F(SectionTest, OneCappedColumnForFilingAndQueries) {
     EXPECT_FALSE(index.reorder(&entry));
     EXPECT_EQ(index.count(), gameplay::kMaxSection + 1);
     engine::ReleasePool::get().drain();  // no frame runs here to release what `create` queued
+}
+
+TEST_F(PlayTest, LoadingAddsPortalBacksChainBallsTurnedBoxesAndPlayerColours) {
+    // A ship portal, a chain decoration, a spike turned by 45 and one by 90,
+    // and colour triggers that copy player 1's and player 2's colour.
+    load(level({"1,13,2,300,3,60", "1,15,2,400,3,45", "1,8,2,500,3,15,6,45", "1,8,2,560,3,15,6,90",
+                "1,29,2,620,3,15,15,1", "1,29,2,650,3,15,16,1"}));
+    std::map<int, std::vector<objects::GameObject*>> byKey;
+    for (const auto& e : layer->allObjects()) byKey[e->object()->getObjectKey()].push_back(e->object());
+    ASSERT_EQ(byKey[38].size(), 1u);
+    objects::GameObject* portal = byKey[13].front();
+    objects::GameObject* back = byKey[38].front();
+    EXPECT_EQ(back->getStartPos(), portal->getStartPos());
+    EXPECT_TRUE(back->look().addToBatch2 && portal->look().addToBatch2) << "both halves draw with the player";
+    EXPECT_EQ(portal->getObjectZOrder(), 12);
+    EXPECT_LT(back->getObjectZOrder(), portal->getObjectZOrder() - 50) << "the back half is behind";
+    EXPECT_EQ(back->getType(), objects::GameObjectType::Decoration);
+
+    ASSERT_EQ(byKey[37].size(), 1u) << "the chain decoration carries its ball";
+    EXPECT_GT(byKey[37].front()->getStartPos().y, byKey[15].front()->getStartPos().y);
+
+    EXPECT_TRUE(byKey[8][0]->box().isOriented);
+    EXPECT_FALSE(byKey[8][1]->box().isOriented) << "a quarter turn keeps its plain box";
+
+    const gameplay::PlayerVisuals* p1 = layer->pictures().of(1);
+    auto tint = [](objects::GameObject* o) {
+        return static_cast<objects::EffectGameObject*>(o)->settings().tintColor;
+    };
+    EXPECT_EQ(tint(byKey[29][0]), p1->getGlowColor1());
+    EXPECT_EQ(tint(byKey[29][1]), p1->getGlowColor2());
 }
 
 TEST_F(PlayTest, CapacityStringRaisesBatchesAndReadsAtMost999) {

@@ -17,6 +17,7 @@
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/render/TextureCache.h"
 #include "gameplay/player/visuals/PlayerVisuals.h"
+#include "platform/files/FileOperation.h"
 #include "support/OffscreenGL.h"
 
 namespace playtest {
@@ -32,7 +33,9 @@ class PlayRenderTest : public PlayTest {
     void SetUp() override {
         ASSERT_TRUE(gl_->ok()) << gl_->error();
         const char* env = std::getenv("ZV_RESOURCES");
-        engine::FileUtils::get()->setSearchPaths({env && *env ? std::string(env) : std::string("resources")});
+        const std::string resources = env && *env ? std::string(env) : std::string("resources");
+        engine::FileUtils::get()->setSearchPaths({resources});
+        platform::FileOperation::setResourcePath(resources + "/");
         engine::SpriteFrameCache::get()->removeSpriteFrames();
         engine::TextureCache::get()->removeAllTextures();
         for (const char* sheet :
@@ -49,6 +52,7 @@ class PlayRenderTest : public PlayTest {
         renderer_.reset();
         director()->reset();
         director()->setFixedDeltaTime(0);
+        platform::FileOperation::setResourcePath("");
         PlayTest::TearDown();
     }
     static engine::Director* director() { return engine::Director::get(); }
@@ -142,6 +146,8 @@ TEST_F(PlayRenderTest, TheSceneDrawsTheHeadersColoursBehindAndUnderTheObjectsAnd
     ASSERT_GT(at.x, 60);
     engine::Rect around{at.x - 12, at.y - 12, 24, 24};
     EXPECT_LT(countIn(picture, around, Hue::Red), 24 * 24 / 2) << "the player's icon is drawn";
+    // A cube shows the chosen cube, not the last kind whose frames were set up.
+    EXPECT_EQ(player->getShownFrame(), "player_01_001.png");
 }
 
 // A ship portal closes the corridor: the ceiling strip comes down into the

@@ -47,7 +47,7 @@ class PlayLayerBridgeTest : public PlayFixture {
 };
 
 TEST_F(PlayLayerBridgeTest, TouchesPressThePlayerAndThePauseButtonPausesUnderThePanel) {
-    ASSERT_NE(layer_->getChildByTag(gameplay::PlayLayerBridge::kHudTag), nullptr);
+    ASSERT_NE(layer_->getChildByTag(gameplay::kHudTag), nullptr);
     EXPECT_TRUE(hud()->getPauseButton()->isEnabled());
     touchDown({100, 160});
     frames(1);

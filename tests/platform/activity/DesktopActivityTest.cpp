@@ -105,9 +105,11 @@ TEST_F(DesktopActivityTest, MailValuesArePercentEncodedAndAnEmptyAddressSendsNot
 
 TEST_F(DesktopActivityTest, TheAppPageOpensOnlyWhenOneIsSet) {
     DesktopActivity::Options o = options();
+    EXPECT_FALSE(DesktopActivity(o).hasAppPage());
     DesktopActivity(o).openAppPage();
     EXPECT_TRUE(launched_.empty());
     o.appPageURL = "https://zarvix.example/";
+    EXPECT_TRUE(DesktopActivity(o).hasAppPage());
     DesktopActivity(o).openAppPage();
     ASSERT_EQ(launched_.size(), 1u);
     EXPECT_EQ(launched_[0][1], "https://zarvix.example/");

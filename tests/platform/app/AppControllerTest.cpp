@@ -7,6 +7,7 @@
 
 #include "engine/core/Director.h"
 #include "engine/nodes/Scene.h"
+#include "engine/render/Texture2D.h"
 #include "platform/activity/Activity.h"
 #include "platform/activity/RecordingActivity.h"
 #include "platform/app/AppController.h"
@@ -57,6 +58,7 @@ class AppControllerTest : public ::testing::Test {
     }
     void TearDown() override {
         controller.reset();
+        engine::Texture2D::setDefaultAlphaPixelFormat(engine::PixelFormat::RGBA8888);
         platform::Activity::setCurrent(nullptr);
         platform::FMODAudioEngine::purgeSharedEngine();
         engine::Director::get()->reset();
@@ -83,6 +85,7 @@ TEST_F(AppControllerTest, LaunchRunsItsStepsInOrderAndSetsTheView) {
     EXPECT_TRUE(controller->getEnableFPSTricks());
     EXPECT_EQ(d->getTouchDispatcher().getTargetPrio(), -500);
     EXPECT_DOUBLE_EQ(d->getAnimationInterval(), 0.01666666753590107);
+    EXPECT_EQ(engine::Texture2D::defaultAlphaPixelFormat(), engine::PixelFormat::RGBA4444);
     frames(1);
     EXPECT_NE(d->getRunningScene(), nullptr);
 }

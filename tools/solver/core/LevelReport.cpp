@@ -1,6 +1,7 @@
 #include "LevelReport.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <limits>
 
@@ -19,6 +20,18 @@ constexpr double kOnBeatSeconds = 1.0 / 60;
 constexpr float kPlayerHalf = 15;
 constexpr int kFrameLimit = 60 * 130;
 
+// How far a round hazard (a saw) reaches up and down from its centre into the
+// player's box at x: the play layer meets a circle when it covers a corner of
+// the box or its centre lies inside the box, so the reach is the circle's
+// half chord at the nearer corner column; -1 when the circle is clear of the
+// box's columns.
+float roundReach(engine::Vec2 centre, float radius, float x) {
+    const float dx = std::min(std::abs(centre.x - (x - kPlayerHalf)), std::abs(centre.x - (x + kPlayerHalf)));
+    const bool between = std::abs(centre.x - x) <= kPlayerHalf;
+    if (dx >= radius) return between ? 0.0f : -1.0f;
+    return std::sqrt(radius * radius - dx * dx);
+}
+
 // The free height around the player: from the nearest thing above it that
 // kills or blocks to the nearest below, within the flying corridor.
 float freeHeight(LevelRun& run) {
@@ -33,6 +46,14 @@ float freeHeight(LevelRun& run) {
             continue;
         objects::GameObject* o = entry->object();
         if (o->getGroupDisabled()) continue;
+        if (const float radius = o->getObjectRadius(); radius > 0) {
+            const engine::Vec2 c = o->getRealPosition();
+            const float reach = roundReach(c, radius, x);
+            if (reach < 0) continue;
+            if (c.y >= y) above = std::min(above, c.y - reach);
+            if (c.y <= y) below = std::max(below, c.y + reach);
+            continue;
+        }
         const engine::Rect r = o->getObjectRect();
         if (r.getMaxX() < x - kPlayerHalf || r.getMinX() > x + kPlayerHalf) continue;
         if (r.getMinY() >= y) above = std::min(above, r.getMinY());

@@ -6,20 +6,24 @@
 
 #include "editor/dialogs/color/ColorChannelSprite.h"
 #include "editor/dialogs/color/ZVColorSetupLayer.h"
+#include "editor/dialogs/common/EditorReach.h"
 #include "editor/dialogs/level/SelectFontLayer.h"
 #include "engine/base/Containers.h"
 #include "engine/render/LabelBMFont.h"
 #include "engine/render/Scale9Sprite.h"
 #include "online/songs/MusicDownloadManager.h"
 #include "online_screens/songs/CustomSongWidget.h"
+#include "online_screens/songs/SongScreens.h"
 #include "state/levels/LevelSettingsObject.h"
 #include "state/levels/LevelTools.h"
 #include "state/levels/ZVGameLevel.h"
 #include "state/manager/GameManager.h"
+#include "state/manager/GameVariable.h"
 #include "state/online/SongInfoObject.h"
 #include "ui/buttons/MenuItemSpriteExtra.h"
 #include "ui/buttons/MenuItemToggler.h"
 #include "ui/popups/FLAlertLayer.h"
+#include "ui/widgets/SpriteButton.h"
 #include "ui/widgets/Sprites.h"
 
 namespace editor::dialogs {
@@ -56,6 +60,7 @@ constexpr float kFlipShift = 30;  // its caption is wider
 constexpr Vec2 kSongBoxAt{0, -70};
 constexpr engine::Size kSongBox{300, 90};
 constexpr float kSongArrowGap = 120, kSongLabelWidth = 200;
+constexpr Vec2 kChangeSongFromBox{127, -20};
 
 constexpr const char* kTwoPlayerText =
     "Players are controlled separately.\n<cl>Player 1:</c> Left side\n<cg>Player 2:</c> Right side\n<cy>(You "
@@ -207,6 +212,13 @@ void LevelSettingsLayer::buildSong() {
     songWidget_ = online_screens::CustomSongWidget::create(song, settings_, options);
     songWidget_->setPosition(screenPoint(kSongBoxAt));
     internalLayer_->addChild(songWidget_);
+    selectCustom_ = addTextButton("Select Custom song", kSongBoxAt, 140, 0.8f, "bigFont.fnt",
+                                  "ZV_button_04.png", 30, [this] { openCustomSong(); });
+    // Its touch area stays the picture's, clear of the song box's preview button above it.
+    changeSong_ =
+        ui::makeSpriteButton("ZV_changeSongBtn_001.png", [this](engine::Object*) { openCustomSong(); });
+    changeSong_->setPosition(menuPoint(kSongBoxAt + kChangeSongFromBox));
+    buttonMenu_->addChild(changeSong_);
     showSongLabel();
     // Opening shows the mode the song id is in, so nothing is marked changed.
     onSongMode(songID ? kCustomSong : kNormalSong);
@@ -293,6 +305,26 @@ void LevelSettingsLayer::onSongMode(int mode) {
     songID = level->getSongID();
     if (songID) songWidget_->updateSongObject(state::SongInfoObject::create(songID));
     songWidget_->setVisible(mode == kCustomSong && songID != 0);
+    selectCustom_->setVisible(mode == kCustomSong && songID == 0);
+    changeSong_->setVisible(mode == kCustomSong && songID != 0);
+}
+
+void LevelSettingsLayer::openCustomSong() {
+    if (!state::GameManager::sharedState()->getGameVariable(state::GameVariable::SongTermsAccepted)) {
+        online::MusicDownloadManager::showTOS(this);
+        return;
+    }
+    online_screens::showCustomSongLayer(settings_, this);
+}
+
+void LevelSettingsLayer::FLAlert_Clicked(ui::FLAlertLayer* alert, bool isButton2) {
+    if (alert->getTag() != online::MusicDownloadManager::kTermsAlertTag || !isButton2) return;
+    state::GameManager::sharedState()->setGameVariable(state::GameVariable::SongTermsAccepted, true);
+    openCustomSong();
+}
+
+void LevelSettingsLayer::customSongLayerClosed() {
+    onSongMode(kCustomSong);
 }
 
 void LevelSettingsLayer::openChannel(int channel) {
@@ -330,6 +362,13 @@ void LevelSettingsLayer::selectArtClosed(SelectArtLayer* picker) {
         gm->loadGround(art);
         groundIcon_->setDisplayFrame(engine::String::create(artIconFrame(SelectArtType::Ground, art)));
     }
+    // The open editor shows the new art at once.
+    LevelEditorLayer* editor = runningEditor();
+    if (!editor || editor->getLevelSettings() != settings_) return;
+    if (picker->getType() == SelectArtType::Background)
+        editor->createBackground();
+    else
+        editor->createGroundLayer();
 }
 
 void LevelSettingsLayer::openFont() {

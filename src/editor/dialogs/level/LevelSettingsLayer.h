@@ -10,6 +10,8 @@
 #include "editor/dialogs/color/ColorSelectPopup.h"
 #include "editor/dialogs/common/DialogPopup.h"
 #include "editor/dialogs/level/SelectArtLayer.h"
+#include "online_screens/songs/CustomSongLayer.h"
+#include "ui/popups/FLAlertLayerProtocol.h"
 
 namespace state {
 class LevelSettingsObject;
@@ -28,7 +30,11 @@ class LevelSettingsDelegate {
     virtual void levelSettingsUpdated() {}
 };
 
-class LevelSettingsLayer : public DialogPopup, public ColorSelectDelegate, public SelectArtDelegate {
+class LevelSettingsLayer : public DialogPopup,
+                           public ColorSelectDelegate,
+                           public SelectArtDelegate,
+                           public ui::FLAlertLayerProtocol,
+                           public online_screens::CustomSongLayerDelegate {
   public:
     static constexpr int kOfficialSongs = 20;
     static constexpr int kNormalSong = 1, kCustomSong = 2;
@@ -46,6 +52,9 @@ class LevelSettingsLayer : public DialogPopup, public ColorSelectDelegate, publi
     void stepSong(int step);
     void selectSong(int track);
     void onSongMode(int mode);
+    // "Select Custom song" and the change-song button: the custom song popup,
+    // once the song terms are accepted.
+    void openCustomSong();
     // The fixed channel swatches, by channel id.
     void openChannel(int channel);
     void openChannelPages();
@@ -55,12 +64,16 @@ class LevelSettingsLayer : public DialogPopup, public ColorSelectDelegate, publi
 
     void colorSelectClosed(ColorSelectPopup* popup) override;
     void selectArtClosed(SelectArtLayer* picker) override;
+    void FLAlert_Clicked(ui::FLAlertLayer* alert, bool isButton2) override;
+    void customSongLayerClosed() override;
 
     ui::MenuItemToggler* getModeBox(int mode) const { return modeBoxes_[mode]; }
     ui::MenuItemSpriteExtra* getSpeedButton(int speed) const { return speedButtons_[speed]; }
     ColorChannelSprite* getSwatch(int channel) const;
     engine::LabelBMFont* getSongLabel() const { return songLabel_; }
     online_screens::CustomSongWidget* getSongWidget() const { return songWidget_; }
+    ui::MenuItemSpriteExtra* getSelectCustomButton() const { return selectCustom_; }
+    ui::MenuItemSpriteExtra* getChangeSongButton() const { return changeSong_; }
     engine::Sprite* getArtIcon(SelectArtType type) const {
         return type == SelectArtType::Ground ? groundIcon_ : bgIcon_;
     }
@@ -91,6 +104,8 @@ class LevelSettingsLayer : public DialogPopup, public ColorSelectDelegate, publi
     engine::LabelBMFont* songLabel_ = nullptr;
     ui::MenuItemSpriteExtra* songModeButtons_[2] = {};
     std::vector<engine::Node*> officialNodes_;
+    ui::MenuItemSpriteExtra* selectCustom_ = nullptr;
+    ui::MenuItemSpriteExtra* changeSong_ = nullptr;
     online_screens::CustomSongWidget* songWidget_ = nullptr;
 };
 

@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "editor/dialogs/common/EditorReach.h"
 #include "engine/render/LabelBMFont.h"
 #include "state/levels/LevelSettingsObject.h"
 #include "state/manager/GameManager.h"
@@ -49,8 +50,14 @@ void SelectFontLayer::updateFontLabel() {
 void SelectFontLayer::onArrow(int step) {
     int font = std::clamp(settings_->getFontIdx() + step, 0, kFontCount - 1);
     if (font == shown_) return;
-    settings_->setFontIdx(font);
-    state::GameManager::sharedState()->loadFont(font);
+    // The open editor re-lays its text objects in the new font as well.
+    LevelEditorLayer* editor = runningEditor();
+    if (editor && editor->getLevelSettings() == settings_) {
+        editor->updateLevelFont(font);
+    } else {
+        settings_->setFontIdx(font);
+        state::GameManager::sharedState()->loadFont(font);
+    }
     updateFontLabel();
 }
 

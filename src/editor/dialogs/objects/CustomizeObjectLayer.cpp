@@ -8,6 +8,7 @@
 #include "editor/dialogs/color/ZVSpecialColorSelect.h"
 #include "editor/dialogs/common/DialogValues.h"
 #include "editor/dialogs/common/EditorReach.h"
+#include "editor/ui/EditorUI.h"
 #include "engine/base/Containers.h"
 #include "engine/core/Director.h"
 #include "engine/render/LabelBMFont.h"
@@ -47,6 +48,8 @@ constexpr const char* kTextChars =
     " abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789.,-!?:;)(/\\\"'*=+_%[]<>|@&^#{}$~`";
 constexpr int kTextLimit = 20;
 constexpr float kModeY = 72, kTextY = 40;
+constexpr float kResetX = 30, kSplitX = -30;
+constexpr float kSideMargin = 40;
 
 constexpr const char* kHelp =
     "<cg>Select color channel to use for this object(s).</c>\n<cy>Edit the selected channel in the bottom "
@@ -144,7 +147,8 @@ bool CustomizeObjectLayer::init(objects::GameObject* single, const std::vector<o
 
     // Beside the panel: the colour clipboard, the pages, and the "+" channel.
     engine::Size win = engine::Director::get()->getWinSize();
-    float sideX = std::min(win.width / 2 - 28, 215.0f);
+    // Narrow (4:3) windows pull the column in far enough that its widest button stays on screen.
+    float sideX = std::min(win.width / 2 - kSideMargin, 215.0f);
     if (targets_.single()) {
         copyButton_ = addTextButton("Copy", at(sideX, 75), 0, 0.5f, "goldFont.fnt", "ZV_button_04.png", 25,
                                     [this] { onCopy(); });
@@ -185,7 +189,9 @@ bool CustomizeObjectLayer::init(objects::GameObject* single, const std::vector<o
         textField_ = addField(text);
         textField_->setTag(1);
         textNodes_ = {textField_, boxOf(textField_),
-                      addArrow("ZV_resetBtn_001.png", at(0, 5), 1, [this] { onResetText(); })};
+                      addArrow("ZV_resetBtn_001.png", at(kResetX, 5), 1, [this] { onResetText(); }),
+                      addTextButton("Split", at(kSplitX, 5), 40, 0.5f, "goldFont.fnt", "ZV_button_04.png", 25,
+                                    [this] { onSplit(); })};
         writeField(textField_, textObject_->getTextBlockString());
     }
     onSelectMode(hasBase_ ? kBase : kDetail);
@@ -414,8 +420,16 @@ void CustomizeObjectLayer::fieldTyped(ui::TextInputNode* field, const std::strin
     }
 }
 
+void CustomizeObjectLayer::onSplit() {
+    // The dialog closes first: the editor replaces the object it edits.
+    engine::Ref<objects::GameObject> text(textObject_);
+    onClose(nullptr);
+    if (LevelEditorLayer* editor = runningEditor()) editor->breakApartTextObject(text.get());
+}
+
 void CustomizeObjectLayer::dialogClosing() {
     state::GameManager::sharedState()->setLastCustomColorIdx(plus_);
+    if (EditorUI* editorUI = EditorUI::live()) editorUI->updateObjectInfoLabel();
 }
 
 }  // namespace editor::dialogs

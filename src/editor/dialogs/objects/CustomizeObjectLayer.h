@@ -46,6 +46,8 @@ class CustomizeObjectLayer : public DialogPopup,
     void onCopy();
     void onPaste();
     void onResetText();
+    // Breaks the text object into one object a letter.
+    void onSplit();
 
     // The current part's channel: the effective one, or the one chosen
     // (0 when that is the default); kMixed when the selection differs.

@@ -1,4 +1,5 @@
 #include "editor/dialogs/objects/SetGroupIDLayer.h"
+#include "editor/ui/EditorUI.h"
 
 #include <algorithm>
 #include <set>
@@ -334,6 +335,7 @@ void SetGroupIDLayer::dialogClosing() {
     unschedule(kRemoveKey);
     state::GameManager::sharedState()->setLastGroupID(groupToAdd_);
     targets_.each([](objects::GameObject& o) { o.editor().needsReorder = true; });
+    if (EditorUI* editorUI = EditorUI::live()) editorUI->updateObjectInfoLabel();
 }
 
 }  // namespace editor::dialogs

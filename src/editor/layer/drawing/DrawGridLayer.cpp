@@ -4,14 +4,19 @@
 #include <cmath>
 
 #include "editor/layer/LevelEditorLayer.h"
+#include "editor/layer/view/LevelView.h"
 #include "engine/core/Director.h"
 #include "engine/render/Primitives.h"
+#include "gameplay/layer/music/PlayMusic.h"
 #include "state/manager/GameManager.h"
 #include "state/manager/GameVariable.h"
 
 namespace editor {
 
 namespace {
+
+// A song time this far from the last one read is a jump, not playback.
+constexpr float kMusicJump = 100;
 
 void vertical(std::vector<engine::Vec2>& out, float x, const GridView& v) {
     out.push_back({x, std::max(v.bottom, kGridBottom)});
@@ -36,6 +41,16 @@ void removeOne(std::vector<T*>& list, T* o) {
 
 }  // namespace
 
+std::pair<std::size_t, std::size_t> trailWindow(const std::vector<engine::Vec2>& trail, float left,
+                                                float right) {
+    constexpr float kTrailMargin = 30;
+    std::size_t first = 0;
+    while (first < trail.size() && trail[first].x <= left - kTrailMargin) ++first;
+    std::size_t end = first;
+    while (end < trail.size() && trail[end].x <= right) ++end;
+    return {first, std::min(end + 1, trail.size())};
+}
+
 Band getPortalMinMax(objects::GameObject* portal) {
     float h = portal->getType() == objects::GameObjectType::RollPortal ? 260 : 320;
     Band b;
@@ -52,7 +67,18 @@ bool DrawGridLayer::init(engine::Node* objectLayer, LevelEditorLayer* editor) {
     if (!engine::Layer::init()) return false;
     objectLayer_ = objectLayer;
     editor_ = editor;
+    scheduleUpdate();
     return true;
+}
+
+void DrawGridLayer::update(float dt) {
+    if (!editor_ || !editor_->ui().getMusicGuideActive()) return;
+    const float t = gameplay::MusicControl::get().getTime();
+    if (lastMusicTime_ >= 0 && std::abs(t - lastMusicTime_) < kMusicJump)
+        guideTime_ += dt;
+    else
+        guideTime_ = t;
+    lastMusicTime_ = t;
 }
 
 void DrawGridLayer::addToEffects(objects::GameObject* t) {
@@ -98,7 +124,9 @@ GridPicture DrawGridLayer::picture(const GridView& v, bool showGrid, bool ground
             horizontal(pic.grid, y, v);
     }
     int orange = 0, yellow = 0, green = 0;
-    for (const TimeMarker& m : timeLine_.markers()) {
+    static const std::vector<TimeMarker> kNoMarkers;
+    const bool showMarkers = state::GameManager::sharedState()->getShowSongMarkers();
+    for (const TimeMarker& m : showMarkers ? timeLine_.markers() : kNoMarkers) {
         if (m.x < 0 || m.x < v.left) continue;
         if (m.x > v.right) break;
         if (m.kind == 0.9f) {
@@ -139,14 +167,10 @@ GridPicture DrawGridLayer::picture(const GridView& v, bool showGrid, bool ground
 void DrawGridLayer::draw(engine::RenderContext& ctx, const engine::AffineTransform& nodeToWorld) {
     if (!objectLayer_ || !editor_) return;
     state::GameManager* gm = state::GameManager::sharedState();
-    engine::Size win = engine::Director::get()->getWinSize();
-    float scale = objectLayer_->getScale();
-    GridView v;
-    v.left = -objectLayer_->getPositionX() / scale;
-    v.right = v.left + win.width / scale;
-    v.bottom = -objectLayer_->getPositionY() / scale;
-    v.top = v.bottom + win.height / scale;
-    bool playing = editor_->getPlayerState() == PlayerState::Playtesting;
+    const engine::Rect window = windowInLevel(objectLayer_);
+    GridView v{window.getMinX(), window.getMaxX(), window.getMinY(), window.getMaxY()};
+    const PlayerState state = editor_->getPlayerState();
+    const bool playing = state == PlayerState::Playtesting;
     GridPicture pic = picture(v, gm->getGameVariable(state::GameVariable::EditorGrid),
                               gm->getGameVariable(state::GameVariable::EditorGround),
                               gm->getGameVariable(state::GameVariable::TriggerLines) && !playing);
@@ -157,6 +181,11 @@ void DrawGridLayer::draw(engine::RenderContext& ctx, const engine::AffineTransfo
         draw.setLineWidth(width);
         draw.drawLines(points.data(), points.size());
     };
+    auto verticalAt = [&](float x, engine::Color4B colour, float width) {
+        std::vector<engine::Vec2> line;
+        vertical(line, x, v);
+        lines(line, colour, width);
+    };
     lines(pic.edges, {255, 255, 255, 150}, 1);
     lines(pic.floorLines, {255, 255, 255, 150}, 2);
     lines(pic.grid, {0, 0, 0, 150}, 1);
@@ -165,15 +194,46 @@ void DrawGridLayer::draw(engine::RenderContext& ctx, const engine::AffineTransfo
     lines(pic.green, {127, 255, 0, 255}, 1);
     lines(pic.effects, {0, 255, 255, 150}, 1);
     if (!playing) lines(pic.guides, {0, 255, 255, 255}, 2);
-    if (!trail1_.empty()) {
-        draw.setColor(engine::Color4B{50, 255, 50, 255});
-        draw.setLineWidth(2);
-        draw.drawPoly(trail1_.data(), trail1_.size(), false);
+
+    // The music line: where the song playing in the editor has got to.
+    if (state != PlayerState::Editing) {
+        lastMusicX_ = 0;
+    } else {
+        const bool active = editor_->ui().getMusicGuideActive();
+        if (active)
+            lastMusicX_ = xPosForTime(guideTime_ - timeLine_.songOffset());
+        else
+            lastMusicTime_ = -1;
+        if (lastMusicX_ >= v.left && lastMusicX_ <= v.right)
+            verticalAt(lastMusicX_,
+                       active ? engine::Color4B{50, 255, 50, 255} : engine::Color4B{50, 255, 50, 100},
+                       active ? 5 : 3);
     }
-    for (const auto& run : trail2_) {
-        if (run.empty()) continue;
-        draw.setColor(engine::Color4B{50, 255, 255, 255});
-        draw.drawPoly(run.data(), run.size(), false);
+
+    auto trail = [&](const std::vector<engine::Vec2>& points, engine::Color4B colour) {
+        auto [first, end] = trailWindow(points, v.left, v.right);
+        if (end - first < 2) return;
+        draw.setColor(colour);
+        draw.setLineWidth(2);
+        draw.drawPoly(points.data() + first, end - first, false);
+    };
+    trail(trail1_, {50, 255, 50, 255});
+    for (const auto& run : trail2_) trail(run, {50, 255, 255, 255});
+
+    // The x the colour preview shows.
+    if (!playing && editor_->getPreviewMode())
+        verticalAt(levelXAt(objectLayer_, engine::Director::get()->getWinSize().width / 2), {50, 50, 50, 50},
+                   2);
+
+    // The flying band of the playtest.
+    if (state != PlayerState::Editing) {
+        const gameplay::PlayerMotion& m = editor_->getPlayer()->motion();
+        if (editor_->getDualMode() || m.isFlying() || m.rollMode) {
+            std::vector<engine::Vec2> band;
+            if (editor_->getMinPortalY() != kFloorLine) horizontal(band, editor_->getMinPortalY(), v);
+            horizontal(band, editor_->getMaxPortalY(), v);
+            lines(band, {255, 175, 50, 255}, 2);
+        }
     }
     draw.setLineWidth(1);
 }

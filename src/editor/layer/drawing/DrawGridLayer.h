@@ -6,6 +6,7 @@
 // (song time and x). What it draws each frame is worked out apart from the
 // drawing (`GridPicture`), so it is tested without GL.
 
+#include <utility>
 #include <vector>
 
 #include "editor/layer/timeline/TimeLine.h"
@@ -23,6 +24,11 @@ inline constexpr float kGridTop = 1890;
 inline constexpr float kFloorLine = 90;
 inline constexpr int kMaxGridLines = 199;
 inline constexpr int kMaxStrongMarkers = 49;
+
+// The part of a trail the view shows: from the first point right of
+// `left` - 30 up to and including the first point right of `right`.
+std::pair<std::size_t, std::size_t> trailWindow(const std::vector<engine::Vec2>& trail, float left,
+                                                float right);
 
 // A flying band (minimum and maximum y).
 struct Band {
@@ -45,6 +51,9 @@ class DrawGridLayer : public engine::Layer {
     bool init(engine::Node* objectLayer, LevelEditorLayer* editor);
 
     void draw(engine::RenderContext& ctx, const engine::AffineTransform& nodeToWorld) override;
+    // Follows the song while the interface's music guide plays it.
+    void update(float dt) override;
+    float getGuideMusicTime() const { return guideTime_; }
     // The lines of one view; the drawing draws exactly these.
     GridPicture picture(const GridView& view, bool showGrid, bool groundShown, bool effectLines);
 
@@ -86,6 +95,8 @@ class DrawGridLayer : public engine::Layer {
     std::vector<std::vector<engine::Vec2>> trail2_;
     float gridSize_ = 30;
     float lastMusicX_ = 0;
+    float lastMusicTime_ = -1;  // the song time last read, -1 for none
+    float guideTime_ = 0;
     bool effectSortDirty_ = false;
 };
 

@@ -5,6 +5,9 @@
 
 #include "editor/layer/LevelEditorLayer.h"
 #include "editor/layer/timeline/ObjectComparators.h"
+#include "editor/layer/view/LevelView.h"
+#include "engine/core/Director.h"
+#include "engine/render/Sprite.h"
 #include "gameplay/layer/PlayLayer.h"
 #include "gameplay/layer/collision/CollisionPass.h"
 #include "gameplay/layer/corridor/Corridor.h"
@@ -49,7 +52,34 @@ bool moveWaitsForX(const objects::EffectGameObject* t) {
     return !t->activation().touchTriggered && !t->activation().spawnedByTrigger;
 }
 
+// The camera's lowest y, and the player's ground line in level units.
+constexpr float kCameraFloor = -30;
+constexpr float kGroundLineY = 105;
+constexpr float kCameraLead = 75, kFloorViewMargin = 90;
+constexpr float kBandDivisor = 20, kGroundDivisor = 10;
+// Two balls touch when their centres are closer than their radii (15 at full size) and this margin.
+constexpr float kBallRadius = 15, kBallMargin = 5;
+
 }  // namespace
+
+CameraAim cameraAim(const CameraInput& in) {
+    CameraAim aim{{in.player.x - in.window.width / 2 + kCameraLead, in.player.y - in.window.height / 2},
+                  kGroundDivisor};
+    if (in.flyingOrRolling) {
+        aim.target.y = std::max(kCameraFloor, in.bandMiddle - in.window.height / 2 - (in.limitY + 15) / 2);
+        aim.divisor = kBandDivisor;
+    } else if (!in.upsideDown && in.lastGroundY == kGroundLineY &&
+               in.player.y <= kCameraFloor + in.window.height - kFloorViewMargin) {
+        // A player standing on the ground line and low on the screen keeps the floor in view.
+        aim.target.y = kCameraFloor;
+    }
+    return aim;
+}
+
+engine::Vec2 followStep(engine::Vec2 camera, const CameraAim& aim, float dt, bool snap) {
+    float y = snap ? aim.target.y : camera.y + (aim.target.y - camera.y) * dt * 60 / aim.divisor;
+    return {aim.target.x, std::max(kCameraFloor, y)};
+}
 
 gameplay::LevelObject* EditorPlaytest::body(GameObject* o) {
     auto& slot = bodies_[o];
@@ -65,9 +95,18 @@ PlayerObject* EditorPlaytest::other(PlayerObject* p) const {
     return p == layer_.getPlayer() ? layer_.getPlayer2() : layer_.getPlayer();
 }
 
+void EditorPlaytest::applyFollowZoom() {
+    engine::Node* game = layer_.getGameLayer();
+    savedZoom_ = game->getScale();
+    if (gv(state::GameVariable::PlaytestFollowsPlayer)) game->setScale(std::min(savedZoom_, kFollowZoom));
+}
+
 void EditorPlaytest::onPlaytest() {
     PlayerObject* p1 = layer_.getPlayer();
     PlayerObject* p2 = layer_.getPlayer2();
+    cameraSnap_ = true;
+    camera_ = -layer_.getGameLayer()->getPosition() / layer_.getGameLayer()->getScale();
+    applyFollowZoom();
     trailTimer_ = 0;
     clkTimer_ = 0;
     lastPortal_ = dualPortal_ = nullptr;
@@ -108,13 +147,17 @@ void EditorPlaytest::onPlaytest() {
     p2->motion().resetObject(start);
     p1->syncPosition();
     p1->setVisible(true);
+    p2->setVisible(true);
     p2->setOpacity(0);
+    showPictures(true);
+    if (engine::Sprite* cross = layer_.getDeathCross()) cross->setVisible(false);
     auto* startObject = dynamic_cast<objects::StartPosObject*>(startPos_.get());
     setupLevelStart(startObject && startObject->getSettings() ? startObject->getSettings()
                                                               : layer_.getLevelSettings());
     if (startPos_) preloadMoveActions();
     state_ = PlayerState::Playtesting;
     playMusic();
+    layer_.updateGroundWidth();
 }
 
 void EditorPlaytest::setupLevelStart(state::LevelSettingsObject* s) {
@@ -155,6 +198,7 @@ void EditorPlaytest::onPausePlaytest() {
 
 void EditorPlaytest::onResumePlaytest() {
     if (state_ != PlayerState::Paused) return;
+    applyFollowZoom();
     state_ = PlayerState::Playtesting;
     layer_.sections().forEach([](GameObject* o) {
         o->updateStartValues();
@@ -173,12 +217,10 @@ void EditorPlaytest::onStopPlaytest() {
     state_ = PlayerState::Editing;
     p1->motion().releaseButton();
     toggleDualMode(nullptr, false, p1);
-    if (p1->isDead()) {
-        deathAt_ = p1->motion().position;
-        deathShown_ = true;
-    }
+    if (p1->isDead()) showDeathCross(*p1);
     p1->setVisible(false);
     layer_.getPlayer2()->setVisible(false);
+    showPictures(false);
     layer_.sections().forEach([](GameObject* o) {
         o->updateStartValues();
         o->resetObject();
@@ -187,6 +229,67 @@ void EditorPlaytest::onStopPlaytest() {
     layer_.effects().resetMoveActions();
     bodies_.clear();
     stopMusic();
+    layer_.updateGroundWidth();
+}
+
+void EditorPlaytest::buildPictures(engine::Node* gameLayer, engine::Node* playerBatch,
+                                   engine::Node* glowBatch) {
+    pictures_.build(gameLayer, playerBatch, glowBatch);
+    showPictures(false);
+}
+
+void EditorPlaytest::showPictures(bool shown) {
+    if (gameplay::PlayerVisuals* v = pictures_.of(1)) {
+        v->setVisible(shown);
+        if (shown) {
+            pictures_.restart(1, layer_.getPlayer()->motion());
+            v->syncPosition(layer_.getPlayer()->motion());
+        }
+    }
+    if (!shown) pictures_.showPlayer2(false, layer_.getPlayer2()->motion());
+}
+
+void EditorPlaytest::playerEvent(gameplay::PlayerMotion& motion, gameplay::PlayerEvent event) {
+    if (PlayerObject* p = playerFor(motion)) pictures_.event(p->getID(), motion, event);
+}
+
+void EditorPlaytest::dualBallBump() {
+    if (!dualMode_) return;
+    gameplay::PlayerMotion& a = layer_.getPlayer()->motion();
+    gameplay::PlayerMotion& b = layer_.getPlayer2()->motion();
+    if (!a.rollMode || !b.rollMode || a.gravityFlipped != b.gravityFlipped) return;
+    if (std::abs(a.position.y - b.position.y) >= (a.playerScale + b.playerScale) * kBallRadius + kBallMargin)
+        return;
+    if (!a.onGround && !b.onGround) return;
+    (a.onGround ? b : a).hardFlipGravity(*this);
+}
+
+void EditorPlaytest::showDeathCross(PlayerObject& dead) {
+    deathAt_ = dead.motion().position;
+    deathShown_ = true;
+    if (engine::Sprite* cross = layer_.getDeathCross()) {
+        cross->setPosition(deathAt_);
+        cross->setVisible(true);
+    }
+}
+
+void EditorPlaytest::followCamera(float dt) {
+    PlayerObject* p1 = layer_.getPlayer();
+    const gameplay::PlayerMotion& m = p1->motion();
+    CameraInput in;
+    in.player = m.position;
+    in.flyingOrRolling = m.isFlying() || m.rollMode || dualMode_;
+    in.upsideDown = m.gravityFlipped;
+    in.lastGroundY = m.lastGroundPos.y;
+    in.bandMiddle = (band_.min + band_.max) / 2;
+    in.limitY = layer_.ui().getLimitY();
+    in.window = engine::Director::get()->getWinSize();
+    camera_ = followStep(camera_, cameraAim(in), dt, cameraSnap_);
+    cameraSnap_ = false;
+    engine::Node* game = layer_.getGameLayer();
+    game->setPosition(-camera_ * game->getScale());
+    layer_.ui().constrainGameLayerPosition();
+    layer_.ui().updateSlider();
 }
 
 void EditorPlaytest::pushButton(int button, bool side) {
@@ -243,6 +346,8 @@ void EditorPlaytest::update(float dt) {
         p->setLastP(p->motion().position);
     }
     gameplay::SubSteps steps = gameplay::SubSteps::forFrame(dt);
+    // The wave trail drops its points left of the view.
+    const float viewLeft = levelXAt(layer_.getGameLayer(), 0);
     for (int i = 0; i < steps.count; ++i) {
         if (pendingSpeed_ != 0) updateTimeMod(pendingSpeed_, true);
         engine::Point v = gameplay::followVelocity(p1->motion(), steps.frames, false);
@@ -252,8 +357,14 @@ void EditorPlaytest::update(float dt) {
         processMoveActionsStep();
         checkSpawnObjects();
         bool dualBefore = dualMode_;
+        gameplay::VisualFrame pictureFrame;
+        pictureFrame.cameraX = viewLeft;
         stepPlayer(*p1, steps.frames);
-        if (dualBefore && dualMode_) stepPlayer(*p2, steps.frames);
+        pictures_.step(1, p1->motion(), pictureFrame);
+        if (dualBefore && dualMode_) {
+            stepPlayer(*p2, steps.frames);
+            pictures_.step(2, p2->motion(), pictureFrame);
+        }
         trailTimer_ += steps.seconds;
         if (trailTimer_ >= kTrailInterval) {
             trailTimer_ = 0;
@@ -267,15 +378,19 @@ void EditorPlaytest::update(float dt) {
     }
     p1->syncPosition();
     p2->syncPosition();
+    pictures_.endFrame(1, p1->motion(), dt * 60, p1->getLastP());
+    if (dualMode_) pictures_.endFrame(2, p2->motion(), dt * 60, p2->getLastP());
+    dualBallBump();
     if (!ignoreDamage_ && (p1->motion().tookDamage || (dualMode_ && p2->motion().tookDamage))) {
         PlayerObject* dead = p1->motion().tookDamage ? p1 : p2;
         dead->motion().isDead = true;
-        deathAt_ = dead->motion().position;
+        pictures_.died(dead->getID(), dead->motion(), true);
         onStopPlaytest();
-        deathShown_ = true;
+        showDeathCross(*dead);
         layer_.ui().playtestStopped();
         return;
     }
+    if (gv(state::GameVariable::PlaytestFollowsPlayer)) followCamera(dt);
     clkTimer_ += dt;
     p1->motion().clkTimer = clkTimer_;
     p2->motion().clkTimer = clkTimer_;
@@ -310,7 +425,28 @@ void EditorPlaytest::switchMode(PlayerObject& player, GameObject* portal, int ty
         m.portalP = bandPortal->getPosition();
         lastPortal_ = bandPortal;
     }
+    // The other modes go first, then the portal's own comes on.
     m.switchedToMode(type, *this);
+    namespace pt = gameplay::PortalType;
+    switch (type) {
+        case pt::Ship:
+            m.toggleFlyMode(true, *this);
+            break;
+        case pt::Ufo:
+            m.toggleBirdMode(true, *this);
+            break;
+        case pt::Ball:
+            m.toggleRollMode(true, *this);
+            break;
+        case pt::Wave:
+            m.toggleDartMode(true, *this);
+            break;
+        case pt::Robot:
+            m.toggleRobotMode(true, *this);
+            break;
+        default:
+            break;
+    }
 }
 
 void EditorPlaytest::flipGravity(PlayerObject* player, bool flipped, bool instant) {
@@ -339,11 +475,13 @@ void EditorPlaytest::toggleDualMode(GameObject* portal, bool on, PlayerObject* p
         newP2Run_ = true;
         p2->motion().spawnFromPlayer(p1->motion());
         p2->setOpacity(255);
+        pictures_.showPlayer2(true, p2->motion());
         dualPortal_ = portal;
     } else {
         if (player == p2) p1->motion().copyAttributes(p2->motion());
         p2->motion().releaseButton();
         p2->setOpacity(0);
+        pictures_.showPlayer2(false, p2->motion());
         dualPortal_ = nullptr;
     }
     if (portal) {

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "editor/layer/drawing/DrawGridLayer.h"
+#include "gameplay/layer/pictures/PlayerPictures.h"
 #include "gameplay/layer/sections/LevelObject.h"
 #include "gameplay/player/PlayerObject.h"
 #include "objects/kinds/EffectGameObject.h"
@@ -23,6 +24,26 @@ enum class PlayerState : int;
 
 inline constexpr engine::Vec2 kPlaytestStart{0, 105};
 inline constexpr float kTrailInterval = 1.0f / 30;
+// The view a playtest that follows the player starts at, at most.
+inline constexpr float kFollowZoom = 0.7f;
+
+// Where the following camera aims for the player, in level units.
+struct CameraAim {
+    engine::Vec2 target;
+    float divisor;
+};
+struct CameraInput {
+    engine::Vec2 player;
+    bool flyingOrRolling = false;  // or in dual mode
+    bool upsideDown = false;
+    float lastGroundY = 0;
+    float bandMiddle = 0;
+    float limitY = 0;  // the interface's bottom bar
+    engine::Size window;
+};
+CameraAim cameraAim(const CameraInput& in);
+// One frame of the camera's move towards its aim; `snap` jumps there.
+engine::Vec2 followStep(engine::Vec2 camera, const CameraAim& aim, float dt, bool snap);
 
 class EditorPlaytest : public gameplay::PlayerHost {
   public:
@@ -50,10 +71,16 @@ class EditorPlaytest : public gameplay::PlayerHost {
     objects::GameObject* startPosObject() const { return startPos_.get(); }
     bool deathShown() const { return deathShown_; }
     engine::Vec2 deathPosition() const { return deathAt_; }
+    engine::Vec2 cameraPosition() const { return camera_; }
     std::size_t waitingMoveTriggers() const { return waitingMoves_.size() - nextMove_; }
+
+    // The players' pictures: made once with the editor, shown only while a test runs.
+    void buildPictures(engine::Node* gameLayer, engine::Node* playerBatch, engine::Node* glowBatch);
+    const gameplay::PlayerPictures& pictures() const { return pictures_; }
 
     // gameplay::PlayerHost
     void flipGravity(gameplay::PlayerMotion& motion, bool flipped, bool instant) override;
+    void playerEvent(gameplay::PlayerMotion& motion, gameplay::PlayerEvent event) override;
 
   private:
     void setupLevelStart(state::LevelSettingsObject* settings);
@@ -70,9 +97,16 @@ class EditorPlaytest : public gameplay::PlayerHost {
     gameplay::LevelObject* body(objects::GameObject* o);
     void playMusic();
     void stopMusic();
+    void applyFollowZoom();
+    void followCamera(float dt);
+    void showDeathCross(gameplay::PlayerObject& dead);
+    void showPictures(bool shown);
+    // Two rolling players that touch with the same gravity: the one off the ground turns over.
+    void dualBallBump();
 
     LevelEditorLayer& layer_;
     PlayerState state_{};
+    gameplay::PlayerPictures pictures_;
     engine::Ref<objects::GameObject> startPos_;
     std::map<objects::GameObject*, std::unique_ptr<gameplay::LevelObject>> bodies_;
     std::vector<objects::EffectGameObject*> waitingMoves_;
@@ -85,6 +119,9 @@ class EditorPlaytest : public gameplay::PlayerHost {
     float trailTimer_ = 0;
     double clkTimer_ = 0;
     engine::Vec2 deathAt_;
+    engine::Vec2 camera_;
+    float savedZoom_ = 1;
+    bool cameraSnap_ = true;
     bool deathShown_ = false;
     bool dualMode_ = false;
     bool newP2Run_ = false;

@@ -1,13 +1,27 @@
 #include "editor/layer/preview/EditorVisibility.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <iterator>
 
 #include "editor/layer/LevelEditorLayer.h"
+#include "editor/layer/preview/ColorPreview.h"
 #include "editor/layer/timeline/ObjectComparators.h"
+#include "editor/layer/view/LevelView.h"
 #include "engine/core/Director.h"
+#include "engine/render/Sprite.h"
+#include "objects/colors/ZVSpriteColor.h"
+#include "objects/kinds/AnimatedGameObject.h"
+#include "platform/toolbox/GameToolbox.h"
+#include "state/levels/ColorChannelData.h"
+#include "state/manager/GameManager.h"
 
 namespace editor {
+
+namespace {
+constexpr float kAnimatedSaturation = -0.2f, kAnimatedBrightness = 0.3f;
+}  // namespace
 
 float colorProgress(float elapsed, float duration) {
     if (duration <= 0) return 1;
@@ -16,10 +30,7 @@ float colorProgress(float elapsed, float duration) {
 
 float EditorVisibility::referenceX() const {
     if (layer_.getPlayerState() == PlayerState::Playtesting) return layer_.getPlayer()->motion().position.x;
-    engine::Node* game = layer_.getGameLayer();
-    float scale = game->getScale();
-    engine::Size win = engine::Director::get()->getWinSize();
-    float centre = (win.width / 2 - game->getPositionX()) / scale;
+    const float centre = levelXAt(layer_.getGameLayer(), engine::Director::get()->getWinSize().width / 2);
     DrawGridLayer* grid = layer_.getGridLayer();
     if (layer_.getPlayerState() == PlayerState::Editing && layer_.ui().getMusicGuideActive() &&
         grid->getLastMusicX() > 0)
@@ -56,26 +67,80 @@ void EditorVisibility::updateVisibility() {
         if (s < first || s > last) o->deactivateObject(true);
     }
     movedOut_.clear();
+    const bool preview = layer_.getPreviewMode();
+    // Animated objects' moving parts: a paler, brighter background in the preview, else white.
+    const engine::Color3B animatedParts =
+        preview ? platform::GameToolbox::transformColor(
+                      layer_.effects().activeColorForIndex(state::ColorChannelID::Background), 0,
+                      kAnimatedSaturation, kAnimatedBrightness)
+                : engine::colors::kWhite;
     for (objects::GameObject* o : visible_) {
         if (!playing) {
             o->updateStartPos();
             o->setPosition(o->getRealPosition());
         }
+        if (o->activation().isActive) {
+            const bool force = fullRecolor_ || o->editor().needsReorder;
+            if (force || blendChanged(o->getMainColorMode()) ||
+                (o->hasSecondaryColor() && blendChanged(o->getSecondaryColorMode()))) {
+                o->addMainSpriteToParent(force);
+                o->addColorSpriteToParent(force);
+                o->editor().needsReorder = false;
+            }
+        }
         o->activateObject();
         uint8_t opacity = playing || layer_.validGroup(o) ? 255 : kFilteredOpacity;
-        if (!layer_.getPreviewMode() && o->isColorObject())
+        if (preview && !o->editor().isSelected) showPreviewColors(o);
+        if (!preview && o->isColorObject())
             opacity = static_cast<uint8_t>(static_cast<float>(opacity) * 0.7f);
         o->setOpacity(opacity);
-        if (!layer_.getPreviewMode() && !o->editor().isSelected && o->editor().needsUpdateColor) {
+        if (!preview && !o->editor().isSelected && o->editor().needsUpdateColor) {
             o->updateObjectEditorColor();
             o->editor().needsUpdateColor = false;
+        } else if (preview) {
+            o->editor().needsUpdateColor = false;
         }
+        if (engine::Node* label = o->getChildByTag(kTriggerLabelTag)) label->setOpacity(opacity);
+        if (o->getIsAnimated() && (!preview || !o->editor().isSelected))
+            if (auto* animated = dynamic_cast<objects::AnimatedGameObject*>(o))
+                animated->updateChildSpriteColor(animatedParts);
     }
+    fullRecolor_ = false;
+    blendChanged_.clear();
     visibleCount_ = visible_.size();
     visible_.clear();
     firstPass_ = false;
     first_ = first;
     last_ = last;
+}
+
+bool EditorVisibility::blendChanged(int channel) const {
+    return !blendChanged_.empty() &&
+           std::find(blendChanged_.begin(), blendChanged_.end(), channel) != blendChanged_.end();
+}
+
+std::vector<engine::Vec2> EditorVisibility::triggerBoxEdges() {
+    constexpr int kKeyObject = 1275;
+    std::vector<engine::Vec2> edges;
+    std::size_t boxes = 0;
+    layer_.sections().forRange(first_ - 1, last_ + 1, [&](objects::GameObject* o) {
+        if (boxes >= kMaxTriggerBoxes || o->activation().shouldHide || !layer_.validGroup(o)) return;
+        const bool touchTrigger =
+            o->activation().touchTriggered && dynamic_cast<objects::EffectGameObject*>(o) != nullptr;
+        if (o->getObjectKey() != kKeyObject && !touchTrigger) return;
+        const engine::Rect r = layer_.queries().getObjectRect(o, false);
+        std::array<engine::Vec2, 4> c{engine::Vec2{r.getMinX(), r.getMinY()},
+                                      {r.getMaxX(), r.getMinY()},
+                                      {r.getMaxX(), r.getMaxY()},
+                                      {r.getMinX(), r.getMaxY()}};
+        if (const objects::OBB2D* turned = layer_.queries().lastTurnedBox()) c = turned->corners();
+        for (std::size_t i = 0; i < c.size(); ++i) {
+            edges.push_back(c[i]);
+            edges.push_back(c[(i + 1) % c.size()]);
+        }
+        ++boxes;
+    });
+    return edges;
 }
 
 void EditorVisibility::objectMovedTo(objects::GameObject* o, bool changedSection) {
@@ -126,6 +191,108 @@ void EditorVisibility::updateGameObjects() {
             if (!enabled) o->groupWasDisabled();
         }
     }
+    if (layer_.getPreviewMode()) updateLevelColors();
+}
+
+}  // namespace editor
+
+namespace editor {
+
+namespace {
+
+namespace ch = state::ColorChannelID;
+constexpr int kBlackChannel = 1010, kWhiteChannel = 1011, kLighterChannel = 1012;
+// The lighter channel: the main colour paled and brightened.
+const platform::HSVValue kLighterShift = [] {
+    platform::HSVValue v;
+    v.saturation = 0.65f;
+    v.brightness = 0.15f;
+    v.absoluteBrightness = true;
+    return v;
+}();
+
+}  // namespace
+
+void EditorVisibility::showPreviewColors(objects::GameObject* o) {
+    gameplay::ZVEffectManager& fx = layer_.effects();
+    auto colorFor = [&](int channel, engine::Color3B main, bool isMain) {
+        if (channel < 1 || channel == kWhiteChannel) return engine::colors::kWhite;
+        if (channel == kBlackChannel) return engine::colors::kBlack;
+        if (channel == kLighterChannel) return gameplay::ZVEffectManager::colorForEffect(main, kLighterShift);
+        return fx.activeColorForIndex(channel);
+    };
+    auto opacityFor = [&](int channel) {
+        float f =
+            channel < 1 || channel >= gameplay::kEffectTableSize ? 1 : fx.activeOpacityForIndex(channel);
+        for (int i = 0; i < o->getGroupCount(); ++i) f *= fx.opacityModForGroup(o->getGroupID(i));
+        return f;
+    };
+    int mainChannel = o->getMainColorMode();
+    engine::Color3B main = colorFor(mainChannel, engine::colors::kWhite, true);
+    for (int i = 0; i < o->getGroupCount(); ++i)
+        main = fx.colorForGroupID(o->getGroupID(i), main, !o->colors().isDetailColorObject);
+    if (objects::ZVSpriteColor* record = o->getRelativeSpriteColor(1)) {
+        if (record->getEnableHSV())
+            main = gameplay::ZVEffectManager::colorForEffect(main, record->getHSVValue());
+        record->setCustomOpacityMod(opacityFor(mainChannel));
+    }
+    o->setObjectColor(main);
+    if (!o->hasSecondaryColor()) return;
+    int detailChannel = o->getSecondaryColorMode();
+    engine::Color3B detail = colorFor(detailChannel, main, false);
+    if (detailChannel != kLighterChannel)
+        for (int i = 0; i < o->getGroupCount(); ++i)
+            detail = fx.colorForGroupID(o->getGroupID(i), detail, false);
+    if (objects::ZVSpriteColor* record = o->getRelativeSpriteColor(2)) {
+        if (record->getEnableHSV())
+            detail = gameplay::ZVEffectManager::colorForEffect(detail, record->getHSVValue());
+        record->setCustomOpacityMod(opacityFor(detailChannel));
+    }
+    o->setChildColor(detail);
+}
+
+void EditorVisibility::updateLevelColors() {
+    ObjectRegistry& reg = layer_.registry();
+    auto sorted = [&reg](TriggerList kind) -> std::vector<objects::EffectGameObject*>& {
+        auto& list = reg.list(kind);
+        if (reg.isDirty(kind)) {
+            sortBySpawnX(list);
+            reg.setDirty(kind, false);
+        }
+        return list;
+    };
+    // Pulses and fades are worked out afresh; the groups the toggle preview disabled stay so.
+    gameplay::ZVEffectManager& fx = layer_.effects();
+    const std::vector<int> disabled = fx.getAllDisabledGroups();
+    fx.resetEffects();
+    for (int group : disabled) fx.toggleGroup(group, false);
+    state::GameManager* gm = state::GameManager::sharedState();
+    ColorPreviewInput in;
+    in.triggers = &sorted(TriggerList::Color);
+    in.pulses = &sorted(TriggerList::Pulse);
+    in.alphas = &sorted(TriggerList::Alpha);
+    in.referenceX = referenceX();
+    in.timeForX = [this](float x) { return layer_.timeForXPos(x); };
+    in.isActive = [this](objects::EffectGameObject* t, float x) { return isTriggerActive(t, x); };
+    in.level = layer_.getLevelSettings() ? layer_.getLevelSettings()->getColorManager() : nullptr;
+    // The player channels take player 1's glow colours, as in play.
+    if (const gameplay::PlayerVisuals* p1 = layer_.playtest().pictures().of(1)) {
+        in.player1 = p1->getGlowColor1();
+        in.player2 = p1->getGlowColor2();
+    } else {
+        in.player1 = state::GameManager::colorForIdx(gm->getPlayerColor());
+        in.player2 = state::GameManager::colorForIdx(gm->getPlayerColor2());
+    }
+    previewLevelColors(layer_.effects(), in);
+    layer_.showPreviewScenery();
+
+    std::vector<int> blending;
+    for (const gameplay::ColorAction* a : fx.channels().getAllColorActions())
+        if (fx.shouldBlend(a->channel)) blending.push_back(a->channel);
+    std::sort(blending.begin(), blending.end());
+    std::set_symmetric_difference(blending.begin(), blending.end(), blending_.begin(), blending_.end(),
+                                  std::back_inserter(blendChanged_));
+    blending_ = std::move(blending);
 }
 
 }  // namespace editor

@@ -17,6 +17,9 @@ inline constexpr float kViewMargin = 15;
 inline constexpr uint8_t kFilteredOpacity = 50;
 // A trigger this far right of the reference x is skipped without ending the walk.
 inline constexpr float kTriggerLookAhead = 30;
+// The child label that shows a trigger's target.
+inline constexpr int kTriggerLabelTag = 999;
+inline constexpr std::size_t kMaxTriggerBoxes = 49;
 
 // How far a colour fade has come: 1 when it has no duration.
 float colorProgress(float elapsed, float duration);
@@ -27,6 +30,14 @@ class EditorVisibility {
 
     void updateVisibility();
     void updateGameObjects();
+    // The level's colours at the reference x, shown on the background, the
+    // ground and (through the visibility pass) on the objects.
+    void updateLevelColors();
+    // Every visible object re-adds its sprites once on the next pass.
+    void setFullRecolor() { fullRecolor_ = true; }
+    // The hit boxes of the touch-triggered triggers and keys shown in the visible window, as
+    // pairs of points in level units; at most kMaxTriggerBoxes boxes.
+    std::vector<engine::Vec2> triggerBoxEdges();
     // After a move trigger or a reset refiled (or not) an object.
     void objectMovedTo(objects::GameObject* object, bool changedSection);
     // The x the preview shows the level at.
@@ -38,11 +49,18 @@ class EditorVisibility {
     bool isTriggerActive(objects::GameObject* trigger, float x) const;
 
   private:
+    void showPreviewColors(objects::GameObject* object);
+    bool blendChanged(int channel) const;
+
     LevelEditorLayer& layer_;
     std::vector<objects::GameObject*> visible_, movedOut_;
     std::size_t visibleCount_ = 0;
     int first_ = 0, last_ = 0;
     bool firstPass_ = true;
+    bool fullRecolor_ = false;
+    // Channels that blend as of the last colour preview, and those whose blending it changed:
+    // their objects move to the other batch on the next pass.
+    std::vector<int> blending_, blendChanged_;
 };
 
 }  // namespace editor

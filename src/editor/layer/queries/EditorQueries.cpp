@@ -53,7 +53,10 @@ engine::Rect EditorQueries::getObjectRect(objects::GameObject* o, bool ignoreRot
     float w = std::max(kMinEditorSize, base.width * std::fabs(o->getRScaleX()));
     float h = std::max(kMinEditorSize, base.height * std::fabs(o->getRScaleY()));
     float rotation = o->getRotation();
-    engine::Vec2 centre = o->getPosition();
+    // A hit box set off from the picture's centre turns and mirrors with the object; pictures
+    // with a colour sprite or children of their own are measured on their whole picture.
+    const bool wholePicture = o->hasSecondaryColor() || o->look().hasCustomChildren;
+    engine::Vec2 centre = o->getPosition() + (wholePicture ? engine::Vec2{} : o->getBoxOffset());
     if (!ignoreRotation && !isRightAngle(rotation)) {
         objectBox_.calculateWithCenter(centre, w, h, -rotation * kDegToRad);
         lastRotated_ = true;

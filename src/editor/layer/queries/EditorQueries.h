@@ -28,6 +28,8 @@ class EditorQueries {
     bool typeExistsAtPosition(int key, engine::Vec2 p, bool flipX, bool flipY, float rotation);
     float rotationForSlopeNearObject(objects::GameObject* object);
     bool validGroup(const objects::GameObject* object) const;
+    // The turned box of the object getObjectRect measured last, when it was turned off the right angles.
+    const objects::OBB2D* lastTurnedBox() const { return lastRotated_ ? &objectBox_ : nullptr; }
 
     int getNextFreeGroupID();
     int getNextColorChannel();

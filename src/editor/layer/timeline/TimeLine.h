@@ -46,10 +46,11 @@ class TimeLine {
     void setTimeNeedsUpdate(bool b) { timeNeedsUpdate_ = b; }
     const std::vector<TimeMarker>& markers() const { return markers_; }
     const std::vector<engine::Ref<objects::SpeedObject>>& speedObjects() const { return speedObjects_; }
+    // Where the level's song starts, in seconds.
+    float songOffset() const { return settings_ ? settings_->getSongOffset() : 0; }
 
   private:
     int startSpeed() const { return settings_ ? settings_->getStartSpeed() : 0; }
-    float songOffset() const { return settings_ ? settings_->getSongOffset() : 0; }
 
     engine::Weak<state::LevelSettingsObject> settings_;
     std::vector<objects::GameObject*> speedPortals_;  // owned by the level

@@ -8,6 +8,7 @@
 #include "editor/ui/palette/CreateMenuItem.h"
 #include "editor/ui/palette/EditButtonBar.h"
 #include "editor/ui/palette/PaletteTabs.h"
+#include "editor/ui/widgets/ToolButton.h"
 #include "engine/base/Containers.h"
 #include "engine/core/Director.h"
 #include "engine/nodes/Menu.h"
@@ -34,11 +35,6 @@ constexpr float kPreviewSide = 40;
 constexpr engine::Color3B kEnabledFace{255, 255, 255}, kDisabledFace{127, 127, 127};
 constexpr engine::Color3B kColorObjectTint{200, 200, 255};
 constexpr std::array kMarkedSelected = {211, 251, 259, 266, 273};
-
-std::string faceFrame(int background) {
-    return background >= 2 && background <= 6 ? fmt::format("ZV_button_{:02d}.png", background)
-                                              : "ZV_button_01.png";
-}
 
 state::GameManager* gm() {
     return state::GameManager::sharedState();
@@ -169,7 +165,7 @@ CreateMenuItem* BuildPalette::getCreateBtn(int key, int background) {
     if (preview->isColorObject() && preview->editor().editorSelected)
         preview->setObjectColor(kColorObjectTint);
     ui::ButtonSprite* face =
-        ui::ButtonSprite::create(preview, 32, 0, 32, 1, true, faceFrame(background), true);
+        ui::ButtonSprite::create(preview, 32, 0, 32, 1, true, toolButtonFace(background), true);
     CreateMenuItem* button = CreateMenuItem::create(face, nullptr, [this](engine::Object* sender) {
         onCreateButton(static_cast<CreateMenuItem*>(sender));
     });
@@ -267,8 +263,8 @@ std::vector<engine::Node*> BuildPalette::createCustomItems() {
 }
 
 CreateMenuItem* BuildPalette::toolButton(const char* frame, int background, void (BuildPalette::*action)()) {
-    ui::ButtonSprite* face =
-        ui::ButtonSprite::create(ui::spriteNamed(frame), 32, 0, 32, 1, true, faceFrame(background), true);
+    ui::ButtonSprite* face = ui::ButtonSprite::create(ui::spriteNamed(frame), 32, 0, 32, 1, true,
+                                                      toolButtonFace(background), true);
     CreateMenuItem* button = CreateMenuItem::create(face, nullptr, [this, action](engine::Object*) {
         if (action) (this->*action)();
     });

@@ -12,6 +12,7 @@
 #include "engine/render/LabelBMFont.h"
 #include "engine/render/TransitionFade.h"
 #include "gameplay/layer/PlayLayer.h"
+#include "gameplay/layer/music/PlayMusic.h"
 #include "objects/core/GameObject.h"
 #include "state/levels/ZVGameLevel.h"
 #include "state/manager/GameManager.h"
@@ -155,7 +156,10 @@ void EditorPauseLayer::addToggles(engine::Menu* menu) {
             gm()->toggleGameVariable(variable);
             const bool on = gm()->getGameVariable(variable);
             if (variable == gv::EditorGround) layer_->toggleGround(on);
+            if (variable == gv::GridOnTop) layer_->setGridOnTop(on);
             if (variable == gv::EditorColors) layer_->updateEditorMode();
+            if (variable == gv::ObjectInfo)
+                if (EditorUI* editorUI = EditorUI::live()) editorUI->toggleObjectInfoLabel();
         };
         ui::createToggleButton(spec, menu, this);
     }
@@ -183,11 +187,15 @@ void EditorPauseLayer::onSaveAndPlay() {
     busy_ = true;
     setKeypadEnabled(false);
     saveLevel();
+    layer_->markLeaving();
     layer_->removeAllObjects();
     scheduleOnce([this](float dt) { playStep2(dt); }, "playStep2", 0);
 }
 
 void EditorPauseLayer::playStep2(float) {
+    // The song is loaded now and starts with the level.
+    if (state::ZVGameLevel* level = layer_->getLevel())
+        gameplay::MusicControl::get().play(level->getAudioFileName(), false, true);
     scheduleOnce([this](float dt) { playStep3(dt); }, "playStep3", 0);
 }
 
@@ -201,6 +209,7 @@ void EditorPauseLayer::onSaveAndExit() {
     busy_ = true;
     setKeypadEnabled(false);
     saveLevel();
+    layer_->markLeaving();
     gm()->returnToLastScene(layer_->getLevel());
 }
 
@@ -227,6 +236,7 @@ void EditorPauseLayer::FLAlert_Clicked(ui::FLAlertLayer* alert, bool second) {
     if (!second) return;
     if (alert->getTag() == kExitTag) {
         busy_ = true;
+        layer_->markLeaving();
         gm()->returnToLastScene(layer_->getLevel());
     } else if (alert->getTag() == kResetColorsTag) {
         layer_->resetUnusedColorChannels();
@@ -236,8 +246,11 @@ void EditorPauseLayer::FLAlert_Clicked(ui::FLAlertLayer* alert, bool second) {
 void EditorPauseLayer::uncheckAllPortals() {
     if (busy_) return;
     for (objects::GameObject* obj : layer_->getAllObjects())
-        if (std::find(kGuidePortals.begin(), kGuidePortals.end(), obj->getObjectKey()) != kGuidePortals.end())
+        if (obj->editor().editorSelected && std::find(kGuidePortals.begin(), kGuidePortals.end(),
+                                                      obj->getObjectKey()) != kGuidePortals.end()) {
+            layer_->removeFromGuides(obj);
             obj->editor().editorSelected = false;
+        }
 }
 
 void EditorPauseLayer::onSong() {

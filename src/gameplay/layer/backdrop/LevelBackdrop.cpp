@@ -57,7 +57,7 @@ void LevelBackdrop::update(const BackdropFrame& f) {
     if (!background_) return;
     // The view moved by d since the last frame; the scenery scrolls against it,
     // the other way round while mirrored.
-    const float d = scrolled_ ? lastCameraX_ - f.camera.x : -f.camera.x;
+    const float d = scrolled_ ? lastCameraX_ - f.camera.x : 0;
     lastCameraX_ = f.camera.x;
     scrolled_ = true;
     backgroundX_ = wrap(backgroundX_ + d * kParallax * f.parallax, backgroundWidth_);

@@ -34,6 +34,8 @@ class LevelBackdrop {
     // Adds the background and both strips to the owner (beside its game layer).
     void build(engine::Node& owner, int backgroundIdx, int groundIdx, int lineIdx, engine::Size window);
     void update(const BackdropFrame& frame);
+    // A new attempt: the scroll memory starts again.
+    void resetScroll() { scrolled_ = false; }
 
     engine::Sprite* background() const { return background_.get(); }
     ZVGroundLayer* floor() const { return floor_.get(); }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/actions/Easing.h"
+#include "engine/core/Director.h"
 
 namespace gameplay {
 
@@ -56,7 +57,7 @@ void PlayCamera::update(float dt60, const CameraFollow& f) {
     if (xClamp && !f.testMode) camera.x = std::max(camera.x, kMinX);
 
     if (!(tweeningX() && tweeningY()) && f.levelLength > 0) {
-        float m = f.levelLength - w;
+        float m = f.levelLength - w + engine::Director::get()->getScreenLeft();
         camera.x = std::min(camera.x, m);
         if (m - camera.x < kEndApproach) moveToPos({m, f.endPortalY - h / 2});
     }

@@ -17,6 +17,11 @@ constexpr float kPadPortalOffset = -10;
 constexpr float kTeleportViewMargin = 120;
 constexpr float kSmoothTeleportViewMargin = 300;
 constexpr float kTeleportEaseSeconds = 0.5f;
+constexpr float kGravityPadFactor = 0.8f;
+constexpr engine::Color3B kTeleportEntryColor{0, 255, 255}, kTeleportExitColor{255, 200, 0};
+constexpr float kTeleportCircleSize = 50;
+constexpr float kTeleportStrikeWidth = 4, kTeleportStrikeSeconds = 0.2f;
+constexpr int kTeleportStrikeDisplacement = 100;
 constexpr float kSlopeSweepFactor = 2;
 constexpr int kPulseTriggerId = 1006;
 constexpr int kMoveTriggerId = 901;
@@ -222,16 +227,19 @@ void CollisionPass::touchObject(PlayerObject& player, LevelObject& entry, float 
     PlayerMotion& m = player.motion();
     objects::GameObject* o = entry.object();
     const T type = entry.type();
-    auto setPortal = [&](objects::GameObject* portal) { m.portalP = portal->getPosition(); };
+    auto setPortal = [&](LevelObject* portal) {
+        m.portalP = portal->object()->getPosition();
+        m.portalObject = portal;
+    };
     switch (type) {
         case T::FlipGravityPortal:
             if (!m.gravityFlipped) layer_.playGravityEffect(true);
-            setPortal(o);
+            setPortal(&entry);
             layer_.flipGravity(&player, true, false);
             break;
         case T::NormalGravityPortal:
             if (m.gravityFlipped) layer_.playGravityEffect(false);
-            setPortal(o);
+            setPortal(&entry);
             layer_.flipGravity(&player, false, false);
             break;
         case T::FlyPortal:
@@ -250,18 +258,19 @@ void CollisionPass::touchObject(PlayerObject& player, LevelObject& entry, float 
             break;
         case T::NormalModePortal:
             layer_.playerWillSwitchMode(&player, o);
-            setPortal(o);
+            setPortal(&entry);
             layer_.willSwitchToMode(0, &player);
             break;
         case T::NormalSizePortal:
         case T::SmallSizePortal:
-            setPortal(o);
+            setPortal(&entry);
             m.togglePlayerScale(type == T::SmallSizePortal, layer_);
             break;
         case T::JumpPad:
         case T::LowJumpPad:
             m.portalP = o->getPosition() + engine::Vec2(0, kPadPortalOffset);
             markActivatedByPlayer(o, player.getID());
+            m.portalObject = &entry;
             m.propellPlayer(type == T::JumpPad ? 1.0f : lowPadFactor(m), layer_);
             break;
         case T::GravityPad: {
@@ -270,7 +279,8 @@ void CollisionPass::touchObject(PlayerObject& player, LevelObject& entry, float 
             layer_.playGravityEffect(flipped);
             m.portalP = o->getPosition() + engine::Vec2(0, kPadPortalOffset);
             markActivatedByPlayer(o, player.getID());
-            m.propellPlayer(0.8f, layer_);
+            m.portalObject = &entry;
+            m.propellPlayer(kGravityPadFactor, layer_);
             layer_.flipGravity(&player, flipped, true);
             break;
         }
@@ -284,21 +294,23 @@ void CollisionPass::touchObject(PlayerObject& player, LevelObject& entry, float 
             break;
         case T::MirrorOnPortal:
         case T::MirrorOffPortal:
-            setPortal(o);
+            setPortal(&entry);
             layer_.toggleFlipped(type == T::MirrorOnPortal, false);
+            o->playShineEffect();
             o->triggerActivated();
             break;
         case T::Modifier: {
             if (!o->activation().touchTriggered) break;
-            int id = o->getObjectKey();
-            int unique = o->getUniqueID();
+            const int id = o->getObjectKey();
+            const int triggerId = o->getM_ID();
             if (id == kPulseTriggerId || id == kMoveTriggerId || id == kSpawnTriggerId) {
-                if (!layer_.effects_.hasBeenTriggered(unique)) {
-                    layer_.effects_.storeTriggeredID(unique);
+                // These fire once per attempt.
+                if (!layer_.effects_.hasBeenTriggered(triggerId)) {
+                    layer_.effects_.storeTriggeredID(triggerId);
                     o->triggerObject();
                 }
             } else {
-                layer_.effects_.storeTriggeredID(unique);
+                layer_.effects_.storeTriggeredID(triggerId);
                 o->triggerObject();
             }
             o->triggerActivated();
@@ -310,7 +322,7 @@ void CollisionPass::touchObject(PlayerObject& player, LevelObject& entry, float 
             o->triggerObject();
             markActivatedByPlayer(o, player.getID());
             entry.destroyObject();
-            if (!layer_.hasUniqueCoin(o)) layer_.pickedItems_[o->getUniqueID()] = o;
+            if (!layer_.hasUniqueCoin(o)) layer_.pickupItem(o);
             break;
         case T::Key:
             o->triggerObject();
@@ -318,40 +330,64 @@ void CollisionPass::touchObject(PlayerObject& player, LevelObject& entry, float 
             entry.destroyObject();
             break;
         case T::DualOnPortal:
-            setPortal(o);
+            setPortal(&entry);
             layer_.toggleDualMode(o, true, &player, false);
+            o->playShineEffect();
             o->triggerActivated();
             break;
         case T::DualOffPortal:
-            setPortal(o);
+            setPortal(&entry);
             layer_.toggleDualMode(o, false, &player, false);
+            o->playShineEffect();
             o->triggerActivated();
             break;
         case T::Slope:
             m.collidedWithSlope(step, &entry, false, layer_);
             break;
-        case T::TeleportPortal: {
-            setPortal(o);
-            auto* portal = dynamic_cast<objects::TeleportPortalObject*>(o);
-            if (!portal) break;
-            m.position.y = o->getRealPosition().y + portal->getPortalTargetY();
-            markActivatedByPlayer(o, player.getID());
-            if (objects::TeleportPortalObject* exit = portal->getTargetPortal())
-                m.portalP = exit->getPosition();
-            if (portal->getSmoothEase()) layer_.camera_.easeTimer = kTeleportEaseSeconds;
-            float v = portal->getSmoothEase() ? kSmoothTeleportViewMargin : kTeleportViewMargin;
-            const float camY = layer_.camera_.pos.y;
-            if (m.position.y > camY + layer_.camera_.window().height + v || m.position.y < camY - v) {
-                m.playerTeleported();
-                layer_.camera_.snapY = true;
-            }
+        case T::TeleportPortal:
+            teleport(player, entry);
             break;
-        }
         default:
-            if (o->isTrigger() && o->activation().touchTriggered) o->triggerObject();
             break;
     }
-    if (isPortalThatShines(type)) markActivatedByPlayer(o, player.getID());
+    if (isPortalThatShines(type)) {
+        o->playShineEffect();
+        markActivatedByPlayer(o, player.getID());
+    }
+}
+
+void CollisionPass::teleport(PlayerObject& player, LevelObject& entry) {
+    PlayerMotion& m = player.motion();
+    objects::GameObject* o = entry.object();
+    auto* portal = dynamic_cast<objects::TeleportPortalObject*>(o);
+    m.portalP = o->getPosition();
+    m.portalObject = &entry;
+    if (!portal) return;
+    m.position.y = o->getRealPosition().y + portal->getPortalTargetY();
+    o->playShineEffect();
+    markActivatedByPlayer(o, player.getID());
+    PlayerVisuals* visuals = layer_.pictures_.of(player.getID());
+    if (visuals) visuals->spawnPortalCircle(m, kTeleportEntryColor, kTeleportCircleSize);
+    if (objects::TeleportPortalObject* exit = portal->getTargetPortal()) {
+        m.portalP = exit->getPosition();
+        m.portalObject = layer_.entryFor(exit);
+        exit->playShineEffect();
+        if (visuals) {
+            visuals->spawnPortalCircle(m, kTeleportExitColor, kTeleportCircleSize);
+            visuals->resetStreak();
+            visuals->placeStreakPoint(m);
+        }
+        layer_.screenFx_.lightningFlash(o->getPosition(), exit->getPosition(), layer_.getPlayer1GlowColor(),
+                                        kTeleportStrikeWidth, kTeleportStrikeSeconds,
+                                        kTeleportStrikeDisplacement);
+    }
+    if (portal->getSmoothEase()) layer_.camera_.easeTimer = kTeleportEaseSeconds;
+    const float v = portal->getSmoothEase() ? kSmoothTeleportViewMargin : kTeleportViewMargin;
+    const float camY = layer_.camera_.pos.y;
+    if (m.position.y > camY + layer_.camera_.window().height + v || m.position.y < camY - v) {
+        m.playerTeleported();
+        layer_.camera_.snapY = true;
+    }
 }
 
 }  // namespace gameplay

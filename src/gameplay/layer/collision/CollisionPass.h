@@ -32,6 +32,7 @@ class CollisionPass {
     bool clampToCorridor(PlayerObject& player, float sizeOffset);
     // False when the player died (a coin or portal may not kill, but the pass then ends anyway).
     void touchObject(PlayerObject& player, LevelObject& entry, float step);
+    void teleport(PlayerObject& player, LevelObject& entry);
     bool overlaps(PlayerObject& player, LevelObject& entry, const engine::Rect& playerRect) const;
     // The player's hit rect as a box turned with its icon, for oriented objects.
     objects::OBB2D playerBox(PlayerObject& player, const engine::Rect& rect) const;

@@ -2,6 +2,7 @@
 // mirror and speed changes: the play layer's side of a mode change.
 
 #include "gameplay/layer/PlayLayer.h"
+#include "gameplay/player/visuals/PlayerVisuals.h"
 
 namespace gameplay {
 
@@ -10,6 +11,9 @@ constexpr float kCorridorMoveRate = 1.4f;
 constexpr float kCorridorMoveSeconds = 0.5f;
 constexpr float kCorridorMoveAgainSeconds = 0.4f;
 constexpr float kGroundOutSeconds = 0.4f, kGroundOutDualSeconds = 0.32f;
+constexpr float kPortalCircleSize = 50;
+constexpr engine::Color3B kDualOffCircle{0, 255, 100}, kMirrorOnCircle{255, 150, 0},
+    kMirrorOffCircle{0, 255, 255};
 }  // namespace
 
 PlayerObject* PlayLayer::getOtherPlayer(PlayerObject* player) const {
@@ -39,7 +43,8 @@ void PlayLayer::takeCorridorPortal(PlayerObject* player, objects::GameObject* po
     // In dual mode the dual portal keeps defining the corridor.
     objects::GameObject* corridorPortal = (dualMode_ && dualModeCamera_) ? dualModeCamera_ : portal;
     if (!corridorPortal) return;
-    player->motion().portalP = corridorPortal->getRealPosition();
+    player->motion().portalP = corridorPortal->getPosition();
+    player->motion().portalObject = entryFor(corridorPortal);
     cameraPortal_ = corridorPortal;
 }
 
@@ -54,6 +59,7 @@ void PlayLayer::switchToFlyMode(PlayerObject* player, objects::GameObject* porta
         m.toggleBirdMode(true, *this);
     else
         m.toggleDartMode(true, *this);
+    toggleGlitter(true);
 }
 
 void PlayLayer::switchToRollMode(PlayerObject* player, objects::GameObject* portal, bool instant) {
@@ -69,7 +75,10 @@ void PlayLayer::switchToRobotMode(PlayerObject* player, objects::GameObject* por
 }
 
 void PlayLayer::willSwitchToMode(int type, PlayerObject* player) {
+    // Leaving a flying mode stops the glitter.
+    const bool wasFlying = player->motion().isFlying();
     player->motion().switchedToMode(type, *this);
+    if (wasFlying && !player->motion().isFlying()) toggleGlitter(false);
 }
 
 void PlayLayer::updateDualGround(PlayerObject* player, int type, bool instant) {
@@ -126,12 +135,18 @@ void PlayLayer::toggleDualMode(objects::GameObject* portal, bool on, PlayerObjec
     if (on) {
         spawnPlayer2();
         if (isTwoPlayer()) player2_->motion().releaseButton();
+        if (!instant)
+            for (int id : {1, 2})
+                if (PlayerVisuals* v = pictures_.of(id)) v->spawnDualCircle();
         if (portal) dualModeCamera_ = portal;
         if (player) playerWillSwitchMode(player, portal);
         return;
     }
+    if (player) playExitDualEffect(getOtherPlayer(player));
     if (player == player2_.get()) player1_->motion().copyAttributes(player2_->motion());
     removePlayer2();
+    if (PlayerVisuals* v = pictures_.of(1))
+        v->spawnPortalCircle(player1_->motion(), kDualOffCircle, kPortalCircleSize);
     dualModeCamera_ = nullptr;
     const PlayerMotion& p1 = player1_->motion();
     updateDualGround(player1_.get(),
@@ -139,6 +154,18 @@ void PlayLayer::toggleDualMode(objects::GameObject* portal, bool on, PlayerObjec
                      : p1.rollMode ? PortalType::Ball
                                    : PortalType::Cube,
                      false);
+    if (p1.dartMode)
+        if (PlayerVisuals* v = pictures_.of(1)) {
+            v->resetStreak();
+            v->placeStreakPoint(p1);
+        }
+}
+
+void PlayLayer::enterDualMode(objects::GameObject* portal, bool instant) {
+    if (!portal) return;
+    player1_->motion().portalP = portal->getPosition();
+    player1_->motion().portalObject = entryFor(portal);
+    cameraPortal_ = portal;
 }
 
 void PlayLayer::spawnPlayer2() {
@@ -177,7 +204,20 @@ void PlayLayer::flipGravity(PlayerMotion& motion, bool flipped, bool instant) {
 void PlayLayer::toggleFlipped(bool flipped, bool instant) {
     if (isFlipped_ == flipped) return;
     isFlipped_ = flipped;
+    if (PlayerVisuals* v = pictures_.of(1)) v->deactivateStreak();
+    if (!instant) {
+        if (PlayerVisuals* v = pictures_.of(1))
+            v->spawnPortalCircle(player1_->motion(), flipped ? kMirrorOnCircle : kMirrorOffCircle,
+                                 kPortalCircleSize);
+        for (PlayerObject* p : activePlayers())
+            if (PlayerVisuals* v = pictures_.of(p->getID())) v->levelWillFlip();
+    }
     mirror_.toward(flipped, instant);
+}
+
+void PlayLayer::flipFinished() {
+    for (PlayerObject* p : activePlayers())
+        if (PlayerVisuals* v = pictures_.of(p->getID())) v->levelFlipFinished(p->motion());
 }
 
 void PlayLayer::updateTimeMod(float speed, bool now) {
@@ -202,7 +242,10 @@ void PlayLayer::addToSpeedObjects(objects::GameObject* portal) {
 }
 
 void PlayLayer::toggleGhostEffect(bool on) {
-    for (PlayerObject* p : activePlayers()) p->toggleGhostEffect(on ? 1 : 0);
+    for (PlayerObject* p : activePlayers()) {
+        p->toggleGhostEffect(on ? 1 : 0);
+        if (PlayerVisuals* v = pictures_.of(p->getID())) v->toggleGhostEffect(on ? 1 : 0);
+    }
 }
 
 }  // namespace gameplay

@@ -21,6 +21,7 @@ class EngineMusic : public MusicControl {
     void stop() override { platform::GameSoundManager::sharedManager()->stopBackgroundMusic(); }
     void rewind() override { audio()->rewindBackgroundMusic(); }
     void fadeIn(float seconds) override { audio()->fadeBackgroundMusic(true, seconds); }
+    void fadeOut(float seconds) override { audio()->fadeBackgroundMusic(false, seconds); }
 };
 
 std::unique_ptr<MusicControl>& installed() {

@@ -21,6 +21,7 @@ class MusicControl {
     virtual void stop() = 0;
     virtual void rewind() = 0;
     virtual void fadeIn(float seconds) = 0;
+    virtual void fadeOut(float seconds) {}
 
     // The game's audio engine; tests install their own.
     static MusicControl& get();

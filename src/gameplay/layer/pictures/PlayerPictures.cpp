@@ -21,9 +21,8 @@ void PlayerPictures::build(engine::Node* gameLayer, engine::Node* playerBatch, e
         setup.inPlayLayer = true;
         PlayerVisuals* v = PlayerVisuals::create(setup);
         if (!v) continue;
-        v->updatePlayerRollFrame(gm->getPlayerBall());
-        v->updatePlayerBirdFrame(gm->getPlayerBird());
-        v->updatePlayerDartFrame(gm->getPlayerDart());
+        // The ball, UFO and wave frames are set when the player enters those modes;
+        // setting them here would leave the cube showing the last of them.
         v->updatePlayerRobotFrame(gm->getPlayerRobot());
         v->setColor(i == 0 ? first : second);
         v->setSecondColor(i == 0 ? second : first);
@@ -57,12 +56,17 @@ void PlayerPictures::endFrame(int player, const PlayerMotion& m, float dt60, eng
     v->syncPosition(m);
 }
 
-void PlayerPictures::restart(int player, const PlayerMotion& m) {
-    if (PlayerVisuals* v = of(player)) v->resetVisuals(m, false);
+void PlayerPictures::restart(int player, const PlayerMotion& m, bool withEffects) {
+    if (PlayerVisuals* v = of(player)) v->resetVisuals(m, withEffects);
 }
 
-void PlayerPictures::died(int player, const PlayerMotion& m) {
-    if (PlayerVisuals* v = of(player)) v->playerDestroyed(m, true);
+void PlayerPictures::setPlayersVisible(bool visible) {
+    for (const engine::Ref<PlayerVisuals>& v : visuals_)
+        if (v) v->setVisible(visible);
+}
+
+void PlayerPictures::died(int player, const PlayerMotion& m, bool withEffects) {
+    if (PlayerVisuals* v = of(player)) v->playerDestroyed(m, withEffects);
 }
 
 void PlayerPictures::showPlayer2(bool shown, const PlayerMotion& m) {

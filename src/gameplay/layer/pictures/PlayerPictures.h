@@ -29,8 +29,11 @@ class PlayerPictures {
     void event(int player, const PlayerMotion& m, PlayerEvent e);
     void step(int player, const PlayerMotion& m, const VisualFrame& frame);
     void endFrame(int player, const PlayerMotion& m, float dt60, engine::Vec2 lastPosition);
-    void restart(int player, const PlayerMotion& m);
-    void died(int player, const PlayerMotion& m);
+    void restart(int player, const PlayerMotion& m, bool withEffects = false);
+    // Both players show or hide (they wait hidden until the game starts).
+    void setPlayersVisible(bool visible);
+    // With effects the player bursts; without, it just disappears.
+    void died(int player, const PlayerMotion& m, bool withEffects);
     void showPlayer2(bool shown, const PlayerMotion& m);
 
   private:

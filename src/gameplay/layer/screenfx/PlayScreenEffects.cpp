@@ -29,6 +29,12 @@ void PlayScreenEffects::lightningFlash(engine::Vec2 point, engine::Color3B colou
     screenfx::lightningFlash(gameLayer_.get(), flashNode_.get(), point, colour, cameraY);
 }
 
+void PlayScreenEffects::lightningFlash(engine::Vec2 from, engine::Vec2 to, engine::Color3B colour,
+                                       float width, float duration, int displacement) {
+    screenfx::lightningFlash(gameLayer_.get(), flashNode_.get(), from, to, colour, width, duration,
+                             displacement);
+}
+
 void PlayScreenEffects::reset() {
     if (pools_) pools_->resetSpawnPoints();
     if (sweeps_) sweeps_->reset();

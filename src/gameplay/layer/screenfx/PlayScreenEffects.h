@@ -33,6 +33,9 @@ class PlayScreenEffects {
     void playSpeedParticle(float speed);
     // The size change's strike onto `point`, from above the camera's view.
     void lightningFlash(engine::Vec2 point, engine::Color3B colour, float cameraY);
+    // A strike from one point to another, then the flash.
+    void lightningFlash(engine::Vec2 from, engine::Vec2 to, engine::Color3B colour, float width,
+                        float duration, int displacement);
     // A new attempt: one-off bursts show again and no sweep is running.
     void reset();
 

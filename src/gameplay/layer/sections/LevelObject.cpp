@@ -2,11 +2,6 @@
 
 namespace gameplay {
 
-void LevelObject::destroyObject() {
-    object_->activation().isDestroyed = true;
-    object_->deactivateObject(true);
-}
-
 bool activatedByPlayer(const objects::GameObject* object, int playerId) {
     const objects::ObjectActivation& a = object->activation();
     return playerId == 1 ? a.activatedByP1 : a.activatedByP2;

@@ -30,7 +30,9 @@ class LevelObject final : public CollisionBody {
     float slopeYPos(float x) const override { return object_->slopeYPos(x); }
     bool getDamaging() const override { return object_->box().slope.damaging; }
 
-    void destroyObject() override;
+    engine::Node* node() const override { return object_.get(); }
+    bool hasBeenActivated() const override { return object_->hasBeenActivated(); }
+    void destroyObject() override { object_->destroyObject(); }
     void activatedByPlayer() override { object_->triggerActivated(); }
     void powerOffObject() override { object_->powerOffObject(); }
 

@@ -7,6 +7,7 @@
 #include "engine/core/Director.h"
 
 #include "gameplay/layer/PlayLayer.h"
+#include "objects/kinds/AnimatedGameObject.h"
 #include "platform/toolbox/GameToolbox.h"
 #include "state/levels/ColorChannelData.h"
 
@@ -18,6 +19,7 @@ namespace {
 constexpr int kEdgeColumns = 2;
 
 constexpr int kBreakableBlock = 143;
+constexpr float kRestLevel = 0.1f, kPracticePlayerLevel = 0.5f;
 constexpr int kDarkBackground = 150;  // r + g + b below this
 // Invisible-mode objects: how they fade in near the screen's right edge,
 // where the player stands on screen, and the clear span around it.
@@ -201,7 +203,17 @@ float VisibilityPass::getRelativeMod(engine::Point p, float rightFactor, float l
     return std::clamp((half - d) * factor, 0.0f, 1.0f);
 }
 
+void VisibilityPass::deactivateWindow() {
+    for (int i = first_; i <= last_; ++i)
+        if (const auto* s = layer_.sections_.section(i))
+            for (LevelObject* e : *s) e->object()->deactivateObject(true);
+}
+
 void VisibilityPass::update() {
+    // The music level: objects barely follow it in practice and players pulse at half strength.
+    const float m = layer_.musicLevel();
+    playerAudioScale_ = layer_.practiceMode_ ? kPracticePlayerLevel : m;
+    objectAudioLevel_ = layer_.practiceMode_ ? kRestLevel : m;
     const engine::Point cam = layer_.camera_.pos;
     const engine::Size win = layer_.camera_.window();
     const int first = static_cast<int>(std::floor(cam.x / kSectionWidth)) - 1;
@@ -267,8 +279,19 @@ void VisibilityPass::update() {
             }
         }
         o->activateObject();
+        o->updateSyncedAnimation(static_cast<float>(layer_.clkTimer_));
+        if (auto* animated = dynamic_cast<objects::AnimatedGameObject*>(o))
+            animated->updateChildSpriteColor(glow.fromPicture);
         if (o->getObjectKey() == kBreakableBlock) o->setGlowColor(glow.fromBackground);
         if (o->look().dontTransform) continue;
+        if (o->look().useAudioScale) {
+            const objects::ObjectLook& look = o->look();
+            const float level = objectAudioLevel_;
+            o->setRScale(look.customAudioScale
+                             ? look.minAudioScale +
+                                   (level - kRestLevel) * (look.maxAudioScale - look.minAudioScale)
+                             : level);
+        }
         engine::Point real = o->getRealPosition();
         engine::Point fadePoint = real;
         const float towardCentre = o->box().fadeInPosOffset;

@@ -27,10 +27,15 @@ class VisibilityPass {
     // 1 inside the screen, falling to 0 at its edges.
     float getRelativeMod(engine::Point p, float rightFactor, float leftFactor, float offset) const;
     void markFirstPass() { firstPass_ = true; }
+    // Every object of the last pass's window is put away.
+    void deactivateWindow();
     bool isFirstPass() const { return firstPass_; }
     int firstSection() const { return first_; }
     int lastSection() const { return last_; }
     const std::vector<LevelObject*>& visible() const { return lastVisible_; }
+    // The music levels of the last pass: the players' pulse and the objects' scale.
+    float playerAudioScale() const { return playerAudioScale_; }
+    float objectAudioLevel() const { return objectAudioLevel_; }
 
     // The pass's colours, from the background and the light channels.
     struct Glow {
@@ -62,6 +67,7 @@ class VisibilityPass {
     std::vector<LevelObject*> lastVisible_;
     int first_ = 0, last_ = -1;
     bool firstPass_ = true;
+    float playerAudioScale_ = 0.1f, objectAudioLevel_ = 0.1f;
 };
 
 }  // namespace gameplay

@@ -6,6 +6,10 @@
 
 #include "engine/base/Types.h"
 
+namespace engine {
+class Node;
+}
+
 namespace gameplay {
 
 // The object kinds the response itself tells apart.
@@ -35,6 +39,11 @@ class CollisionBody {
     virtual float getSlopeAngle() const { return 0; }  // radians
     virtual float slopeYPos(float x) const { return 0; }
     virtual bool getDamaging() const { return false; }
+
+    // The node that shows the object, for effects that follow it; none for fakes.
+    virtual engine::Node* node() const { return nullptr; }
+    // Whether a player has activated the object.
+    virtual bool hasBeenActivated() const { return false; }
 
     // Answers of the response: a breakable block broken, a ring used.
     virtual void destroyObject() {}

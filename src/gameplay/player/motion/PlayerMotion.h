@@ -66,6 +66,8 @@ struct PlayerMotion {
     float lastYVel = 0;
     engine::Point lastGroundPos;
     engine::Point portalP;
+    CollisionBody* portalObject = nullptr;  // the last portal, pad or ring touched
+    float padFactor = 1;                    // of the last pad launch
     CollisionBody* touchedRing = nullptr;
     double clkTimer = 0;
     float groundHeight = 30;

@@ -200,6 +200,7 @@ void PlayerMotion::propellPlayer(float factor, PlayerHost& host) {
     // Pads use the ground mini factor in every mode.
     double m = isMini() ? kGroundMiniFactor : 1;
     yVelocity = toFloat(factor * kPadSpeed * flipMod() * m);
+    padFactor = factor;
     if (rollMode) yVelocity *= kBallJumpShare;
     rotationRunning = true;
     host.playerEvent(*this, PlayerEvent::PadLaunch);

@@ -10,9 +10,11 @@
 #include "gameplay/icons/GlowColors.h"
 #include "gameplay/icons/IconKinds.h"
 #include "gameplay/icons/ZVRobotSprite.h"
+#include "gameplay/player/motion/CollisionBody.h"
 #include "gameplay/player/visuals/GhostTrailEffect.h"
 #include "gameplay/player/visuals/HardStreak.h"
 #include "gameplay/player/visuals/PlayerRotation.h"
+#include "objects/core/ObjectHost.h"
 #include "state/manager/GameManager.h"
 #include "ui/effects/CircleWave.h"
 #include "ui/sprites/SpriteAnimationManager.h"
@@ -490,6 +492,7 @@ void PlayerVisuals::onEvent(const PlayerMotion& m, PlayerEvent event) {
                 runBallRotation2(m);
             else
                 runRotateAction(m);
+            if (event != PlayerEvent::RotationStarted) activateStreak(m);
             break;
         case PlayerEvent::Jumped:
             if (m.rollMode) runBallRotation2(m);
@@ -823,8 +826,11 @@ void PlayerVisuals::placeStreakPoint(const PlayerMotion& m) {
 
 // --- circles and bursts ------------------------------------------------------------
 
-void PlayerVisuals::addCircle(engine::Node* circle, int z) {
+void PlayerVisuals::addCircle(ui::CircleWave* circle, bool follows, int z) {
     if (layer()) layer()->addChild(circle, z);
+    // Circles that follow something are placed by the play layer each frame.
+    if (follows && setup_.inPlayLayer)
+        if (objects::ObjectSceneHost* host = objects::currentSceneHost()) host->addCircle(circle);
 }
 
 void PlayerVisuals::spawnCircle() {
@@ -833,7 +839,7 @@ void PlayerVisuals::spawnCircle() {
     c->setColor(glow1_);
     c->setCircleMode(ui::CircleMode::Outline);
     c->followObject(this, false);
-    addCircle(c);
+    addCircle(c, true);
 }
 
 void PlayerVisuals::spawnPortalCircle(const PlayerMotion& m, Color3B color, float size) {
@@ -841,7 +847,9 @@ void PlayerVisuals::spawnPortalCircle(const PlayerMotion& m, Color3B color, floa
     ui::CircleWave* c = ui::CircleWave::create(size, 5, 0.3f, true);
     c->setColor(color);
     c->setPosition(m.portalP);
-    addCircle(c);
+    engine::Node* portal = m.portalObject ? m.portalObject->node() : nullptr;
+    if (portal) c->followObject(portal, false);
+    addCircle(c, portal != nullptr);
 }
 
 void PlayerVisuals::spawnScaleCircle(const PlayerMotion& m) {
@@ -851,7 +859,7 @@ void PlayerVisuals::spawnScaleCircle(const PlayerMotion& m) {
         mini ? ui::CircleWave::create(50, 2, 0.25f, true) : ui::CircleWave::create(10, 40, 0.3f, false);
     c->setColor(mini ? Color3B{255, 0, 150} : Color3B{0, 255, 150});
     c->followObject(this, false);
-    addCircle(c);
+    addCircle(c, true);
 }
 
 void PlayerVisuals::spawnDualCircle() {
@@ -859,7 +867,7 @@ void PlayerVisuals::spawnDualCircle() {
     ui::CircleWave* c = ui::CircleWave::create(50, 2, 0.25f, true);
     c->setColor(glow1_);
     c->followObject(this, false);
-    addCircle(c);
+    addCircle(c, true);
 }
 
 void PlayerVisuals::playBurstEffect() {

@@ -21,6 +21,10 @@ class MotionStreak;
 class ParticleSystem;
 }  // namespace engine
 
+namespace ui {
+class CircleWave;
+}
+
 namespace gameplay {
 
 class GhostTrailEffect;
@@ -159,7 +163,7 @@ class PlayerVisuals : public engine::Sprite, public ui::AnimatedSpriteDelegate {
     void placeParticles(const PlayerMotion& m);
     void stopIn(PlayerParticle p, float seconds, int tag);
     engine::Node* layer() const { return gameLayer_.get(); }
-    void addCircle(engine::Node* circle, int z = 0);
+    void addCircle(ui::CircleWave* circle, bool follows = false, int z = 0);
 
     PlayerVisualsSetup setup_;
     engine::Weak<engine::Node> gameLayer_;

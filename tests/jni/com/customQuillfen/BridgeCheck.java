@@ -20,10 +20,23 @@ public final class BridgeCheck {
     /** Frames the renderer draws before the game is looked at. */
     private static final int FRAMES = 30;
 
+    /** The object type of the main menu's scene. */
+    private static final String MENU = "15";
+
     private static void render(int frames) {
         for (int i = 0; i < frames; i++) {
             ZarvixRenderer.nativeRender();
         }
+    }
+
+    /** Frames at about 60 a second (the game runs on the clock) until the main menu shows, or ten seconds. */
+    private static void renderUntilMenu() throws InterruptedException {
+        long deadline = System.nanoTime() + 10_000_000_000L;
+        while (!gameState().contains("scene=" + MENU + ";") && System.nanoTime() < deadline) {
+            ZarvixRenderer.nativeRender();
+            Thread.sleep(16);
+        }
+        render(1);
     }
 
     private static int failures = 0;
@@ -37,7 +50,7 @@ public final class BridgeCheck {
         }
     }
 
-    public static void main(String[] args) {
+    public static void main(String[] args) throws InterruptedException {
         System.loadLibrary("zarvix");
         System.loadLibrary("zarvix_bridgecheck");
         listen();
@@ -76,17 +89,17 @@ public final class BridgeCheck {
         JniToCpp.promoImageDownloaded();
         JniToCpp.setupHSSAssets();
         expect("an off-screen GL surface for the renderer", true, openSurface(800, 480));
-        expect("nothing runs before the first surface", "controller=false;scene=false;drawn=false;missing=none",
+        expect("nothing runs before the first surface", "controller=false;scene=none;drawn=false;missing=none",
                 gameState());
         render(1);
         ZarvixRenderer.nativeInit(800, 480);
-        render(FRAMES);
-        expect("the first surface starts the game", "controller=true;scene=true;drawn=true;missing=none",
-                gameState());
+        renderUntilMenu();
+        expect("the first surface starts the game and reaches the main menu",
+                "controller=true;scene=" + MENU + ";drawn=true;missing=none", gameState());
         ZarvixRenderer.nativeInit(1024, 768);
         render(FRAMES);
         expect("a surface made again keeps the game and draws it",
-                "controller=true;scene=true;drawn=true;missing=none", gameState());
+                "controller=true;scene=" + MENU + ";drawn=true;missing=none", gameState());
         expect("notices that reached the game",
                 "showMainMenuAd,resumeSound,signedIn,rated,adShowed,adHidden,recordingStopped,"
                         + "foreground;frame=800x480",

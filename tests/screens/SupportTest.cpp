@@ -1,0 +1,222 @@
+// The support panel through real touches: it opens from the settings panel's
+// Help button, names the audio libraries this build uses, shows the
+// low-detail notice once, offers the access request only to an account,
+// hides the vault hint once its code is used, mails the details a helper
+// needs, and routes the access request's answer to its popup only.
+
+#include <memory>
+#include <vector>
+
+#include "ScreenFixture.h"
+#include "engine/render/LabelBMFont.h"
+#include "online/GameLevelManager.h"
+#include "online/accounts/ZVAccountManager.h"
+#include "online/transport/ZVHttpType.h"
+#include "online_screens/upload/UploadActionPopup.h"
+#include "platform/activity/Activity.h"
+#include "platform/activity/RecordingActivity.h"
+#include "screens/navigation/LinkSettings.h"
+#include "screens/options/OptionsLayer.h"
+#include "screens/options/OptionsLinks.h"
+#include "screens/support/SupportLayer.h"
+#include "state/manager/GameManager.h"
+#include "support/NodeBoxes.h"
+#include "ui/buttons/MenuItemSpriteExtra.h"
+#include "ui/buttons/MenuItemToggler.h"
+#include "ui/lists/ZVListLayer.h"
+#include "ui/popups/FLAlertLayer.h"
+#include "ui/text/TextArea.h"
+
+namespace screentest {
+namespace {
+
+using screens::SupportLayer;
+using Type = online::ZVHttpType;
+using testsupport::collectShown;
+using testsupport::overlap;
+using testsupport::worldBox;
+
+constexpr int kSlide = 60;  // frames for a panel to slide in or out
+
+template <class T>
+T* find(engine::Node* root) {
+    if (auto* hit = dynamic_cast<T*>(root)) return hit;
+    for (const auto& child : root->getChildren())
+        if (T* hit = find<T>(child.get())) return hit;
+    return nullptr;
+}
+
+template <class T>
+int countOf(engine::Node* root) {
+    int n = dynamic_cast<T*>(root) ? 1 : 0;
+    for (const auto& child : root->getChildren()) n += countOf<T>(child.get());
+    return n;
+}
+
+class SupportTest : public ScreenTest {
+  protected:
+    void SetUp() override {
+        ScreenTest::SetUp();
+        activity_ = static_cast<platform::RecordingActivity*>(
+            platform::Activity::setCurrent(std::make_unique<platform::RecordingActivity>()));
+        activity_->answers["isNetworkAvailable"] = true;
+    }
+    void TearDown() override {
+        screens::OptionsLinks::get() = {};
+        screens::LinkSettings::get() = {};
+        platform::Activity::setCurrent(nullptr);
+        ScreenTest::TearDown();
+        online::GameLevelManager::resetSharedState();
+        online::ZVAccountManager::resetSharedState();
+        engine::ReleasePool::get().drain();
+    }
+    SupportLayer* open() {
+        SupportLayer* panel = SupportLayer::create();
+        scene()->addChild(panel, 100);
+        panel->showLayer(true);
+        frames(2);
+        return panel;
+    }
+    int alerts() { return countOf<ui::FLAlertLayer>(scene()); }
+    std::vector<std::string> mails() const {
+        std::vector<std::string> out;
+        for (const std::string& call : activity_->calls)
+            if (call.rfind("sendMail", 0) == 0) out.push_back(call);
+        return out;
+    }
+    platform::RecordingActivity* activity_ = nullptr;
+};
+
+TEST_F(SupportTest, TheSettingsPanelsHelpButtonSlidesTheSupportPanelIn) {
+    screens::OptionsLinks::get().support = []() -> ui::OverlayLayer* { return SupportLayer::create(); };
+    screens::OptionsLayer* options = screens::OptionsLayer::create();
+    scene()->addChild(options, 10);
+    options->showLayer(true);
+    frames(2);
+    options->onSupport(nullptr);
+    frames(kSlide);
+    SupportLayer* panel = find<SupportLayer>(scene());
+    ASSERT_TRUE(panel);
+    EXPECT_EQ(panel->getZOrder(), 100);
+    frames(kSlide);
+    // Its toggle answers a real touch once it has slid in.
+    const bool before = game()->getPerformanceMode();
+    tap(centreOf(panel->getLowDetailToggle()));
+    EXPECT_NE(game()->getPerformanceMode(), before);
+}
+
+TEST_F(SupportTest, TheCreditNamesTheAudioLibrariesOfThisBuild) {
+    SupportLayer* panel = open();
+    EXPECT_EQ(panel->getAudioCredit()->getString(), "Audio by SDL2 and libsndfile");
+}
+
+// The buttons, logos and the audio line keep clear of one another and of
+// the panel's title bar at 16:9 and at 4:3.
+TEST_F(SupportTest, ItsButtonsAndCreditsKeepApartWideAndNarrow) {
+    for (engine::Size window : {engine::Size{1136, 640}, engine::Size{960, 720}}) {
+        SCOPED_TRACE(window.width);
+        setUpScreen(window);
+        online::ZVAccountManager::sharedState()->linkToAccount("Tamsin", "secret", 42, 7);
+        SupportLayer* panel = open();
+        std::vector<ui::MenuItemSpriteExtra*> items;
+        collectShown(panel->getListLayer()->getParent(), items);
+        std::vector<engine::Rect> boxes;
+        for (auto* item : items)
+            if (item != panel->getBackButton()) boxes.push_back(worldBox(item->getNormalImage()));
+        ASSERT_GE(boxes.size(), 6u);  // FAQ, Email Support, Restore, Req, the two logos, the toggle
+        boxes.push_back(worldBox(panel->getAudioCredit()));
+        const engine::Rect title = worldBox(panel->getListLayer()->getTopBar());
+
+        for (std::size_t i = 0; i < boxes.size(); ++i) {
+            EXPECT_FALSE(overlap(boxes[i], title)) << i;
+            for (std::size_t j = i + 1; j < boxes.size(); ++j)
+                EXPECT_FALSE(overlap(boxes[i], boxes[j])) << i << " " << j;
+        }
+        panel->removeFromParentAndCleanup(true);
+        online::ZVAccountManager::resetSharedState();
+    }
+}
+
+TEST_F(SupportTest, TheLowDetailNoticeShowsOnlyOnTheFirstSwitchEver) {
+    SupportLayer* panel = open();
+    panel->onLowDetail();
+    EXPECT_TRUE(game()->getPerformanceMode());
+    EXPECT_EQ(alerts(), 1);
+    panel->onLowDetail();
+    panel->onLowDetail();
+    EXPECT_TRUE(game()->getPerformanceMode());
+    EXPECT_EQ(alerts(), 1);
+    EXPECT_TRUE(game()->getShowedLowDetailDialog());
+}
+
+TEST_F(SupportTest, OnlyALoggedInAccountGetsTheRequestButton) {
+    EXPECT_EQ(open()->getRequestButton(), nullptr);
+    online::ZVAccountManager::sharedState()->linkToAccount("Tamsin", "secret", 42, 7);
+    SupportLayer* second = open();
+    ASSERT_TRUE(second->getRequestButton());
+    EXPECT_TRUE(second->getRequestButton()->isVisible());
+}
+
+TEST_F(SupportTest, TheVaultHintFadesInUntilItsCodeIsUsed) {
+    SupportLayer* panel = open();
+    ASSERT_TRUE(panel->getHintLabel());
+    EXPECT_EQ(panel->getHintLabel()->getString(), "\"fernwhisk\"");
+    EXPECT_EQ(panel->getHintLabel()->getParent(), panel);
+    frames(11 * 60);
+    EXPECT_EQ(panel->getHintLabel()->getOpacity(), SupportLayer::kHintOpacity);
+    state::AchievementManager::sharedState()->reportAchievementWithID("zarvix.ach.secret08", 100, false);
+    EXPECT_EQ(open()->getHintLabel(), nullptr);
+}
+
+TEST_F(SupportTest, TheSupportMailCarriesTheDetailsAndAnEmptyAddressSendsNothing) {
+    game()->setPlayerUDID("device-7");
+    online::ZVAccountManager::sharedState()->linkToAccount("Tamsin", "secret", 42, 7);
+    EXPECT_EQ(SupportLayer::supportMailBody(),
+              "\n\nGame: Zarvix\n\nUserID: device-7\n\nAccount: Tamsin\n\nPlatform: 0\n\nVersion: 20 - 29");
+    SupportLayer* panel = open();
+    panel->sendSupportMail();
+    EXPECT_TRUE(mails().empty());
+    screens::LinkSettings::get().supportMail = "help@zarvix.test";
+    panel->onEmail();
+    auto* confirm = find<ui::FLAlertLayer>(scene());
+    ASSERT_TRUE(confirm);
+    confirm->onBtn2(nullptr);
+    ASSERT_EQ(mails().size(), 1u);
+    EXPECT_EQ(mails()[0].rfind("sendMail(Zarvix Support,", 0), 0u) << mails()[0];
+    EXPECT_NE(mails()[0].find("help@zarvix.test)"), std::string::npos) << mails()[0];
+}
+
+TEST_F(SupportTest, OfflineTheMailAndTheRestoreOnlySaySo) {
+    activity_->answers["isNetworkAvailable"] = false;
+    screens::LinkSettings::get().supportMail = "help@zarvix.test";
+    SupportLayer* panel = open();
+    panel->onEmail();
+    panel->onRestore();
+    EXPECT_EQ(alerts(), 2);
+    EXPECT_TRUE(mails().empty());
+}
+
+TEST_F(SupportTest, TheAccessAnswerReachesOnlyTheOpenPopup) {
+    online::ZVAccountManager::sharedState()->linkToAccount("Tamsin", "secret", 42, 7);
+    SupportLayer* panel = open();
+    game()->setHasRatingPower(true);
+    panel->onRequestAccess();
+    EXPECT_EQ(panel->getAccessPopup(), nullptr);
+    EXPECT_EQ(alerts(), 1);  // "Granted"
+    game()->setHasRatingPower(false);
+    panel->onRequestAccess();
+    online_screens::UploadActionPopup* popup = panel->getAccessPopup();
+    ASSERT_TRUE(popup);
+    panel->uploadActionFailed(0, Type::DeleteComment);
+    EXPECT_FALSE(popup->isFinished());
+    panel->uploadActionFailed(0, Type::RequestUserAccess);
+    EXPECT_TRUE(popup->isFinished());
+    EXPECT_EQ(popup->getMessage()->getString(), "Failed. Nothing found.");
+    panel->onClosePopup(popup);
+    frames(1);
+    EXPECT_EQ(panel->getAccessPopup(), nullptr);
+    panel->uploadActionFinished(0, Type::RequestUserAccess);  // late: nothing to show it on
+}
+
+}  // namespace
+}  // namespace screentest
