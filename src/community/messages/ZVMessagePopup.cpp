@@ -1,5 +1,6 @@
 #include "community/messages/ZVMessagePopup.h"
 
+#include "community/flow/CardFrame.h"
 #include "community/flow/TextButton.h"
 #include "community/messages/MessageRules.h"
 #include "community/messages/ZVWriteMessagePopup.h"
@@ -20,7 +21,7 @@ using engine::Vec2;
 using online::ZVHttpType;
 
 constexpr engine::Size kPanel{420, 240};
-constexpr float kTitleInset = 16, kPartyDrop = 20, kPartyScale = 0.6f, kTitleWidth = 380;
+constexpr float kPartyDrop = 20, kPartyScale = 0.6f, kTitleWidth = 380;
 constexpr engine::Size kBox{370, 130};
 constexpr uint8_t kBoxOpacity = 75, kAgeOpacity = 225;
 constexpr Vec2 kAgeAt{202, 108};
@@ -43,15 +44,7 @@ ZVMessagePopup::~ZVMessagePopup() {
 
 bool ZVMessagePopup::init(online::ZVUserMessage* message) {
     if (!message) return false;
-    ui::PopupFrame frame;
-    frame.size = kPanel;
-    frame.panel = "ZV_square02.png";
-    frame.title = " ";
-    frame.titleFont = "bigFont.fnt";
-    frame.titleScale = 0.6f;
-    frame.titleInset = kTitleInset;
-    // Keys stop here: the screen beneath would take Enter as its play key.
-    frame.keyboard = true;
+    const ui::PopupFrame frame = cardFrame(kPanel, " ");
     if (!initFrame(frame)) return false;
     message_ = message;
     flow_ = ActionFlow::make();

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 #include <algorithm>
 
+#include "community/flow/CardFrame.h"
 #include "community/flow/OwnProfile.h"
 #include "community/flow/TextButton.h"
 #include "engine/core/Director.h"
@@ -21,7 +22,7 @@ using engine::Vec2;
 using online::ZVHttpType;
 
 constexpr engine::Size kPanel{340, 190};
-constexpr float kTitleInset = 16, kFromDrop = 20, kFromScale = 0.6f;
+constexpr float kFromDrop = 20, kFromScale = 0.6f;
 constexpr engine::Size kBox{290, 80};
 constexpr float kBoxY = -4, kTextY = -3, kLineSpace = 20;
 constexpr uint8_t kBoxOpacity = 75, kAgeOpacity = 225;
@@ -55,16 +56,7 @@ FriendRequestPopup* FriendRequestPopup::create(online::ZVFriendRequest* request)
 
 bool FriendRequestPopup::init(online::ZVFriendRequest* request) {
     if (!request) return false;
-    ui::PopupFrame frame;
-    frame.size = kPanel;
-    frame.panel = "ZV_square02.png";
-    frame.title = "Friend Request";
-    frame.titleFont = "bigFont.fnt";
-    frame.titleScale = 0.6f;
-    frame.titleInset = kTitleInset;
-    // Keys stop here: the screen beneath would take Enter as its play key.
-    frame.keyboard = true;
-    if (!initFrame(frame)) return false;
+    if (!initFrame(cardFrame(kPanel, "Friend Request"))) return false;
     flow_ = ActionFlow::make();
     flow_->afterSuccess = [this] { onClose(nullptr); };
     loadFromZVFriendRequest(request);
