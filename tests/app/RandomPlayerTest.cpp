@@ -15,6 +15,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <fstream>
+#include <iostream>
 #include <random>
 #include <regex>
 #include <string>
@@ -33,11 +34,12 @@ constexpr float kWidth = 480, kHeight = 320;  // design units at the driver's 48
 constexpr int kLeaveEvery = 400;              // inputs between the checks that the screen can be left
 constexpr int kResourceEvery = 20;            // inputs between the missing-resource checks
 constexpr int kLeaveSteps = 30;
+constexpr int kProgressEvery = 10000;  // inputs between the lines that tell how far a run got
 constexpr auto kSlowAnswer = std::chrono::milliseconds(1500);
 
 // Buttons the player leaves alone: the one that ends the program.
 const std::vector<std::string> kAvoid = {"ZV_exitBtn_001.png"};
-// What leads back, tried in this order on a screen that the back key does not leave.
+// What leads back, tried in this order on a screen that the back key does not change.
 const std::vector<std::string> kBackButtons = {"Save and Exit",
                                                "NO",
                                                "Exit",
@@ -128,9 +130,9 @@ std::string deadServiceUrl() {
 
 class RandomPlayer {
   public:
-    RandomPlayer(apptest::LineChild& game, unsigned seed, const char* tracePath)
-        : game_(game), random_(seed) {
-        if (tracePath && *tracePath) trace_.open(tracePath);
+    RandomPlayer(apptest::LineChild& game, unsigned seed, const std::string& tracePath, std::string label)
+        : game_(game), random_(seed), label_(std::move(label)) {
+        if (!tracePath.empty()) trace_.open(tracePath);
     }
 
     // Plays `inputs` inputs; false (with the reason) at the first fault.
@@ -140,6 +142,8 @@ class RandomPlayer {
             if (!step(fault)) return false;
             if ((done_ + 1) % kResourceEvery == 0 && !checkResources(fault)) return false;
             if ((done_ + 1) % kLeaveEvery == 0 && !checkLeaving(fault)) return false;
+            if ((done_ + 1) % kProgressEvery == 0)
+                std::cerr << label_ << ": " << done_ + 1 << " of " << inputs << " inputs" << std::endl;
         }
         return checkResources(fault) && checkLeaving(fault);
     }
@@ -161,6 +165,8 @@ class RandomPlayer {
         return text;
     }
 
+  public:
+    // One command to the game; false (with the reason) when it did not answer.
     bool send(const std::string& command, std::string& fault, std::string* reply = nullptr) {
         std::optional<std::string> answer = game_.send(command);
         history_.push_back(command);
@@ -178,6 +184,7 @@ class RandomPlayer {
         return true;
     }
 
+  private:
     bool buttons(std::vector<Button>& out, std::string& fault) {
         std::string reply;
         if (!send("buttons", fault, &reply)) return false;
@@ -222,6 +229,7 @@ class RandomPlayer {
         return send("frames " + std::to_string(number(1, 8)), fault);
     }
 
+  public:
     // Nothing the game looked for was missing.
     bool checkResources(std::string& fault) {
         std::string reply, texts;
@@ -232,21 +240,27 @@ class RandomPlayer {
         return false;
     }
 
-    // A way back to the main menu from here.
+    // A way back to the main menu from here: the back key, again for as long
+    // as it changes the screen, and on a screen it leaves as it was, the back
+    // buttons there one after another. A button is tried only where the back
+    // key did nothing, since one that looks like a way back may open something
+    // (the search screen's cross asks whether to clear the filters) and would
+    // undo each step the back key made.
     bool checkLeaving(std::string& fault) {
+        std::string lastScreen;
+        std::size_t tried = 0;  // ways tried on this screen
         for (int step = 0; step < kLeaveSteps; ++step) {
             std::vector<Button> seen;
             if (!send("up 0 0", fault) || !send("frames 45", fault) || !buttons(seen, fault)) return false;
             if (isMainMenu(seen)) return true;
-            std::string way = "key Escape";
-            if (step % 2 == 1) {
-                for (const std::string& name : kBackButtons)
-                    if (has(seen, name)) {
-                        way = "press " + name;
-                        break;
-                    }
-            }
-            if (!send(way, fault)) return false;
+            std::string screen;
+            for (const Button& b : seen) screen += b.name + "\n";
+            if (screen != lastScreen) tried = 0;
+            lastScreen = screen;
+            std::vector<std::string> ways = {"key Escape"};
+            for (const std::string& name : kBackButtons)
+                if (has(seen, name)) ways.push_back("press " + name);
+            if (!send(ways[tried++ % ways.size()], fault)) return false;
         }
         std::vector<Button> seen;
         buttons(seen, fault);
@@ -258,7 +272,6 @@ class RandomPlayer {
         return false;
     }
 
-  public:
     std::string lastInputs() const {
         std::string text;
         for (const std::string& line : history_) text += "  " + line + "\n";
@@ -270,6 +283,7 @@ class RandomPlayer {
     std::mt19937 random_;
     std::vector<std::string> history_;
     std::ofstream trace_;
+    std::string label_;
     int done_ = 0;
 };
 
@@ -293,7 +307,9 @@ TEST_P(RandomPlayerTest, EveryInputIsAnsweredAndEveryScreenCanBeLeft) {
         url = deadServiceUrl();
     }
 
-    // ZV_RANDOM_TRACE names a file that gets every command, a script for zarvix-drive.
+    // ZV_RANDOM_TRACE names a file that gets every command, a script for
+    // zarvix-drive; a game started again after the player quit it writes to
+    // the same name with ".1", ".2" and so on after it.
     const char* trace = std::getenv("ZV_RANDOM_TRACE");
     int left = inputs;
     for (int start = 0;; ++start) {
@@ -302,7 +318,10 @@ TEST_P(RandomPlayerTest, EveryInputIsAnsweredAndEveryScreenCanBeLeft) {
                                  "--seed", std::to_string(seed + start)},
                                 kHeadless, temp.file("game.err"));
         ASSERT_TRUE(game.started());
-        RandomPlayer player(game, seed + start, start == 0 ? trace : nullptr);
+        std::string tracePath = trace ? trace : "";
+        if (!tracePath.empty() && start > 0) tracePath += "." + std::to_string(start);
+        RandomPlayer player(game, seed + start, tracePath,
+                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::string fault;
         const bool played = player.play(left, fault);
         if (played) game.send("quit");
@@ -334,5 +353,49 @@ INSTANTIATE_TEST_SUITE_P(Services, RandomPlayerTest,
                                     : info.param == Service::Slow ? "ServiceSlow"
                                                                   : "ServiceDown";
                          });
+
+// Places the player has been stuck in, each reached by a short script: the
+// way back from each must lead to the main menu.
+struct StuckPlace {
+    const char* name;
+    std::vector<std::string> script;
+};
+
+void PrintTo(const StuckPlace& place, std::ostream* out) {
+    *out << place.name;
+}
+
+class LeavingTest : public ::testing::TestWithParam<StuckPlace> {};
+
+TEST_P(LeavingTest, TheWayBackLeadsToTheMainMenu) {
+    testsupport::TempDir temp;
+    apptest::LineChild game(ZV_DRIVE_PROGRAM,
+                            {"--data-dir", temp.file("data"), "--size", "480x320", "--service-url",
+                             deadServiceUrl(), "--seed", "1"},
+                            kHeadless, temp.file("game.err"));
+    ASSERT_TRUE(game.started());
+    RandomPlayer player(game, 1, "", GetParam().name);
+    std::string fault;
+    ASSERT_TRUE(player.send("frames 150", fault)) << fault;
+    for (const std::string& command : GetParam().script) {
+        std::string reply;
+        ASSERT_TRUE(player.send(command, fault, &reply)) << fault;
+        ASSERT_EQ(reply.rfind("ok", 0), 0u) << command << ": " << reply;
+    }
+    EXPECT_TRUE(player.checkLeaving(fault)) << fault << "\nthe last inputs:\n" << player.lastInputs();
+    game.send("quit");
+    EXPECT_EQ(game.finish(), 0) << game.errors();
+}
+
+INSTANTIATE_TEST_SUITE_P(Places, LeavingTest,
+                         ::testing::Values(
+                             // The cross on the search screen opens an alert that asks whether to
+                             // clear the filters: pressed after the back key closed that alert, it
+                             // would open it again.
+                             StuckPlace{
+                                 "ClearFiltersAlert",
+                                 {"press ZV_creatorBtn_001.png", "frames 60", "press ZV_searchBtn_001.png",
+                                  "frames 60", "press ZV_closeBtn_001.png", "frames 45"}}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
