@@ -16,6 +16,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
+#include <map>
 #include <random>
 #include <regex>
 #include <string>
@@ -240,27 +241,25 @@ class RandomPlayer {
         return false;
     }
 
-    // A way back to the main menu from here: the back key, again for as long
-    // as it changes the screen, and on a screen it leaves as it was, the back
-    // buttons there one after another. A button is tried only where the back
-    // key did nothing, since one that looks like a way back may open something
-    // (the search screen's cross asks whether to clear the filters) and would
-    // undo each step the back key made.
+    // A way back to the main menu from here: on each screen the back key
+    // first, and on a screen met again in this search, the back buttons there
+    // one after another. So a button is pressed only where the back key did
+    // not lead on: one that looks like a way back may open something (the
+    // search screen's cross asks whether to clear the filters) and undo what
+    // the back key did, and the back key may only go between two screens (the
+    // editor and its pause menu, which is left by its own buttons).
     bool checkLeaving(std::string& fault) {
-        std::string lastScreen;
-        std::size_t tried = 0;  // ways tried on this screen
+        std::map<std::string, std::size_t> tried;  // ways tried on each screen, by its buttons
         for (int step = 0; step < kLeaveSteps; ++step) {
             std::vector<Button> seen;
             if (!send("up 0 0", fault) || !send("frames 45", fault) || !buttons(seen, fault)) return false;
             if (isMainMenu(seen)) return true;
             std::string screen;
             for (const Button& b : seen) screen += b.name + "\n";
-            if (screen != lastScreen) tried = 0;
-            lastScreen = screen;
             std::vector<std::string> ways = {"key Escape"};
             for (const std::string& name : kBackButtons)
                 if (has(seen, name)) ways.push_back("press " + name);
-            if (!send(ways[tried++ % ways.size()], fault)) return false;
+            if (!send(ways[tried[screen]++ % ways.size()], fault)) return false;
         }
         std::vector<Button> seen;
         buttons(seen, fault);
@@ -361,6 +360,19 @@ struct StuckPlace {
     std::vector<std::string> script;
 };
 
+const StuckPlace kStuckPlaces[] = {
+    // The cross on the search screen opens an alert that asks whether to
+    // clear the filters: pressed after the back key closed that alert, it
+    // would open it again.
+    {"ClearFiltersAlert",
+     {"press ZV_creatorBtn_001.png", "frames 60", "press ZV_searchBtn_001.png", "frames 60",
+      "press ZV_closeBtn_001.png", "frames 45"}},
+    // The back key goes between the editor and its pause menu.
+    {"Editor",
+     {"press ZV_creatorBtn_001.png", "frames 60", "press ZV_createBtn_001.png", "frames 60",
+      "press ZV_newBtn_001.png", "frames 60", "press ZV_editBtn_001.png", "frames 60"}},
+};
+
 void PrintTo(const StuckPlace& place, std::ostream* out) {
     *out << place.name;
 }
@@ -387,15 +399,7 @@ TEST_P(LeavingTest, TheWayBackLeadsToTheMainMenu) {
     EXPECT_EQ(game.finish(), 0) << game.errors();
 }
 
-INSTANTIATE_TEST_SUITE_P(Places, LeavingTest,
-                         ::testing::Values(
-                             // The cross on the search screen opens an alert that asks whether to
-                             // clear the filters: pressed after the back key closed that alert, it
-                             // would open it again.
-                             StuckPlace{
-                                 "ClearFiltersAlert",
-                                 {"press ZV_creatorBtn_001.png", "frames 60", "press ZV_searchBtn_001.png",
-                                  "frames 60", "press ZV_closeBtn_001.png", "frames 45"}}),
+INSTANTIATE_TEST_SUITE_P(Places, LeavingTest, ::testing::ValuesIn(kStuckPlaces),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
