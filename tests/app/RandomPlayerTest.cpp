@@ -136,15 +136,17 @@ class RandomPlayer {
         if (!tracePath.empty()) trace_.open(tracePath);
     }
 
-    // Plays `inputs` inputs; false (with the reason) at the first fault.
-    bool play(int inputs, std::string& fault) {
+    // Plays the inputs from `before` up to `total` of the run; false (with
+    // the reason) at the first fault.
+    bool play(int before, int total, std::string& fault) {
         if (!send("frames 150", fault)) return false;  // the loading screen
-        for (; done_ < inputs; ++done_) {
+        for (; before + done_ < total; ++done_) {
             if (!step(fault)) return false;
             if ((done_ + 1) % kResourceEvery == 0 && !checkResources(fault)) return false;
             if ((done_ + 1) % kLeaveEvery == 0 && !checkLeaving(fault)) return false;
-            if ((done_ + 1) % kProgressEvery == 0)
-                std::cerr << label_ << ": " << done_ + 1 << " of " << inputs << " inputs" << std::endl;
+            if ((before + done_ + 1) % kProgressEvery == 0)
+                std::cerr << label_ << ": " << before + done_ + 1 << " of " << total << " inputs"
+                          << std::endl;
         }
         return checkResources(fault) && checkLeaving(fault);
     }
@@ -322,7 +324,7 @@ TEST_P(RandomPlayerTest, EveryInputIsAnsweredAndEveryScreenCanBeLeft) {
         RandomPlayer player(game, seed + start, tracePath,
                             ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::string fault;
-        const bool played = player.play(left, fault);
+        const bool played = player.play(inputs - left, inputs, fault);
         if (played) game.send("quit");
         const int exitCode = game.finish();
         const std::string errors = game.errors();
