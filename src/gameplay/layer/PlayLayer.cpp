@@ -112,7 +112,7 @@ PlayLayer::~PlayLayer() {
     platform::PlatformToolbox::showCursor();
     state::GameManager* gm = state::GameManager::sharedState();
     if (ParticlePools* pools = screenFx_.pools()) pools->cleanup();
-    if (gm->getPlayLayer() == this) gm->setPlayLayer(nullptr);
+    if (gm->getPlayLayer() == this) gm->setPlayLayer(replacedLayer_.get());
     if (liveMetering_) platform::GameSoundManager::sharedManager()->disableMetering();
 }
 
@@ -128,6 +128,7 @@ bool PlayLayer::init(state::ZVGameLevel* level) {
     const engine::Size win = camera_.window();
 
     gm->setEditMode(false);
+    replacedLayer_ = gm->getPlayLayer();
     gm->setPlayLayer(this);
     gm->setWasHigh(false);
     level_ = level;

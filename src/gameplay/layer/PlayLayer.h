@@ -492,6 +492,10 @@ class PlayLayer : public ZVBaseGameLayer,
     int activeEnterEffect_ = 1;
     int ballFrameIndex_ = 1;
     bool started_ = false;
+    // The play layer the game knew before this one was made: a layer dropped
+    // before it was ever shown (a second start while the first one's fade
+    // runs) hands the game back the one that is playing.
+    engine::Weak<engine::Node> replacedLayer_;
     bool paused_ = false;
     bool testMode_ = false;
     bool practiceMode_ = false;

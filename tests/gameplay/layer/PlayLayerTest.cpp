@@ -178,6 +178,21 @@ TEST_F(PlayTest, PauseRestartFullResetAndNoPauseOnceTheEndIsReached) {
     EXPECT_FALSE(layer->isPaused()) << "the end cannot be paused";
 }
 
+// A second start while the first level's fade runs makes a play layer that
+// is never shown: when it goes, the game still knows the one that plays, so
+// its pause button and back key still pause it.
+TEST_F(PlayTest, ALayerDroppedBeforeItWasShownLeavesThePlayingOneKnown) {
+    play(level({}));
+    ASSERT_EQ(gm()->getPlayLayer(), layer.get());
+    engine::Ref<gameplay::PlayLayer> dropped = gameplay::PlayLayer::create(ownLevel(level({})));
+    EXPECT_EQ(gm()->getPlayLayer(), dropped.get());
+    dropped.reset();
+    engine::ReleasePool::get().drain();
+    EXPECT_EQ(gm()->getPlayLayer(), layer.get());
+    layer->pauseGame(false);
+    EXPECT_TRUE(layer->isPaused());
+}
+
 TEST_F(PlayTest, PracticeShowsTheCheckpointButtonsAndLeavingDualModeLeavesAnIconBehind) {
     play(level({"1,286,2,200,3,15", "1,287,2,400,3,15"}));
     EXPECT_FALSE(layer->getUILayer()->getCheckpointMenu()->isVisible());
