@@ -169,9 +169,16 @@ TEST_F(LevelPagesTest, PlayingStartsTheSongPausedThenOpensThePlaySceneOnce) {
         return scene;
     };
     LevelSelectLayer* screen = open(0);
-    tap(boxCentre(shown(screen)));
+    // The next page's box, beside this one, tapped before the first start
+    // began its fade, and a key after it: neither starts a second level.
+    const engine::Vec2 box = boxCentre(shown(screen));
+    const engine::Vec2 next = box + engine::Vec2(director()->getWinSize().width, 0);
+    for (const auto& [id, at] : {std::pair{1, box}, std::pair{2, next}}) {
+        dispatcher().touchesBegan({{id, at}});
+        dispatcher().touchesEnded({{id, at}});
+    }
     EXPECT_TRUE(LevelSelectLayer::didClick());
-    key(engine::KEY_Space);  // a second start is ignored
+    key(engine::KEY_Space);
     frames(60);
     EXPECT_EQ(opened, 1);
     ASSERT_NE(played, nullptr);

@@ -259,8 +259,10 @@ void LevelPage::onPlay() {
         ui::FLAlertLayer::create(nullptr, "Locked", message, "OK", nullptr, 300)->show();
         return;
     }
-    // Without a play scene to open, starting would only freeze the screen.
-    if (clicked_ || !ScreenLinks::get().playScene) return;
+    // One start from the whole screen: a second page's box tapped before the
+    // first level's fade began would start a second level. Without a play
+    // scene to open, starting would only freeze the screen.
+    if (clicked_ || LevelSelectLayer::didClick() || !ScreenLinks::get().playScene) return;
     clicked_ = true;
     LevelSelectLayer::setDidClick(true);
     platform::GameSoundManager* sound = platform::GameSoundManager::sharedManager();
