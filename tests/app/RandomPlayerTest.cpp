@@ -369,6 +369,10 @@ const StuckPlace kStuckPlaces[] = {
     {"ClearFiltersAlert",
      {"press ZV_creatorBtn_001.png", "frames 60", "press ZV_searchBtn_001.png", "frames 60",
       "press ZV_closeBtn_001.png", "frames 45"}},
+    // Two level pages' boxes tapped in one frame: one level starts, and its
+    // back key pauses it.
+    {"TwoLevelPagesTapped",
+     {"press ZV_playBtn_001.png", "frames 60", "tap 240 220", "tap 720 220", "frames 90"}},
     // The back key goes between the editor and its pause menu.
     {"Editor",
      {"press ZV_creatorBtn_001.png", "frames 60", "press ZV_createBtn_001.png", "frames 60",
