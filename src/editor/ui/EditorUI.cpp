@@ -53,7 +53,6 @@ constexpr engine::Color3B kDragTint{255, 155, 50};
 constexpr float kMinZoom = 0.3f, kMaxZoom = 1.5f, kZoomStep = 0.1f;
 constexpr float kLevelRight = 90030, kLevelTop = 1920;
 constexpr int kMinSlider = 100;
-constexpr int kStartPosId = 31, kUserCoinId = 1329, kTeleportEntryId = 747;
 constexpr int kSpeedPortalFirst = 200, kSpeedPortalLast = 203;
 constexpr float kSidePad = 1.2f;
 constexpr float kObjectInfoScale = 0.6f;
@@ -712,11 +711,11 @@ void EditorUI::FLAlert_Clicked(ui::FLAlertLayer* alert, bool) {
 bool EditorUI::onCreate() {
     const int key = palette_->selectedKey();
     if (key == 0) return false;
-    if (layer_->getObjectCount() >= kMaxObjects && key != kStartPosId) {
+    if (layer_->getObjectCount() >= kMaxObjects && key != objects::ObjectId::StartPos) {
         showMaxError();
         return true;
     }
-    if (key == kUserCoinId && layer_->getCoinCount() >= kMaxCoins) {
+    if (key == objects::ObjectId::UserCoin && layer_->getCoinCount() >= kMaxCoins) {
         showMaxCoinError();
         return true;
     }
@@ -767,7 +766,7 @@ GameObject* EditorUI::onCreateObject(int key) {
             obj->duplicateValues(single);
             transformer_.applyOffset(obj);
         }
-        if (key == GameObject::kTextObjectId) obj->updateTextObject("A");
+        if (key == objects::ObjectId::TextObject) obj->updateTextObject("A");
         selectObject(obj);
         if (key >= kSpeedPortalFirst && key <= kSpeedPortalLast) {
             obj->editor().editorSelected = true;

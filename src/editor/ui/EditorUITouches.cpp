@@ -395,7 +395,7 @@ void EditorUI::onDeselectAll() {
 
 void EditorUI::deselectTargetPortals() {
     for (GameObject* obj : selection_.objects())
-        if (obj->getObjectKey() == GameObject::kTeleportExitId) deselectObject(obj);
+        if (obj->getObjectKey() == objects::ObjectId::TeleportExit) deselectObject(obj);
 }
 
 void EditorUI::createUndoSelectObject(bool linked) {

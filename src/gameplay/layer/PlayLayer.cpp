@@ -42,8 +42,6 @@ constexpr float kEndPortalScreenOffset = 300;
 constexpr float kEndPortalY = 225;
 constexpr int kEndPortalZ = 11;
 constexpr int kMaxUserCoins = 3;
-constexpr int kStartPosId = 31;
-constexpr int kTeleportEntryId = 747;
 constexpr int kFirstChainId = 15, kLastChainId = 17;
 constexpr int kChainBallKey = 37;
 constexpr float kChainBallRise = 10, kChainBallScale = 0.1f;
@@ -385,7 +383,7 @@ void PlayLayer::addObject(GameObject* o) {
         o->calculateSpawnXPos();
     }
     const int id = o->getObjectKey();
-    if (id == kTeleportEntryId) addTeleportExit(o);
+    if (id == objects::ObjectId::TeleportEntry) addTeleportExit(o);
     if (id >= kFirstChainId && id <= kLastChainId) {
         addChainBall(o);
         return;
@@ -401,7 +399,7 @@ void PlayLayer::addObject(GameObject* o) {
                 t.tintColor = p1->getGlowColor2();
         }
     }
-    if (id == kStartPosId && o->getStartPos().x > startPos_.x) {
+    if (id == objects::ObjectId::StartPos && o->getStartPos().x > startPos_.x) {
         startPos_ = o->getStartPos();
         startPosObject_ = o;
         // The start's own settings; without them play starts with the level's.
@@ -459,7 +457,7 @@ void PlayLayer::addTeleportExit(GameObject* o) {
     // The exit is made with its own look and particle; the player passes
     // through it (only the entry moves the player).
     auto* exit = dynamic_cast<objects::TeleportPortalObject*>(
-        GameObject::createWithKey(objects::GameObject::kTeleportExitId));
+        GameObject::createWithKey(objects::ObjectId::TeleportExit));
     if (!entryPortal || !exit) return;
     exit->setType(GameObjectType::Decoration);
     exit->setStartPos(o->getStartPos() +

@@ -403,15 +403,15 @@ struct ColorTarget {
 std::vector<ColorTarget> colorTargets(const objects::EffectGameObject& trigger) {
     const objects::TriggerSettings& s = trigger.settings();
     switch (trigger.getObjectKey()) {
-        case 29:
-            if (s.tintGround) return {{1000, false, 1}, {1001, false, 1}};
-            return {{1000, false, 1}};
-        case 30:
-            return {{1001, false, 1}};
-        case 900:
-            return {{1009, false, 1}};
-        case 105:
-            return {{1004, false, s.targetOpacity}};
+        case objects::ObjectId::BackgroundColorTrigger:
+            if (s.tintGround) return {{Channel::Background, false, 1}, {Channel::Ground, false, 1}};
+            return {{Channel::Background, false, 1}};
+        case objects::ObjectId::GroundColorTrigger:
+            return {{Channel::Ground, false, 1}};
+        case objects::ObjectId::Ground2ColorTrigger:
+            return {{Channel::Ground2, false, 1}};
+        case objects::ObjectId::ObjectColorTrigger:
+            return {{Channel::Object, false, s.targetOpacity}};
         default:
             return {{trigger.getTargetColorIndex(), s.customColorBlend, s.targetOpacity}};
     }

@@ -114,7 +114,7 @@ bool GameObject::canChangeSecondaryColor() const {
 bool GameObject::isColorObject() const {
     if (hasSecondaryColor() || !colors_.main) return false;
     int d = colors_.main->getDefaultColorMode();
-    return d != 0 && d != channel::kObject;
+    return d != 0 && d != channel::Object;
 }
 
 ZVSpriteColor* GameObject::getRelativeSpriteColor(int which) const {
@@ -134,24 +134,8 @@ void GameObject::duplicateColorMode(GameObject* other) {
 }
 
 int GameObject::getColorIndex() const {
-    switch (objectKey_) {
-        case 29:
-            return channel::kBackground;
-        case 30:
-            return channel::kGround;
-        case 105:
-            return channel::kObject;
-        case 744:
-            return channel::k3DLine;
-        case 899:
-            return colors_.customColorIdx;
-        case 900:
-            return channel::kGround2;
-        case 915:
-            return channel::kLine;
-        default:
-            return 0;
-    }
+    if (objectKey_ == ObjectId::ColorTrigger) return colors_.customColorIdx;
+    return ObjectId::fixedColorChannel(objectKey_);
 }
 
 // --- frames and sprites ----------------------------------------------------------
@@ -277,11 +261,11 @@ void GameObject::saveActiveColors() {
 }
 
 Color3B GameObject::getActiveColorForMode(int c, bool isMain) {
-    if (c == channel::kNone || c == channel::kWhite) return engine::colors::kWhite;
-    if (c == channel::kBlack) return engine::colors::kBlack;
+    if (c == channel::None || c == channel::White) return engine::colors::kWhite;
+    if (c == channel::Black) return engine::colors::kBlack;
     ObjectPlayHost* play = currentPlayHost();
     ObjectEffectHost* effects = play ? play->effects() : nullptr;
-    if (c == channel::kLighter) {
+    if (c == channel::Lighter) {
         Color3B base;
         if (isMain) {
             base = colors_.mainColorNode ? colors_.mainColorNode->getColor() : engine::colors::kWhite;
@@ -296,7 +280,7 @@ Color3B GameObject::getActiveColorForMode(int c, bool isMain) {
 
 Color3B GameObject::colorForMode(int c, bool isMain) {
     Color3B color = c < 1 ? engine::colors::kWhite : getActiveColorForMode(c, isMain);
-    if (groups_.count > 0 && (isMain || c != channel::kLighter))
+    if (groups_.count > 0 && (isMain || c != channel::Lighter))
         color = groupColor(color, isMain && !colors_.isDetailColorObject);
     bool hsv = isMain ? colors_.savedMainHSVEnabled : colors_.savedSecondaryHSVEnabled;
     ZVSpriteColor* record = isMain ? colors_.main.get() : colors_.secondary.get();
@@ -403,14 +387,14 @@ bool GameObject::shouldBlendColor(const ZVSpriteColor* record, bool isMain) {
     ObjectBatchHost* host = batchHost();
     if (editor_.editorMode) return host && host->shouldBlend(c);
     switch (c) {
-        case channel::kNone:
+        case channel::None:
             return false;
-        case channel::kPlayer1:
-        case channel::kPlayer2:
-        case channel::kLightBackground:
+        case channel::Player1:
+        case channel::Player2:
+        case channel::LightBackground:
             return true;
         // The lighter channel follows the main part; a main part on it does not blend.
-        case channel::kLighter:
+        case channel::Lighter:
             return !isMain && shouldBlendColor(colors_.main.get(), true);
         default:
             return host && host->shouldBlend(c);
@@ -421,7 +405,7 @@ void GameObject::addMainSpriteToParent(bool reorder) {
     colors_.mainBlend = shouldBlendColor(colors_.main.get(), true);
     if (!colors_.colorSprite)
         colors_.secondaryBlend = false;
-    else if (getSecondaryColorMode() == channel::kLighter)
+    else if (getSecondaryColorMode() == channel::Lighter)
         colors_.secondaryBlend = colors_.mainBlend;
     else
         colors_.secondaryBlend = shouldBlendColor(colors_.secondary.get(), false);

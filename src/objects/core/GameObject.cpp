@@ -32,7 +32,7 @@ constexpr int kFirstObjectID = 10;
 int nextObjectID = kFirstObjectID;
 
 constexpr IdRange kRingIds[] = {36, 84, 141, 1022};
-constexpr IdRange kTeleportIds[] = {747, 749};
+constexpr IdRange kTeleportIds[] = {ObjectId::TeleportEntry, ObjectId::TeleportExit};
 constexpr IdRange kAnimatedIds[] = {918, 919, 1327, 1328};
 
 constexpr int kRandomPitId = 9;
@@ -127,7 +127,7 @@ GameObject* GameObject::createWithKey(int id) {
     if (id == 0 || frame.empty()) return nullptr;
     GameObject* object = nullptr;
     // The start position counts among the triggers but is a kind of its own.
-    if (id == kStartPosId)
+    if (id == ObjectId::StartPos)
         object = StartPosObject::create();
     else if (isTriggerId(id))
         object = EffectGameObject::create(frame);
@@ -137,7 +137,7 @@ GameObject* GameObject::createWithKey(int id) {
         object = TeleportPortalObject::create(frame);
     else if (inSet(kAnimatedIds, id))
         object = AnimatedGameObject::create(id);
-    else if (id == kTextObjectId)
+    else if (id == ObjectId::TextObject)
         object = createWithTexture(textObjectTexture());
     else
         object = createWithFrame(frame);
@@ -194,7 +194,7 @@ bool GameObject::initWithTexture(engine::Texture2D* texture) {
 void GameObject::commonSetup() {
     editor_.editorMode = state::GameManager::sharedState()->getEditMode();
     colors_.main = ZVSpriteColor::create();
-    colors_.main->setDefaultColorMode(channel::kObject);
+    colors_.main->setDefaultColorMode(channel::Object);
     look_.objectZ = 2;
     engine::Size size = getContentSize();
     box_.width = size.width;
@@ -215,7 +215,7 @@ void GameObject::commonSetup() {
 
 void GameObject::customSetup() {
     applyTraits(traitsFor(objectKey_));
-    if (objectKey_ == kUserCoinId) setupUserCoinColor();
+    if (objectKey_ == ObjectId::UserCoin) setupUserCoinColor();
 }
 
 // A user coin keeps its own colour; in another player's level whose coins the
@@ -369,7 +369,7 @@ std::string GameObject::getBallFrame(int n) {
 int GameObject::getParentMode() const {
     if (editor_.showsTriggerLabel) return 4;
     if (look_.addToBatch2) return 1;
-    if (objectKey_ == kTextObjectId) return 2;
+    if (objectKey_ == ObjectId::TextObject) return 2;
     if (traitsFor(objectKey_).has(kRandomFire)) return 3;
     return 0;
 }

@@ -14,6 +14,7 @@
 #include "objects/colors/ObjectColors.h"
 #include "objects/core/GameObjectType.h"
 #include "objects/core/ObjectFields.h"
+#include "objects/core/ObjectIds.h"
 #include "ui/sprites/SpritePlus.h"
 
 namespace engine {
@@ -60,8 +61,8 @@ class GameObject : public ui::SpritePlus {
     virtual void writeSaveString(fmt::memory_buffer& out);
     std::string getGroupString() const;
     void loadGroupsFromString(std::string_view text);
-    bool shouldNotSave() const { return objectKey_ == kTeleportExitId; }
-    bool dontCountTowardsLimit() const { return objectKey_ == kStartPosId; }
+    bool shouldNotSave() const { return objectKey_ == ObjectId::TeleportExit; }
+    bool dontCountTowardsLimit() const { return objectKey_ == ObjectId::StartPos; }
 
     // --- identity ------------------------------------------------------------
     int getObjectKey() const { return objectKey_; }
@@ -274,12 +275,6 @@ class GameObject : public ui::SpritePlus {
     // The text object's letters, in the big font or the game's loaded font.
     void updateTextObject(std::string_view text, bool bigFont = false);
 
-    static constexpr int kStartPosId = 31;
-    static constexpr int kTeleportExitId = 749;
-    static constexpr int kTextObjectId = 914;
-    static constexpr int kLevelCoinId = 142;
-    static constexpr int kKeyId = 1275;
-    static constexpr int kUserCoinId = 1329;
     // A colour as a particle's colour, components 0..1.
     static engine::Color4F particleColor(engine::Color3B c, float alpha) {
         return {c.r / 255.f, c.g / 255.f, c.b / 255.f, alpha};

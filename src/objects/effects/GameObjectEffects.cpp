@@ -158,7 +158,7 @@ void GameObject::setupCoinArt() {
     effects_.particleOffset = kCoinParticleOffset;
     effects_.particle = createAndAddParticle(static_cast<int>(type_), kCoinParticle, kCoinParticleTag,
                                              static_cast<int>(engine::ParticlePositionType::Grouped));
-    if (effects_.particle && objectKey_ == kUserCoinId) {
+    if (effects_.particle && objectKey_ == ObjectId::UserCoin) {
         engine::ParticleSystem* p = effects_.particle.get();
         p->setStartColor({1, 1, 1, p->getStartColor().a});
         p->setEndColor({0.5f, 0.5f, 0.5f, p->getEndColor().a});
@@ -166,10 +166,10 @@ void GameObject::setupCoinArt() {
 }
 
 void GameObject::setupPlayEffects(const IdTraits& t) {
-    if (objectKey_ == kLevelCoinId) setupCoinAnimation();
+    if (objectKey_ == ObjectId::SecretCoin) setupCoinAnimation();
     if (const ParticleTrait* p = t.particle) {
         bool coinCollected =
-            objectKey_ == kLevelCoinId && currentPlayHost() && currentPlayHost()->hasUniqueCoin(this);
+            objectKey_ == ObjectId::SecretCoin && currentPlayHost() && currentPlayHost()->hasUniqueCoin(this);
         if (!coinCollected) {
             effects_.particleOffset = p->offset;
             effects_.particle = createAndAddParticle(static_cast<int>(type_), p->plist, p->tag,
@@ -187,7 +187,7 @@ void GameObject::setupPlayEffects(const IdTraits& t) {
         setMyAction(createRotateAction(speed, 0));
         effects_.hasMyAction = true;
     }
-    if (objectKey_ == kKeyId) {
+    if (objectKey_ == ObjectId::KeyObject) {
         effects_.actionOnChild = true;
         effects_.hasMyAction = true;
         auto half = [](float dy) {

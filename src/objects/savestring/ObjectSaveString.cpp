@@ -103,9 +103,9 @@ void GameObject::writeSaveString(fmt::memory_buffer& out) {
         fmt::format_to(std::back_inserter(out), ",{},{}", key::kSecondaryHSV,
                        platform::GameToolbox::stringFromHSV(colors_.secondary->getHSVValue(), kHSVSeparator));
     }
-    if (objectKey_ == 142) appendKey(out, key::kCoinId, uniqueID_);
+    if (objectKey_ == ObjectId::SecretCoin) appendKey(out, key::kCoinId, uniqueID_);
     if (traitsHaveEditorToggle()) appendKey(out, key::kEditorToggle, editor_.editorSelected ? 1 : 0);
-    if (objectKey_ == kTextObjectId)
+    if (objectKey_ == ObjectId::TextObject)
         fmt::format_to(std::back_inserter(out), ",{},{}", key::kText,
                        state::LevelTools::base64EncodeString(textBlockString_));
 }
@@ -157,8 +157,8 @@ GameObject* GameObject::objectFromString(std::string_view text) {
     object->groups_.isGroupParent = keys.getFlag(key::kGroupParent);
     if (scale != 0) object->updateCustomScale(static_cast<float>(scale));
     object->look_.customDontFade = keys.getFlag(key::kDontFade);
-    if (id == 142) object->uniqueID_ = keys.getInt(key::kCoinId);
-    if (id == kTextObjectId)
+    if (id == ObjectId::SecretCoin) object->uniqueID_ = keys.getInt(key::kCoinId);
+    if (id == ObjectId::TextObject)
         object->updateTextObject(state::LevelTools::base64DecodeString(std::string(keys.get(key::kText))));
     if (object->traitsHaveEditorToggle()) object->editor_.editorSelected = keys.getFlag(key::kEditorToggle);
 

@@ -164,7 +164,7 @@ CreateMenuItem* BuildPalette::getCreateBtn(int key, int background) {
     if (std::find(kMarkedSelected.begin(), kMarkedSelected.end(), key) != kMarkedSelected.end())
         preview->editor().editorSelected = true;
     // The palette shows its letter in the big font, whatever font the level uses.
-    if (key == objects::GameObject::kTextObjectId) preview->updateTextObject("A", true);
+    if (key == objects::ObjectId::TextObject) preview->updateTextObject("A", true);
     if (key == kToggleTriggerId)
         if (auto* toggle = dynamic_cast<objects::EffectGameObject*>(preview)) toggle->updateSpecialColor();
     if (preview->isColorObject() && preview->editor().editorSelected)
@@ -352,7 +352,7 @@ void BuildPalette::onNewCustomItem() {
         return;
     }
     if (sel.empty()) return;
-    if (sel.single() && sel.single()->getObjectKey() == objects::GameObject::kTeleportExitId) return;
+    if (sel.single() && sel.single()->getObjectKey() == objects::ObjectId::TeleportExit) return;
     std::string s = EditorClipboard::copyObjects(sel.objects());
     if (s.empty()) return;
     gm()->addNewCustomObject(s);
