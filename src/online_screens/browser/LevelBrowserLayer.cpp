@@ -186,7 +186,7 @@ bool LevelBrowserLayer::init(state::ZVSearchObject* search) {
         menu_->addChild(button);
     }
     // With a controller: its back button and the thumb that scrolls the list.
-    ui::addBackButtonHint(this, backdrop->getBackButton());
+    ui::addBackButton(this, backdrop->getBackButton());
     ui::addRThumbScrollButton(this);
     if (search)
         loadPage(search);

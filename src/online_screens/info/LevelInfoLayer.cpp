@@ -238,7 +238,7 @@ void LevelInfoLayer::buildSideButtons() {
     ui::MenuItemSpriteExtra* backButton =
         add(back, "ZV_arrow_01_001.png", &LevelInfoLayer::onBack, kTouchDouble);
     if (ui::UiServices::isControllerConnected()) {
-        ui::addBackButtonHint(this, backButton);
+        ui::addBackButton(this, backButton);
         engine::Sprite* start = ui::spriteNamed("controllerBtn_Start_001.png");
         const engine::Vec2 mid = middle();
         start->setPosition(mid.x, mid.y + kPlayAboveMiddle - kStartHintDrop);

@@ -112,7 +112,7 @@ bool LevelSearchLayer::init() {
     const Vec2 centre{win.width / 2, win.height / 2};
 
     ui::ListBackdrop* backdrop = addListBackdrop(this, [this](engine::Object* s) { onBack(s); });
-    ui::addBackButtonHint(this, backdrop->getBackButton());
+    ui::addBackButton(this, backdrop->getBackButton());
     menu_ = engine::Menu::create();
     menu_->setPosition(0, 0);
     addChild(menu_, 10);
