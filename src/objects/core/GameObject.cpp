@@ -193,8 +193,8 @@ bool GameObject::initWithTexture(engine::Texture2D* texture) {
 
 void GameObject::commonSetup() {
     editor_.editorMode = state::GameManager::sharedState()->getEditMode();
-    colors_.main = ZVSpriteColor::create();
-    colors_.main->setDefaultColorMode(channel::Object);
+    colors_.spriteColor01 = ZVSpriteColor::create();
+    colors_.spriteColor01->setDefaultColorMode(channel::Object);
     look_.objectZ = 2;
     engine::Size size = getContentSize();
     box_.width = size.width;
@@ -298,12 +298,12 @@ void GameObject::applyTraits(const IdTraits& t) {
         setFrameName(fmt::format("pit_b_{:02d}_001.png", n));
     }
     if (t.has(kRandomFire)) {
-        animation_.speed = platform::randRange(kFireSpeedLow, kFireSpeedHigh);
+        animation_.animationSpeed = platform::randRange(kFireSpeedLow, kFireSpeedHigh);
         if (platform::randomUnit() < kFirePausedChance) {
-            animation_.startsPaused = true;
-            animation_.pauseLength = -1;
+            animation_.animationStartsPaused = true;
+            animation_.animationPauseLength = -1;
         } else {
-            animation_.timeOffset = platform::randRange(0, kFireMaxTimeOffset);
+            animation_.animationTimeOffset = platform::randRange(0, kFireMaxTimeOffset);
         }
     }
     if (inEditor && t.has(kTriggerLabel)) editor_.showsTriggerLabel = true;
@@ -559,8 +559,8 @@ void GameObject::resetObject() {
     setRotation(placement_.startRotation);
     setFlipX(placement_.startFlipX);
     setFlipY(placement_.startFlipY);
-    animation_.timeShift = 0;
-    animation_.pauseLength = animation_.startsPaused ? -1 : 0;
+    animation_.animationTimeShift = 0;
+    animation_.animationPauseLength = animation_.animationStartsPaused ? -1 : 0;
     if (!(placement_.tempOffset == Vec2())) {
         placement_.tempOffset = {};
         box_.textureRectDirty = box_.objectRectDirty = true;

@@ -162,14 +162,14 @@ class GameObject : public ui::SpritePlus {
     virtual void addToGroup(int id);
     virtual void removeFromGroup(int id);
     int getGroupID(int index) const;
-    int getGroupCount() const { return groups_.count; }
+    int getGroupCount() const { return groups_.groupCount; }
     void copyGroups(GameObject* other);
     void duplicateAttributes(GameObject* other);
     void duplicateValues(GameObject* other);
     void groupWasEnabled();
     void groupWasDisabled();
     void resetGroupDisabled();
-    bool getGroupDisabled() const { return groups_.disabled; }
+    bool getGroupDisabled() const { return groups_.groupDisabled; }
     float groupOpacityMod();
     engine::Color3B groupColor(engine::Color3B color, bool mainPart);
 
@@ -191,8 +191,8 @@ class GameObject : public ui::SpritePlus {
     bool ignoreFade() const { return look_.dontApplyEffect || look_.customDontFade; }
 
     // --- colours -------------------------------------------------------------
-    ZVSpriteColor* getMainColor() const { return colors_.main.get(); }
-    ZVSpriteColor* getSecondaryColor() const { return colors_.secondary.get(); }
+    ZVSpriteColor* getMainColor() const { return colors_.spriteColor01.get(); }
+    ZVSpriteColor* getSecondaryColor() const { return colors_.spriteColor02.get(); }
     int getMainColorMode() const;
     int getSecondaryColorMode() const;
     void setMainColorMode(int m);
@@ -218,6 +218,8 @@ class GameObject : public ui::SpritePlus {
     static std::string perspectiveColorFrame(std::string_view base, int n);
 
     void saveActiveColors();
+    // Binds the main or secondary part to the effect node carrying the channel's colour.
+    void setupColorSprite(int channel, bool isMain);
     void updateMainColor();
     void updateSecondaryColor();
     engine::Color3B colorForMode(int channel, bool isMain);

@@ -204,8 +204,8 @@ void GameObject::updateSyncedAnimation(float time) {
     if (!a) return;
     AnimationState& s = animation_;
     auto startPause = [&] {
-        s.pauseStart = time;
-        s.pauseLength = kPauseLow + kPauseSpread * static_cast<float>(platform::randomUnit());
+        s.animationPauseStart = time;
+        s.animationPauseLength = kPauseLow + kPauseSpread * static_cast<float>(platform::randomUnit());
     };
     auto show = [&](int i) {
         s.syncedFrame = i + 1;
@@ -226,19 +226,19 @@ void GameObject::updateSyncedAnimation(float time) {
     };
 
     if (a->pauses) {
-        if (s.pauseLength == kStartsPaused) {
+        if (s.animationPauseLength == kStartsPaused) {
             show(a->count - 1);
             startPause();
             return;
         }
-        if (s.pauseLength > 0) {
-            if (time - s.pauseStart < s.pauseLength) return;
-            s.timeShift -= s.pauseLength;
-            s.pauseLength = 0;
+        if (s.animationPauseLength > 0) {
+            if (time - s.animationPauseStart < s.animationPauseLength) return;
+            s.animationTimeShift -= s.animationPauseLength;
+            s.animationPauseLength = 0;
         }
     }
-    float frameTime = a->pauses ? a->frameTime / s.speed : a->frameTime;
-    float t = time + s.timeOffset + s.timeShift;
+    float frameTime = a->pauses ? a->frameTime / s.animationSpeed : a->frameTime;
+    float t = time + s.animationTimeOffset + s.animationTimeShift;
     int i = static_cast<int>(std::floor(t / frameTime)) % a->count;
     if (i < 0) i += a->count;
     if (i + 1 == s.syncedFrame) return;
