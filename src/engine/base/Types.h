@@ -92,6 +92,19 @@ struct AffineTransform {
         float inv = 1.0f / det;
         return {d * inv, -b * inv, -c * inv, a * inv, (c * ty - d * tx) * inv, (b * tx - a * ty) * inv};
     }
+    // The upright box holding the rectangle (0, 0) to `size` once transformed.
+    Rect applyToBox(Size size) const {
+        Vec2 corners[4] = {apply({0, 0}), apply({size.width, 0}), apply({0, size.height}),
+                           apply({size.width, size.height})};
+        float x0 = corners[0].x, x1 = x0, y0 = corners[0].y, y1 = y0;
+        for (const Vec2& p : corners) {
+            x0 = std::min(x0, p.x);
+            x1 = std::max(x1, p.x);
+            y0 = std::min(y0, p.y);
+            y1 = std::max(y1, p.y);
+        }
+        return Rect(x0, y0, x1 - x0, y1 - y0);
+    }
     constexpr bool operator==(const AffineTransform&) const = default;
 };
 

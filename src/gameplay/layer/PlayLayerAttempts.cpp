@@ -390,41 +390,14 @@ void PlayLayer::loadLastCheckpoint() {
                      true);
 }
 
-namespace {
-
-// A channel a colour trigger changes, with the blending and opacity it gives it.
-struct ColorTarget {
-    int channel;
-    bool blend;
-    float opacity;
-};
-
-// The channels a colour trigger changes when it fires.
-std::vector<ColorTarget> colorTargets(const objects::EffectGameObject& trigger) {
-    const objects::TriggerSettings& s = trigger.settings();
-    switch (trigger.getObjectKey()) {
-        case objects::ObjectId::BackgroundColorTrigger:
-            if (s.tintGround) return {{Channel::Background, false, 1}, {Channel::Ground, false, 1}};
-            return {{Channel::Background, false, 1}};
-        case objects::ObjectId::GroundColorTrigger:
-            return {{Channel::Ground, false, 1}};
-        case objects::ObjectId::Ground2ColorTrigger:
-            return {{Channel::Ground2, false, 1}};
-        case objects::ObjectId::ObjectColorTrigger:
-            return {{Channel::Object, false, s.targetOpacity}};
-        default:
-            return {{trigger.getTargetColorIndex(), s.customColorBlend, s.targetOpacity}};
-    }
-}
-
-}  // namespace
+using ColorTarget = objects::EffectGameObject::ColorTarget;
 
 void PlayLayer::calculateColorValues(objects::EffectGameObject* trigger, objects::EffectGameObject* next,
                                      int channel, float time, ColorActionSprite* sprite,
                                      ZVEffectManager& manager) {
     const objects::TriggerSettings& s = trigger->settings();
     ColorTarget target{channel, s.customColorBlend, s.targetOpacity};
-    for (const ColorTarget& t : colorTargets(*trigger))
+    for (const ColorTarget& t : trigger->colorTargets())
         if (t.channel == channel) target = t;
     const float start = timeForXPos(trigger->placement().spawnXPos);
     float end = time;
@@ -513,7 +486,7 @@ void PlayLayer::preloadActions() {
     ColorChains chains;
     for (objects::EffectGameObject* trigger : colors) {
         if (trigger->getGroupDisabled()) continue;
-        for (const ColorTarget& target : colorTargets(*trigger))
+        for (const ColorTarget& target : trigger->colorTargets())
             if (isTableId(target.channel)) processColorObject(trigger, target.channel, chains, t, effects_);
     }
     auto runChain = [&](int channel) {

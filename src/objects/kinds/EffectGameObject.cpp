@@ -100,6 +100,23 @@ int EffectGameObject::getTargetColorIndex() const {
     return colors().customColorIdx;
 }
 
+std::vector<EffectGameObject::ColorTarget> EffectGameObject::colorTargets() const {
+    const TriggerSettings& s = settings_;
+    switch (objectKey_) {
+        case ObjectId::BackgroundColorTrigger:
+            if (s.tintGround) return {{channel::Background, false, 1}, {channel::Ground, false, 1}};
+            return {{channel::Background, false, 1}};
+        case ObjectId::GroundColorTrigger:
+            return {{channel::Ground, false, 1}};
+        case ObjectId::Ground2ColorTrigger:
+            return {{channel::Ground2, false, 1}};
+        case ObjectId::ObjectColorTrigger:
+            return {{channel::Object, false, s.targetOpacity}};
+        default:
+            return {{getTargetColorIndex(), s.customColorBlend, s.targetOpacity}};
+    }
+}
+
 float EffectGameObject::spawnXPosition() {
     return activation().spawnedByTrigger ? work_.effectSpawnPos : getPositionX();
 }
@@ -280,24 +297,8 @@ void EffectGameObject::triggerObject() {
                 if (e.id == objectKey_) play->setActiveEnterEffect(e.effect);
             return;
         case Kind::Color:
-            switch (objectKey_) {
-                case ObjectId::BackgroundColorTrigger:
-                    color(channel::Background, false, 1);
-                    if (s.tintGround) color(channel::Ground, false, 1);
-                    return;
-                case ObjectId::GroundColorTrigger:
-                    color(channel::Ground, false, 1);
-                    return;
-                case ObjectId::Ground2ColorTrigger:
-                    color(channel::Ground2, false, 1);
-                    return;
-                case ObjectId::ObjectColorTrigger:
-                    color(channel::Object, false, s.targetOpacity);
-                    return;
-                default:
-                    color(getTargetColorIndex(), s.customColorBlend, s.targetOpacity);
-                    return;
-            }
+            for (const ColorTarget& t : colorTargets()) color(t.channel, t.blend, t.opacity);
+            return;
         case Kind::Ghost:
             play->toggleGhostEffect(objectKey_ == kGhostOn);
             return;
