@@ -24,6 +24,7 @@ struct SpawnTriggerAction {
         elapsed += dt;
         finished = elapsed >= delay;
     }
+    bool isFinished() const { return finished; }
 
     std::string getSaveString() const;
     static std::optional<SpawnTriggerAction> createFromString(std::string_view text);

@@ -113,12 +113,12 @@ void ZVEffectManager::updateSpawnTriggers(float dt) {
     std::vector<int> due;
     for (SpawnTriggerAction& spawn : pendingSpawns_) {
         spawn.step(dt);  // a finished spawn does not advance
-        if (spawn.finished) due.push_back(spawn.target);
+        if (spawn.isFinished()) due.push_back(spawn.target);
     }
-    std::erase_if(pendingSpawns_, [](const SpawnTriggerAction& spawn) { return spawn.finished; });
-    // The callback may queue new spawns; those wait for the next frame.
-    if (spawnCallback_)
-        for (int group : due) spawnCallback_(group);
+    std::erase_if(pendingSpawns_, [](const SpawnTriggerAction& spawn) { return spawn.isFinished(); });
+    // The delegate may queue new spawns; those wait for the next frame.
+    if (spawnDelegate_)
+        for (int group : due) spawnDelegate_->spawnGroup(group);
 }
 
 void ZVEffectManager::toggleGroup(int group, bool enable) {

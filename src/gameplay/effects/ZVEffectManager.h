@@ -7,7 +7,6 @@
 // also the store of a level's channel definitions (the level settings hold
 // one through `LevelColorChannels`): each definition is a colour action.
 
-#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -18,6 +17,7 @@
 #include "gameplay/effects/OrderedMap.h"
 #include "gameplay/effects/PulseEffects.h"
 #include "gameplay/effects/SpawnTriggerAction.h"
+#include "gameplay/effects/SpawnTriggerDelegate.h"
 #include "state/seams/LevelColorChannels.h"
 
 namespace gameplay {
@@ -31,9 +31,10 @@ class ZVEffectManager : public state::LevelColorChannels {
     void setColorChannel(const state::ColorChannelData& data) override;
     std::vector<state::ColorChannelData> colorChannels() const override;
 
-    // Receives each due spawn's group; the owning layer sets it.
-    using SpawnCallback = std::function<void(int group)>;
-    void setSpawnCallback(SpawnCallback callback) { spawnCallback_ = std::move(callback); }
+    // Receives each due spawn's group; the owning layer sets itself, and
+    // outlives the manager it owns.
+    SpawnTriggerDelegate* getSpawnDelegate() const { return spawnDelegate_; }
+    void setSpawnDelegate(SpawnTriggerDelegate* delegate) { spawnDelegate_ = delegate; }
 
     // --- Colour channels
     ColorChannels& channels() { return channels_; }
@@ -124,7 +125,7 @@ class ZVEffectManager : public state::LevelColorChannels {
     std::vector<SpawnTriggerAction> pendingSpawns_;
     OrderedMap<bool> disabledGroups_;
     OrderedMap<bool> touchedTriggers_;
-    SpawnCallback spawnCallback_;
+    SpawnTriggerDelegate* spawnDelegate_ = nullptr;
     float clkTimer_ = 0;
 };
 

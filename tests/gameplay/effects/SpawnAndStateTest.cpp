@@ -9,10 +9,17 @@
 namespace gameplay {
 namespace {
 
+struct RecordingDelegate : SpawnTriggerDelegate {
+    std::vector<int> fired;
+    void spawnGroup(int group) override { fired.push_back(group); }
+};
+
 TEST(Spawns, FireOnTheFrameTheirDelayIsReached) {
     ZVEffectManager manager;
-    std::vector<int> fired;
-    manager.setSpawnCallback([&](int group) { fired.push_back(group); });
+    RecordingDelegate delegate;
+    std::vector<int>& fired = delegate.fired;
+    manager.setSpawnDelegate(&delegate);
+    EXPECT_EQ(manager.getSpawnDelegate(), &delegate);
     manager.spawnGroup(0, 0);  // no group: nothing queued
     manager.spawnGroup(5, 0);
     manager.spawnGroup(6, 0.05f);
