@@ -48,6 +48,7 @@ class ZVEffectManager : public state::LevelColorChannels {
     float activeOpacityForIndex(int channel) { return channels_.activeOpacityForIndex(channel); }
     bool shouldBlend(int channel) const { return channels_.shouldBlend(channel); }
     static engine::Color3B colorForEffect(engine::Color3B color, const platform::HSVValue& hsv);
+    void updateColorEffects(float dt) { channels_.updateColorEffects(dt); }
     void updateColors(engine::Color3B player1, engine::Color3B player2) {
         channels_.updateColors(player1, player2);
     }
@@ -75,7 +76,14 @@ class ZVEffectManager : public state::LevelColorChannels {
         return fades_.run(group, duration, toOpacity);
     }
     float opacityModForGroup(int group) const { return fades_.opacityModForGroup(group); }
-    void updateActiveOpacityEffects() { fades_.updateActive(); }
+    // Adds a pulse (already made) to its group's list and marks the group.
+    bool addGroupPulseEffect(const PulseEffectAction& pulse) { return pulses_.addGroupPulseEffect(pulse); }
+    void updatePulseEffects(float dt) { pulses_.updatePulseEffects(dt); }
+    // Drops every pulse on channels and groups.
+    void removeAllPulseActions() { pulses_.removeAllPulseActions(); }
+    void updateOpacityEffects(float dt) { fades_.updateOpacityEffects(dt); }
+    // Refreshes the group opacity flags without advancing the fades (outside play).
+    void updateActiveOpacityEffects() { fades_.updateActiveOpacityEffects(); }
 
     // --- Moves
     GroupCommandObject* createMoveCommand(engine::Point offset, int group, float duration, int easing,

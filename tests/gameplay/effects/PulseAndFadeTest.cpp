@@ -15,20 +15,20 @@ TEST(Pulse, StrengthRisesHoldsAndFalls) {
     for (Case c : {Case{0.2f, 0.4f}, {0.5f, 1}, {1.5f, 1}, {1.75f, 0.5f}}) {
         EXPECT_NEAR(PulseEffectAction::valueForDelta(c.t, 0.5f, 1, 0.5f), c.strength, 1e-6) << c.t;
     }
-    PulseEffectAction pulse = PulseEffectAction::make(0.5f, 1, 0.5f, 1, 2, {}, {}, 0, false, false);
+    PulseEffectAction pulse = PulseEffectAction::create(0.5f, 1, 0.5f, 1, 2, {}, {}, 0, false, false);
     pulse.step(1.99f);
     EXPECT_FALSE(pulse.isFinished());
     pulse.step(0.01f);
     EXPECT_TRUE(pulse.isFinished());
     // No fade-in: full strength on the first step.
-    PulseEffectAction instant = PulseEffectAction::make(0, 1, 0, 1, 2, {}, {}, 0, false, false);
+    PulseEffectAction instant = PulseEffectAction::create(0, 1, 0, 1, 2, {}, {}, 0, false, false);
     instant.step(0.01f);
     EXPECT_FLOAT_EQ(instant.strength, 1);
 }
 
 TEST(Pulse, ChannelPulsesApplyInStartOrderAndVanishBeforeTheirLastFrame) {
     ZVEffectManager manager;
-    manager.setColorAction(ColorAction::make({0, 0, 0}, {0, 0, 0}, 0, false), 4);
+    manager.setColorAction(ColorAction::create({0, 0, 0}, {0, 0, 0}, 0, false), 4);
     manager.updateEffects(1 / 60.f);
     manager.runPulseEffect(4, false, 0, 1, 0, PulseEffectType::Color, {200, 0, 0}, {}, 0, false, false);
     manager.runPulseEffect(4, false, 1, 0, 0, PulseEffectType::Color, {0, 0, 100}, {}, 0, false, false);
