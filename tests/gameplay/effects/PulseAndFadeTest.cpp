@@ -44,6 +44,39 @@ TEST(Pulse, ChannelPulsesApplyInStartOrderAndVanishBeforeTheirLastFrame) {
     EXPECT_TRUE(manager.pulses().channelPulses().empty());
 }
 
+// HSV pulses that shift another channel's colour run after the copies: they
+// read the copied colours of this frame, all read the colours as the copies
+// left them, and the last one on a channel wins.
+TEST(Pulse, CopyColourPulsesReadTheResolvedCopiesAndTheLastOnAChannelWins) {
+    ZVEffectManager manager;
+    constexpr Color3B kRed{255, 0, 0}, kGreen{0, 255, 0}, kBlue{0, 0, 255};
+    manager.setColorAction(ColorAction::create(kRed, kRed, 0, false), 1);
+    manager.setColorAction(ColorAction::create(kBlue, kBlue, 0, false), 2);
+    manager.setColorAction(ColorAction::create(kGreen, kGreen, 0, false), 4);
+    ColorAction copyOfOne;
+    copyOfOne.inheritColorIndex = 1;
+    manager.setColorAction(copyOfOne, 3);
+    auto copyPulse = [&](int target, int copied) {
+        manager.runPulseEffect(target, false, 0, 1, 0, PulseEffectType::Hsv, {}, {}, copied, false, false);
+    };
+    copyPulse(2, 3);  // channel 3 is white until the copies run
+    copyPulse(5, 2);  // reads channel 2 before its own pulse lands
+    copyPulse(6, 3);
+    copyPulse(6, 4);
+    // A plain HSV pulse shifts the pulsed colour itself.
+    const platform::HSVValue third{120, 1, 1, false, false};
+    manager.runPulseEffect(1, false, 0, 1, 0, PulseEffectType::Hsv, {}, third, 0, false, false);
+    manager.updateEffects(0.1f);
+    manager.processColors();
+    const Color3B shiftedRed = ZVEffectManager::colorForEffect(kRed, third);
+    ASSERT_NE(shiftedRed, kRed);
+    EXPECT_EQ(manager.activeColorForIndex(1), shiftedRed);
+    EXPECT_EQ(manager.activeColorForIndex(3), shiftedRed) << "the copy takes the pulsed colour";
+    EXPECT_EQ(manager.activeColorForIndex(2), shiftedRed);
+    EXPECT_EQ(manager.activeColorForIndex(5), kBlue);
+    EXPECT_EQ(manager.activeColorForIndex(6), kGreen);
+}
+
 TEST(Pulse, GroupPulseReachesOnlyTheNamedParts) {
     ZVEffectManager manager;
     constexpr Color3B kGrey{100, 100, 100};
