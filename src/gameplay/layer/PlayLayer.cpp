@@ -132,7 +132,7 @@ bool PlayLayer::init(state::ZVGameLevel* level) {
     gm->setWasHigh(false);
     level_ = level;
     channelNodes_.resize(state::kColorChannelSlots);
-    effects_.setSpawnCallback([this](int group) { spawnGroup(group); });
+    effects_.setSpawnDelegate(this);
     spawner_ = std::make_unique<GroupSpawner>(
         [this](int group) { return groups_.group(group).size(); },
         [this](int group, std::size_t index) {

@@ -69,6 +69,7 @@ class PlayLayer : public ZVBaseGameLayer,
                   public objects::ObjectEffectHost,
                   public objects::ObjectSceneHost,
                   public ui::CircleWaveDelegate,
+                  public SpawnTriggerDelegate,
                   public state::GameplayRecorder,
                   public engine::ActionTweenDelegate,
                   public PlayerHost {
@@ -202,7 +203,8 @@ class PlayLayer : public ZVBaseGameLayer,
     void clearPickedUpItems() { pickedItems_.clear(); }
     // The level's user coins (at most three).
     int getUserCoinCount() const { return static_cast<int>(userCoins_.size()); }
-    void spawnGroup(int group);
+    // SpawnTriggerDelegate: fires the group's spawn-triggered triggers now.
+    void spawnGroup(int group) override;
 
     // objects::ObjectPlayHost
     engine::Node* parentForZLayer(int zLayer, bool blend, int parentMode) override {

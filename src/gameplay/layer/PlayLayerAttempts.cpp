@@ -438,7 +438,7 @@ void PlayLayer::calculateColorValues(objects::EffectGameObject* trigger, objects
     if (action->copiesChannel()) {
         // A copy takes its colour in the colour passes; its opacity may follow the copied one's.
         if (s.copyOpacity)
-            if (ColorActionSprite* copied = manager.getColorSprite(action->copiedChannel))
+            if (ColorActionSprite* copied = manager.getColorSprite(action->inheritColorIndex))
                 sprite->opacity =
                     static_cast<int>(static_cast<float>(copied->opacity) * action->currentOpacity);
         return;
@@ -548,7 +548,7 @@ void PlayLayer::preloadActions() {
         const float elapsed = t - timeForXPos2(trigger->placement().spawnXPos, true);
         if (PulseEffectAction::valueForDelta(elapsed, s.fadeInTime, s.holdTime, s.fadeOutTime) <= 0) continue;
         effects_.runSteppedPulse(
-            PulseEffectAction::make(
+            PulseEffectAction::create(
                 s.fadeInTime, s.holdTime, s.fadeOutTime, s.targetID,
                 static_cast<int>(s.pulseMode == 0 ? PulseEffectType::Color : PulseEffectType::Hsv),
                 s.tintColor, s.hsvValue, s.copyColorIdx, s.groupMainOnly, s.groupSecondaryOnly),

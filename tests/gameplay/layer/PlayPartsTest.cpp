@@ -117,6 +117,28 @@ TEST_F(PlayTest, AToggleTriggerInItsOwnGroupEnds) {
     EXPECT_FALSE(layer->isGroupDisabledForObject(block));
 }
 
+TEST_F(PlayTest, ARingOfToggleTriggersEnds) {
+    // Side by side, a trigger in group 5 disables group 6 and one in group 6 disables group 5.
+    load(level({"1,1049,2,100,3,15,51,6,56,0,57,5", "1,1049,2,100,3,45,51,5,56,0,57,6", "1,1,2,300,3,15,57,5",
+                "1,1,2,300,3,45,57,6"}));
+    std::vector<objects::EffectGameObject*> toggles;
+    std::vector<objects::GameObject*> blocks;
+    for (const auto& e : layer->allObjects()) {
+        if (e->object()->getObjectKey() == 1049)
+            toggles.push_back(static_cast<objects::EffectGameObject*>(e->object()));
+        if (e->object()->getObjectKey() == 1) blocks.push_back(e->object());
+    }
+    ASSERT_EQ(toggles.size(), 2u);
+    ASSERT_EQ(blocks.size(), 2u);
+    // Each trigger, asked about first, counts as enabled while it is decided,
+    // so it disables the other one and stays enabled itself.
+    EXPECT_FALSE(layer->isGroupDisabledForObjectFull(toggles[0], &toggles));
+    EXPECT_FALSE(layer->isGroupDisabledForObjectFull(toggles[1], &toggles));
+    // Asked from a block, the trigger aimed at the block's group wins the ring.
+    EXPECT_TRUE(layer->isGroupDisabledForObjectFull(blocks[0], &toggles));
+    EXPECT_TRUE(layer->isGroupDisabledForObjectFull(blocks[1], &toggles));
+}
+
 TEST_F(PlayTest, IdsOutsideTheTablesChangeNothing) {
     load(level({"1,1,2,100,3,15,57,5"}));
     layer->toggleGroup(5000, false);
