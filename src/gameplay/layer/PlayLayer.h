@@ -290,6 +290,8 @@ class PlayLayer : public ZVBaseGameLayer,
     bool getPracticeMode() const { return practiceMode_; }
     bool getDualMode() const { return dualMode_; }
     bool getIsFlipped() const { return isFlipped_; }
+    // How far the mirror's turn has run: 0 as placed, 1 mirrored.
+    float getFlipValue() const { return mirror_.value(); }
     const MirrorTransition& mirror() const { return mirror_; }
     bool getResetTriggered() const { return resetTriggered_; }
     bool getEndTriggered() const { return endTriggered_; }

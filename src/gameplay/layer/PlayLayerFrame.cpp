@@ -116,7 +116,7 @@ void PlayLayer::stepPhysics(const SubSteps& step) {
     collisions_.checkCollisions(*player1_, step.frames);
     if (practiceMode_ && !resetTriggered_ &&
         state::GameManager::sharedState()->getGameVariable(state::GameVariable::AutoCheckpoints))
-        autoCheckpoints_.step(player1_->motion());
+        autoCheckpoints_.updateCheckpointTest(player1_->motion());
     pictures_.step(1, player1_->motion(), pictureFrame);
     if (dualBefore && dualMode_ && !resetTriggered_) {
         player2_->motion().update(step.frames, *this);

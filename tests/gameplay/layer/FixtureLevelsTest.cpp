@@ -676,10 +676,10 @@ TEST(AutoCheckpointsTest, GroundCheckpointsKeepTheirSpacingAndADeathInTheCoolDow
 
     // No landing after a jump: nothing.
     player.position.x = 100;
-    autos.step(player);
+    autos.updateCheckpointTest(player);
     EXPECT_TRUE(marked.empty());
     player.landedFlag = true;
-    autos.step(player);
+    autos.updateCheckpointTest(player);
     EXPECT_EQ(marked, std::vector<float>{100});
     EXPECT_FALSE(player.landedFlag);
     EXPECT_TRUE(autos.placedJustBefore());
