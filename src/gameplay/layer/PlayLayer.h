@@ -85,6 +85,8 @@ class PlayLayer : public ZVBaseGameLayer,
     void onEnterTransitionDidFinish() override;
     // Past the middle of the mirror's turn the players are drawn turned over.
     void visit(engine::RenderContext& ctx, const engine::AffineTransform& parentToWorld) override;
+    // The drawing while a lightning flash shows: the background and the ground lighter.
+    void visitWithColorFlash(engine::RenderContext& ctx, const engine::AffineTransform& parentToWorld);
     // Leaving the running scene pauses the application (the pause overlay's way).
     void onExit() override;
     UILayer* getUILayer() const { return uiLayer_; }
