@@ -156,7 +156,15 @@ class PlayLayer : public ZVBaseGameLayer,
     void switchToFlyMode(PlayerObject* player, objects::GameObject* portal, bool instant, int type);
     void switchToRollMode(PlayerObject* player, objects::GameObject* portal, bool instant);
     void switchToRobotMode(PlayerObject* player, objects::GameObject* portal, bool instant);
+    // Leaves every vehicle but the portal type's (0 leaves all).
     void willSwitchToMode(int type, PlayerObject* player);
+    // Leaving a flying vehicle also stops the glitter (`exitAirMode`).
+    void exitFlyMode(PlayerObject* player);
+    void exitBirdMode(PlayerObject* player);
+    void exitDartMode(PlayerObject* player);
+    void exitAirMode();
+    void exitRollMode(PlayerObject* player);
+    void exitRobotMode(PlayerObject* player);
     void updateDualGround(PlayerObject* player, int type, bool instant);
     void toggleDualMode(objects::GameObject* portal, bool on, PlayerObject* player, bool instant);
     void toggleFlipped(bool flipped, bool instant);
