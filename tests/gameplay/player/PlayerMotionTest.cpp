@@ -292,14 +292,15 @@ TEST(Solids, TheFloorEntersTheFeetLogSoTheLastBlockStaysTheGround) {
     cube.postCollision(0.25f, host);
     EXPECT_EQ(cube.lastGroundObject, nullptr);
 
-    // The corridor's ceiling and floor both met in one frame squeeze the player.
-    PlayerMotion ship = standingCube(0.9f);
-    ship.previousPosition = ship.position;
-    ship.preCollision();
-    ship.updateCollide(false, 0);
-    ship.updateCollide(true, 0);
-    ship.postCollision(0.25f, host);
-    EXPECT_TRUE(ship.tookDamage);
+    // The corridor's ceiling and floor both met in one frame crush the player,
+    // as one block met on both sides does, though they lie a height apart.
+    PlayerMotion squeezed = standingCube(0.9f);
+    squeezed.previousPosition = squeezed.position;
+    squeezed.preCollision();
+    squeezed.updateCollide(false, 0);
+    squeezed.updateCollide(true, 0);
+    squeezed.postCollision(0.25f, host);
+    EXPECT_TRUE(squeezed.tookDamage);
 }
 
 TEST(Slopes, ClimbSpeedOnAFortyFiveDegreeSlope) {
