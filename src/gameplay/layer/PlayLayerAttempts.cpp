@@ -10,6 +10,7 @@
 #include "gameplay/hud/UILayer.h"
 #include "gameplay/layer/PlayLayer.h"
 #include "gameplay/layer/PlaySeams.h"
+#include "gameplay/layer/sections/ObjectOrder.h"
 #include "gameplay/player/visuals/PlayerVisuals.h"
 #include "platform/activity/EveryplayToolbox.h"
 #include "platform/activity/PlatformToolbox.h"
@@ -49,11 +50,6 @@ constexpr int kCheckpointKey = 44;
 constexpr int kJumpHintLevel = 1, kRingHintLevel = 3;
 constexpr float kRecordRestartDelay = 2;
 constexpr const char* kMenuMusic = "menuLoop.mp3";
-
-bool xLessSpawn(LevelObject* a, LevelObject* b) {
-    return static_cast<int>(a->object()->placement().spawnXPos) <
-           static_cast<int>(b->object()->placement().spawnXPos);
-}
 
 state::GameStatsManager* stats() {
     return state::GameStatsManager::sharedState();
@@ -222,7 +218,8 @@ void PlayLayer::resetLevel() {
 
     pendingXTriggers_ = xTriggers_;
     nextXTrigger_ = 0;
-    std::stable_sort(pendingXTriggers_.begin(), pendingXTriggers_.end(), xLessSpawn);
+    sortStably(pendingXTriggers_,
+               [](LevelObject* a, LevelObject* b) { return xComp(a->object(), b->object()); });
 
     if (engine::Node* flash = screenFx_.flashNode()) {
         flash->stopAllActions();

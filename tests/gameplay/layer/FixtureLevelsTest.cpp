@@ -196,6 +196,7 @@ TEST_F(FixtureLevelTest, EachVehicleRunsThroughItsPortal) {
              EXPECT_TRUE(modeIs(r, PlayerMode::Ship));
              EXPECT_GT(r.maxY, 200);
              EXPECT_TRUE(r.layer->corridor().shown);
+             EXPECT_TRUE(r.layer->glitter()->isActive()) << "flying glitters";
          }},
         // A block far away keeps the end (which comes 300 before it) out of the run.
         {"ball flips to the corridor's top",
@@ -253,6 +254,7 @@ TEST_F(FixtureLevelTest, EachVehicleRunsThroughItsPortal) {
          [](const Outcome& r) {
              EXPECT_TRUE(modeIs(r, PlayerMode::Cube));
              EXPECT_FALSE(r.layer->corridor().shown);
+             EXPECT_FALSE(r.layer->glitter()->isActive()) << "leaving the air stops the glitter";
          }},
     };
     expectFixtures(rows);
@@ -688,10 +690,10 @@ TEST(AutoCheckpointsTest, GroundCheckpointsKeepTheirSpacingAndADeathInTheCoolDow
 
     // No landing after a jump: nothing.
     player.position.x = 100;
-    autos.step(player);
+    autos.updateCheckpointTest(player);
     EXPECT_TRUE(marked.empty());
     player.landedFlag = true;
-    autos.step(player);
+    autos.updateCheckpointTest(player);
     EXPECT_EQ(marked, std::vector<float>{100});
     EXPECT_FALSE(player.landedFlag);
     EXPECT_TRUE(autos.placedJustBefore());

@@ -4,7 +4,9 @@
 #include <map>
 
 #include "PlayFixture.h"
+#include "gameplay/layer/collision/CollisionPass.h"
 #include "gameplay/layer/input/InputRecord.h"
+#include "gameplay/layer/sections/ObjectOrder.h"
 #include "gameplay/layer/sections/SectionIndex.h"
 #include "gameplay/player/visuals/PlayerVisuals.h"
 
@@ -41,6 +43,43 @@ TEST_F(SectionTest, OneCappedColumnForFilingAndQueries) {
     EXPECT_FALSE(index.reorder(&entry));
     EXPECT_EQ(index.count(), gameplay::kMaxSection + 1);
     engine::ReleasePool::get().drain();  // no frame runs here to release what `create` queued
+}
+
+TEST_F(SectionTest, OrdersCompareWholeXAndRoundObjectsTouchByTheirCircle) {
+    engine::Ref<objects::GameObject> a = objects::GameObject::objectFromString("1,1,2,100.2,3,15");
+    engine::Ref<objects::GameObject> b = objects::GameObject::objectFromString("1,1,2,100.6,3,15");
+    engine::Ref<objects::GameObject> c = objects::GameObject::objectFromString("1,1,2,131,3,15");
+    ASSERT_TRUE(a && b && c);
+    for (objects::GameObject* o : {a.get(), b.get(), c.get()}) o->calculateSpawnXPos();
+    // Less than a unit apart compares equal in every order, so a stable sort keeps load order.
+    EXPECT_EQ(gameplay::xComp(a.get(), b.get()), 0);
+    EXPECT_EQ(gameplay::xCompRealPos(b.get(), a.get()), 0);
+    EXPECT_EQ(gameplay::xCompSpeed({100.2f, 1}, {100.6f, 2}), 0);
+    EXPECT_LT(gameplay::xComp(a.get(), c.get()), 0);
+    EXPECT_GT(gameplay::xCompRealPos(c.get(), a.get()), 0);
+    EXPECT_GT(gameplay::xCompSpeed({3e38f, 0}, {-3e38f, 0}), 0) << "far positions do not overflow";
+    std::vector<objects::GameObject*> list = {c.get(), b.get(), a.get()};
+    gameplay::sortStably(list, gameplay::xCompRealPos);
+    EXPECT_EQ(list, (std::vector<objects::GameObject*>{b.get(), a.get(), c.get()}));
+
+    // A saw touches the player's rect only by its centre or a corner within its radius.
+    engine::Ref<objects::GameObject> saw = objects::GameObject::objectFromString("1,88,2,100,3,100");
+    ASSERT_TRUE(saw);
+    const float r = saw->getObjectRadius();
+    ASSERT_GT(r, 4);
+    const engine::Point o = saw->getRealPosition();
+    struct Case {
+        engine::Rect rect;
+        bool touches;
+        const char* what;
+    } cases[] = {
+        {{o.x - r, o.y - r - 28, 2 * r, 30}, false, "only the middle of the top edge reaches in"},
+        {{o.x + 3, o.y + 3, 30, 30}, true, "a corner lies inside"},
+        {{o.x - 5, o.y - 5, 10, 10}, true, "the rect holds the centre"},
+        {{o.x + r, o.y + r, 30, 30}, false, "a corner just outside"},
+    };
+    for (const Case& k : cases)
+        EXPECT_EQ(gameplay::objectIntersectsCircle(k.rect, saw.get()), k.touches) << k.what;
 }
 
 TEST_F(PlayTest, LoadingAddsPortalBacksChainBallsTurnedBoxesAndPlayerColours) {
