@@ -43,14 +43,7 @@ bool OBB2D::overlaps1Way(const OBB2D& other) const {
 }
 
 engine::Rect OBB2D::getBoundingRect() const {
-    float minX = corners_[0].x, maxX = minX, minY = corners_[0].y, maxY = minY;
-    for (const Vec2& c : corners_) {
-        minX = std::min(minX, c.x);
-        maxX = std::max(maxX, c.x);
-        minY = std::min(minY, c.y);
-        maxY = std::max(maxY, c.y);
-    }
-    return {minX, minY, maxX - minX, maxY - minY};
+    return engine::Rect::enclosing(corners_);
 }
 
 namespace {
