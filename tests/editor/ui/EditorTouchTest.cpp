@@ -114,6 +114,26 @@ TEST_F(EditorTouchTest, TapsCycleThroughOverlappingObjects) {
     EXPECT_EQ(ui_->selection().single(), picked[2]);
 }
 
+// A text object is hit along the whole of its text, and only there.
+TEST_F(EditorTouchTest, ATextObjectIsHitAlongItsText) {
+    const Vec2 at = cell(6, 4);
+    GameObject* text = layer_->createObject(914, at, true);
+    text->updateTextObject("Hello", false);
+    const float half = text->getContentSize().width / 2;
+    ASSERT_GT(half, 30);
+    key('2');
+    struct Case {
+        Vec2 offset;
+        bool hit;
+    };
+    for (Case c : {Case{{0, 0}, true}, Case{{half - 5, 0}, true}, Case{{5 - half, 0}, true},
+                   Case{{half + 10, 0}, false}, Case{{0, 25}, false}, Case{{90, 0}, false}}) {
+        ui_->deselectAll();
+        tap(onScreen(at + c.offset));
+        EXPECT_EQ(ui_->selection().single() == text, c.hit) << c.offset.x << "," << c.offset.y;
+    }
+}
+
 TEST_F(EditorTouchTest, SwipeSelectsARectangleAndAShortSwipeIsATap) {
     for (int i = 0; i < 3; ++i) layer_->createObject(1, cell(5 + i, 3), true);
     layer_->createObject(1, cell(8, 5), true);

@@ -48,6 +48,8 @@ engine::Rect EditorQueries::getObjectRect(objects::GameObject* o, bool ignoreRot
         base = box.customHitBox;
     else if (box.useCustomContentSize)
         return o->getObjectRect();
+    else if (o->getObjectKey() == ObjectId::TextObject)
+        base = o->getContentSize();  // as wide as its text is laid out
     else if (o->hasSecondaryColor() || o->look().hasCustomChildren || o->getIsAnimated() || box.width <= 0 ||
              box.height <= 0)
         base = o->frameSize();
