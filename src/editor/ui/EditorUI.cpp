@@ -126,13 +126,8 @@ void EditorUI::layoutControls() {
     const float left = d->getScreenLeft(), right = d->getScreenRight(), top = d->getScreenTop(),
                 bottom = d->getScreenBottom();
 
-    c_.slider = ui::Slider::create(
-        [this](engine::Object*) {
-            Vec2 p = layer_->getObjectLayer()->getPosition();
-            layer_->getObjectLayer()->setPosition({-xPosFromValue(c_.slider->getValue()), p.y});
-            constrainGameLayerPosition();
-        },
-        "sliderBar.png", "slidergroove_02.png", "ZV_moveBtn.png", "ZV_moveSBtn.png", 0.9f);
+    c_.slider = ui::Slider::create([this](engine::Object*) { sliderChanged(); }, "sliderBar.png",
+                                   "slidergroove_02.png", "ZV_moveBtn.png", "ZV_moveSBtn.png", 0.9f);
     c_.slider->setBarVisibility(false);
     c_.slider->setPosition({win.width / 2 + 30, top - 20});
     addChild(c_.slider, 2);

@@ -193,6 +193,8 @@ class EditorUI : public engine::Layer,
     void zoomGameLayer(bool in);
     void updateZoom(float zoom);
     void updateSlider() override;
+    // The position slider moved: the view follows it along the level.
+    void sliderChanged();
     float valueFromXPos(float x) const;
     float xPosFromValue(float v) const;
     void undoLastAction();

@@ -663,9 +663,7 @@ void EditorPlaytest::touch(PlayerObject& player, GameObject* o, float step) {
             for (const PortalSpeed& s : kPortalSpeeds)
                 if (s.key == key) updateTimeMod(s.speed, false);
             if (key == ObjectId::MoveTrigger) {
-                const objects::TriggerSettings& s = static_cast<objects::EffectGameObject*>(o)->settings();
-                layer_.effects().createMoveCommand(s.moveCommandPos, s.targetID, s.effectDuration,
-                                                   s.moveCommandEasing, s.moveLockX, s.moveLockY);
+                triggerMoveCommand(static_cast<objects::EffectGameObject*>(o));
             } else if (key == ObjectId::ToggleTrigger) {
                 layer_.setToggleDataDirty(true);
             } else if (key == ObjectId::SpawnTrigger) {
@@ -730,11 +728,7 @@ void EditorPlaytest::spawnGroup(int group, float x) {
         if (!e) continue;
         o->triggerActivated();
         e->work().effectOrder = order++;
-        if (o->getObjectKey() == ObjectId::MoveTrigger) {
-            const objects::TriggerSettings& s = e->settings();
-            layer_.effects().createMoveCommand(s.moveCommandPos, s.targetID, s.effectDuration,
-                                               s.moveCommandEasing, s.moveLockX, s.moveLockY);
-        }
+        if (o->getObjectKey() == ObjectId::MoveTrigger) triggerMoveCommand(e);
         if (o->placement().spawnXPos != x) {
             o->placement().spawnXPos = x;
             TriggerList kind;
@@ -748,11 +742,14 @@ void EditorPlaytest::checkSpawnObjects() {
     float x = layer_.getPlayer()->motion().position.x;
     while (nextMove_ < waitingMoves_.size() && waitingMoves_[nextMove_]->spawnXPosition() < x) {
         objects::EffectGameObject* t = waitingMoves_[nextMove_++];
-        if (t->getGroupDisabled()) continue;
-        const objects::TriggerSettings& s = t->settings();
-        layer_.effects().createMoveCommand(s.moveCommandPos, s.targetID, s.effectDuration,
-                                           s.moveCommandEasing, s.moveLockX, s.moveLockY);
+        if (!t->getGroupDisabled()) triggerMoveCommand(t);
     }
+}
+
+gameplay::GroupCommandObject* EditorPlaytest::triggerMoveCommand(objects::EffectGameObject* trigger) {
+    const objects::TriggerSettings& s = trigger->settings();
+    return layer_.effects().createMoveCommand(s.moveCommandPos, s.targetID, s.effectDuration,
+                                              s.moveCommandEasing, s.moveLockX, s.moveLockY);
 }
 
 void EditorPlaytest::processMoveActionsStep() {
@@ -798,8 +795,7 @@ void EditorPlaytest::preloadMoveActions() {
         objects::EffectGameObject* trigger = waitingMoves_[nextMove_++];
         float ts = layer_.timeForXPos(trigger->spawnXPosition());
         const objects::TriggerSettings& s = trigger->settings();
-        gameplay::GroupCommandObject* command = fx.createMoveCommand(
-            s.moveCommandPos, s.targetID, s.effectDuration, s.moveCommandEasing, s.moveLockX, s.moveLockY);
+        gameplay::GroupCommandObject* command = triggerMoveCommand(trigger);
         if (!command) continue;
         float run = std::min(t - ts, s.effectDuration);
         command->step(0);
