@@ -338,6 +338,41 @@ TEST_F(EditorTouchTest, CustomObjectsAreSavedAndPlacedFromTheirTab) {
     EXPECT_EQ(objects().size(), 4u);
 }
 
+// The up and down tool buttons move the selected custom object among the others; the
+// selection goes with it, and at either end nothing moves.
+TEST_F(EditorTouchTest, CustomObjectsMoveUpAndDownWithTheirSelection) {
+    ui_->toggleMode(EditMode::Edit);
+    for (int key : {1, 2}) {
+        ui_->selectObjects({layer_->createObject(key, {105, 135}, true)});
+        ui_->palette().onNewCustomItem();
+        ui_->deselectAll();
+    }
+    ui_->toggleMode(EditMode::Build);
+    editor::BuildPalette& palette = ui_->palette();
+    ASSERT_EQ(palette.customButtons().size(), 2u);
+    const int first = palette.customButtons()[0]->getObjectKey();
+    const int second = palette.customButtons()[1]->getObjectKey();
+    const std::string firstString = game()->stringForCustomObject(std::to_string(first));
+    const std::string secondString = game()->stringForCustomObject(std::to_string(second));
+    ASSERT_NE(firstString, secondString);
+
+    palette.setSelectedKey(first);
+    palette.orderUpCustomItem();  // already the first
+    EXPECT_EQ(palette.selectedKey(), first);
+    EXPECT_EQ(game()->stringForCustomObject(std::to_string(first)), firstString);
+
+    palette.orderDownCustomItem();
+    EXPECT_EQ(palette.selectedKey(), second);
+    EXPECT_EQ(game()->stringForCustomObject(std::to_string(second)), firstString);
+    EXPECT_EQ(game()->stringForCustomObject(std::to_string(first)), secondString);
+    palette.orderDownCustomItem();  // now the last
+    EXPECT_EQ(palette.selectedKey(), second);
+
+    palette.orderUpCustomItem();
+    EXPECT_EQ(palette.selectedKey(), first);
+    EXPECT_EQ(game()->stringForCustomObject(std::to_string(first)), firstString);
+}
+
 TEST_F(EditorTouchTest, PageBreakStartsOnePageAndBarsRecordTheirPages) {
     std::vector<engine::Node*> items;
     for (int i = 0; i < 12; ++i) {
