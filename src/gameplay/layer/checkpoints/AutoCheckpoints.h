@@ -41,7 +41,7 @@ class AutoCheckpoints {
     const CheckpointObject* pending() const { return pending_.get(); }
 
   private:
-    void tryPlace(PlayerMotion& player);
+    void tryPlaceCheckpoint(PlayerMotion& player);
 
     Host host_;
     Clock clock_;

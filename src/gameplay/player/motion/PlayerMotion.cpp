@@ -62,8 +62,11 @@ engine::Rect PlayerMotion::getObjectRect(float scaleX, float scaleY) const {
     return scaledRect(getObjectRect(), scaleX, scaleY);
 }
 
-void PlayerMotion::pushButton(PlayerHost& host) {
+void PlayerMotion::pushButton(PlayerHost& host, PlayerButton button) {
     if (isLocked) return;
+    if (!buttonDown(button)) host.playerEvent(*this, PlayerEvent::StreakPoint);
+    if (button != PlayerButton::Jump) return;
+    host.recordAction(true, *this);
     upKeyDown = true;
     upKeyPressed = true;
     if (touchedRing) {
@@ -74,7 +77,10 @@ void PlayerMotion::pushButton(PlayerHost& host) {
     if (canJump) updateJump(0, host);
 }
 
-void PlayerMotion::releaseButton() {
+void PlayerMotion::releaseButton(PlayerHost& host, PlayerButton button) {
+    if (buttonDown(button)) host.playerEvent(*this, PlayerEvent::StreakPoint);
+    if (button != PlayerButton::Jump) return;
+    host.recordAction(false, *this);
     upKeyDown = false;
     upKeyPressed = false;
     releasedSinceJump = true;
@@ -83,10 +89,12 @@ void PlayerMotion::releaseButton() {
 void PlayerMotion::resetObject(engine::Point start) {
     restoring = true;
     PlayerMotion fresh;
-    // What survives a restart: identity, dual link and the clock.
+    // What survives a restart: identity, dual link, the clock and whether
+    // the layer wants the restart's effects.
     fresh.isSecondPlayer = isSecondPlayer;
     fresh.dualMode = dualMode;
     fresh.clkTimer = clkTimer;
+    fresh.disableEffects = disableEffects;
     fresh.restoring = true;
     *this = fresh;
     position = start;
@@ -94,9 +102,9 @@ void PlayerMotion::resetObject(engine::Point start) {
     restoring = false;
 }
 
-void PlayerMotion::lockPlayer() {
+void PlayerMotion::lockPlayer(PlayerHost& host) {
     isLocked = true;
-    releaseButton();
+    releaseButton(host);
     onGround = false;
 }
 
@@ -105,13 +113,18 @@ void PlayerMotion::playerTeleported() {
     lastGroundPos = {};
 }
 
-void PlayerMotion::copyAttributes(const PlayerMotion& other) {
+void PlayerMotion::copyAttributes(const PlayerMotion& other, PlayerHost& host) {
     restoring = true;
     clkTimer = other.clkTimer;
     position = other.position;
+    // The previous position comes along, so the step measured from it stays
+    // one step's movement (the groups that follow the player read it).
     previousPosition = other.previousPosition;
-    NullHost host;
+    lastYVel = other.lastYVel;
     flipGravity(other.gravityFlipped, true, host);
+    const bool modeChanged = flyMode != other.flyMode || birdMode != other.birdMode ||
+                             rollMode != other.rollMode || dartMode != other.dartMode ||
+                             robotMode != other.robotMode;
     flyMode = other.flyMode;
     birdMode = other.birdMode;
     rollMode = other.rollMode;
@@ -119,26 +132,56 @@ void PlayerMotion::copyAttributes(const PlayerMotion& other) {
     robotMode = other.robotMode;
     groundHeight = other.groundHeight;
     objectBox = other.objectBox;
+    if (modeChanged) host.playerEvent(*this, PlayerEvent::ModeChanged);
     timeMod = other.timeMod;
     playerXVelocity = other.playerXVelocity;
     jumpAccel = other.jumpAccel;
     gravity = other.gravity;
-    playerScale = other.playerScale;
+    host.playerEvent(*this, PlayerEvent::SpeedSet);
+    togglePlayerScale(other.isMini(), host);
     yVelocity = other.yVelocity;
     restoring = false;
     upKeyDown = other.upKeyDown;
     upKeyPressed = other.upKeyPressed;
 }
 
-void PlayerMotion::spawnFromPlayer(const PlayerMotion& other) {
-    copyAttributes(other);
-    NullHost host;
-    restoring = true;
+void PlayerMotion::spawnFromPlayer(const PlayerMotion& other, PlayerHost& host) {
+    copyAttributes(other, host);
     flipGravity(!other.gravityFlipped, true, host);
-    restoring = false;
     yVelocity = -other.yVelocity;
     canJump = false;
     onGround = false;
+    if (dartMode) host.playerEvent(*this, PlayerEvent::StreakPoint);
+}
+
+void PlayerMotion::yStartUp() {
+    jumpAccel += 0.01;
+    logValues();
+}
+
+void PlayerMotion::yStartDown() {
+    jumpAccel -= 0.01;
+    logValues();
+}
+
+void PlayerMotion::speedUp() {
+    playerXVelocity += 0.005;
+    logValues();
+}
+
+void PlayerMotion::speedDown() {
+    playerXVelocity -= 0.005;
+    logValues();
+}
+
+void PlayerMotion::gravityUp() {
+    gravity += 0.001;
+    logValues();
+}
+
+void PlayerMotion::gravityDown() {
+    gravity -= 0.001;
+    logValues();
 }
 
 void PlayerMotion::setModeFlag(bool& flag, bool on, int portalType, PlayerHost& host) {
