@@ -29,6 +29,7 @@ constexpr float kGroundHeight = 30;
 constexpr engine::Size kObjectBox{30, 30};
 constexpr engine::Size kWaveObjectBox{10, 10};
 constexpr float kRobotBoostLimit = 1.5f;
+constexpr double kJumpStep = 0.01, kSpeedStep = 0.005, kGravityStep = 0.001;
 
 }  // namespace
 
@@ -154,34 +155,29 @@ void PlayerMotion::spawnFromPlayer(const PlayerMotion& other, PlayerHost& host) 
     if (dartMode) host.playerEvent(*this, PlayerEvent::StreakPoint);
 }
 
+// Each tuning key nudges one value by its own step.
+void PlayerMotion::tune(double& value, double delta) {
+    value += delta;
+    logValues();
+}
+
 void PlayerMotion::yStartUp() {
-    jumpAccel += 0.01;
-    logValues();
+    tune(jumpAccel, kJumpStep);
 }
-
 void PlayerMotion::yStartDown() {
-    jumpAccel -= 0.01;
-    logValues();
+    tune(jumpAccel, -kJumpStep);
 }
-
 void PlayerMotion::speedUp() {
-    playerXVelocity += 0.005;
-    logValues();
+    tune(playerXVelocity, kSpeedStep);
 }
-
 void PlayerMotion::speedDown() {
-    playerXVelocity -= 0.005;
-    logValues();
+    tune(playerXVelocity, -kSpeedStep);
 }
-
 void PlayerMotion::gravityUp() {
-    gravity += 0.001;
-    logValues();
+    tune(gravity, kGravityStep);
 }
-
 void PlayerMotion::gravityDown() {
-    gravity -= 0.001;
-    logValues();
+    tune(gravity, -kGravityStep);
 }
 
 void PlayerMotion::setModeFlag(bool& flag, bool on, int portalType, PlayerHost& host) {

@@ -217,6 +217,7 @@ struct PlayerMotion {
     void updateSlopeYVelocity(float v) {}
 
   private:
+    void tune(double& value, double delta);
     void switchFlyingMode(bool& flag, bool on, int portalType, PlayerHost& host);
     void setModeFlag(bool& flag, bool on, int portalType, PlayerHost& host);
     // A death met by the collision response; false when a replay ignores it.
