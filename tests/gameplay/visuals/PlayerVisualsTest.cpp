@@ -304,6 +304,12 @@ TEST_F(PlayerVisualsTest, LeavingAShipMidAirTurnsTheCubeAndALandingAfterAPadEnds
     EXPECT_TRUE(visuals_->isStreakActive());
     motion_.hitGround(false, *host_);
     EXPECT_FALSE(visuals_->isStreakActive());
+
+    // A pad rolls a ball on at its normal pace; the eased roll is a ring's.
+    motion_.toggleRollMode(true, *host_);
+    motion_.propellPlayer(1, *host_);
+    EXPECT_TRUE(visuals_->getActionByTag(PlayerVisuals::kRotateTag));
+    EXPECT_FALSE(visuals_->getActionByTag(PlayerVisuals::kBallEasedTag));
 }
 
 TEST_F(PlayerVisualsTest, ShipSparksOnASurfaceAndFireWhileHolding) {

@@ -552,7 +552,8 @@ void PlayerVisuals::onEvent(const PlayerMotion& m, PlayerEvent event) {
         case PlayerEvent::RotationStarted:
         case PlayerEvent::PadLaunch:
         case PlayerEvent::RingJump:
-            if (m.rollMode && event != PlayerEvent::RotationStarted)
+            // A ring sends a ball into its eased roll; a pad only rolls it on.
+            if (m.rollMode && event == PlayerEvent::RingJump)
                 runBallRotation2(m);
             else
                 runRotateAction(m);
