@@ -29,7 +29,7 @@ void AutoCheckpoints::reset() {
     coolDown_ = false;
 }
 
-void AutoCheckpoints::step(PlayerMotion& player) {
+void AutoCheckpoints::updateCheckpointTest(PlayerMotion& player) {
     if (player.landedFlag) {
         tryPlaceCheckpoint(player);
         player.landedFlag = false;

@@ -29,7 +29,7 @@ class AutoCheckpoints {
     explicit AutoCheckpoints(Host host, Clock clock = {});
 
     // Once a sub-step, after the collisions.
-    void step(PlayerMotion& player);
+    void updateCheckpointTest(PlayerMotion& player);
     // A new attempt or a change of vehicle: the held checkpoint goes.
     void dropPending() { pending_.reset(); }
     void reset();
