@@ -326,11 +326,23 @@ TEST_F(LevelPageTest, AVotePopupNeverCallsARowFreedUnderIt) {
 }
 
 TEST_F(LevelPageTest, TheCommentEntryCountsDownAndAnEmptyCommentIsNotSent) {
+    // The screen beneath, which would take Enter as its play key.
+    struct KeyRecorder : engine::Layer {
+        std::vector<int> keys;
+        void keyDown(int key) override { keys.push_back(key); }
+    };
+    auto* beneath = engine::create<KeyRecorder>();
+    running()->addChild(beneath);
+    beneath->setKeyboardEnabled(true);
     auto* share =
         online_screens::ShareCommentLayer::create("Add Comment", 100, online::CommentType::Level, 3);
     engine::MissingResources::clear();
     share->show();
     frames(1);
+    director()->dispatchKey(engine::KEY_Enter, true);
+    director()->dispatchKey(engine::KEY_Enter, false);
+    frames(2);
+    EXPECT_TRUE(beneath->keys.empty()) << "Enter passed through the comment entry";
     // The text area shows the text; the field has no label and hides its own.
     EXPECT_EQ(engine::MissingResources::names(), std::vector<std::string>{});
     EXPECT_FALSE(share->getInput()->getLabel());
