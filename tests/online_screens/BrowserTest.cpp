@@ -86,6 +86,7 @@ TEST_F(BrowserTest, TheHubOpensTheSearchWhoseFiltersReachTheService) {
     browser = waitForBrowser();
     ASSERT_TRUE(browser);
     EXPECT_TRUE(!browser->getLevels() || browser->getLevels()->count() == 0u);
+    EXPECT_EQ(browser->getCountLabel()->getString(), " ") << "no first or last entry to count";
 }
 
 TEST_F(BrowserTest, OwnLevelsArePagedTenAtATime) {
