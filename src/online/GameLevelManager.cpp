@@ -75,7 +75,8 @@ constexpr std::array kRoutes{
                  [](M& m, S a, S t) { m.votes().onLikeItemCompleted(a, t); }},
     RequestRoute{T::RestoreItems, "restoreZVItems.php", O, G,
                  [](M& m, S a, S) { m.restore().onRestoreItemsCompleted(a); }},
-    RequestRoute{T::SubmitUserInfo, "submitZVUserInfo.php", O, G, [](M&, S, S) {}},
+    RequestRoute{T::SubmitUserInfo, "submitZVUserInfo.php", O, G,
+                 [](M& m, S a, S t) { m.scores().onSubmitUserInfoCompleted(a, t); }},
     RequestRoute{T::ReportLevel, "reportZVLevel.php", O, G,
                  [](M& m, S a, S t) { m.votes().onReportLevelCompleted(a, t); }},
     RequestRoute{T::UpdateDescription, "updateZVDesc20.php", I, G,
@@ -93,7 +94,7 @@ constexpr std::array kRoutes{
     RequestRoute{T::AcceptFriendRequest, "acceptZVFriendRequest20.php", I, G,
                  [](M& m, S a, S t) { m.friends().onAcceptFriendRequestCompleted(a, t); }},
     RequestRoute{T::ReadFriendRequest, "readZVFriendRequest20.php", I, G,
-                 [](M& m, S, S t) { m.actions().finish(t); }},
+                 [](M& m, S a, S t) { m.friends().onReadFriendRequestCompleted(a, t); }},
     RequestRoute{T::RemoveFriend, "removeZVFriend20.php", I, G,
                  [](M& m, S a, S t) { m.friends().onRemoveFriendCompleted(a, t); }},
     RequestRoute{T::BlockUser, "blockZVUser20.php", I, G,
@@ -259,8 +260,13 @@ void GameLevelManager::send(ZVHttpType type, const FormBody& body, const std::st
                             std::string_view path) {
     const RequestRoute* route = routeFor(type);
     if (path.empty() && route) path = route->path;
+    ProcessHttpRequest(OnlineTransport::urlFor(path), body.str(), tag, type);
+}
+
+void GameLevelManager::ProcessHttpRequest(std::string url, std::string body, std::string tag,
+                                          ZVHttpType type) {
     engine::Weak<GameLevelManager> self(this);
-    OnlineTransport::Post post{OnlineTransport::urlFor(path), body.str(), tag, static_cast<int>(type), 0};
+    OnlineTransport::Post post{std::move(url), std::move(body), tag, static_cast<int>(type), 0};
     engine::HttpRequest* sent =
         OnlineTransport::post(std::move(post), [self](const engine::HttpResponse& response) {
             if (GameLevelManager* manager = self.get()) manager->onProcessHttpRequestCompleted(response);

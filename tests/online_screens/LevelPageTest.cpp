@@ -261,7 +261,7 @@ TEST_F(LevelPageTest, CommentsLoadAndARefusedDeleteIsReportedAndUndone) {
     ASSERT_TRUE(info);
     info->onGetComments();
     ASSERT_TRUE(pump([&] { return !info->getCircle()->getParent(); }));
-    EXPECT_EQ(info->getCommentKey(), online::keys::comment(id, 0));
+    EXPECT_EQ(info->getCommentKey(), online::keys::getCommentKey(id, 0));
     EXPECT_TRUE(info->getEmptyLabel()->isVisible()) << "a level without comments says so";
 
     // A page holding one comment of this player (no account: the service refuses the delete).
@@ -273,7 +273,7 @@ TEST_F(LevelPageTest, CommentsLoadAndARefusedDeleteIsReportedAndUndone) {
     comment->setUserID(state::GameManager::sharedState()->getPlayerUserID());
     engine::Ref<engine::Array> comments(engine::Array::create());
     comments->addObject(comment);
-    glm->cache().storeResult(comments.get(), "1:0:1", info->getCommentKey());
+    glm->cache().storeCommentsResult(comments.get(), "1:0:1", info->getCommentKey());
     info->loadPage(0);
     frames(2);
     EXPECT_FALSE(info->getEmptyLabel()->isVisible());
@@ -306,8 +306,8 @@ TEST_F(LevelPageTest, AVotePopupNeverCallsARowFreedUnderIt) {
     comment->setUserID(99999);
     engine::Ref<engine::Array> comments(engine::Array::create());
     comments->addObject(comment);
-    online::GameLevelManager::sharedState()->cache().storeResult(comments.get(), "1:0:1",
-                                                                 online::keys::comment(id, 0));
+    online::GameLevelManager::sharedState()->cache().storeCommentsResult(comments.get(), "1:0:1",
+                                                                         online::keys::getCommentKey(id, 0));
     info->loadPage(0);
     frames(1);
     auto* cell = find<online_screens::CommentCell>(info);

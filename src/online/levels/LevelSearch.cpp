@@ -111,7 +111,7 @@ void LevelSearch::onGetOnlineLevelsCompleted(const std::string& answer, const st
     }
     if (delegate) delegate->setupPageInfo(sections[3], key);
     saveFetchedLevels(levels);
-    m_.cache().storeResult(levels, sections[3], key);
+    m_.cache().storeSearchResult(levels, sections[3], key);
     if ((delegate = m_.slots().levels.get())) delegate->loadLevelsFinished(levels, key);
 }
 
@@ -204,12 +204,9 @@ void LevelSearch::onGetMapPacksCompleted(const std::string& answer, const std::s
         if (delegate) delegate->loadLevelsFailed(key);
         return;
     }
-    for (engine::Object* item : *packs) {
-        auto* pack = static_cast<state::ZVMapPack*>(item);
-        mapPacks_->setObject(pack, keys::mapPack(pack->getPackID()));
-    }
+    saveFetchedMapPacks(packs);
     if (delegate) delegate->setupPageInfo(sections[1], key);
-    m_.cache().storeResult(packs, sections[1], key);
+    m_.cache().storeSearchResult(packs, sections[1], key);
     if ((delegate = m_.slots().levels.get())) delegate->loadLevelsFinished(packs, key);
 }
 
@@ -221,8 +218,16 @@ engine::Array* LevelSearch::createAndGetMapPacks(const std::string& section) {
     return packs;
 }
 
+void LevelSearch::saveMapPack(state::ZVMapPack* pack) {
+    mapPackDict_->setObject(pack, keys::getMapPackKey(pack->getPackID()));
+}
+
+void LevelSearch::saveFetchedMapPacks(engine::Array* packs) {
+    for (engine::Object* item : *packs) saveMapPack(static_cast<state::ZVMapPack*>(item));
+}
+
 state::ZVMapPack* LevelSearch::getSavedMapPack(int packID) const {
-    return mapPacks_->get<state::ZVMapPack>(keys::mapPack(packID));
+    return mapPackDict_->get<state::ZVMapPack>(keys::getMapPackKey(packID));
 }
 
 std::string LevelSearch::getDifficultyStr(bool notRated, bool d1, bool d2, bool d3, bool d4, bool d5,
