@@ -105,7 +105,8 @@ void LevelSearch::onGetOnlineLevelsCompleted(const std::string& answer, const st
         auto* level = static_cast<state::ZVGameLevel*>(item);
         entries.push_back({level->getLevelID(), level->getStars(), level->getCoinsVerified()});
     }
-    if (checksums::page(entries) != sections[4]) {
+    const std::string& answerChecksum = sections[4];
+    if (checksums::page(entries) != answerChecksum) {
         if (delegate) delegate->loadLevelsFailed(key);
         return;
     }
@@ -200,7 +201,8 @@ void LevelSearch::onGetMapPacksCompleted(const std::string& answer, const std::s
         auto* pack = static_cast<state::ZVMapPack*>(item);
         entries.push_back({pack->getPackID(), pack->getPackStars(), pack->getPackCoins()});
     }
-    if (checksums::page(entries) != sections[2]) {
+    const std::string& answerChecksum = sections[2];
+    if (checksums::page(entries) != answerChecksum) {
         if (delegate) delegate->loadLevelsFailed(key);
         return;
     }

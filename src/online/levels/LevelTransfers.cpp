@@ -42,7 +42,8 @@ void LevelTransfers::onDownloadLevelCompleted(const std::string& answer, const s
     if (answer == kFailAnswer || sections.size() < kMinDownloadSections) return fail();
     state::ZVGameLevel* level = state::ZVGameLevel::create(answer::responseToDict(sections[0], false), true);
     if (!level || level->getLevelID() < 1) return fail();
-    if (checksums::levelDownload(level->getLevelString()) != sections[1]) return fail();
+    const std::string& answerChecksum = sections[1];
+    if (checksums::levelDownload(level->getLevelString()) != answerChecksum) return fail();
     m_.saved().markLevelAsDownloaded(levelID);
     m_.saved().saveLevel(level);
     m_.cache().makeTimeStamp(keys::getLevelKey(levelID));
