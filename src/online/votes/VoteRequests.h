@@ -47,6 +47,11 @@ class VoteRequests {
     void onSuggestLevelStarsCompleted(const std::string& answer, const std::string& tag);
     bool requestUserAccess();
     void onRequestUserAccessCompleted(const std::string& answer);
+    // Setting stars, featuring and banning have no endpoint on the service:
+    // nothing is sent, so nothing comes back to handle.
+    void onSetLevelStarsCompleted(const std::string&, const std::string&) {}
+    void onSetLevelFeaturedCompleted(const std::string&, const std::string&) {}
+    void onBanUserCompleted(const std::string&, const std::string&) {}
 
   private:
     bool hasMark(const std::string& key) const;
