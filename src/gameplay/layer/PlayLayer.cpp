@@ -16,6 +16,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "gameplay/hud/UILayer.h"
 #include "gameplay/layer/PlaySeams.h"
+#include "gameplay/layer/sections/ObjectOrder.h"
 #include "gameplay/player/visuals/PlayerVisuals.h"
 #include "gameplay/screenfx/ScreenEffects.h"
 #include "objects/kinds/EndPortalObject.h"
@@ -62,12 +63,6 @@ constexpr const char* kGlitterFile = "glitterEffect.plist";
 constexpr float kGlitterWidth = 480, kGlitterWidthDivisor = 1.8f, kGlitterHeight = 320;
 // Songs below this track are the official ones with beat data.
 constexpr int kOfficialSongCount = 20;
-
-// Truncating comparators: objects whose x differ by less than a unit compare
-// equal, and stable sorts keep their load order.
-bool xLess(float a, float b) {
-    return static_cast<int>(a) < static_cast<int>(b);
-}
 
 struct SpeedKindOf {
     int id;
@@ -132,7 +127,7 @@ bool PlayLayer::init(state::ZVGameLevel* level) {
     gm->setWasHigh(false);
     level_ = level;
     channelNodes_.resize(state::kColorChannelSlots);
-    effects_.setSpawnCallback([this](int group) { spawnGroup(group); });
+    effects_.setSpawnDelegate(this);
     spawner_ = std::make_unique<GroupSpawner>(
         [this](int group) { return groups_.group(group).size(); },
         [this](int group, std::size_t index) {
@@ -327,9 +322,7 @@ void PlayLayer::createObjectsFromSetup(std::string_view text) {
             addObject(o);
         }
     }
-    std::stable_sort(userCoins_.begin(), userCoins_.end(), [](GameObject* a, GameObject* b) {
-        return xLess(a->getPositionX(), b->getPositionX());
-    });
+    sortStably(userCoins_, xCompRealPos);
     for (std::size_t i = 0; i < userCoins_.size(); ++i) {
         userCoins_[i]->setUniqueID(static_cast<int>(i) + 1);
         userCoins_[i]->setupCoinArt();
@@ -347,9 +340,7 @@ void PlayLayer::createObjectsFromSetup(std::string_view text) {
     portal->calculateSpawnXPos();
     xTriggers_.push_back(endPortal_);
 
-    std::stable_sort(
-        levelSpeedChanges_.begin(), levelSpeedChanges_.end(),
-        [](const state::SpeedChange& a, const state::SpeedChange& b) { return xLess(a.x, b.x); });
+    sortStably(levelSpeedChanges_, xCompSpeed);
 }
 
 LevelObject* PlayLayer::fileObject(GameObject* object, bool intoSection) {
@@ -515,9 +506,8 @@ void PlayLayer::sortGroups() {
         auto* trigger = static_cast<objects::EffectGameObject*>(entry->object());
         std::vector<LevelObject*>* list = groups_.mutableGroup(trigger->getTargetID());
         if (!list || list->size() < 2) continue;
-        std::stable_sort(list->begin(), list->end(), [](LevelObject* a, LevelObject* b) {
-            return xLess(a->object()->getPositionX(), b->object()->getPositionX());
-        });
+        sortStably(*list,
+                   [](LevelObject* a, LevelObject* b) { return xCompRealPos(a->object(), b->object()); });
     }
 }
 

@@ -10,6 +10,7 @@
 #include "gameplay/hud/UILayer.h"
 #include "gameplay/layer/PlayLayer.h"
 #include "gameplay/layer/PlaySeams.h"
+#include "gameplay/layer/sections/ObjectOrder.h"
 #include "gameplay/player/visuals/PlayerVisuals.h"
 #include "platform/activity/EveryplayToolbox.h"
 #include "platform/activity/PlatformToolbox.h"
@@ -49,11 +50,6 @@ constexpr int kCheckpointKey = 44;
 constexpr int kJumpHintLevel = 1, kRingHintLevel = 3;
 constexpr float kRecordRestartDelay = 2;
 constexpr const char* kMenuMusic = "menuLoop.mp3";
-
-bool xLessSpawn(LevelObject* a, LevelObject* b) {
-    return static_cast<int>(a->object()->placement().spawnXPos) <
-           static_cast<int>(b->object()->placement().spawnXPos);
-}
 
 state::GameStatsManager* stats() {
     return state::GameStatsManager::sharedState();
@@ -222,7 +218,8 @@ void PlayLayer::resetLevel() {
 
     pendingXTriggers_ = xTriggers_;
     nextXTrigger_ = 0;
-    std::stable_sort(pendingXTriggers_.begin(), pendingXTriggers_.end(), xLessSpawn);
+    sortStably(pendingXTriggers_,
+               [](LevelObject* a, LevelObject* b) { return xComp(a->object(), b->object()); });
 
     if (engine::Node* flash = screenFx_.flashNode()) {
         flash->stopAllActions();
@@ -438,7 +435,7 @@ void PlayLayer::calculateColorValues(objects::EffectGameObject* trigger, objects
     if (action->copiesChannel()) {
         // A copy takes its colour in the colour passes; its opacity may follow the copied one's.
         if (s.copyOpacity)
-            if (ColorActionSprite* copied = manager.getColorSprite(action->copiedChannel))
+            if (ColorActionSprite* copied = manager.getColorSprite(action->inheritColorIndex))
                 sprite->opacity =
                     static_cast<int>(static_cast<float>(copied->opacity) * action->currentOpacity);
         return;
@@ -548,7 +545,7 @@ void PlayLayer::preloadActions() {
         const float elapsed = t - timeForXPos2(trigger->placement().spawnXPos, true);
         if (PulseEffectAction::valueForDelta(elapsed, s.fadeInTime, s.holdTime, s.fadeOutTime) <= 0) continue;
         effects_.runSteppedPulse(
-            PulseEffectAction::make(
+            PulseEffectAction::create(
                 s.fadeInTime, s.holdTime, s.fadeOutTime, s.targetID,
                 static_cast<int>(s.pulseMode == 0 ? PulseEffectType::Color : PulseEffectType::Hsv),
                 s.tintColor, s.hsvValue, s.copyColorIdx, s.groupMainOnly, s.groupSecondaryOnly),

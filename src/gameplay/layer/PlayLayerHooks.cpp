@@ -41,10 +41,10 @@ void PlayLayer::updateColor(engine::Color3B color, float duration, int channel, 
     ColorAction* old = effects_.getColorAction(channel);
     const bool oldBlend = old && old->blending;
     const int link = old ? old->playerLink : static_cast<int>(PlayerColorLink::None);
-    ColorAction a = ColorAction::make(sprite->color, color, duration, blend, link,
-                                      static_cast<float>(sprite->opacity) / 255, opacity);
+    ColorAction a = ColorAction::create(sprite->color, color, duration, blend, link,
+                                        static_cast<float>(sprite->opacity) / 255, opacity);
     a.hsv = hsv;
-    a.copiedChannel = copyColor;
+    a.inheritColorIndex = copyColor;
     a.copyOpacity = copyOpacity;
     a.channel = channel;
     if (ColorAction* stored = effects_.setColorAction(a, channel)) {

@@ -271,6 +271,38 @@ TEST(Solids, SqueezedPlayerIsPutBackAndDies) {
     EXPECT_EQ(cube.position, (engine::Point{0, 100}));
 }
 
+TEST(Solids, TheFloorEntersTheFeetLogSoTheLastBlockStaysTheGround) {
+    // The floor's contact (id 0) fills the bottom log like a block's: the
+    // block landed on before stays the ground object while the floor holds
+    // the feet, and goes once nothing holds them.
+    NullHost host;
+    PlayerMotion cube = standingCube(0.9f);
+    FakeBody block;
+    block.rect = engine::Rect(-15, kFloorY - 45, 30, 30);
+    block.real = block.last = {block.rect.getMidX(), block.rect.getMidY()};
+    cube.lastGroundObject = &block;
+    cube.preCollision();
+    cube.updateCollide(true, 0);
+    EXPECT_EQ(cube.bottomLog, (std::vector<int>{0}));
+    cube.postCollision(0.25f, host);
+    EXPECT_EQ(cube.lastGroundObject, &block);
+
+    cube.resetCollisionLog();
+    cube.preCollision();
+    cube.postCollision(0.25f, host);
+    EXPECT_EQ(cube.lastGroundObject, nullptr);
+
+    // The corridor's ceiling and floor both met in one frame crush the player,
+    // as one block met on both sides does, though they lie a height apart.
+    PlayerMotion squeezed = standingCube(0.9f);
+    squeezed.previousPosition = squeezed.position;
+    squeezed.preCollision();
+    squeezed.updateCollide(false, 0);
+    squeezed.updateCollide(true, 0);
+    squeezed.postCollision(0.25f, host);
+    EXPECT_TRUE(squeezed.tookDamage);
+}
+
 TEST(Slopes, ClimbSpeedOnAFortyFiveDegreeSlope) {
     NullHost host;
     PlayerMotion cube = standingCube(0.9f);

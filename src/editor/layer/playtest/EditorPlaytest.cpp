@@ -580,8 +580,7 @@ bool EditorPlaytest::checkCollisions(PlayerObject& player, float step) {
 }
 
 bool EditorPlaytest::overlaps(PlayerObject& player, GameObject* obj, const engine::Rect& playerRect) {
-    if (obj->getObjectRadius() > 0)
-        return gameplay::circleIntersectsRect(obj->getRealPosition(), obj->getObjectRadius(), playerRect);
+    if (obj->getObjectRadius() > 0) return gameplay::objectIntersectsCircle(playerRect, obj);
     const engine::Rect box = obj->getType() == GameObjectType::Slope
                                  ? static_cast<gameplay::CollisionBody*>(body(obj))->getObjectRect(2, 2)
                                  : obj->getObjectRect();

@@ -85,10 +85,42 @@ void PlayLayer::switchToRobotMode(PlayerObject* player, objects::GameObject* por
 }
 
 void PlayLayer::willSwitchToMode(int type, PlayerObject* player) {
-    // Leaving a flying mode stops the glitter.
-    const bool wasFlying = player->motion().isFlying();
-    player->motion().switchedToMode(type, *this);
-    if (wasFlying && !player->motion().isFlying()) toggleGlitter(false);
+    if (type != PortalType::Ship) exitFlyMode(player);
+    if (type != PortalType::Ball) exitRollMode(player);
+    if (type != PortalType::Ufo) exitBirdMode(player);
+    if (type != PortalType::Wave) exitDartMode(player);
+    if (type != PortalType::Robot) exitRobotMode(player);
+}
+
+void PlayLayer::exitFlyMode(PlayerObject* player) {
+    if (!player->motion().flyMode) return;
+    player->motion().toggleFlyMode(false, *this);
+    exitAirMode();
+}
+
+void PlayLayer::exitBirdMode(PlayerObject* player) {
+    if (!player->motion().birdMode) return;
+    player->motion().toggleBirdMode(false, *this);
+    exitAirMode();
+}
+
+void PlayLayer::exitDartMode(PlayerObject* player) {
+    if (!player->motion().dartMode) return;
+    player->motion().toggleDartMode(false, *this);
+    exitAirMode();
+}
+
+void PlayLayer::exitAirMode() {
+    // The glitter of the flying modes stops when one is left.
+    toggleGlitter(false);
+}
+
+void PlayLayer::exitRollMode(PlayerObject* player) {
+    player->motion().toggleRollMode(false, *this);
+}
+
+void PlayLayer::exitRobotMode(PlayerObject* player) {
+    player->motion().toggleRobotMode(false, *this);
 }
 
 void PlayLayer::updateDualGround(PlayerObject* player, int type, bool instant) {
