@@ -96,7 +96,7 @@ void PlayLayer::stepPhysics(const SubSteps& step) {
                     if (press)
                         p->motion().pushButton(*this);
                     else
-                        p->motion().releaseButton();
+                        p->motion().releaseButton(*this);
                 }
             });
     }

@@ -219,7 +219,7 @@ void EditorPlaytest::onStopPlaytest() {
     PlayerObject* p1 = layer_.getPlayer();
     startPos_ = nullptr;
     state_ = PlayerState::Editing;
-    p1->motion().releaseButton();
+    p1->motion().releaseButton(*this);
     toggleDualMode(nullptr, false, p1);
     if (p1->isDead()) showDeathCross(*p1);
     p1->setVisible(false);
@@ -320,13 +320,13 @@ void EditorPlaytest::releaseButton(int button, bool side) {
     PlayerObject* p2 = layer_.getPlayer2();
     if (settings && settings->getTwoPlayerMode()) {
         if (s)
-            p1->motion().releaseButton();
+            p1->motion().releaseButton(*this);
         else if (dualMode_)
-            p2->motion().releaseButton();
+            p2->motion().releaseButton(*this);
         return;
     }
-    p1->motion().releaseButton();
-    if (dualMode_) p2->motion().releaseButton();
+    p1->motion().releaseButton(*this);
+    if (dualMode_) p2->motion().releaseButton(*this);
 }
 
 void EditorPlaytest::stepPlayer(PlayerObject& player, float step) {
@@ -478,13 +478,12 @@ void EditorPlaytest::toggleDualMode(GameObject* portal, bool on, PlayerObject* p
     p2->motion().dualMode = on;
     if (on) {
         newP2Run_ = true;
-        p2->motion().spawnFromPlayer(p1->motion());
-        p2->setOpacity(255);
+        p2->spawnFromPlayer(*p1, *this);
         pictures_.showPlayer2(true, p2->motion());
         dualPortal_ = portal;
     } else {
-        if (player == p2) p1->motion().copyAttributes(p2->motion());
-        p2->motion().releaseButton();
+        if (player == p2) p1->copyAttributes(*p2, *this);
+        p2->motion().releaseButton(*this);
         p2->setOpacity(0);
         pictures_.showPlayer2(false, p2->motion());
         dualPortal_ = nullptr;
