@@ -570,6 +570,12 @@ float EditorUI::xPosFromValue(float v) const {
     return s.length * v - s.xMin;
 }
 
+void EditorUI::sliderChanged() {
+    engine::Node* objectLayer = layer_->getObjectLayer();
+    objectLayer->setPosition({-xPosFromValue(c_.slider->getValue()), objectLayer->getPositionY()});
+    constrainGameLayerPosition();
+}
+
 void EditorUI::updateSlider() {
     if (c_.slider) c_.slider->setValue(valueFromXPos(layer_->getObjectLayer()->getPositionX()));
 }

@@ -158,7 +158,7 @@ bool PlayLayer::init(state::ZVGameLevel* level) {
     player1_ = PlayerObject::create(1);
     player2_ = PlayerObject::create(2);
     batch(Batch::Player)->addChild(player1_.get(), kPlayerZ);
-    pictures_.build(gameLayer_.get(), batch(Batch::Player), batch(Batch::AddPlayer));
+    pictures_.build(gameLayer_.get(), batch(Batch::Player), getBatchNodeAddPlayer());
 
     std::string text = platform::decompressString(level->getLevelString(), false, 0);
     if (level->getLevelType() == state::ZVLevelType::Official &&

@@ -622,8 +622,7 @@ void PlayLayer::pauseGame(bool fromBackground) {
     if (endTriggered_ || showingEndLayer_ || paused_ || (app && app->getPaused())) return;
     engine::Director::get()->setSmoothFixCheck(false);
     platform::PlatformToolbox::showCursor();
-    player1_->motion().releaseButton();
-    input_.recordAction(false, 1);
+    player1_->motion().releaseButton(*this);
     platform::FMODAudioEngine::sharedEngine()->pauseAllEffects();
     music_.pauseForMenu(practiceMode_);
     if (state::GameManager::sharedState()->getRecordGameplay()) platform::EveryplayToolbox::pauseRecording();

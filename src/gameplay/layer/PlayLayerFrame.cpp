@@ -96,7 +96,7 @@ void PlayLayer::stepPhysics(const SubSteps& step) {
                     if (press)
                         p->motion().pushButton(*this);
                     else
-                        p->motion().releaseButton();
+                        p->motion().releaseButton(*this);
                 }
             });
     }
@@ -133,9 +133,9 @@ void PlayLayer::processMoveActionsStep() {
         const MoveCNode& node = *moves.find(group);
         for (LevelObject* entry : groups_.group(group)) {
             objects::GameObject* o = entry->object();
-            if (o->getType() == objects::GameObjectType::Decoration) continue;
             objects::ObjectPlacement& p = o->placement();
-            if (!p.didUpdateLastPosition) {
+            // Decorations move with their group; only what collides keeps a last position.
+            if (o->getType() != objects::GameObjectType::Decoration && !p.didUpdateLastPosition) {
                 p.lastPosition = p.startPos + p.tempOffset;
                 p.didUpdateLastPosition = true;
                 movedList_.push_back(o);

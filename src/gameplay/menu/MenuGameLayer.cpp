@@ -176,10 +176,9 @@ double MenuGameLayer::pressProbability() const {
 void MenuGameLayer::tryJump(float) {
     double p = pressProbability();
     if (r() <= p && (motion_.onGround || motion_.isFlying())) {
-        motion_.pushButton(*this);
-        visuals_->placeStreakPoint(motion_);
+        motion_.pushButton(*this);  // a wave's press corners its trail
     } else {
-        motion_.releaseButton();
+        motion_.releaseButton(*this);
     }
 }
 
@@ -196,7 +195,7 @@ void MenuGameLayer::resetPlayer() {
         motion_.toggleFlyMode(true, *this);
         visuals_->updatePlayerShipFrame(nint(25 * r()));
     } else if (f < 0.3 && !motion_.rollMode) {
-        motion_.releaseButton();
+        motion_.releaseButton(*this);
         motion_.toggleRollMode(true, *this);
         if (visuals_->getScaleX() == 1) visuals_->updatePlayerRollFrame(drawFrame(18));
     } else if (f < 0.45 && !motion_.birdMode) {

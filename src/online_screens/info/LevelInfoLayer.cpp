@@ -14,7 +14,6 @@
 #include "gameplay/layer/PlayLayer.h"
 #include "online/GameLevelManager.h"
 #include "online/accounts/ZVAccountManager.h"
-#include "online/cache/RequestKeys.h"
 #include "online/levels/LevelTransfers.h"
 #include "online/levels/SavedLevels.h"
 #include "online/songs/MusicDownloadManager.h"
@@ -67,7 +66,6 @@ constexpr int kMaxPasswordDigits = 6;
 constexpr int kMenuZ = 5;
 constexpr int kCompressedRecordVersion = 19;
 constexpr float kStartHintDrop = 40;  // the Start picture under the play button
-constexpr double kUpdateWindow = 3600;
 constexpr const char* kViewedProfileHint = "0047";
 const char* const kErrorTitle = "Error";
 
@@ -444,7 +442,7 @@ void LevelInfoLayer::startUpdate() {
 void LevelInfoLayer::onUpdate() {
     if (shouldDownloadLevel()) return downloadLevel();
     online::GameLevelManager* glm = online::GameLevelManager::sharedState();
-    if (glm->cache().isTimeValid(online::keys::level(level_->getLevelID()), kUpdateWindow))
+    if (glm->transfers().isUpdateValid(level_->getLevelID()))
         return showUpdateAlert(online::UpdateResponse::Current);
     startUpdate();
 }

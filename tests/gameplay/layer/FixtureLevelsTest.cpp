@@ -431,6 +431,21 @@ TEST_F(FixtureLevelTest, MirrorDualSlopesPlatformsAndCrushing) {
          550,
          false,
          [](const Outcome& r) { EXPECT_FLOAT_EQ(r.end.position.y, kOnFloor + 30); }},
+        // A decoration laid over the blocks (a skin) rides up with its group.
+        {"a decoration in the group rises with it",
+         level({blocks(300, 600, -15, ",57,2"), "1,867,2,450,3,-15,57,2",
+                "1,901,2,330,3,200,51,2,29,30,10,0.2"}),
+         {},
+         550,
+         false,
+         [](const Outcome& r) {
+             for (const auto& e : r.layer->allObjects())
+                 if (e->object()->getObjectKey() == 867) {
+                     EXPECT_FLOAT_EQ(e->object()->getRealPosition().y, e->object()->getStartPos().y + 30);
+                     return;
+                 }
+             ADD_FAILURE() << "the decoration was not loaded";
+         }},
         {"the same block at rest lets the cube pass",
          level({"1,1,2,390,3,45,57,3", "1,1,2,420,3,45,57,3"}),
          {},
