@@ -298,7 +298,7 @@ void EditorUI::onDeleteSelected() {
         engine::Ref<engine::Object> record = layer_->createDeleteRecord(doomed);
         bool entry = false;
         for (GameObject* obj : doomed) {
-            entry |= obj->getObjectKey() == 747;
+            entry |= obj->getObjectKey() == objects::ObjectId::TeleportEntry;
             deleteObject(obj, true);
         }
         layer_->addToUndoList(record.get(), false);
@@ -316,7 +316,7 @@ void EditorUI::onDelete() {
         bool portalsDropped = false;
         for (GameObject* obj : objs) {
             if (!EditorClipboard::shouldDeleteObject(obj)) continue;
-            if (obj->getObjectKey() == 747 && !portalsDropped) {
+            if (obj->getObjectKey() == objects::ObjectId::TeleportEntry && !portalsDropped) {
                 deselectTargetPortals();
                 portalsDropped = true;
             }
@@ -327,7 +327,7 @@ void EditorUI::onDelete() {
             GameObject* o = EditorSelection::getCycledObject(objs, true, touchCounter_);
             if (!o) break;
             if (EditorClipboard::shouldDeleteObject(o)) {
-                if (o->getObjectKey() == 747) deselectTargetPortals();
+                if (o->getObjectKey() == objects::ObjectId::TeleportEntry) deselectTargetPortals();
                 deleteObject(o, false);
                 break;
             }
