@@ -32,7 +32,7 @@ constexpr int kFirstObjectID = 10;
 int nextObjectID = kFirstObjectID;
 
 constexpr IdRange kRingIds[] = {36, 84, 141, 1022};
-constexpr IdRange kTeleportIds[] = {747, 749};
+constexpr IdRange kTeleportIds[] = {ObjectId::TeleportEntry, ObjectId::TeleportExit};
 constexpr IdRange kAnimatedIds[] = {918, 919, 1327, 1328};
 
 constexpr int kRandomPitId = 9;
@@ -127,7 +127,7 @@ GameObject* GameObject::createWithKey(int id) {
     if (id == 0 || frame.empty()) return nullptr;
     GameObject* object = nullptr;
     // The start position counts among the triggers but is a kind of its own.
-    if (id == kStartPosId)
+    if (id == ObjectId::StartPos)
         object = StartPosObject::create();
     else if (isTriggerId(id))
         object = EffectGameObject::create(frame);
@@ -137,7 +137,7 @@ GameObject* GameObject::createWithKey(int id) {
         object = TeleportPortalObject::create(frame);
     else if (inSet(kAnimatedIds, id))
         object = AnimatedGameObject::create(id);
-    else if (id == kTextObjectId)
+    else if (id == ObjectId::TextObject)
         object = createWithTexture(textObjectTexture());
     else
         object = createWithFrame(frame);
@@ -193,8 +193,8 @@ bool GameObject::initWithTexture(engine::Texture2D* texture) {
 
 void GameObject::commonSetup() {
     editor_.editorMode = state::GameManager::sharedState()->getEditMode();
-    colors_.main = ZVSpriteColor::create();
-    colors_.main->setDefaultColorMode(channel::kObject);
+    colors_.spriteColor01 = ZVSpriteColor::create();
+    colors_.spriteColor01->setDefaultColorMode(channel::Object);
     look_.objectZ = 2;
     engine::Size size = getContentSize();
     box_.width = size.width;
@@ -215,7 +215,7 @@ void GameObject::commonSetup() {
 
 void GameObject::customSetup() {
     applyTraits(traitsFor(objectKey_));
-    if (objectKey_ == kUserCoinId) setupUserCoinColor();
+    if (objectKey_ == ObjectId::UserCoin) setupUserCoinColor();
 }
 
 // A user coin keeps its own colour; in another player's level whose coins the
@@ -298,12 +298,12 @@ void GameObject::applyTraits(const IdTraits& t) {
         setFrameName(fmt::format("pit_b_{:02d}_001.png", n));
     }
     if (t.has(kRandomFire)) {
-        animation_.speed = platform::randRange(kFireSpeedLow, kFireSpeedHigh);
+        animation_.animationSpeed = platform::randRange(kFireSpeedLow, kFireSpeedHigh);
         if (platform::randomUnit() < kFirePausedChance) {
-            animation_.startsPaused = true;
-            animation_.pauseLength = -1;
+            animation_.animationStartsPaused = true;
+            animation_.animationPauseLength = -1;
         } else {
-            animation_.timeOffset = platform::randRange(0, kFireMaxTimeOffset);
+            animation_.animationTimeOffset = platform::randRange(0, kFireMaxTimeOffset);
         }
     }
     if (inEditor && t.has(kTriggerLabel)) editor_.showsTriggerLabel = true;
@@ -369,7 +369,7 @@ std::string GameObject::getBallFrame(int n) {
 int GameObject::getParentMode() const {
     if (editor_.showsTriggerLabel) return 4;
     if (look_.addToBatch2) return 1;
-    if (objectKey_ == kTextObjectId) return 2;
+    if (objectKey_ == ObjectId::TextObject) return 2;
     if (traitsFor(objectKey_).has(kRandomFire)) return 3;
     return 0;
 }
@@ -559,8 +559,8 @@ void GameObject::resetObject() {
     setRotation(placement_.startRotation);
     setFlipX(placement_.startFlipX);
     setFlipY(placement_.startFlipY);
-    animation_.timeShift = 0;
-    animation_.pauseLength = animation_.startsPaused ? -1 : 0;
+    animation_.animationTimeShift = 0;
+    animation_.animationPauseLength = animation_.animationStartsPaused ? -1 : 0;
     if (!(placement_.tempOffset == Vec2())) {
         placement_.tempOffset = {};
         box_.textureRectDirty = box_.objectRectDirty = true;

@@ -70,9 +70,9 @@ struct ObjectGroups {
     static constexpr int kMaxGroups = 10;
     static constexpr int kMaxGroupId = 1100;  // the group tables have one slot per id up to here
     std::array<int16_t, kMaxGroups> ids{};
-    int count = 0;
-    int disabledCount = 0;
-    bool disabled = false;
+    int groupCount = 0;
+    int groupDisabledCount = 0;
+    bool groupDisabled = false;
     bool isGroupParent = false;
     bool groupUpdated = false;
 };
@@ -109,12 +109,12 @@ struct EditorState {
 struct AnimationState {
     bool hasSyncedAnimation = false;
     int syncedFrame = 0;
-    float timeOffset = 0;
-    float pauseLength = 0;
-    float pauseStart = 0;
-    float timeShift = 0;
-    bool startsPaused = false;
-    float speed = 1;
+    float animationTimeOffset = 0;
+    float animationPauseLength = 0;
+    float animationPauseStart = 0;
+    float animationTimeShift = 0;
+    bool animationStartsPaused = false;
+    float animationSpeed = 1;
 };
 
 // What the object runs and shows of its own while in play: its endless

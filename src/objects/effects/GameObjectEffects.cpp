@@ -158,7 +158,7 @@ void GameObject::setupCoinArt() {
     effects_.particleOffset = kCoinParticleOffset;
     effects_.particle = createAndAddParticle(static_cast<int>(type_), kCoinParticle, kCoinParticleTag,
                                              static_cast<int>(engine::ParticlePositionType::Grouped));
-    if (effects_.particle && objectKey_ == kUserCoinId) {
+    if (effects_.particle && objectKey_ == ObjectId::UserCoin) {
         engine::ParticleSystem* p = effects_.particle.get();
         p->setStartColor({1, 1, 1, p->getStartColor().a});
         p->setEndColor({0.5f, 0.5f, 0.5f, p->getEndColor().a});
@@ -166,10 +166,10 @@ void GameObject::setupCoinArt() {
 }
 
 void GameObject::setupPlayEffects(const IdTraits& t) {
-    if (objectKey_ == kLevelCoinId) setupCoinAnimation();
+    if (objectKey_ == ObjectId::SecretCoin) setupCoinAnimation();
     if (const ParticleTrait* p = t.particle) {
         bool coinCollected =
-            objectKey_ == kLevelCoinId && currentPlayHost() && currentPlayHost()->hasUniqueCoin(this);
+            objectKey_ == ObjectId::SecretCoin && currentPlayHost() && currentPlayHost()->hasUniqueCoin(this);
         if (!coinCollected) {
             effects_.particleOffset = p->offset;
             effects_.particle = createAndAddParticle(static_cast<int>(type_), p->plist, p->tag,
@@ -187,7 +187,7 @@ void GameObject::setupPlayEffects(const IdTraits& t) {
         setMyAction(createRotateAction(speed, 0));
         effects_.hasMyAction = true;
     }
-    if (objectKey_ == kKeyId) {
+    if (objectKey_ == ObjectId::KeyObject) {
         effects_.actionOnChild = true;
         effects_.hasMyAction = true;
         auto half = [](float dy) {
@@ -204,8 +204,8 @@ void GameObject::updateSyncedAnimation(float time) {
     if (!a) return;
     AnimationState& s = animation_;
     auto startPause = [&] {
-        s.pauseStart = time;
-        s.pauseLength = kPauseLow + kPauseSpread * static_cast<float>(platform::randomUnit());
+        s.animationPauseStart = time;
+        s.animationPauseLength = kPauseLow + kPauseSpread * static_cast<float>(platform::randomUnit());
     };
     auto show = [&](int i) {
         s.syncedFrame = i + 1;
@@ -226,19 +226,19 @@ void GameObject::updateSyncedAnimation(float time) {
     };
 
     if (a->pauses) {
-        if (s.pauseLength == kStartsPaused) {
+        if (s.animationPauseLength == kStartsPaused) {
             show(a->count - 1);
             startPause();
             return;
         }
-        if (s.pauseLength > 0) {
-            if (time - s.pauseStart < s.pauseLength) return;
-            s.timeShift -= s.pauseLength;
-            s.pauseLength = 0;
+        if (s.animationPauseLength > 0) {
+            if (time - s.animationPauseStart < s.animationPauseLength) return;
+            s.animationTimeShift -= s.animationPauseLength;
+            s.animationPauseLength = 0;
         }
     }
-    float frameTime = a->pauses ? a->frameTime / s.speed : a->frameTime;
-    float t = time + s.timeOffset + s.timeShift;
+    float frameTime = a->pauses ? a->frameTime / s.animationSpeed : a->frameTime;
+    float t = time + s.animationTimeOffset + s.animationTimeShift;
     int i = static_cast<int>(std::floor(t / frameTime)) % a->count;
     if (i < 0) i += a->count;
     if (i + 1 == s.syncedFrame) return;
