@@ -172,15 +172,17 @@ class Node : public Object {
     void insertChild(Node* child, int z);
     void detachChild(Node* child, std::size_t index, bool cleanup);
 
+    // Declared beside the flags above, into the bytes their alignment leaves:
+    // every sprite of a level is a node.
+    mutable bool childrenSorted_ = true;
+    mutable bool transformDirty_ = true;
     Node* parent_ = nullptr;
     mutable std::vector<Ref<Node>> children_;
-    mutable bool childrenSorted_ = true;
     int zOrder_ = 0;
     int tag_ = kDefaultTag;
     uint64_t orderOfArrival_ = 0;
     Ref<Object> userObject_;
     mutable AffineTransform transform_;
-    mutable bool transformDirty_ = true;
     // The cosine and sine of `cosSinRotation_` degrees, clockwise.
     mutable float cosSinRotation_ = 0, rotationCos_ = 1, rotationSin_ = 0;
 };
