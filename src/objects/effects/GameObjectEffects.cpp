@@ -2,13 +2,17 @@
 // endless turn or bob, the coins' spin, and the frames the fires, waves and
 // loaders take from the shared clock.
 
+#include <array>
 #include <cmath>
+#include <cstdint>
+#include <iterator>
 
 #include "engine/actions/Actions.h"
 #include "engine/render/Animate.h"
 #include "engine/render/Animation.h"
 #include "engine/render/SpriteFrame.h"
 #include "engine/render/SpriteFrameCache.h"
+#include "objects/catalogue/CatalogueTable.h"
 #include "objects/core/GameObject.h"
 #include "objects/core/ObjectHost.h"
 #include "objects/setup/ObjectTraits.h"
@@ -63,10 +67,17 @@ constexpr SyncedAnimation kSynced[] = {
      SyncedPart::ColorSprite, false, 0},
 };
 
+// The entry of each id, or -1: asked for every object in view every frame.
+constexpr auto kSyncedIndex = [] {
+    std::array<int8_t, kMaxObjectId + 1> index{};
+    index.fill(-1);
+    for (std::size_t i = 0; i < std::size(kSynced); ++i) index[kSynced[i].id] = static_cast<int8_t>(i);
+    return index;
+}();
+
 const SyncedAnimation* syncedAnimationOf(int id) {
-    for (const SyncedAnimation& a : kSynced)
-        if (a.id == id) return &a;
-    return nullptr;
+    if (id < 0 || id > kMaxObjectId || kSyncedIndex[id] < 0) return nullptr;
+    return &kSynced[kSyncedIndex[id]];
 }
 
 // A wave swings out and back: frame numbers, negative where mirrored.
