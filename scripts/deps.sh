@@ -5,7 +5,7 @@ ZV_PACKAGES=(
   libsdl2-dev libgles-dev libegl-dev libsndfile1-dev libsodium-dev
   libcairo2-dev libfreetype-dev libsqlite3-dev libcpp-httplib-dev libcli11-dev
   libgtest-dev libbenchmark-dev clang-format sox libsox-fmt-mp3
-  fonts-dejavu-core fonts-liberation2 fonts-league-spartan fonts-comfortaa fonts-lato fonts-cantarell
+  fonts-dejavu-core fonts-dejavu-extra fonts-liberation2 fonts-league-spartan fonts-comfortaa fonts-lato fonts-cantarell
   xvfb xauth xdotool
 )
 # Only for the fuzz targets (scripts/fuzz.sh), so that a plain build stays lean.

@@ -44,7 +44,7 @@ const std::vector<FontSpec> kFonts{
     {"zvFont04", "Lato-BlackItalic.ttf", "DejaVuSans-BoldOblique.ttf", kBigLine, 0, kBold, false},
     {"zvFont05", "DejaVuSerif-Bold.ttf", "DejaVuSerif-Bold.ttf", kBigLine, 0, kBold, false},
     {"zvFont06", "LiberationMono-Bold.ttf", "DejaVuSansMono-Bold.ttf", kBigLine, 0, kBold, false},
-    {"zvFont07", "DejaVuSansCondensed-Bold.ttf", "DejaVuSansCondensed-Bold.ttf", kBigLine, 0, kBold, false},
+    {"zvFont07", "DejaVuSansCondensed-Bold.ttf", "DejaVuSans-Bold.ttf", kBigLine, 0, kBold, false},
     {"zvFont08", "LiberationSans-Bold.ttf", "DejaVuSans-Bold.ttf", kBigLine, 0, kBold, false},
     {"zvFont09", "Lato-Heavy.ttf", "DejaVuSans-Bold.ttf", kBigLine, 0, kThin, false},
     {"zvFont10", "LeagueSpartan-SemiBold.otf", "DejaVuSans-Bold.ttf", kBigLine, 0, kThin, false},

@@ -59,8 +59,10 @@ constexpr std::array kRoutes{
                  [](M& m, S a, S t) { m.votes().onRateStarsCompleted(a, t); }},
     RequestRoute{T::DeleteServerLevel, "deleteZVLevelUser20.php", I, RequestSecret::Delete,
                  [](M& m, S a, S t) { m.transfers().onDeleteServerLevelCompleted(a, t); }},
-    RequestRoute{T::SetLevelStars, "", V, G, [](M&, S, S) {}},
-    RequestRoute{T::SetLevelFeatured, "", V, G, [](M&, S, S) {}},
+    RequestRoute{T::SetLevelStars, "", V, G,
+                 [](M& m, S a, S t) { m.votes().onSetLevelStarsCompleted(a, t); }},
+    RequestRoute{T::SetLevelFeatured, "", V, G,
+                 [](M& m, S a, S t) { m.votes().onSetLevelFeaturedCompleted(a, t); }},
     RequestRoute{T::UpdateUserScore, "updateZVUserScore21.php", I, G,
                  [](M& m, S a, S) { m.scores().onUpdateUserScoreCompleted(a); }},
     RequestRoute{T::GetLeaderboardScores, "getZVScores20.php", I, G,
@@ -75,7 +77,8 @@ constexpr std::array kRoutes{
                  [](M& m, S a, S t) { m.votes().onLikeItemCompleted(a, t); }},
     RequestRoute{T::RestoreItems, "restoreZVItems.php", O, G,
                  [](M& m, S a, S) { m.restore().onRestoreItemsCompleted(a); }},
-    RequestRoute{T::SubmitUserInfo, "submitZVUserInfo.php", O, G, [](M&, S, S) {}},
+    RequestRoute{T::SubmitUserInfo, "submitZVUserInfo.php", O, G,
+                 [](M& m, S a, S t) { m.scores().onSubmitUserInfoCompleted(a, t); }},
     RequestRoute{T::ReportLevel, "reportZVLevel.php", O, G,
                  [](M& m, S a, S t) { m.votes().onReportLevelCompleted(a, t); }},
     RequestRoute{T::UpdateDescription, "updateZVDesc20.php", I, G,
@@ -93,7 +96,7 @@ constexpr std::array kRoutes{
     RequestRoute{T::AcceptFriendRequest, "acceptZVFriendRequest20.php", I, G,
                  [](M& m, S a, S t) { m.friends().onAcceptFriendRequestCompleted(a, t); }},
     RequestRoute{T::ReadFriendRequest, "readZVFriendRequest20.php", I, G,
-                 [](M& m, S, S t) { m.actions().finish(t); }},
+                 [](M& m, S a, S t) { m.friends().onReadFriendRequestCompleted(a, t); }},
     RequestRoute{T::RemoveFriend, "removeZVFriend20.php", I, G,
                  [](M& m, S a, S t) { m.friends().onRemoveFriendCompleted(a, t); }},
     RequestRoute{T::BlockUser, "blockZVUser20.php", I, G,
@@ -112,7 +115,7 @@ constexpr std::array kRoutes{
                  [](M& m, S a, S t) { m.messages().onUploadUserMessageCompleted(a, t); }},
     RequestRoute{T::GetUsers, "getZVUsers20.php", V, G,
                  [](M& m, S a, S t) { m.scores().onGetUsersCompleted(a, t); }},
-    RequestRoute{T::BanUser, "", V, G, [](M&, S, S) {}},
+    RequestRoute{T::BanUser, "", V, G, [](M& m, S a, S t) { m.votes().onBanUserCompleted(a, t); }},
     RequestRoute{T::RequestUserAccess, "requestUserAccess.php", I, G,
                  [](M& m, S a, S) { m.votes().onRequestUserAccessCompleted(a); }},
     RequestRoute{T::GetLevelSaveData, "getSaveData.php", V, G,
@@ -259,8 +262,13 @@ void GameLevelManager::send(ZVHttpType type, const FormBody& body, const std::st
                             std::string_view path) {
     const RequestRoute* route = routeFor(type);
     if (path.empty() && route) path = route->path;
+    ProcessHttpRequest(OnlineTransport::urlFor(path), body.str(), tag, type);
+}
+
+void GameLevelManager::ProcessHttpRequest(std::string url, std::string body, std::string tag,
+                                          ZVHttpType type) {
     engine::Weak<GameLevelManager> self(this);
-    OnlineTransport::Post post{OnlineTransport::urlFor(path), body.str(), tag, static_cast<int>(type), 0};
+    OnlineTransport::Post post{std::move(url), std::move(body), tag, static_cast<int>(type), 0};
     engine::HttpRequest* sent =
         OnlineTransport::post(std::move(post), [self](const engine::HttpResponse& response) {
             if (GameLevelManager* manager = self.get()) manager->onProcessHttpRequestCompleted(response);

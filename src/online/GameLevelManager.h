@@ -88,14 +88,16 @@ class GameLevelManager : public engine::Node, public state::SaveSection {
     std::string_view secretFor(ZVHttpType type) const;
     // Posts to the type's endpoint (or `path` when given) with the tag.
     void send(ZVHttpType type, const FormBody& body, const std::string& tag, std::string_view path = {});
+    // Posts one body to an address; the answer comes back through `handleIt`.
+    void ProcessHttpRequest(std::string url, std::string body, std::string tag, ZVHttpType type);
     // Routes an answer to its handler; a failure arrives as "-1".
     void handleIt(bool success, const std::string& answer, const std::string& tag, ZVHttpType type);
 
-    RunningRequests& fetches() { return fetches_; }
-    RunningRequests& actions() { return actions_; }
-    bool isDLActive(const std::string& key) const { return fetches_.isRunning(key); }
-    void addDLToActive(const std::string& key) { fetches_.start(key); }
-    void removeDLFromActive(const std::string& key) { fetches_.finish(key); }
+    RunningRequests& fetches() { return runningFetchesDict_; }
+    RunningRequests& actions() { return runningActionsDict_; }
+    bool isDLActive(const std::string& key) const { return runningFetchesDict_.isRunning(key); }
+    void addDLToActive(const std::string& key) { runningFetchesDict_.start(key); }
+    void removeDLFromActive(const std::string& key) { runningFetchesDict_.finish(key); }
 
     AnswerCache& cache() { return cache_; }
     DelegateSlots& slots() { return slots_; }
@@ -129,8 +131,8 @@ class GameLevelManager : public engine::Node, public state::SaveSection {
   private:
     void onProcessHttpRequestCompleted(const engine::HttpResponse& response);
 
-    RunningRequests fetches_;
-    RunningRequests actions_;
+    RunningRequests runningFetchesDict_;
+    RunningRequests runningActionsDict_;
     AnswerCache cache_;
     DelegateSlots slots_;
     std::unique_ptr<CreatorNames> names_;

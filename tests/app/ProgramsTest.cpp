@@ -102,6 +102,15 @@ TEST(ProgramsTest, StartUpFailuresGiveOneLineOnStandardErrorAndAFailingExit) {
          {"--data-dir", data},
          {{"SDL_VIDEODRIVER", "x11"}, {"DISPLAY", ""}, {"WAYLAND_DISPLAY", ""}},
          "zarvix: cannot open the display"},
+        // With no display and no driver asked for, the game must not run on
+        // in a window that nobody sees.
+        {ZV_DESKTOP_PROGRAM,
+         {"--data-dir", data},
+         {{"SDL_VIDEODRIVER", ""},
+          {"DISPLAY", ""},
+          {"WAYLAND_DISPLAY", ""},
+          {"XDG_RUNTIME_DIR", temp.path().string()}},
+         "zarvix: cannot open the display"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.says);

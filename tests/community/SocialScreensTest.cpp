@@ -419,6 +419,40 @@ TEST_F(SocialScreensTest, SelectedMessagesGoTogetherAndTheirUnreadCountWithThem)
     EXPECT_EQ(page->getErrorLabel()->getString(), "Nothing found");
 }
 
+TEST_F(SocialScreensTest, DeletingTheLastMessageFromItsRowSaysThePageIsEmpty) {
+    ASSERT_TRUE(runUntil([&] { return glm()->messages().uploadUserMessage(bob_, "Only", "Body"); }));
+    settle();
+    logIn("bobby");
+    auto* page = openLoaded(community::MessagesProfilePage::create(false));
+    auto* row = find<community::ZVMessageCell>();
+    ASSERT_NE(row, nullptr);
+    engine::Ref<community::ActionFlow> flow(row->getFlow());
+    tapNode(row->getRemoveButton());
+    press(alertTitled("Delete"), true);
+    EXPECT_EQ(answerOf(flow.get()), "Message removed!");
+    closeSending(flow.get());
+    EXPECT_TRUE(all<community::ZVMessageCell>().empty());
+    EXPECT_TRUE(page->getErrorLabel()->isVisible()) << "a blank frame instead of the empty-list text";
+    EXPECT_EQ(page->getErrorLabel()->getString(), "Nothing found");
+}
+
+TEST_F(SocialScreensTest, UnblockingTheLastBlockedUserSaysTheListIsEmpty) {
+    logIn("bobby");
+    engine::Array* blocked = engine::Array::create();
+    auto* alice = online::ZVUserScore::create();
+    alice->setAccountID(alice_);
+    alice->setUserName("alice");
+    blocked->addObject(alice);
+    glm()->cache().storeWithoutStamp(blocked, "get_blocked");
+    auto* page = openLoaded(community::FriendsProfilePage::create(online::UserListType::Blocked));
+    ASSERT_EQ(all<community::ZVUserCell>().size(), 1u);
+    glm()->friends().removeUserFromList(alice_, online::UserListType::Blocked);
+    frames(2);
+    EXPECT_TRUE(all<community::ZVUserCell>().empty());
+    EXPECT_TRUE(page->getErrorLabel()->isVisible()) << "a blank frame instead of the empty-list text";
+    EXPECT_EQ(page->getErrorLabel()->getString(), "Nothing found");
+}
+
 TEST_F(SocialScreensTest, PagesOfMessagesTurnWithTheirArrowsAndLeaveTheirMarksBehind) {
     // One page holds ten; the eleventh goes onto the second page.
     for (int i = 0; i < 11; ++i) {

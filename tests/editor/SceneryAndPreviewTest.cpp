@@ -136,7 +136,7 @@ TEST_F(EditorTest, TriggersThatShowATargetCarryALabel) {
 
 TEST_F(EditorTest, SplittingATextObjectMakesOneObjectALetterAndUndoes) {
     LevelEditorLayer* l = open(level({}));
-    objects::GameObject* text = l->createObject(objects::GameObject::kTextObjectId, {300, 200}, true);
+    objects::GameObject* text = l->createObject(objects::ObjectId::TextObject, {300, 200}, true);
     text->updateTextObject("AB C");
     text->addToGroup(4);
     l->addToGroup(text, 4);
@@ -145,7 +145,7 @@ TEST_F(EditorTest, SplittingATextObjectMakesOneObjectALetterAndUndoes) {
     l->breakApartTextObject(text);
     std::vector<std::string> letters;
     for (const auto& o : l->getAllObjects()) {
-        ASSERT_EQ(o->getObjectKey(), objects::GameObject::kTextObjectId);
+        ASSERT_EQ(o->getObjectKey(), objects::ObjectId::TextObject);
         letters.push_back(o->getTextBlockString());
         EXPECT_EQ(o->getGroupID(0), 4);
         EXPECT_NEAR(o->getPositionY(), 200, 20);
@@ -170,7 +170,7 @@ TEST_F(EditorTest, SplittingATextObjectMakesOneObjectALetterAndUndoes) {
 
 TEST_F(EditorTest, SwitchingTheLevelFontRelaysEveryText) {
     LevelEditorLayer* l = open(level({}));
-    objects::GameObject* text = l->createObject(objects::GameObject::kTextObjectId, {300, 200}, true);
+    objects::GameObject* text = l->createObject(objects::ObjectId::TextObject, {300, 200}, true);
     text->updateTextObject("Hi");
     engine::SpriteBatchNode* batch = l->getBatchNodeText();
     l->updateLevelFont(l->getLevelSettings()->getFontIdx());

@@ -167,7 +167,7 @@ TEST_F(AnimatedObjectTest, TheBigBeastsPartsCarryGlowsAndItsHeadTheDetailColour)
     EXPECT_EQ(detail->getParent(), parts(m.get())[1].get());
     EXPECT_TRUE(m->colors().lockColorAsChild);
     EXPECT_TRUE(m->colors().colorSpriteIsChild);
-    EXPECT_EQ(m->getSecondaryColor()->getDefaultColorMode(), objects::channel::kWhite);
+    EXPECT_EQ(m->getSecondaryColor()->getDefaultColorMode(), objects::channel::White);
 
     m->updateChildSpriteColor({10, 20, 30});
     for (engine::Node* glow : glows->getChildren()) EXPECT_EQ(glow->getColor(), engine::Color3B(10, 20, 30));
@@ -212,7 +212,7 @@ TEST_F(AnimatedObjectTest, TheSmallBeastsColourTheirFirstPartAndGlowOnTheirSecon
         EXPECT_FLOAT_EQ(m->getGlowContainer()->getChildren()[0]->getScaleX(), 1.5f);
         EXPECT_EQ(m->getColorSprite(), parts(m.get())[0].get());
         ASSERT_TRUE(m->getSecondaryColor());
-        EXPECT_EQ(m->getSecondaryColor()->getDefaultColorMode(), objects::channel::kWhite);
+        EXPECT_EQ(m->getSecondaryColor()->getDefaultColorMode(), objects::channel::White);
         EXPECT_TRUE(m->colors().lockColorAsChild);
     }
 }

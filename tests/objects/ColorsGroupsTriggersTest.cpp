@@ -194,3 +194,21 @@ TEST_F(ObjectTest, RingsLookLargerInPlayAndPowerOncePerAttempt) {
     r->powerOnObject();
     EXPECT_EQ(r->circlesSpawned(), 2);
 }
+
+TEST_F(ObjectTest, ColourTriggersDriveTheirChannels) {
+    // The fixed triggers name their special channel and the custom one the
+    // channel it carries (7 here); a move trigger has no colour channel and
+    // targets its own, the default 1.
+    struct Case {
+        int id;
+        int colorIndex;
+        int targetIndex;
+    };
+    for (Case c : {Case{29, 1000, 1000}, Case{30, 1001, 1001}, Case{105, 1004, 1004}, Case{744, 1003, 1003},
+                   Case{900, 1009, 1009}, Case{915, 1002, 1002}, Case{899, 7, 7}, Case{901, 0, 1}}) {
+        auto o = load(fmt::format("1,{},2,0,3,0,23,7", c.id));
+        ASSERT_NE(dynamic_cast<EffectGameObject*>(o.get()), nullptr) << c.id;
+        EXPECT_EQ(o->getColorIndex(), c.colorIndex) << c.id;
+        EXPECT_EQ(trigger(o)->getTargetColorIndex(), c.targetIndex) << c.id;
+    }
+}

@@ -77,8 +77,8 @@ TEST_F(ObjectArtTest, SyncedFramesFollowTheSharedClock) {
     loadArt(1);
     if (HasFatalFailure()) return;
     auto fire = load("1,920,2,0,3,0");
-    fire->animation().timeOffset = 0;
-    fire->animation().pauseLength = 0;
+    fire->animation().animationTimeOffset = 0;
+    fire->animation().animationPauseLength = 0;
     fire->updateSyncedAnimation(0.17f);
     EXPECT_EQ(frameOf(fire.get()), "Fire_03_looped_003.png");
     EXPECT_EQ(frameOf(fire->getColorSprite()->getChildren()[0].get()), "Fire_03_2_looped_003.png");
@@ -87,18 +87,18 @@ TEST_F(ObjectArtTest, SyncedFramesFollowTheSharedClock) {
 
     // A flickering fire that starts paused shows its last frame and rests.
     auto flicker = load("1,921,2,0,3,0");
-    flicker->animation().pauseLength = -1;
-    flicker->animation().speed = 1;
-    flicker->animation().timeOffset = 0;
+    flicker->animation().animationPauseLength = -1;
+    flicker->animation().animationSpeed = 1;
+    flicker->animation().animationTimeOffset = 0;
     flicker->updateSyncedAnimation(1);
     EXPECT_EQ(frameOf(flicker.get()), "Fire_04_looped_011.png");
-    float pause = flicker->animation().pauseLength;
+    float pause = flicker->animation().animationPauseLength;
     EXPECT_GE(pause, 0.2f);
     EXPECT_LT(pause, 0.7f);
     flicker->updateSyncedAnimation(1 + pause / 2);
     EXPECT_EQ(frameOf(flicker.get()), "Fire_04_looped_011.png");
     flicker->updateSyncedAnimation(1 + pause + 0.01f);
-    EXPECT_EQ(flicker->animation().pauseLength, 0);
+    EXPECT_EQ(flicker->animation().animationPauseLength, 0);
     EXPECT_NE(frameOf(flicker.get()), "Fire_04_looped_011.png");
 
     // A wave swings back on mirrored frames.

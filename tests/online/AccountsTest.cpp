@@ -133,7 +133,7 @@ TEST_F(AccountsTest, UnlinkingForgetsThePreviousAccountsSocialWorld) {
     glm->cache().storeWithoutStamp(friends, "get_friends");
     // Pages past one that was never fetched go too.
     for (const char* key : {"messages_0_0", "messages_1_3", "fReq_1_2", "leaderboard_global"})
-        glm->cache().storeResult(engine::Array::create(), "0:0:10", key);
+        glm->cache().storeSearchResult(engine::Array::create(), "0:0:10", key);
     auto* profile = online::ZVUserScore::create();
     profile->setAccountID(44);
     glm->scores().storeUserInfo(profile);

@@ -86,6 +86,7 @@ TEST_F(BrowserTest, TheHubOpensTheSearchWhoseFiltersReachTheService) {
     browser = waitForBrowser();
     ASSERT_TRUE(browser);
     EXPECT_TRUE(!browser->getLevels() || browser->getLevels()->count() == 0u);
+    EXPECT_EQ(browser->getCountLabel()->getString(), " ") << "no first or last entry to count";
 }
 
 TEST_F(BrowserTest, OwnLevelsArePagedTenAtATime) {
@@ -203,6 +204,35 @@ TEST_F(BrowserTest, TheFiltersPopupKeepsTheSongFilterRules) {
     EXPECT_EQ(popup->getSongLabel()->getString().substr(0, 4), "01: ");
     tapNode(popup->getPrevSong());
     EXPECT_EQ(online_screens::SearchFilters::shared().song(), 1) << "no song before the first";
+}
+
+TEST_F(BrowserTest, EveryQuickSearchAndFilterBoxReachesItsOwnSetting) {
+    namespace fk = online_screens::filter_keys;
+    using state::SearchType;
+    for (SearchType type :
+         {SearchType::MostDownloaded, SearchType::MostLiked, SearchType::Trending, SearchType::Recent,
+          SearchType::Magic, SearchType::LatestStars, SearchType::Followed, SearchType::Friends}) {
+        director()->replaceScene(LevelSearchLayer::scene());
+        finishTransition();
+        auto* search = find<LevelSearchLayer>();
+        ASSERT_TRUE(search);
+        tapNode(search->getQuickButton(type));
+        finishTransition();
+        auto* browser = find<LevelBrowserLayer>();
+        ASSERT_TRUE(browser);
+        EXPECT_EQ(browser->getSearchObject()->getType(), type);
+    }
+    director()->replaceScene(LevelSearchLayer::scene());
+    finishTransition();
+    online_screens::MoreSearchLayer* popup = online_screens::MoreSearchLayer::create();
+    popup->show();
+    frames(30);
+    for (const char* key :
+         {fk::kUncompleted, fk::kFeatured, fk::kOriginal, fk::kTwoPlayer, fk::kNoStar, fk::kCoins}) {
+        const bool before = online_screens::SearchFilters::shared().flag(key);
+        tapNode(popup->getToggle(key));
+        EXPECT_NE(online_screens::SearchFilters::shared().flag(key), before) << key;
+    }
 }
 
 }  // namespace

@@ -261,7 +261,7 @@ TEST_F(LevelPageTest, CommentsLoadAndARefusedDeleteIsReportedAndUndone) {
     ASSERT_TRUE(info);
     info->onGetComments();
     ASSERT_TRUE(pump([&] { return !info->getCircle()->getParent(); }));
-    EXPECT_EQ(info->getCommentKey(), online::keys::comment(id, 0));
+    EXPECT_EQ(info->getCommentKey(), online::keys::getCommentKey(id, 0));
     EXPECT_TRUE(info->getEmptyLabel()->isVisible()) << "a level without comments says so";
 
     // A page holding one comment of this player (no account: the service refuses the delete).
@@ -273,7 +273,7 @@ TEST_F(LevelPageTest, CommentsLoadAndARefusedDeleteIsReportedAndUndone) {
     comment->setUserID(state::GameManager::sharedState()->getPlayerUserID());
     engine::Ref<engine::Array> comments(engine::Array::create());
     comments->addObject(comment);
-    glm->cache().storeResult(comments.get(), "1:0:1", info->getCommentKey());
+    glm->cache().storeCommentsResult(comments.get(), "1:0:1", info->getCommentKey());
     info->loadPage(0);
     frames(2);
     EXPECT_FALSE(info->getEmptyLabel()->isVisible());
@@ -306,8 +306,8 @@ TEST_F(LevelPageTest, AVotePopupNeverCallsARowFreedUnderIt) {
     comment->setUserID(99999);
     engine::Ref<engine::Array> comments(engine::Array::create());
     comments->addObject(comment);
-    online::GameLevelManager::sharedState()->cache().storeResult(comments.get(), "1:0:1",
-                                                                 online::keys::comment(id, 0));
+    online::GameLevelManager::sharedState()->cache().storeCommentsResult(comments.get(), "1:0:1",
+                                                                         online::keys::getCommentKey(id, 0));
     info->loadPage(0);
     frames(1);
     auto* cell = find<online_screens::CommentCell>(info);
@@ -326,11 +326,23 @@ TEST_F(LevelPageTest, AVotePopupNeverCallsARowFreedUnderIt) {
 }
 
 TEST_F(LevelPageTest, TheCommentEntryCountsDownAndAnEmptyCommentIsNotSent) {
+    // The screen beneath, which would take Enter as its play key.
+    struct KeyRecorder : engine::Layer {
+        std::vector<int> keys;
+        void keyDown(int key) override { keys.push_back(key); }
+    };
+    auto* beneath = engine::create<KeyRecorder>();
+    running()->addChild(beneath);
+    beneath->setKeyboardEnabled(true);
     auto* share =
         online_screens::ShareCommentLayer::create("Add Comment", 100, online::CommentType::Level, 3);
     engine::MissingResources::clear();
     share->show();
     frames(1);
+    director()->dispatchKey(engine::KEY_Enter, true);
+    director()->dispatchKey(engine::KEY_Enter, false);
+    frames(2);
+    EXPECT_TRUE(beneath->keys.empty()) << "Enter passed through the comment entry";
     // The text area shows the text; the field has no label and hides its own.
     EXPECT_EQ(engine::MissingResources::names(), std::vector<std::string>{});
     EXPECT_FALSE(share->getInput()->getLabel());

@@ -41,7 +41,6 @@
 #include "ui/text/TextArea.h"
 #include "ui/widgets/FramedPopup.h"
 #include "ui/widgets/ListBackdrop.h"
-#include "ui/widgets/NumberField.h"
 #include "ui/widgets/ProgressBar.h"
 #include "ui/widgets/Slider.h"
 #include "ui/widgets/SpriteButton.h"
@@ -213,11 +212,6 @@ TEST_F(ScreenshotTest, SliderAndFields) {
     slider->setPosition(240, 270);
     slider->setValue(0.65f);
     scene()->addChild(slider);
-
-    ui::NumberField* field = ui::NumberField::create({}, nullptr);
-    field->setValue(42);
-    field->setPosition(120, 190);
-    scene()->addChild(field);
 
     engine::Menu* menu = addMenu();
     ui::ToggleSpec spec;

@@ -53,7 +53,7 @@ TEST_F(BitmapFontCacheTest, KeysByFileAndScaleAndRereadsAfterAPurge) {
     ui::FontObject* one = cache->fontWithConfigFile("chatFont.fnt", 1);
     ui::FontObject* half = cache->fontWithConfigFile("chatFont.fnt", 0.5f);
     EXPECT_NE(one, half);
-    EXPECT_EQ(one->widths(), half->widths());
+    EXPECT_EQ(one->fontWidths(), half->fontWidths());
     EXPECT_GT(one->getFontWidth('A'), 0);
     EXPECT_EQ(cache->fontWithConfigFile("chatFont.fnt", 1), one);
     EXPECT_EQ(cache->size(), 2u);

@@ -1,5 +1,5 @@
 // The shared pieces screens are built from: the popup frame, the labelled
-// check box, the number field, the progress bar, row stripes, button pages.
+// check box, the progress bar, row stripes, button pages.
 
 #include "UiFixture.h"
 #include "engine/nodes/Menu.h"
@@ -8,7 +8,6 @@
 #include "ui/bars/ListButtonPage.h"
 #include "ui/buttons/MenuItemSpriteExtra.h"
 #include "ui/widgets/FramedPopup.h"
-#include "ui/widgets/NumberField.h"
 #include "ui/widgets/ProgressBar.h"
 #include "ui/widgets/SpriteButton.h"
 #include "ui/widgets/StripedRow.h"
@@ -73,27 +72,6 @@ TEST_F(WidgetsTest, ALabelledCheckBoxSitsBesideItsLabelAndToggles) {
     tap({100, 200});
     EXPECT_EQ(calls, 1);
     EXPECT_TRUE(made.toggle->getIsActive());
-}
-
-TEST_F(WidgetsTest, TheNumberFieldStepsWithinItsLimitsAndReportsChanges) {
-    std::vector<int> heard;
-    ui::NumberFieldSpec spec;
-    spec.value = 9;
-    spec.maxValue = 10;
-    ui::NumberField* field =
-        ui::NumberField::create(spec, [&](ui::NumberField*, int v) { heard.push_back(v); });
-    field->setPosition(240, 160);
-    scene()->addChild(field);
-    frames(1);
-    engine::Vec2 right = centreOf(field->getRightArrow()), left = centreOf(field->getLeftArrow());
-    tap(right);
-    tap(right);  // at the limit: no change, nothing told
-    EXPECT_EQ(heard, (std::vector<int>{10}));
-    EXPECT_EQ(field->getLabel()->getString(), "10");
-    field->setValue(-5);
-    EXPECT_EQ(field->getValue(), 0);
-    tap(left);
-    EXPECT_EQ(heard.size(), 1u);
 }
 
 TEST_F(WidgetsTest, TheProgressBarCutsItsFill) {

@@ -1,7 +1,9 @@
 // The level's backdrops: 13 backgrounds (512 x 512, repeating sideways) and
 // 11 grounds (128 x 128 tiles, the last four with a second layer in the
 // second ground colour), all in greys that the level's colours tint, and
-// the pickers' thumbnails of each, tinted in the default colours.
+// the pickers' thumbnails of each, tinted in the default colours. The second
+// layer is an opaque band (128 x 32) along the ground's top edge: the game
+// draws it without blending over the first layer, which shows below it.
 
 #include <cmath>
 #include <cstdint>
@@ -17,6 +19,7 @@ namespace {
 constexpr double kPi = 3.14159265358979323846;
 constexpr double kBg = 512;
 constexpr double kGround = 128;
+constexpr double kBand = 32;
 constexpr int kBackgrounds = 13;
 constexpr int kGrounds = 11;
 constexpr int kFirstTwoLayerGround = 8;
@@ -419,64 +422,70 @@ void gBaseSmooth(cairo_t* cr) {
     groundBase(cr, 1, 0.45);
 }
 
-// ...and an overlay in the second colour.
-void gOverTopBand(cairo_t* cr) {
-    rect(cr, 0, 0, 128, 16);
-    draw::setVerticalGradient(cr, 0, 16, Rgba{1, 1, 1, 1}, Rgba{0.75, 0.75, 0.75, 1});
+// ...and a band in the second colour along the top, opaque in every pixel.
+void bandBase(cairo_t* cr, double top, double bottom) {
+    rect(cr, 0, 0, kGround, kBand);
+    draw::setVerticalGradient(cr, 0, kBand, Rgba{top, top, top, 1}, Rgba{bottom, bottom, bottom, 1});
     cairo_fill(cr);
-    for (double x = 0; x < 128; x += 16) poly(cr, {{x, 16}, {x + 16, 16}, {x + 8, 26}});
-    fillGrey(cr, 0.75);
 }
-void gOverDiagonal(cairo_t* cr) {
-    for (double k = -128; k < 256; k += 64) {
-        poly(cr, {{k, 0}, {k + 14, 0}, {k + 142, 128}, {k + 128, 128}});
-        fillGrey(cr, 1, 0.6);
+void bandLowerEdge(cairo_t* cr) {
+    rect(cr, 0, kBand - 2, kGround, 2);
+    fillGrey(cr, 0.55);
+}
+void gBandTeeth(cairo_t* cr) {
+    bandBase(cr, 1, 0.8);
+    for (double x = 0; x < kGround; x += 16) poly(cr, {{x, 14}, {x + 16, 14}, {x + 8, 26}});
+    fillGrey(cr, 0.62);
+    bandLowerEdge(cr);
+}
+void gBandDiagonal(cairo_t* cr) {
+    bandBase(cr, 0.85, 0.75);
+    for (double k = -kBand; k < kGround; k += 32) {
+        poly(cr, {{k, 0}, {k + 12, 0}, {k + 12 + kBand, kBand}, {k + kBand, kBand}});
+        fillGrey(cr, 1);
     }
+    bandLowerEdge(cr);
 }
-void gOverRings(cairo_t* cr) {
-    for (double x : {32.0, 96.0})
-        for (double y : {34.0, 98.0}) {
-            disc(cr, x, y, 18);
-            disc(cr, x, y, 13);
-            cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
-            fillGrey(cr, 1, 0.55);
-            cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
-        }
-}
-void gOverFrame(cairo_t* cr) {
-    for (double x : {0.0, 64.0}) {
-        draw::roundedRect(cr, Rect{x + 6, 6, 52, 52}, 5);
-        cairo_set_line_width(cr, 5);
-        cairo_set_source_rgba(cr, 1, 1, 1, 0.95);
-        cairo_stroke(cr);
+void gBandRings(cairo_t* cr) {
+    bandBase(cr, 0.8, 0.7);
+    for (double x = 16; x < kGround; x += 32) {
+        disc(cr, x, 15, 10);
+        disc(cr, x, 15, 6);
+        cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
+        fillGrey(cr, 1);
+        cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
     }
-    rect(cr, 0, 64, 128, 4);
-    fillGrey(cr, 1, 0.9);
+    bandLowerEdge(cr);
+}
+void gBandRails(cairo_t* cr) {
+    bandBase(cr, 0.9, 0.8);
+    for (double y : {5.0, 22.0}) {
+        rect(cr, 0, y, kGround, 4);
+        fillGrey(cr, 1);
+    }
+    for (double x = 0; x < kGround; x += 32) {
+        rect(cr, x + 14, 9, 4, 13);
+        fillGrey(cr, 0.62);
+    }
+    bandLowerEdge(cr);
 }
 
 struct GroundDesign {
     Painter base;
-    Painter overlay;  // none for one-layer grounds
+    Painter band;  // none for one-layer grounds
 };
 
 constexpr GroundDesign kGroundDesigns[kGrounds] = {
-    {gBlock, nullptr},
-    {gBricks, nullptr},
-    {gHatch, nullptr},
-    {gDots, nullptr},
-    {gRocks, nullptr},
-    {gPlanks, nullptr},
-    {gZigzag, nullptr},
-    {gBaseSquares, gOverTopBand},
-    {gBaseSmooth, gOverDiagonal},
-    {gBaseSmooth, gOverRings},
-    {gBricks, gOverFrame},
+    {gBlock, nullptr},         {gBricks, nullptr},         {gHatch, nullptr},
+    {gDots, nullptr},          {gRocks, nullptr},          {gPlanks, nullptr},
+    {gZigzag, nullptr},        {gBaseSquares, gBandTeeth}, {gBaseSmooth, gBandDiagonal},
+    {gBaseSmooth, gBandRings}, {gBricks, gBandRails},
 };
 
-TextureRecipe texture(const std::string& name, double size, Painter paint, bool hdToo) {
+TextureRecipe texture(const std::string& name, double width, double height, Painter paint, bool hdToo) {
     TextureRecipe t;
     t.frame = makeFrame(
-        name, size, size, [paint](cairo_t* cr, Rect) { paint(cr); }, false);
+        name, width, height, [paint](cairo_t* cr, Rect) { paint(cr); }, false);
     t.repeats = true;
     t.hdToo = hdToo;
     return t;
@@ -518,15 +527,16 @@ std::string name(const char* pattern, int id) {
 
 void backgrounds(std::vector<TextureRecipe>& out) {
     for (int id = 1; id <= kBackgrounds; ++id)
-        out.push_back(texture(name("game_bg_%02d_001.png", id), kBg, kBackgroundPainters[id - 1], false));
+        out.push_back(
+            texture(name("game_bg_%02d_001.png", id), kBg, kBg, kBackgroundPainters[id - 1], false));
 }
 
 void grounds(std::vector<TextureRecipe>& out) {
     for (int id = 1; id <= kGrounds; ++id) {
         const GroundDesign& g = kGroundDesigns[id - 1];
-        out.push_back(texture(name("groundSquare_%02d_001.png", id), kGround, g.base, true));
+        out.push_back(texture(name("groundSquare_%02d_001.png", id), kGround, kGround, g.base, true));
         if (id >= kFirstTwoLayerGround)
-            out.push_back(texture(name("groundSquare_%02d_2_001.png", id), kGround, g.overlay, true));
+            out.push_back(texture(name("groundSquare_%02d_2_001.png", id), kGround, kBand, g.band, true));
     }
 }
 
@@ -543,10 +553,10 @@ void levelArtThumbnails(std::vector<FrameRecipe>& out) {
         out.push_back(makeFrame(name("gIcon_%02d_001.png", id), kThumb, kThumb, [g](cairo_t* cr, Rect r) {
             thumbnail(cr, r, kGround, 96, hex(0x0066ff), [g](cairo_t* c) {
                 g.base(c);
-                if (g.overlay) {
+                if (g.band) {
                     // The second layer in a lighter tone, as the default second colour shows it.
                     cairo_push_group(c);
-                    g.overlay(c);
+                    g.band(c);
                     cairo_pop_group_to_source(c);
                     cairo_paint_with_alpha(c, 0.8);
                 }

@@ -45,7 +45,7 @@ constexpr Alias kAliases[] = {
     {"ring-pink", 141},
     {"ring-gravity", 84},
     {"ring-green", 1022},
-    {"coin", kSecretCoinId},
+    {"coin", ObjectId::SecretCoin},
     {"gravity-down", 10},
     {"gravity-up", 11},
     {"cube", 12},
@@ -89,15 +89,6 @@ constexpr Offset kPlacementOffsets[] = {
 };
 
 constexpr int kSpeedPortalIds[] = {201, 200, 202, 203};  // by speed index
-
-struct Channelled {
-    int channel;
-    int trigger;
-};
-constexpr Channelled kColourTriggers[] = {
-    {1000, TriggerId::BackgroundColour}, {1001, TriggerId::GroundColour}, {1002, TriggerId::LineColour},
-    {1003, TriggerId::Line3DColour},     {1004, TriggerId::ObjectColour}, {1009, TriggerId::Ground2Colour},
-};
 
 struct Failure {
     int line;
@@ -172,16 +163,16 @@ PlacedObject triggerAt(int id, double x, int line) {
 }
 
 PlacedObject colourTrigger(int channel, double x, int line) {
-    for (const Channelled& c : kColourTriggers)
-        if (c.channel == channel) return triggerAt(c.trigger, x, line);
-    PlacedObject o = triggerAt(TriggerId::CustomColour, x, line);
+    for (const ObjectId::FixedColorTrigger& t : ObjectId::kFixedColorTriggers)
+        if (t.channel == channel) return triggerAt(t.id, x, line);
+    PlacedObject o = triggerAt(ObjectId::ColorTrigger, x, line);
     o.fields.customChannel = channel;
     return o;
 }
 
 PlacedObject pulseTrigger(int target, bool group, const Rgb& tint, double in, double hold, double out,
                           double x, int line) {
-    PlacedObject o = triggerAt(TriggerId::Pulse, x, line);
+    PlacedObject o = triggerAt(ObjectId::PulseTrigger, x, line);
     o.fields.target = target;
     o.fields.groupTarget = group;
     o.fields.tint = tint;
@@ -194,10 +185,10 @@ PlacedObject pulseTrigger(int target, bool group, const Rgb& tint, double in, do
 // Move, toggle, spawn and alpha triggers act on a group; each writes only
 // the settings of its kind.
 PlacedObject groupTrigger(const Event& e, double x) {
-    constexpr std::pair<EventKind, int> kIds[] = {{EventKind::Move, TriggerId::Move},
-                                                  {EventKind::Toggle, TriggerId::Toggle},
-                                                  {EventKind::Spawn, TriggerId::Spawn},
-                                                  {EventKind::Alpha, TriggerId::Alpha}};
+    constexpr std::pair<EventKind, int> kIds[] = {{EventKind::Move, ObjectId::MoveTrigger},
+                                                  {EventKind::Toggle, ObjectId::ToggleTrigger},
+                                                  {EventKind::Spawn, ObjectId::SpawnTrigger},
+                                                  {EventKind::Alpha, ObjectId::AlphaTrigger}};
     int id = 0;
     for (auto [kind, trigger] : kIds)
         if (kind == e.kind) id = trigger;
@@ -381,7 +372,7 @@ class Builder {
         // Coins are told apart by their order along the level.
         std::vector<PlacedObject*> coins;
         for (PlacedObject& o : out_.objects)
-            if (o.id == kSecretCoinId) coins.push_back(&o);
+            if (o.id == ObjectId::SecretCoin) coins.push_back(&o);
         std::stable_sort(coins.begin(), coins.end(), [](auto* a, auto* b) { return a->x < b->x; });
         for (std::size_t i = 0; i < coins.size(); ++i) coins[i]->coinId = static_cast<int>(i + 1);
         out_.coins = static_cast<int>(coins.size());

@@ -13,9 +13,13 @@ namespace {
 // game's song time runs at the start speed past every speed change.
 constexpr int kToggleSavingIds[] = {13, 47, 111, 200, 201, 202, 203, 660};
 constexpr int kTimedSpeedPortalIds[] = {200, 201, 202, 203};
-constexpr int kColourTriggerIds[] = {
-    TriggerId::BackgroundColour, TriggerId::GroundColour, TriggerId::ObjectColour, TriggerId::Line3DColour,
-    TriggerId::Ground2Colour,    TriggerId::LineColour,   TriggerId::CustomColour};
+constexpr int kColourTriggerIds[] = {ObjectId::BackgroundColorTrigger,
+                                     ObjectId::GroundColorTrigger,
+                                     ObjectId::ObjectColorTrigger,
+                                     ObjectId::Line3DColorTrigger,
+                                     ObjectId::Ground2ColorTrigger,
+                                     ObjectId::LineColorTrigger,
+                                     ObjectId::ColorTrigger};
 // The object's y is saved this far below where it stands.
 constexpr double kSavedYOffset = 90;
 
@@ -68,14 +72,14 @@ void writeTrigger(Writer& w, const PlacedObject& o) {
         return;
     }
     switch (o.id) {
-        case TriggerId::Move:
+        case ObjectId::MoveTrigger:
             w.key(51, f.target);
             w.key(28, static_cast<int>(f.moveX));
             w.key(29, static_cast<int>(f.moveY));
             w.key(10, formatFloat(f.duration));
             w.key(30, f.easing);
             break;
-        case TriggerId::Pulse:
+        case ObjectId::PulseTrigger:
             w.key(51, f.target);
             if (f.fadeIn != 0) w.key(45, formatFloat(f.fadeIn));
             if (f.hold != 0) w.key(46, formatFloat(f.hold));
@@ -83,16 +87,16 @@ void writeTrigger(Writer& w, const PlacedObject& o) {
             if (f.groupTarget) w.key(52, 1);
             writeColour(w, f.tint);
             break;
-        case TriggerId::Alpha:
+        case ObjectId::AlphaTrigger:
             w.key(51, f.target);
             w.key(10, formatFloat(f.duration));
             w.key(35, formatFloat(f.opacity));
             break;
-        case TriggerId::Toggle:
+        case ObjectId::ToggleTrigger:
             w.key(51, f.target);
             w.flag(56, f.enable);
             break;
-        case TriggerId::Spawn:
+        case ObjectId::SpawnTrigger:
             w.key(51, f.target);
             if (f.delay > 0) w.key(63, formatFloat(f.delay));
             break;
@@ -129,12 +133,12 @@ std::string objectSaveString(const PlacedObject& o) {
     if (o.colour2 != 0) w.key(22, o.colour2);
     if (o.zLayer != 0) w.key(24, o.zLayer);
     if (o.scale != 1) w.key(32, formatFloat(o.scale));
-    if (o.id == kSecretCoinId) w.key(12, o.coinId);
+    if (o.id == ObjectId::SecretCoin) w.key(12, o.coinId);
     if (contains(std::begin(kToggleSavingIds), std::end(kToggleSavingIds), o.id))
         w.key(13, contains(std::begin(kTimedSpeedPortalIds), std::end(kTimedSpeedPortalIds), o.id) ? 1 : 0);
     if (o.trigger) writeTrigger(w, o);
     // The game writes a teleport's exit offset after all the common keys.
-    if (o.id == kTeleportId && o.exitOffset != 0) w.key(54, formatFloat(o.exitOffset));
+    if (o.id == ObjectId::TeleportEntry && o.exitOffset != 0) w.key(54, formatFloat(o.exitOffset));
     return std::move(w.text());
 }
 

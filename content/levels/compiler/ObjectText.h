@@ -7,27 +7,11 @@
 #include <vector>
 
 #include "LevelSource.h"
+#include "objects/core/ObjectIds.h"
 
 namespace zv::levels {
 
-// The triggers the compiler places, by object id.
-namespace TriggerId {
-inline constexpr int BackgroundColour = 29;
-inline constexpr int GroundColour = 30;
-inline constexpr int ObjectColour = 105;
-inline constexpr int Line3DColour = 744;
-inline constexpr int Ground2Colour = 900;
-inline constexpr int LineColour = 915;
-inline constexpr int CustomColour = 899;
-inline constexpr int Move = 901;
-inline constexpr int Pulse = 1006;
-inline constexpr int Alpha = 1007;
-inline constexpr int Toggle = 1049;
-inline constexpr int Spawn = 1268;
-}  // namespace TriggerId
-
-inline constexpr int kSecretCoinId = 142;
-inline constexpr int kTeleportId = 747;
+namespace ObjectId = objects::ObjectId;
 
 struct TriggerFields {
     Rgb tint;

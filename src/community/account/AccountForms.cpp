@@ -65,11 +65,15 @@ bool validPassword(std::string_view text) {
     return text.size() >= kMinPasswordLength;
 }
 
+bool validEmail(const std::string& text) {
+    return isValidEmailAddress(text.c_str());
+}
+
 online::AccountError checkRegisterForm(const RegisterForm& f) {
     if (!validUser(f.user)) return kTooShortUser;
     if (!validPassword(f.password)) return kTooShortPassword;
     if (f.password != f.confirm) return kPasswordsDiffer;
-    if (!isValidEmailAddress(f.email.c_str())) return kEmailInvalid;
+    if (!validEmail(f.email)) return kEmailInvalid;
     if (f.email != f.verifyEmail) return kEmailsDiffer;
     return kFormOk;
 }
@@ -91,10 +95,9 @@ online::AccountError checkRegisterField(FormCaption field, const RegisterForm& f
         case C::Confirm:
             return bothPasswords && f.password != f.confirm ? kPasswordsDiffer : kFormOk;
         case C::Email:
-            return !f.email.empty() && !isValidEmailAddress(f.email.c_str()) ? kEmailInvalid : kFormOk;
+            return !f.email.empty() && !validEmail(f.email) ? kEmailInvalid : kFormOk;
         case C::VerifyEmail:
-            return !f.verifyEmail.empty() && !isValidEmailAddress(f.verifyEmail.c_str()) ? kEmailInvalid
-                                                                                         : kFormOk;
+            return !f.verifyEmail.empty() && !validEmail(f.verifyEmail) ? kEmailInvalid : kFormOk;
     }
     return kFormOk;
 }

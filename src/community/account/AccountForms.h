@@ -38,6 +38,7 @@ struct FormMessage {
 bool isValidEmailAddress(const char* text);
 bool validUser(std::string_view text);
 bool validPassword(std::string_view text);
+bool validEmail(const std::string& text);
 
 struct RegisterForm {
     std::string user, password, confirm, email, verifyEmail;

@@ -460,7 +460,7 @@ void ProfilePage::setupCommentsBrowser(engine::Array* comments) {
 }
 
 void ProfilePage::loadPage(int page) {
-    commentKey_ = online::keys::accountComment(accountID_, page);
+    commentKey_ = online::keys::getAccountCommentKey(accountID_, page);
     page_ = page;
     showLoading();
     prev_->setVisible(page > 0);

@@ -45,7 +45,7 @@ bool FRequestProfilePage::init(bool sent) {
 }
 
 std::string FRequestProfilePage::pageKey(int page) const {
-    return online::keys::friendRequests(sent_, page);
+    return online::keys::getFriendRequestKey(sent_, page);
 }
 
 void FRequestProfilePage::requestPage(int page, int total) {

@@ -79,7 +79,11 @@ void FriendsProfilePage::getUserListFinished(engine::Array* users, UserListType 
     if (type != type_) return;
     users_ = users;
     setupUsersBrowser(users);
-    showLoaded(true);
+    // A list emptied by a removal reads as the service's empty answer does.
+    if (users && users->empty())
+        showError("Nothing found", true);
+    else
+        showLoaded(true);
     if (type_ != UserListType::Friends || !users) return;
     for (std::size_t i = 0; i < users->count(); ++i)
         if (auto* score = users->at<online::ZVUserScore>(i)) score->setIsNewRelation(false);

@@ -45,7 +45,7 @@ bool MessagesProfilePage::init(bool sent) {
 }
 
 std::string MessagesProfilePage::pageKey(int page) const {
-    return online::keys::messages(sent_, page);
+    return online::keys::getMessagesKey(sent_, page);
 }
 
 void MessagesProfilePage::requestPage(int page, int total) {

@@ -92,7 +92,11 @@ void PagedSocialPage::loadPage(int page) {
 void PagedSocialPage::listFinished(engine::Array* entries, const std::string& key) {
     if (!isCorrect(key)) return;
     setupList(entries, listType());
-    showLoaded(true);
+    // A page emptied by a deletion reads as the service's empty answer does.
+    if (entries && entries->empty())
+        showError("Nothing found", true);
+    else
+        showLoaded(true);
     onListShown(entries);
 }
 

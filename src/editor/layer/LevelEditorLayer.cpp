@@ -459,7 +459,9 @@ void LevelEditorLayer::updateEditorMode() {
 
 bool LevelEditorLayer::shouldBlend(int channel) {
     if (!previewMode_ || channel == 0) return false;
-    if (channel == 1005 || channel == 1006 || channel == 1007) return true;
+    if (channel == state::ColorChannelID::Player1 || channel == state::ColorChannelID::Player2 ||
+        channel == state::ColorChannelID::LightBackground)
+        return true;
     return effects_.shouldBlend(channel);
 }
 
@@ -580,7 +582,7 @@ void LevelEditorLayer::updateLevelFont(int fontIndex) {
     if (!levelSettings_ || levelSettings_->getFontIdx() == fontIndex) return;
     std::vector<GameObject*> texts;
     for (const auto& o : registry_.all())
-        if (o->getObjectKey() == GameObject::kTextObjectId) texts.push_back(o.get());
+        if (o->getObjectKey() == objects::ObjectId::TextObject) texts.push_back(o.get());
     // The letters leave their batch before the text batches are made again.
     for (GameObject* o : texts) {
         o->deactivateObject(true);
@@ -597,7 +599,7 @@ void LevelEditorLayer::updateLevelFont(int fontIndex) {
 }
 
 void LevelEditorLayer::breakApartTextObject(GameObject* source) {
-    if (!source || source->getObjectKey() != GameObject::kTextObjectId) return;
+    if (!source || source->getObjectKey() != objects::ObjectId::TextObject) return;
     engine::Ref<GameObject> keep(source);
     ui().deselectAll();
     // Where each letter stands in the level, measured before the source leaves.
@@ -618,7 +620,7 @@ void LevelEditorLayer::breakApartTextObject(GameObject* source) {
     removeObject(source, false);
     ObjectList created;
     for (const Letter& l : letters) {
-        GameObject* o = createObject(GameObject::kTextObjectId, l.at, false);
+        GameObject* o = createObject(objects::ObjectId::TextObject, l.at, false);
         if (!o) continue;
         o->duplicateValues(source);
         for (int g = 0; g < o->getGroupCount(); ++g) registry_.addToGroup(o, o->getGroupID(g));

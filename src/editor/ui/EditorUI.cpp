@@ -49,11 +49,6 @@ constexpr uint8_t kBarOpacity = 200;
 constexpr float kFloorGap = 20, kStartRise = 30;
 constexpr engine::Color3B kEnabled{255, 255, 255}, kDisabled{166, 166, 166};
 constexpr uint8_t kEnabledOpacity = 255, kDisabledOpacity = 175;
-constexpr engine::Color3B kDragTint{255, 155, 50};
-constexpr float kMinZoom = 0.3f, kMaxZoom = 1.5f, kZoomStep = 0.1f;
-constexpr float kLevelRight = 90030, kLevelTop = 1920;
-constexpr int kMinSlider = 100;
-constexpr int kStartPosId = 31, kUserCoinId = 1329, kTeleportEntryId = 747;
 constexpr int kSpeedPortalFirst = 200, kSpeedPortalLast = 203;
 constexpr float kSidePad = 1.2f;
 constexpr float kObjectInfoScale = 0.6f;
@@ -126,13 +121,8 @@ void EditorUI::layoutControls() {
     const float left = d->getScreenLeft(), right = d->getScreenRight(), top = d->getScreenTop(),
                 bottom = d->getScreenBottom();
 
-    c_.slider = ui::Slider::create(
-        [this](engine::Object*) {
-            Vec2 p = layer_->getObjectLayer()->getPosition();
-            layer_->getObjectLayer()->setPosition({-xPosFromValue(c_.slider->getValue()), p.y});
-            constrainGameLayerPosition();
-        },
-        "sliderBar.png", "slidergroove_02.png", "ZV_moveBtn.png", "ZV_moveSBtn.png", 0.9f);
+    c_.slider = ui::Slider::create([this](engine::Object*) { sliderChanged(); }, "sliderBar.png",
+                                   "slidergroove_02.png", "ZV_moveBtn.png", "ZV_moveSBtn.png", 0.9f);
     c_.slider->setBarVisibility(false);
     c_.slider->setPosition({win.width / 2 + 30, top - 20});
     addChild(c_.slider, 2);
@@ -162,8 +152,7 @@ void EditorUI::layoutControls() {
     c_.modeMenu->setPosition({0, 0});
     addChild(c_.modeMenu, kMenuZ);
     auto modeButton = [&](const char* frame, EditMode mode, Vec2 at) {
-        auto* item = ui::makeSpriteButton(frame, [this, mode](engine::Object*) { toggleMode(mode); });
-        item->setTag(static_cast<int>(mode));
+        ui::MenuItemSpriteExtra* item = getModeBtn(frame, mode);
         item->setPosition(at);
         c_.modeMenu->addChild(item);
         return item;
@@ -231,71 +220,13 @@ void EditorUI::layoutControls() {
                            "ZV_zoomOutBtn_001.png", [this](engine::Object*) { zoomOut(); }, 0.8f),
                        c_.zoomIn->getPosition() + Vec2(0, -35));
 
-    deleteMenu_.build(
+    deleteMenu_.setupDeleteMenu(
         this,
         {[this] { onDeleteSelected(); }, [this] { onDeleteStartPos(); }, [this] { onDeleteSelectedType(); }},
         b, h);
-    palette_->setup({win.width * 0.5f - 5, b + h - 6});
-
-    // The edit panel: its buttons' tags are their commands.
-    struct EditButtonRow {
-        const char* frame;
-        EditCommand cmd;
-        float pictureScale;
-    };
-    static constexpr EditButtonRow kEditButtons[] = {
-        {"edit_upBtn_001.png", EditCommand::SmallUp, 1},
-        {"edit_downBtn_001.png", EditCommand::SmallDown, 1},
-        {"edit_leftBtn_001.png", EditCommand::SmallLeft, 1},
-        {"edit_rightBtn_001.png", EditCommand::SmallRight, 1},
-        {"edit_upBtn2_001.png", EditCommand::Up, 1},
-        {"edit_downBtn2_001.png", EditCommand::Down, 1},
-        {"edit_leftBtn2_001.png", EditCommand::Left, 1},
-        {"edit_rightBtn2_001.png", EditCommand::Right, 1},
-        {"edit_flipXBtn_001.png", EditCommand::FlipX, 1},
-        {"edit_flipYBtn_001.png", EditCommand::FlipY, 1},
-        {"edit_cwBtn_001.png", EditCommand::RotateCW, 1},
-        {"edit_ccwBtn_001.png", EditCommand::RotateCCW, 1},
-        {"edit_rotate45rBtn_001.png", EditCommand::RotateCW45, 1},
-        {"edit_rotate45lBtn_001.png", EditCommand::RotateCCW45, 1},
-        {"edit_upBtn3_001.png", EditCommand::BigUp, 1},
-        {"edit_downBtn3_001.png", EditCommand::BigDown, 1},
-        {"edit_leftBtn3_001.png", EditCommand::BigLeft, 1},
-        {"edit_rightBtn3_001.png", EditCommand::BigRight, 1},
-        {"edit_upBtn_001.png", EditCommand::TinyUp, 0.8f},
-        {"edit_downBtn_001.png", EditCommand::TinyDown, 0.8f},
-        {"edit_leftBtn_001.png", EditCommand::TinyLeft, 0.8f},
-        {"edit_rightBtn_001.png", EditCommand::TinyRight, 0.8f},
-        {"edit_freeRotateBtn_001.png", EditCommand::FreeRotate, 1},
-        {"edit_rotateSnapBtn_001.png", EditCommand::RotateSnap, 1},
-        {"edit_scaleBtn_001.png", EditCommand::Scale, 1},
-    };
-    std::vector<engine::Node*> editItems;
-    for (const EditButtonRow& row : kEditButtons) {
-        EditCommand cmd = row.cmd;
-        auto* item = toolButton(
-            row.frame,
-            [this, cmd](engine::Object*) {
-                if (cmd == EditCommand::FreeRotate)
-                    activateRotationControl();
-                else if (cmd == EditCommand::Scale)
-                    activateScaleControl();
-                else if (ObjectTransformer::moveForCommand(cmd, 1).length() > 0)
-                    moveObjectCall(cmd);
-                else
-                    transformObjectCall(cmd);
-            },
-            0.9f);
-        if (row.pictureScale != 1)
-            if (auto* face = dynamic_cast<ui::ButtonSprite*>(item->getNormalImage()))
-                face->getBtnSprite()->setScale(row.pictureScale);
-        item->setTag(static_cast<int>(cmd));
-        c_.editButtons.push_back(item);
-        editItems.push_back(item);
-    }
-    c_.editBar = EditButtonBar::create(editItems, {win.width * 0.5f - 5, b + h - 6}, 0, false,
-                                       BuildPalette::buttonsPerRow(), BuildPalette::rows());
-    addChild(c_.editBar, kEditBarZ);
+    setupCreateMenu();
+    setupEditMenu();
+    resetUI();
 
     c_.topMenu = engine::Menu::create();
     c_.topMenu->setPosition({0, 0});
@@ -424,26 +355,124 @@ void EditorUI::updateObjectInfoLabel() {
 
 // --- modes and buttons -------------------------------------------------------
 
+ui::MenuItemSpriteExtra* EditorUI::getModeBtn(const char* frame, EditMode mode) {
+    auto* item = ui::makeSpriteButton(frame, [this, mode](engine::Object*) { toggleMode(mode); });
+    item->setTag(static_cast<int>(mode));
+    return item;
+}
+
+namespace {
+
+struct ModeFrames {
+    const char *normal, *selected;
+};
+constexpr ModeFrames kBuildFrames{"edit_buildBtn_001.png", "edit_buildSBtn_001.png"},
+    kEditFrames{"edit_editBtn_001.png", "edit_editSBtn_001.png"},
+    kDeleteFrames{"edit_deleteBtn_001.png", "edit_deleteSBtn_001.png"};
+
+void showModeFrame(ui::MenuItemSpriteExtra* button, const char* frame) {
+    if (auto* image = dynamic_cast<engine::Sprite*>(button->getNormalImage()))
+        if (auto* f = engine::SpriteFrameCache::get()->spriteFrameByName(frame)) image->setSpriteFrame(f);
+}
+
+}  // namespace
+
 void EditorUI::toggleMode(EditMode mode) {
     if (mode == mode_) return;
     mode_ = mode;
-    struct ModeFrames {
-        ui::MenuItemSpriteExtra* button;
-        const char *normal, *selected;
-    };
-    for (const ModeFrames& m : {ModeFrames{c_.build, "edit_buildBtn_001.png", "edit_buildSBtn_001.png"},
-                                ModeFrames{c_.edit, "edit_editBtn_001.png", "edit_editSBtn_001.png"},
-                                ModeFrames{c_.remove, "edit_deleteBtn_001.png", "edit_deleteSBtn_001.png"}}) {
-        const bool selected = m.button->getTag() == static_cast<int>(mode);
-        if (auto* image = dynamic_cast<engine::Sprite*>(m.button->getNormalImage()))
-            if (auto* f =
-                    engine::SpriteFrameCache::get()->spriteFrameByName(selected ? m.selected : m.normal))
-                image->setSpriteFrame(f);
-    }
+    resetUI();
+    for (auto [button, frames] : {std::pair{c_.build, kBuildFrames}, std::pair{c_.edit, kEditFrames},
+                                  std::pair{c_.remove, kDeleteFrames}})
+        if (button->getTag() == static_cast<int>(mode)) showModeFrame(button, frames.selected);
+}
+
+void EditorUI::resetUI() {
+    for (auto [button, frames] : {std::pair{c_.build, kBuildFrames}, std::pair{c_.edit, kEditFrames},
+                                  std::pair{c_.remove, kDeleteFrames}})
+        showModeFrame(button, frames.normal);
     updateDeleteMenu();
     palette_->updateCreateMenu(false);
-    if (c_.editBar) c_.editBar->setVisible(mode == EditMode::Edit);
+    updateEditMenu();
     updateGridNodeSize();
+}
+
+void EditorUI::setupCreateMenu() {
+    palette_->setup(paletteAnchor());
+}
+
+void EditorUI::setupEditMenu() {
+    createMoveMenu();
+    updateEditMenu();
+}
+
+void EditorUI::updateEditMenu() {
+    if (c_.editBar) c_.editBar->setVisible(uiShown_ && mode_ == EditMode::Edit);
+}
+
+engine::Vec2 EditorUI::paletteAnchor() const {
+    engine::Director* d = director();
+    return {d->getWinSize().width * 0.5f - 5, d->getScreenBottom() + toolbarHeight_ - 6};
+}
+
+void EditorUI::createMoveMenu() {
+    struct EditButtonRow {
+        const char* frame;
+        EditCommand cmd;
+        float pictureScale;
+    };
+    static constexpr EditButtonRow kEditButtons[] = {
+        {"edit_upBtn_001.png", EditCommand::SmallUp, 1},
+        {"edit_downBtn_001.png", EditCommand::SmallDown, 1},
+        {"edit_leftBtn_001.png", EditCommand::SmallLeft, 1},
+        {"edit_rightBtn_001.png", EditCommand::SmallRight, 1},
+        {"edit_upBtn2_001.png", EditCommand::Up, 1},
+        {"edit_downBtn2_001.png", EditCommand::Down, 1},
+        {"edit_leftBtn2_001.png", EditCommand::Left, 1},
+        {"edit_rightBtn2_001.png", EditCommand::Right, 1},
+        {"edit_flipXBtn_001.png", EditCommand::FlipX, 1},
+        {"edit_flipYBtn_001.png", EditCommand::FlipY, 1},
+        {"edit_cwBtn_001.png", EditCommand::RotateCW, 1},
+        {"edit_ccwBtn_001.png", EditCommand::RotateCCW, 1},
+        {"edit_rotate45rBtn_001.png", EditCommand::RotateCW45, 1},
+        {"edit_rotate45lBtn_001.png", EditCommand::RotateCCW45, 1},
+        {"edit_upBtn3_001.png", EditCommand::BigUp, 1},
+        {"edit_downBtn3_001.png", EditCommand::BigDown, 1},
+        {"edit_leftBtn3_001.png", EditCommand::BigLeft, 1},
+        {"edit_rightBtn3_001.png", EditCommand::BigRight, 1},
+        {"edit_upBtn_001.png", EditCommand::TinyUp, 0.8f},
+        {"edit_downBtn_001.png", EditCommand::TinyDown, 0.8f},
+        {"edit_leftBtn_001.png", EditCommand::TinyLeft, 0.8f},
+        {"edit_rightBtn_001.png", EditCommand::TinyRight, 0.8f},
+        {"edit_freeRotateBtn_001.png", EditCommand::FreeRotate, 1},
+        {"edit_rotateSnapBtn_001.png", EditCommand::RotateSnap, 1},
+        {"edit_scaleBtn_001.png", EditCommand::Scale, 1},
+    };
+    std::vector<engine::Node*> editItems;
+    for (const EditButtonRow& row : kEditButtons) {
+        EditCommand cmd = row.cmd;
+        auto* item = toolButton(
+            row.frame,
+            [this, cmd](engine::Object*) {
+                if (cmd == EditCommand::FreeRotate)
+                    activateRotationControl();
+                else if (cmd == EditCommand::Scale)
+                    activateScaleControl();
+                else if (ObjectTransformer::moveForCommand(cmd, 1).length() > 0)
+                    moveObjectCall(cmd);
+                else
+                    transformObjectCall(cmd);
+            },
+            0.9f);
+        if (row.pictureScale != 1)
+            if (auto* face = dynamic_cast<ui::ButtonSprite*>(item->getNormalImage()))
+                face->getBtnSprite()->setScale(row.pictureScale);
+        item->setTag(static_cast<int>(cmd));
+        c_.editButtons.push_back(item);
+        editItems.push_back(item);
+    }
+    c_.editBar = EditButtonBar::create(editItems, paletteAnchor(), 0, false, BuildPalette::buttonsPerRow(),
+                                       BuildPalette::rows());
+    addChild(c_.editBar, kEditBarZ);
 }
 
 void EditorUI::updateDeleteMenu() {
@@ -465,12 +494,21 @@ void EditorUI::updateToggleFace(ui::MenuItemSpriteExtra* button, bool on) {
         face->updateBGImage(on ? "ZV_button_02.png" : "ZV_button_01.png");
 }
 
-void EditorUI::updateButtons() {
-    const bool any = !selection_.empty();
+void EditorUI::toggleEditObjectButton() {
     setButtonEnabled(c_.editObject, editButtonUsable(selection_.single(), selection_.listObjects()));
+}
+
+void EditorUI::toggleDuplicateButton() {
+    const bool any = !selection_.empty();
     setButtonEnabled(c_.duplicate, any);
     setButtonEnabled(c_.copy, any);
     setButtonEnabled(c_.paste, !clipboard_.empty());
+}
+
+void EditorUI::updateButtons() {
+    const bool any = !selection_.empty();
+    toggleEditObjectButton();
+    toggleDuplicateButton();
     toggleGuideButton();
     updateDeleteMenu();
     toggleSpecialEditButtons();
@@ -486,7 +524,7 @@ void EditorUI::showUI(bool show) {
     uiShown_ = shown;
     for (engine::Node* node : uiNodes_) node->setVisible(shown);
     if (palette_->currentBar()) palette_->currentBar()->setVisible(shown && mode_ == EditMode::Build);
-    if (c_.editBar) c_.editBar->setVisible(shown && mode_ == EditMode::Edit);
+    updateEditMenu();
     updateDeleteMenu();
 }
 
@@ -518,9 +556,9 @@ void EditorUI::releaseHeldInput() {
     if (touch_.scaleTouch != -1) scaleControl_->finishTouch();
     touch_.knobTouch = touch_.scaleTouch = -1;
     if (touch_.mainTouch != -1) {
-        if (storedUndo_ && touch_.movingObject && touch_.touchMoved)
-            layer_->addToUndoList(storedUndo_.get(), false);
-        storedUndo_ = nullptr;
+        if (getStoredUndoObject() && touch_.movingObject && touch_.touchMoved)
+            layer_->addToUndoList(getStoredUndoObject(), false);
+        setStoredUndoObject(nullptr);
         if (GameObject* drag = touch_.dragObject.get())
             drag->editor().isSelected ? drag->selectObject(EditorSelection::kSelectedColor)
                                       : drag->deselectObject();
@@ -712,11 +750,11 @@ void EditorUI::FLAlert_Clicked(ui::FLAlertLayer* alert, bool) {
 bool EditorUI::onCreate() {
     const int key = palette_->selectedKey();
     if (key == 0) return false;
-    if (layer_->getObjectCount() >= kMaxObjects && key != kStartPosId) {
+    if (layer_->getObjectCount() >= kMaxObjects && key != objects::ObjectId::StartPos) {
         showMaxError();
         return true;
     }
-    if (key == kUserCoinId && layer_->getCoinCount() >= kMaxCoins) {
+    if (key == objects::ObjectId::UserCoin && layer_->getCoinCount() >= kMaxCoins) {
         showMaxCoinError();
         return true;
     }
@@ -767,7 +805,7 @@ GameObject* EditorUI::onCreateObject(int key) {
             obj->duplicateValues(single);
             transformer_.applyOffset(obj);
         }
-        if (key == GameObject::kTextObjectId) obj->updateTextObject("A");
+        if (key == objects::ObjectId::TextObject) obj->updateTextObject("A");
         selectObject(obj);
         if (key >= kSpeedPortalFirst && key <= kSpeedPortalLast) {
             obj->editor().editorSelected = true;

@@ -63,7 +63,15 @@ class EditorUI : public engine::Layer,
     EditMode getEditMode() const { return mode_; }
     void setEditMode(EditMode m) { mode_ = m; }
     void toggleMode(EditMode mode);
+    // A mode button: its tag is its mode and it switches to it.
+    ui::MenuItemSpriteExtra* getModeBtn(const char* frame, EditMode mode);
+    // Every mode button on its plain picture, and the panels, palette and grid step for the mode.
+    void resetUI();
     void updateButtons();
+    void toggleEditObjectButton();
+    void toggleDuplicateButton();
+    // The edit panel shows exactly in edit mode.
+    void updateEditMenu();
     void showUI(bool show);
     void updateGridNodeSize();
     void updateGridNodeSize(int key);
@@ -71,6 +79,9 @@ class EditorUI : public engine::Layer,
     float getGridStep() const { return gridStep_; }
     float getLimitY() const override { return viewFloor_; }
     float getToolbarHeight() const { return toolbarHeight_; }
+    // The record a drag prepares when it starts, added to the undo list if the drag moves.
+    engine::Object* getStoredUndoObject() const { return storedUndo_.get(); }
+    void setStoredUndoObject(engine::Object* record) { storedUndo_ = record; }
     void onPlaytest();
     void onStopPlaytest();
     void playtestStopped() override;
@@ -182,6 +193,8 @@ class EditorUI : public engine::Layer,
     void zoomGameLayer(bool in);
     void updateZoom(float zoom);
     void updateSlider() override;
+    // The position slider moved: the view follows it along the level.
+    void sliderChanged();
     float valueFromXPos(float x) const;
     float xPosFromValue(float v) const;
     void undoLastAction();
@@ -208,6 +221,11 @@ class EditorUI : public engine::Layer,
     Placement placementFor(int key) const;
     bool placementRefused(int key) const;
     void layoutControls();
+    void setupCreateMenu();
+    void setupEditMenu();
+    // The edit panel's buttons, their tags their commands.
+    void createMoveMenu();
+    engine::Vec2 paletteAnchor() const;
     void storeViewState();
     void afterUndoStep();
     struct SliderSpan {

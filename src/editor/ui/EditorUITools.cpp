@@ -29,7 +29,6 @@ constexpr float kMinSliderSections = 100, kSectionWidth = 100;
 constexpr float kKeyScroll = 10;
 constexpr float kSliderStartX = -30;  // the level x the slider starts at
 constexpr float kScaleRise = 40;
-constexpr int kStartPosId = 31;
 constexpr engine::Color3B kEnabledTint{255, 255, 255}, kDisabledTint{166, 166, 166};
 state::GameManager* gm() {
     return state::GameManager::sharedState();
@@ -225,7 +224,7 @@ void EditorUI::toggleEnableRotate() {
 
 void EditorUI::onCopy() {
     if (selection_.empty()) return;
-    if (selection_.single() && selection_.single()->getObjectKey() == GameObject::kTeleportExitId) return;
+    if (selection_.single() && selection_.single()->getObjectKey() == objects::ObjectId::TeleportExit) return;
     clipboard_.setContents(EditorClipboard::copyObjects(selection_.objects()));
     updateButtons();
 }
@@ -340,7 +339,7 @@ void EditorUI::onDelete() {
 
 void EditorUI::onDeleteStartPos() {
     deselectAll();
-    layer_->removeAllObjectsOfType(kStartPosId);
+    layer_->removeAllObjectsOfType(objects::ObjectId::StartPos);
 }
 
 void EditorUI::onDeleteSelectedType() {
@@ -569,6 +568,12 @@ float EditorUI::valueFromXPos(float x) const {
 float EditorUI::xPosFromValue(float v) const {
     SliderSpan s = sliderSpan();
     return s.length * v - s.xMin;
+}
+
+void EditorUI::sliderChanged() {
+    engine::Node* objectLayer = layer_->getObjectLayer();
+    objectLayer->setPosition({-xPosFromValue(c_.slider->getValue()), objectLayer->getPositionY()});
+    constrainGameLayerPosition();
 }
 
 void EditorUI::updateSlider() {

@@ -69,7 +69,7 @@ bool EditorUI::touchBegan(engine::Touch* touch) {
     }
     if (touch_.mainTouch != -1) return false;
     touch_.touchStart = start;
-    storedUndo_ = nullptr;
+    setStoredUndoObject(nullptr);
     const bool shift = keyboard().getShiftKeyPressed();
     const bool ctrl = keyboard().getControlKeyPressed() || keyboard().getCommandKeyPressed();
     if (!spaceHeld_ && !shift && (freeMove_ || ctrl) && mode_ == EditMode::Edit) beginDrag(start);
@@ -115,7 +115,7 @@ void EditorUI::beginDrag(Vec2 start) {
     }
     touch_.lastDragPoint = p;
     if (!touch_.duplicatedThisTouch && !selection_.empty())
-        storedUndo_ = layer_->createTransformRecord(selection_.objects());
+        setStoredUndoObject(layer_->createTransformRecord(selection_.objects()));
 }
 
 void EditorUI::touchMoved(engine::Touch* touch) {
@@ -245,10 +245,11 @@ void EditorUI::finishDrag(Vec2 p) {
             if (obj->getM_ID() != drag->getM_ID()) moveObject(obj, delta);
         moveWidgetsBy(delta);
     }
-    if (drag->getPosition() != touch_.dragStartPosition && !touch_.duplicatedThisTouch && storedUndo_) {
-        layer_->addToUndoList(storedUndo_.get(), false);
+    if (drag->getPosition() != touch_.dragStartPosition && !touch_.duplicatedThisTouch &&
+        getStoredUndoObject()) {
+        layer_->addToUndoList(getStoredUndoObject(), false);
     }
-    storedUndo_ = nullptr;
+    setStoredUndoObject(nullptr);
     tryUpdateTimeMarkers();
 }
 
@@ -395,7 +396,7 @@ void EditorUI::onDeselectAll() {
 
 void EditorUI::deselectTargetPortals() {
     for (GameObject* obj : selection_.objects())
-        if (obj->getObjectKey() == GameObject::kTeleportExitId) deselectObject(obj);
+        if (obj->getObjectKey() == objects::ObjectId::TeleportExit) deselectObject(obj);
 }
 
 void EditorUI::createUndoSelectObject(bool linked) {

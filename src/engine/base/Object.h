@@ -29,8 +29,8 @@ class Object {
 
     // A small integer every object carries; screens and objects use it to
     // recognise what a node is without a cast.
-    int getObjType() const { return objType_; }
-    void setObjType(int type) { objType_ = type; }
+    int getObjType() const { return objectType_; }
+    void setObjType(int type) { objectType_ = type; }
 
     // Self-encoding into a saved document. Only a few records take part.
     virtual bool canEncode() const { return false; }
@@ -46,7 +46,7 @@ class Object {
     Control* weakControl();
 
     int refs_ = 1;
-    int objType_ = 0;
+    int objectType_ = 0;
     Control* control_ = nullptr;
 };
 

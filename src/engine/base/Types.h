@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <iterator>
 
 namespace engine {
 
@@ -53,6 +54,18 @@ struct Rect {
         return !(getMaxX() < r.getMinX() || r.getMaxX() < getMinX() || getMaxY() < r.getMinY() ||
                  r.getMaxY() < getMinY());
     }
+    // The upright box holding every point of a non-empty list.
+    template <class Points>
+    static constexpr Rect enclosing(const Points& points) {
+        float x0 = std::begin(points)->x, x1 = x0, y0 = std::begin(points)->y, y1 = y0;
+        for (const Vec2& p : points) {
+            x0 = std::min(x0, p.x);
+            x1 = std::max(x1, p.x);
+            y0 = std::min(y0, p.y);
+            y1 = std::max(y1, p.y);
+        }
+        return Rect(x0, y0, x1 - x0, y1 - y0);
+    }
     constexpr bool operator==(const Rect&) const = default;
 };
 
@@ -91,6 +104,12 @@ struct AffineTransform {
         if (det == 0) return identity();
         float inv = 1.0f / det;
         return {d * inv, -b * inv, -c * inv, a * inv, (c * ty - d * tx) * inv, (b * tx - a * ty) * inv};
+    }
+    // The upright box holding the rectangle (0, 0) to `size` once transformed.
+    Rect applyToBox(Size size) const {
+        Vec2 corners[4] = {apply({0, 0}), apply({size.width, 0}), apply({0, size.height}),
+                           apply({size.width, size.height})};
+        return Rect::enclosing(corners);
     }
     constexpr bool operator==(const AffineTransform&) const = default;
 };

@@ -46,6 +46,7 @@ class DelegateHandler {
     }
     DelegateHandler(const DelegateHandler&) = delete;
     ~DelegateHandler() { reset(); }
+    static DelegateHandler handlerWithDelegate(Delegate* d) { return DelegateHandler(d); }
     Delegate* getDelegate() const { return delegate_; }
 
   private:
@@ -80,7 +81,7 @@ class NewestDelegateList {
     void forceAddDelegate(Delegate* d) {
         for (const auto& h : handlers_)
             if (h.getDelegate() == d) return;
-        handlers_.emplace_back(d);
+        handlers_.push_back(DelegateHandler<Delegate>::handlerWithDelegate(d));
     }
     void forceRemoveDelegate(Delegate* d) {
         for (auto it = handlers_.begin(); it != handlers_.end(); ++it) {

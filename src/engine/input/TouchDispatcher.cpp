@@ -167,20 +167,15 @@ void TouchDispatcher::touchesMoved(const std::vector<std::pair<int, Vec2>>& inpu
 }
 
 void TouchDispatcher::touchesEnded(const std::vector<std::pair<int, Vec2>>& input) {
-    std::vector<Ref<Touch>> ended;
-    std::vector<Touch*> list;
-    for (const auto& [id, location] : input) {
-        auto it = touches_.find(id);
-        if (it == touches_.end()) continue;
-        it->second->setTouchInfo(id, location);
-        ended.push_back(it->second);
-        list.push_back(it->second.get());
-        touches_.erase(it);
-    }
-    if (!list.empty()) dispatch(dispatchEvents_ ? Phase::Ended : Phase::Cancelled, list);
+    finishTouches(input, dispatchEvents_ ? Phase::Ended : Phase::Cancelled);
 }
 
 void TouchDispatcher::touchesCancelled(const std::vector<std::pair<int, Vec2>>& input) {
+    finishTouches(input, Phase::Cancelled);
+}
+
+void TouchDispatcher::finishTouches(const std::vector<std::pair<int, Vec2>>& input, Phase phase) {
+    // The finished touches stay alive until their last delivery is over.
     std::vector<Ref<Touch>> ended;
     std::vector<Touch*> list;
     for (const auto& [id, location] : input) {
@@ -191,7 +186,7 @@ void TouchDispatcher::touchesCancelled(const std::vector<std::pair<int, Vec2>>& 
         list.push_back(it->second.get());
         touches_.erase(it);
     }
-    if (!list.empty()) dispatch(Phase::Cancelled, list);
+    if (!list.empty()) dispatch(phase, list);
 }
 
 void TouchDispatcher::cancelAllTouches() {

@@ -79,6 +79,8 @@ class TouchDispatcher {
     enum class Phase { Began, Moved, Ended, Cancelled };
 
     void dispatch(Phase phase, const std::vector<Touch*>& touches);
+    // Ends the listed touches that are down and delivers them as `phase`.
+    void finishTouches(const std::vector<std::pair<int, Vec2>>& input, Phase phase);
     void registerHandler(Handler handler);
     void flushPending();
     std::vector<Handler*> ordered(bool targeted);

@@ -33,7 +33,7 @@ constexpr std::string_view kHsvSeparator = "a";
 
 }  // namespace
 
-ColorAction ColorAction::make(engine::Color3B from, engine::Color3B to, float duration, bool blending) {
+ColorAction ColorAction::create(engine::Color3B from, engine::Color3B to, float duration, bool blending) {
     ColorAction action;
     action.fromColor = from;
     action.toColor = to;
@@ -42,9 +42,9 @@ ColorAction ColorAction::make(engine::Color3B from, engine::Color3B to, float du
     return action;
 }
 
-ColorAction ColorAction::make(engine::Color3B from, engine::Color3B to, float duration, bool blending,
-                              int playerLink, float fromOpacity, float toOpacity) {
-    ColorAction action = make(from, to, duration, blending);
+ColorAction ColorAction::create(engine::Color3B from, engine::Color3B to, float duration, bool blending,
+                                int playerLink, float fromOpacity, float toOpacity) {
+    ColorAction action = create(from, to, duration, blending);
     action.playerLink = playerLink;
     action.fromOpacity = fromOpacity;
     action.toOpacity = toOpacity;
@@ -92,7 +92,7 @@ std::string ColorAction::getSaveString() const {
     out.add(FromOpacity, fromOpacity);
     out.add(ToOpacity, toOpacity);
     if (copyOpacity) out.addFlag(CopyOpacity);
-    if (copiedChannel != 0) out.add(Copied, copiedChannel);
+    if (inheritColorIndex != 0) out.add(Copied, inheritColorIndex);
     if (!hsv.isDefault()) out.add(Hsv, platform::GameToolbox::stringFromHSV(hsv, kHsvSeparator));
     if (elapsed > 0) out.add(Elapsed, elapsed);
     out.addFlag(OpacityPresent);
@@ -100,10 +100,10 @@ std::string ColorAction::getSaveString() const {
 }
 
 void ColorAction::setupFromString(std::string_view text) {
-    if (auto record = RecordReader::parse(text)) setupFromRecord(*record);
+    if (auto record = RecordReader::parse(text)) setupFromDict(*record);
 }
 
-void ColorAction::setupFromRecord(const RecordReader& record) {
+void ColorAction::setupFromDict(const RecordReader& record) {
     auto byte = [&](int key) { return static_cast<uint8_t>(record.getInt(key)); };
     fromColor = {byte(FromR), byte(FromG), byte(FromB)};
     toColor = {byte(ToR), byte(ToG), byte(ToB)};
@@ -115,7 +115,7 @@ void ColorAction::setupFromRecord(const RecordReader& record) {
     // Old strings carry no opacity; only those marked with key 8 do.
     fromOpacity = record.getInt(OpacityPresent) > 0 ? record.getFloat(FromOpacity) : 1.0f;
     toOpacity = record.getFloat(ToOpacity);
-    copiedChannel = record.getInt(Copied);
+    inheritColorIndex = record.getInt(Copied);
     hsv = platform::GameToolbox::hsvFromString(record.getText(Hsv), kHsvSeparator);
     elapsed = record.getFloat(Elapsed);
 }

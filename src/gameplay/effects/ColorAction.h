@@ -30,14 +30,14 @@ struct ColorAction {
     float fromOpacity = 1.0f;
     float toOpacity = 1.0f;
     platform::HSVValue hsv;
-    int copiedChannel = 0;  // 0: copies nothing
-    bool processed = false;
+    int inheritColorIndex = 0;  // 0: copies nothing
+    bool didProcess = false;
     bool copyOpacity = false;
-    bool loop = false;  // the copy link would close a cycle and was not made
+    bool ignoreCopyColor = false;  // the copy link would close a cycle and was not made
 
-    static ColorAction make(engine::Color3B from, engine::Color3B to, float duration, bool blending);
-    static ColorAction make(engine::Color3B from, engine::Color3B to, float duration, bool blending,
-                            int playerLink, float fromOpacity, float toOpacity);
+    static ColorAction create(engine::Color3B from, engine::Color3B to, float duration, bool blending);
+    static ColorAction create(engine::Color3B from, engine::Color3B to, float duration, bool blending,
+                              int playerLink, float fromOpacity, float toOpacity);
 
     // Advances the fade; a finished fade holds its end values.
     void step(float dt);
@@ -47,12 +47,12 @@ struct ColorAction {
         finished = false;
     }
     void updateCustomColor(engine::Color3B player1, engine::Color3B player2);
-    bool copiesChannel() const { return copiedChannel > 0; }
+    bool copiesChannel() const { return inheritColorIndex > 0; }
 
     // The colour channel string.
     std::string getSaveString() const;
     void setupFromString(std::string_view text);
-    void setupFromRecord(const RecordReader& record);
+    void setupFromDict(const RecordReader& record);
     // Whether the level's channel list must carry this definition.
     bool differsFromDefault() const;
 };

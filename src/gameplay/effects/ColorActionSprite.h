@@ -14,7 +14,7 @@ struct ColorActionSprite {
     engine::Color3B color = engine::colors::kWhite;
     int opacity = kFullOpacity;  // 0-255
     engine::Color3B activeColor = engine::colors::kWhite;
-    engine::Color3B queuedColor = engine::colors::kWhite;
+    engine::Color3B queuedColorChange = engine::colors::kWhite;
 };
 
 }  // namespace gameplay

@@ -107,14 +107,24 @@ engine::Color3B ColorChannels::colorForPulseEffect(engine::Color3B color, const 
 }
 
 void ColorChannels::processColors(const std::vector<PulseEffectAction>& channelPulses) {
-    // Base colours; a copy channel's HSV already shifts its own base.
+    calculateBaseActiveColors();
+    processPulseActions(channelPulses);
+    processInheritedColors(channelPulses);
+    processCopyColorPulseActions(channelPulses);
+}
+
+void ColorChannels::calculateBaseActiveColors() {
+    // A copy channel's HSV already shifts its own base.
     for (auto& sprite : sprites_) {
         engine::Color3B color = sprite->color;
         ColorAction* action = actionTable_[sprite->channel];
-        if (action && action->copiesChannel() && !action->loop)
+        if (action && action->copiesChannel() && !action->ignoreCopyColor)
             color = platform::GameToolbox::transformColor(color, action->hsv);
         sprite->activeColor = color;
     }
+}
+
+void ColorChannels::processPulseActions(const std::vector<PulseEffectAction>& channelPulses) {
     // Pulses on channels that copy nothing, one after another in start order.
     for (const PulseEffectAction& pulse : channelPulses) {
         if (pulse.copyColorIndex != 0) continue;
@@ -122,7 +132,9 @@ void ColorChannels::processColors(const std::vector<PulseEffectAction>& channelP
         ColorActionSprite* sprite = getColorSprite(pulse.target);
         if (sprite) sprite->activeColor = colorForPulseEffect(sprite->activeColor, pulse);
     }
-    processInheritedColors(channelPulses);
+}
+
+void ColorChannels::processCopyColorPulseActions(const std::vector<PulseEffectAction>& channelPulses) {
     // Pulses that shift another channel's colour all read the colours as the
     // copies left them; the last one on a channel wins.
     std::vector<ColorActionSprite*> queued;
@@ -130,10 +142,10 @@ void ColorChannels::processColors(const std::vector<PulseEffectAction>& channelP
         if (pulse.copyColorIndex == 0) continue;
         ColorActionSprite* sprite = getColorSprite(pulse.target);
         if (!sprite) continue;
-        sprite->queuedColor = colorForPulseEffect(sprite->activeColor, pulse);
+        sprite->queuedColorChange = colorForPulseEffect(sprite->activeColor, pulse);
         queued.push_back(sprite);
     }
-    for (ColorActionSprite* sprite : queued) sprite->activeColor = sprite->queuedColor;
+    for (ColorActionSprite* sprite : queued) sprite->activeColor = sprite->queuedColorChange;
 }
 
 bool ColorChannels::wouldCreateLoop(int fromChannel, int channel) const {
@@ -159,38 +171,40 @@ void ColorChannels::processInheritedColors(const std::vector<PulseEffectAction>&
         return found;
     };
     for (ColorAction* action : copies) {
-        action->processed = false;
-        action->loop = false;
+        action->didProcess = false;
+        action->ignoreCopyColor = false;
         node(action->channel);
-        node(action->copiedChannel);
-        if (wouldCreateLoop(action->copiedChannel, action->channel)) {
-            action->loop = true;
+        node(action->inheritColorIndex);
+        if (wouldCreateLoop(action->inheritColorIndex, action->channel)) {
+            action->ignoreCopyColor = true;
         } else if (graph_.find(action->channel)->parent < 0) {
-            graph_.find(action->channel)->parent = action->copiedChannel;
-            graph_.find(action->copiedChannel)->isStart = false;
+            graph_.find(action->channel)->parent = action->inheritColorIndex;
+            graph_.find(action->inheritColorIndex)->isStart = false;
         }
     }
 
-    std::vector<int> chain;
-    for (int start : graph_.keys()) {
-        const InheritanceNode* walk = graph_.find(start);
-        if (!walk->isStart) continue;
-        chain.clear();
-        for (; walk; walk = walk->parent < 0 ? nullptr : graph_.find(walk->parent))
-            chain.push_back(walk->channel);
-        for (auto it = chain.rbegin(); it != chain.rend(); ++it) calculateInheritedColor(*it, channelPulses);
-    }
+    for (int start : graph_.keys())
+        if (graph_.find(start)->isStart) traverseInheritanceChain(start, channelPulses);
+}
+
+void ColorChannels::traverseInheritanceChain(int start, const std::vector<PulseEffectAction>& channelPulses) {
+    // Up to the root, then each channel after the one it copies.
+    chain_.clear();
+    for (const InheritanceNode* walk = graph_.find(start); walk;
+         walk = walk->parent < 0 ? nullptr : graph_.find(walk->parent))
+        chain_.push_back(walk->channel);
+    for (auto it = chain_.rbegin(); it != chain_.rend(); ++it) calculateInheritedColor(*it, channelPulses);
 }
 
 void ColorChannels::calculateInheritedColor(int channel,
                                             const std::vector<PulseEffectAction>& channelPulses) {
     ColorAction* action = getColorAction(channel);
     if (!action) return;
-    if (action->processed || !action->copiesChannel()) {
-        action->processed = true;
+    if (action->didProcess || !action->copiesChannel()) {
+        action->didProcess = true;
         return;
     }
-    ColorActionSprite* parent = getColorSprite(action->copiedChannel);
+    ColorActionSprite* parent = getColorSprite(action->inheritColorIndex);
     ColorActionSprite* sprite = getColorSprite(channel);
     // A copy of a channel outside the tables copies white at full opacity.
     engine::Color3B color = parent ? parent->activeColor : engine::colors::kWhite;
@@ -207,7 +221,7 @@ void ColorChannels::calculateInheritedColor(int channel,
     sprite->color = color;
     sprite->opacity = action->copyOpacity ? static_cast<int>(opacity * action->currentOpacity)
                                           : static_cast<int>(action->currentOpacity * kOpacityScale);
-    action->processed = true;
+    action->didProcess = true;
 }
 
 void ColorChannels::calculateLightBGColor(engine::Color3B color) {

@@ -55,7 +55,13 @@ class ColorChannels {
         int parent = -1;  // channel of the node it copies; -1 for a root
         bool isStart = true;
     };
+    // The passes of processColors, in order.
+    void calculateBaseActiveColors();
+    void processPulseActions(const std::vector<PulseEffectAction>& channelPulses);
     void processInheritedColors(const std::vector<PulseEffectAction>& channelPulses);
+    void processCopyColorPulseActions(const std::vector<PulseEffectAction>& channelPulses);
+    // Computes every channel from the start node's root down to it.
+    void traverseInheritanceChain(int start, const std::vector<PulseEffectAction>& channelPulses);
     bool wouldCreateLoop(int fromChannel, int channel) const;
     void calculateInheritedColor(int channel, const std::vector<PulseEffectAction>& channelPulses);
 
@@ -64,6 +70,7 @@ class ColorChannels {
     std::array<ColorAction*, kEffectTableSize> actionTable_{};
     std::array<ColorActionSprite*, kEffectTableSize> spriteTable_{};
     OrderedMap<InheritanceNode> graph_;
+    std::vector<int> chain_;  // scratch of one walk
 };
 
 engine::Color3B getMixedColor(engine::Color3B a, engine::Color3B b, float t);

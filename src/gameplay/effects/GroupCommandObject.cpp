@@ -55,47 +55,47 @@ enum Key : int {
 
 }  // namespace
 
-float easedProgress(int easing, float t) {
+GroupCommandObject::EasedCurve GroupCommandObject::getEasedAction(int easing) {
     namespace e = engine::easing;
     switch (static_cast<MoveEasing>(easing)) {
         case MoveEasing::EaseInOut:
-            return e::easeInOut(t, kMoveEaseRate);
+            return [](float t) { return e::easeInOut(t, kMoveEaseRate); };
         case MoveEasing::EaseIn:
-            return e::easeIn(t, kMoveEaseRate);
+            return [](float t) { return e::easeIn(t, kMoveEaseRate); };
         case MoveEasing::EaseOut:
-            return e::easeOut(t, kMoveEaseRate);
+            return [](float t) { return e::easeOut(t, kMoveEaseRate); };
         case MoveEasing::ElasticInOut:
-            return e::elasticInOut(t, kMoveElasticPeriod);
+            return [](float t) { return e::elasticInOut(t, kMoveElasticPeriod); };
         case MoveEasing::ElasticIn:
-            return e::elasticIn(t, kMoveElasticPeriod);
+            return [](float t) { return e::elasticIn(t, kMoveElasticPeriod); };
         case MoveEasing::ElasticOut:
-            return e::elasticOut(t, kMoveElasticPeriod);
+            return [](float t) { return e::elasticOut(t, kMoveElasticPeriod); };
         case MoveEasing::BounceInOut:
-            return e::bounceInOut(t);
+            return [](float t) { return e::bounceInOut(t); };
         case MoveEasing::BounceIn:
-            return e::bounceIn(t);
+            return [](float t) { return e::bounceIn(t); };
         case MoveEasing::BounceOut:
-            return e::bounceOut(t);
+            return [](float t) { return e::bounceOut(t); };
         case MoveEasing::ExponentialInOut:
-            return e::exponentialInOut(t);
+            return [](float t) { return e::exponentialInOut(t); };
         case MoveEasing::ExponentialIn:
-            return e::exponentialIn(t);
+            return [](float t) { return e::exponentialIn(t); };
         case MoveEasing::ExponentialOut:
-            return e::exponentialOut(t);
+            return [](float t) { return e::exponentialOut(t); };
         case MoveEasing::SineInOut:
-            return e::sineInOut(t);
+            return [](float t) { return e::sineInOut(t); };
         case MoveEasing::SineIn:
-            return e::sineIn(t);
+            return [](float t) { return e::sineIn(t); };
         case MoveEasing::SineOut:
-            return e::sineOut(t);
+            return [](float t) { return e::sineOut(t); };
         case MoveEasing::BackInOut:
-            return e::backInOut(t);
+            return [](float t) { return e::backInOut(t); };
         case MoveEasing::BackIn:
-            return e::backIn(t);
+            return [](float t) { return e::backIn(t); };
         case MoveEasing::BackOut:
-            return e::backOut(t);
+            return [](float t) { return e::backOut(t); };
         default:
-            return e::linear(t);
+            return [](float t) { return e::linear(t); };
     }
 }
 
@@ -109,6 +109,7 @@ GroupCommandObject::Tween GroupCommandObject::makeTween(bool xAxis, float to) co
     tween.exists = true;
     tween.xAxis = xAxis;
     tween.to = to;
+    tween.curve = getEasedAction(easing_);
     // The engine's interval actions never run for zero time.
     tween.duration = duration_ == 0 ? std::numeric_limits<float>::epsilon() : duration_;
     return tween;
@@ -138,7 +139,7 @@ void GroupCommandObject::advance(Tween& tween, float dt) {
     else
         tween.time += dt;
     float p = std::clamp(tween.time / tween.duration, 0.0f, 1.0f);
-    updateTweenAction(tween.to * easedProgress(easing_, p), tween.xAxis);
+    updateTweenAction(tween.to * tween.curve(p), tween.xAxis);
 }
 
 void GroupCommandObject::updateTweenAction(float value, bool xAxis) {

@@ -34,13 +34,16 @@ enum class MoveEasing : int {
     BackOut,
 };
 
-// Eased progress of kind `easing` at t; unknown kinds are linear.
-float easedProgress(int easing, float t);
 // The name the move dialog shows; unknown kinds are "None".
 const char* easeToText(int easing);
 
 class GroupCommandObject {
   public:
+    // Maps a tween's progress (0 to 1) to eased progress.
+    using EasedCurve = float (*)(float t);
+    // The curve of easing kind `easing` that a tween runs through; unknown kinds are linear.
+    static EasedCurve getEasedAction(int easing);
+
     void runMoveCommand(engine::Point offset, float duration, int easing, bool lockX, bool lockY);
     void step(float dt);
     void resetDelta() { delta_ = {}; }
@@ -72,6 +75,7 @@ class GroupCommandObject {
         bool exists = false;
         bool xAxis = true;
         float to = 0;
+        EasedCurve curve = nullptr;
         float duration = 0;
         float time = 0;
         bool started = false;

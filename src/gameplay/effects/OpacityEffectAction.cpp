@@ -8,7 +8,7 @@ namespace {
 enum Key : int { Duration = 1, From = 2, To = 3, Elapsed = 4, Target = 5 };
 }
 
-OpacityEffectAction OpacityEffectAction::make(float duration, float from, float to, int group) {
+OpacityEffectAction OpacityEffectAction::create(float duration, float from, float to, int group) {
     OpacityEffectAction fade;
     fade.duration = duration;
     fade.fromOpacity = from;
@@ -43,8 +43,8 @@ std::string OpacityEffectAction::getSaveString() const {
 std::optional<OpacityEffectAction> OpacityEffectAction::createFromString(std::string_view text) {
     auto record = RecordReader::parse(text);
     if (!record) return std::nullopt;
-    OpacityEffectAction fade = make(record->getFloat(Duration), record->getFloat(From), record->getFloat(To),
-                                    record->getInt(Target));
+    OpacityEffectAction fade = create(record->getFloat(Duration), record->getFloat(From),
+                                      record->getFloat(To), record->getInt(Target));
     fade.elapsed = record->getFloat(Elapsed);
     return fade;
 }

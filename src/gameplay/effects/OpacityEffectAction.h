@@ -17,7 +17,7 @@ struct OpacityEffectAction {
     int target = 0;
     float opacity = 1;
 
-    static OpacityEffectAction make(float duration, float from, float to, int group);
+    static OpacityEffectAction create(float duration, float from, float to, int group);
     void step(float dt);
 
     std::string getSaveString() const;

@@ -7,7 +7,7 @@ namespace gameplay {
 OpacityEffectAction* OpacityFades::run(int group, float duration, float toOpacity) {
     if (!isTableId(group)) return nullptr;
     float from = opacityModForGroup(group);
-    return &fades_.set(group, OpacityEffectAction::make(duration, from, toOpacity, group));
+    return &fades_.set(group, OpacityEffectAction::create(duration, from, toOpacity, group));
 }
 
 void OpacityFades::store(const OpacityEffectAction& fade) {

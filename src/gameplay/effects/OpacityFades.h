@@ -16,9 +16,9 @@ class OpacityFades {
     // for a group outside the tables.
     OpacityEffectAction* run(int group, float duration, float toOpacity);
     void store(const OpacityEffectAction& fade);
-    void update(float dt) { refresh(dt, true); }
+    void updateOpacityEffects(float dt) { refresh(dt, true); }
     // Refreshes the flags without advancing (outside play).
-    void updateActive() { refresh(0, false); }
+    void updateActiveOpacityEffects() { refresh(0, false); }
     float opacityModForGroup(int group) const;
     void reset();
 

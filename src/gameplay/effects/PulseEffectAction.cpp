@@ -27,9 +27,9 @@ constexpr std::string_view kHsvSeparator = "a";
 
 }  // namespace
 
-PulseEffectAction PulseEffectAction::make(float fadeIn, float hold, float fadeOut, int target, int type,
-                                          engine::Color3B color, platform::HSVValue hsv, int copyColorIndex,
-                                          bool mainOnly, bool secondaryOnly) {
+PulseEffectAction PulseEffectAction::create(float fadeIn, float hold, float fadeOut, int target, int type,
+                                            engine::Color3B color, platform::HSVValue hsv, int copyColorIndex,
+                                            bool mainOnly, bool secondaryOnly) {
     PulseEffectAction pulse;
     pulse.fadeIn = fadeIn;
     pulse.hold = hold;
@@ -84,10 +84,10 @@ std::optional<PulseEffectAction> PulseEffectAction::createFromString(std::string
     if (!record) return std::nullopt;
     auto byte = [&](int key) { return static_cast<uint8_t>(record->getInt(key)); };
     PulseEffectAction pulse =
-        make(record->getFloat(FadeIn), record->getFloat(Hold), record->getFloat(FadeOut),
-             record->getInt(Target), record->getInt(Type), {byte(Red), byte(Green), byte(Blue)},
-             platform::GameToolbox::hsvFromString(record->getText(Hsv), kHsvSeparator),
-             record->getInt(CopyIndex), record->getFlag(MainOnly), record->getFlag(SecondaryOnly));
+        create(record->getFloat(FadeIn), record->getFloat(Hold), record->getFloat(FadeOut),
+               record->getInt(Target), record->getInt(Type), {byte(Red), byte(Green), byte(Blue)},
+               platform::GameToolbox::hsvFromString(record->getText(Hsv), kHsvSeparator),
+               record->getInt(CopyIndex), record->getFlag(MainOnly), record->getFlag(SecondaryOnly));
     pulse.elapsed = record->getFloat(Elapsed);
     return pulse;
 }

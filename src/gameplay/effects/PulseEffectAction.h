@@ -27,9 +27,9 @@ struct PulseEffectAction {
     bool mainOnly = false;
     bool secondaryOnly = false;
 
-    static PulseEffectAction make(float fadeIn, float hold, float fadeOut, int target, int type,
-                                  engine::Color3B color, platform::HSVValue hsv, int copyColorIndex,
-                                  bool mainOnly, bool secondaryOnly);
+    static PulseEffectAction create(float fadeIn, float hold, float fadeOut, int target, int type,
+                                    engine::Color3B color, platform::HSVValue hsv, int copyColorIndex,
+                                    bool mainOnly, bool secondaryOnly);
 
     static float valueForDelta(float t, float fadeIn, float hold, float fadeOut);
     void step(float dt);

@@ -6,7 +6,7 @@ namespace gameplay {
 
 bool PulseEffects::run(const PulseEffectAction& pulse, bool onGroup) {
     if (!isTableId(pulse.target)) return false;
-    if (onGroup) return addGroupPulse(pulse);
+    if (onGroup) return addGroupPulseEffect(pulse);
     addChannelPulse(pulse);
     return true;
 }
@@ -15,14 +15,14 @@ void PulseEffects::addChannelPulse(const PulseEffectAction& pulse) {
     if (isTableId(pulse.target)) channelPulses_.push_back(pulse);
 }
 
-bool PulseEffects::addGroupPulse(const PulseEffectAction& pulse) {
+bool PulseEffects::addGroupPulseEffect(const PulseEffectAction& pulse) {
     if (!isTableId(pulse.target)) return false;
     groupPulses_.getOrCreate(pulse.target).push_back(pulse);
     groupFlags_[pulse.target] = true;
     return true;
 }
 
-void PulseEffects::update(float dt) {
+void PulseEffects::updatePulseEffects(float dt) {
     auto stepAndDrop = [dt](std::vector<PulseEffectAction>& pulses) {
         for (PulseEffectAction& pulse : pulses) pulse.step(dt);
         std::erase_if(pulses, [](const PulseEffectAction& pulse) { return pulse.isFinished(); });
@@ -35,7 +35,7 @@ void PulseEffects::update(float dt) {
     }
 }
 
-void PulseEffects::removeAll() {
+void PulseEffects::removeAllPulseActions() {
     channelPulses_.clear();
     groupPulses_.clear();
     groupFlags_.fill(false);

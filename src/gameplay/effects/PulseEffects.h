@@ -16,9 +16,11 @@ class PulseEffects {
     // Starts a pulse; false (nothing started) for a target outside the tables.
     bool run(const PulseEffectAction& pulse, bool onGroup);
     void addChannelPulse(const PulseEffectAction& pulse);
-    bool addGroupPulse(const PulseEffectAction& pulse);
-    void update(float dt);
-    void removeAll();
+    // Adds a pulse to its group and marks the group; false outside the tables.
+    bool addGroupPulseEffect(const PulseEffectAction& pulse);
+    // Advances every pulse and drops the finished ones.
+    void updatePulseEffects(float dt);
+    void removeAllPulseActions();
 
     const std::vector<PulseEffectAction>& channelPulses() const { return channelPulses_; }
     // The group's running pulses, or null when it has none.

@@ -19,7 +19,7 @@ std::string SpawnTriggerAction::getSaveString() const {
 std::optional<SpawnTriggerAction> SpawnTriggerAction::createFromString(std::string_view text) {
     auto record = RecordReader::parse(text);
     if (!record) return std::nullopt;
-    SpawnTriggerAction spawn = make(record->getFloat(Delay), record->getInt(Target));
+    SpawnTriggerAction spawn = create(record->getFloat(Delay), record->getInt(Target));
     spawn.step(record->getFloat(Elapsed));
     return spawn;
 }

@@ -13,7 +13,7 @@ struct SpawnTriggerAction {
     float elapsed = 0;
     int target = 0;
 
-    static SpawnTriggerAction make(float delay, int group) {
+    static SpawnTriggerAction create(float delay, int group) {
         SpawnTriggerAction spawn;
         spawn.delay = delay;
         spawn.target = group;
@@ -24,6 +24,7 @@ struct SpawnTriggerAction {
         elapsed += dt;
         finished = elapsed >= delay;
     }
+    bool isFinished() const { return finished; }
 
     std::string getSaveString() const;
     static std::optional<SpawnTriggerAction> createFromString(std::string_view text);

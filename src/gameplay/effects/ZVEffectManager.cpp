@@ -38,18 +38,18 @@ state::ColorChannelData dataFor(const ColorAction& a) {
     d.fromOpacity = a.fromOpacity;
     d.toOpacity = a.toOpacity;
     d.hsv = a.hsv;
-    d.copiedChannel = a.copiedChannel;
+    d.copiedChannel = a.inheritColorIndex;
     d.copyOpacity = a.copyOpacity;
     d.elapsed = a.elapsed;
     return d;
 }
 
 ColorAction actionFor(const state::ColorChannelData& d) {
-    ColorAction a = ColorAction::make(d.fromColor, d.toColor, d.duration, d.blending, d.playerLink,
-                                      d.fromOpacity, d.toOpacity);
+    ColorAction a = ColorAction::create(d.fromColor, d.toColor, d.duration, d.blending, d.playerLink,
+                                        d.fromOpacity, d.toOpacity);
     a.channel = d.channel;
     a.hsv = d.hsv;
-    a.copiedChannel = d.copiedChannel;
+    a.inheritColorIndex = d.copiedChannel;
     a.copyOpacity = d.copyOpacity;
     a.elapsed = d.elapsed;
     return a;
@@ -91,8 +91,8 @@ engine::Color3B ZVEffectManager::colorForEffect(engine::Color3B color, const pla
 bool ZVEffectManager::runPulseEffect(int target, bool onGroup, float fadeIn, float hold, float fadeOut,
                                      PulseEffectType type, engine::Color3B color, platform::HSVValue hsv,
                                      int copyColorIndex, bool mainOnly, bool secondaryOnly) {
-    return pulses_.run(PulseEffectAction::make(fadeIn, hold, fadeOut, target, static_cast<int>(type), color,
-                                               hsv, copyColorIndex, mainOnly, secondaryOnly),
+    return pulses_.run(PulseEffectAction::create(fadeIn, hold, fadeOut, target, static_cast<int>(type), color,
+                                                 hsv, copyColorIndex, mainOnly, secondaryOnly),
                        onGroup);
 }
 
@@ -106,19 +106,19 @@ engine::Color3B ZVEffectManager::colorForGroupID(int group, engine::Color3B colo
 
 void ZVEffectManager::spawnGroup(int group, float delay) {
     if (group <= 0 || !isTableId(group)) return;
-    pendingSpawns_.push_back(SpawnTriggerAction::make(delay, group));
+    pendingSpawns_.push_back(SpawnTriggerAction::create(delay, group));
 }
 
 void ZVEffectManager::updateSpawnTriggers(float dt) {
     std::vector<int> due;
     for (SpawnTriggerAction& spawn : pendingSpawns_) {
         spawn.step(dt);  // a finished spawn does not advance
-        if (spawn.finished) due.push_back(spawn.target);
+        if (spawn.isFinished()) due.push_back(spawn.target);
     }
-    std::erase_if(pendingSpawns_, [](const SpawnTriggerAction& spawn) { return spawn.finished; });
-    // The callback may queue new spawns; those wait for the next frame.
-    if (spawnCallback_)
-        for (int group : due) spawnCallback_(group);
+    std::erase_if(pendingSpawns_, [](const SpawnTriggerAction& spawn) { return spawn.isFinished(); });
+    // The delegate may queue new spawns; those wait for the next frame.
+    if (spawnDelegate_)
+        for (int group : due) spawnDelegate_->spawnGroup(group);
 }
 
 void ZVEffectManager::toggleGroup(int group, bool enable) {
@@ -129,14 +129,14 @@ void ZVEffectManager::toggleGroup(int group, bool enable) {
 }
 
 void ZVEffectManager::updateEffects(float dt) {
-    channels_.updateColorEffects(dt);
-    pulses_.update(dt);
-    fades_.update(dt);
+    updateColorEffects(dt);
+    updatePulseEffects(dt);
+    updateOpacityEffects(dt);
     updateSpawnTriggers(dt);
 }
 
 void ZVEffectManager::resetEffects() {
-    pulses_.removeAll();
+    removeAllPulseActions();
     fades_.reset();
     disabledGroups_.clear();
     touchedTriggers_.clear();
@@ -197,7 +197,7 @@ void ZVEffectManager::loadState(std::string_view text) {
     for (const std::string& piece : records(ChannelPulses))
         if (auto pulse = PulseEffectAction::createFromString(piece)) pulses_.addChannelPulse(*pulse);
     for (const std::string& piece : records(GroupPulses))
-        if (auto pulse = PulseEffectAction::createFromString(piece)) pulses_.addGroupPulse(*pulse);
+        if (auto pulse = PulseEffectAction::createFromString(piece)) addGroupPulseEffect(*pulse);
     for (const std::string& piece : records(OpacityFadeSection))
         if (auto fade = OpacityEffectAction::createFromString(piece)) fades_.store(*fade);
     for (const std::string& piece : records(DisabledGroups))

@@ -7,7 +7,6 @@
 // also the store of a level's channel definitions (the level settings hold
 // one through `LevelColorChannels`): each definition is a colour action.
 
-#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -18,6 +17,7 @@
 #include "gameplay/effects/OrderedMap.h"
 #include "gameplay/effects/PulseEffects.h"
 #include "gameplay/effects/SpawnTriggerAction.h"
+#include "gameplay/effects/SpawnTriggerDelegate.h"
 #include "state/seams/LevelColorChannels.h"
 
 namespace gameplay {
@@ -31,9 +31,10 @@ class ZVEffectManager : public state::LevelColorChannels {
     void setColorChannel(const state::ColorChannelData& data) override;
     std::vector<state::ColorChannelData> colorChannels() const override;
 
-    // Receives each due spawn's group; the owning layer sets it.
-    using SpawnCallback = std::function<void(int group)>;
-    void setSpawnCallback(SpawnCallback callback) { spawnCallback_ = std::move(callback); }
+    // Receives each due spawn's group; the owning layer sets itself, and
+    // outlives the manager it owns.
+    SpawnTriggerDelegate* getSpawnDelegate() const { return spawnDelegate_; }
+    void setSpawnDelegate(SpawnTriggerDelegate* delegate) { spawnDelegate_ = delegate; }
 
     // --- Colour channels
     ColorChannels& channels() { return channels_; }
@@ -47,6 +48,7 @@ class ZVEffectManager : public state::LevelColorChannels {
     float activeOpacityForIndex(int channel) { return channels_.activeOpacityForIndex(channel); }
     bool shouldBlend(int channel) const { return channels_.shouldBlend(channel); }
     static engine::Color3B colorForEffect(engine::Color3B color, const platform::HSVValue& hsv);
+    void updateColorEffects(float dt) { channels_.updateColorEffects(dt); }
     void updateColors(engine::Color3B player1, engine::Color3B player2) {
         channels_.updateColors(player1, player2);
     }
@@ -74,7 +76,14 @@ class ZVEffectManager : public state::LevelColorChannels {
         return fades_.run(group, duration, toOpacity);
     }
     float opacityModForGroup(int group) const { return fades_.opacityModForGroup(group); }
-    void updateActiveOpacityEffects() { fades_.updateActive(); }
+    // Adds a pulse (already made) to its group's list and marks the group.
+    bool addGroupPulseEffect(const PulseEffectAction& pulse) { return pulses_.addGroupPulseEffect(pulse); }
+    void updatePulseEffects(float dt) { pulses_.updatePulseEffects(dt); }
+    // Drops every pulse on channels and groups.
+    void removeAllPulseActions() { pulses_.removeAllPulseActions(); }
+    void updateOpacityEffects(float dt) { fades_.updateOpacityEffects(dt); }
+    // Refreshes the group opacity flags without advancing the fades (outside play).
+    void updateActiveOpacityEffects() { fades_.updateActiveOpacityEffects(); }
 
     // --- Moves
     GroupCommandObject* createMoveCommand(engine::Point offset, int group, float duration, int easing,
@@ -124,7 +133,7 @@ class ZVEffectManager : public state::LevelColorChannels {
     std::vector<SpawnTriggerAction> pendingSpawns_;
     OrderedMap<bool> disabledGroups_;
     OrderedMap<bool> touchedTriggers_;
-    SpawnCallback spawnCallback_;
+    SpawnTriggerDelegate* spawnDelegate_ = nullptr;
     float clkTimer_ = 0;
 };
 

@@ -91,8 +91,10 @@ bool ZVGroundLayer::init(int groundStyle, int lineStyle) {
     if (groundStyle >= kFirstTwoColourStyle && groundStyle <= kLastTwoColourStyle) {
         char name[40];
         std::snprintf(name, sizeof name, "groundSquare_%02d_2_001.png", groundStyle);
-        // The second colour's picture is a partial overlay: it blends over the first.
+        // The second colour's picture is an opaque band along the top, drawn
+        // over the first ground like it, without blending.
         engine::SpriteBatchNode* batch2 = engine::SpriteBatchNode::create(name, kBatchCapacity);
+        batch2->setBlendFunc(kOpaque);
         addChild(batch2, kGround2Z);
         ground2_ = makeHolder(batch2, kGroundTop - groundOffset_);
         loadGroundSprites(count, false);

@@ -16,6 +16,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "gameplay/hud/UILayer.h"
 #include "gameplay/layer/PlaySeams.h"
+#include "gameplay/layer/sections/ObjectOrder.h"
 #include "gameplay/player/visuals/PlayerVisuals.h"
 #include "gameplay/screenfx/ScreenEffects.h"
 #include "objects/kinds/EndPortalObject.h"
@@ -42,8 +43,6 @@ constexpr float kEndPortalScreenOffset = 300;
 constexpr float kEndPortalY = 225;
 constexpr int kEndPortalZ = 11;
 constexpr int kMaxUserCoins = 3;
-constexpr int kStartPosId = 31;
-constexpr int kTeleportEntryId = 747;
 constexpr int kFirstChainId = 15, kLastChainId = 17;
 constexpr int kChainBallKey = 37;
 constexpr float kChainBallRise = 10, kChainBallScale = 0.1f;
@@ -62,12 +61,6 @@ constexpr const char* kGlitterFile = "glitterEffect.plist";
 constexpr float kGlitterWidth = 480, kGlitterWidthDivisor = 1.8f, kGlitterHeight = 320;
 // Songs below this track are the official ones with beat data.
 constexpr int kOfficialSongCount = 20;
-
-// Truncating comparators: objects whose x differ by less than a unit compare
-// equal, and stable sorts keep their load order.
-bool xLess(float a, float b) {
-    return static_cast<int>(a) < static_cast<int>(b);
-}
 
 struct SpeedKindOf {
     int id;
@@ -132,7 +125,7 @@ bool PlayLayer::init(state::ZVGameLevel* level) {
     gm->setWasHigh(false);
     level_ = level;
     channelNodes_.resize(state::kColorChannelSlots);
-    effects_.setSpawnCallback([this](int group) { spawnGroup(group); });
+    effects_.setSpawnDelegate(this);
     spawner_ = std::make_unique<GroupSpawner>(
         [this](int group) { return groups_.group(group).size(); },
         [this](int group, std::size_t index) {
@@ -165,7 +158,7 @@ bool PlayLayer::init(state::ZVGameLevel* level) {
     player1_ = PlayerObject::create(1);
     player2_ = PlayerObject::create(2);
     batch(Batch::Player)->addChild(player1_.get(), kPlayerZ);
-    pictures_.build(gameLayer_.get(), batch(Batch::Player), batch(Batch::AddPlayer));
+    pictures_.build(gameLayer_.get(), batch(Batch::Player), getBatchNodeAddPlayer());
 
     std::string text = platform::decompressString(level->getLevelString(), false, 0);
     if (level->getLevelType() == state::ZVLevelType::Official &&
@@ -327,9 +320,7 @@ void PlayLayer::createObjectsFromSetup(std::string_view text) {
             addObject(o);
         }
     }
-    std::stable_sort(userCoins_.begin(), userCoins_.end(), [](GameObject* a, GameObject* b) {
-        return xLess(a->getPositionX(), b->getPositionX());
-    });
+    sortStably(userCoins_, xCompRealPos);
     for (std::size_t i = 0; i < userCoins_.size(); ++i) {
         userCoins_[i]->setUniqueID(static_cast<int>(i) + 1);
         userCoins_[i]->setupCoinArt();
@@ -347,9 +338,7 @@ void PlayLayer::createObjectsFromSetup(std::string_view text) {
     portal->calculateSpawnXPos();
     xTriggers_.push_back(endPortal_);
 
-    std::stable_sort(
-        levelSpeedChanges_.begin(), levelSpeedChanges_.end(),
-        [](const state::SpeedChange& a, const state::SpeedChange& b) { return xLess(a.x, b.x); });
+    sortStably(levelSpeedChanges_, xCompSpeed);
 }
 
 LevelObject* PlayLayer::fileObject(GameObject* object, bool intoSection) {
@@ -385,7 +374,7 @@ void PlayLayer::addObject(GameObject* o) {
         o->calculateSpawnXPos();
     }
     const int id = o->getObjectKey();
-    if (id == kTeleportEntryId) addTeleportExit(o);
+    if (id == objects::ObjectId::TeleportEntry) addTeleportExit(o);
     if (id >= kFirstChainId && id <= kLastChainId) {
         addChainBall(o);
         return;
@@ -401,7 +390,7 @@ void PlayLayer::addObject(GameObject* o) {
                 t.tintColor = p1->getGlowColor2();
         }
     }
-    if (id == kStartPosId && o->getStartPos().x > startPos_.x) {
+    if (id == objects::ObjectId::StartPos && o->getStartPos().x > startPos_.x) {
         startPos_ = o->getStartPos();
         startPosObject_ = o;
         // The start's own settings; without them play starts with the level's.
@@ -459,7 +448,7 @@ void PlayLayer::addTeleportExit(GameObject* o) {
     // The exit is made with its own look and particle; the player passes
     // through it (only the entry moves the player).
     auto* exit = dynamic_cast<objects::TeleportPortalObject*>(
-        GameObject::createWithKey(objects::GameObject::kTeleportExitId));
+        GameObject::createWithKey(objects::ObjectId::TeleportExit));
     if (!entryPortal || !exit) return;
     exit->setType(GameObjectType::Decoration);
     exit->setStartPos(o->getStartPos() +
@@ -515,9 +504,8 @@ void PlayLayer::sortGroups() {
         auto* trigger = static_cast<objects::EffectGameObject*>(entry->object());
         std::vector<LevelObject*>* list = groups_.mutableGroup(trigger->getTargetID());
         if (!list || list->size() < 2) continue;
-        std::stable_sort(list->begin(), list->end(), [](LevelObject* a, LevelObject* b) {
-            return xLess(a->object()->getPositionX(), b->object()->getPositionX());
-        });
+        sortStably(*list,
+                   [](LevelObject* a, LevelObject* b) { return xCompRealPos(a->object(), b->object()); });
     }
 }
 

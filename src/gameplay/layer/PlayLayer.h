@@ -69,6 +69,7 @@ class PlayLayer : public ZVBaseGameLayer,
                   public objects::ObjectEffectHost,
                   public objects::ObjectSceneHost,
                   public ui::CircleWaveDelegate,
+                  public SpawnTriggerDelegate,
                   public state::GameplayRecorder,
                   public engine::ActionTweenDelegate,
                   public PlayerHost {
@@ -85,6 +86,8 @@ class PlayLayer : public ZVBaseGameLayer,
     void onEnterTransitionDidFinish() override;
     // Past the middle of the mirror's turn the players are drawn turned over.
     void visit(engine::RenderContext& ctx, const engine::AffineTransform& parentToWorld) override;
+    // The drawing while a lightning flash shows: the background and the ground lighter.
+    void visitWithColorFlash(engine::RenderContext& ctx, const engine::AffineTransform& parentToWorld);
     // Leaving the running scene pauses the application (the pause overlay's way).
     void onExit() override;
     UILayer* getUILayer() const { return uiLayer_; }
@@ -154,7 +157,15 @@ class PlayLayer : public ZVBaseGameLayer,
     void switchToFlyMode(PlayerObject* player, objects::GameObject* portal, bool instant, int type);
     void switchToRollMode(PlayerObject* player, objects::GameObject* portal, bool instant);
     void switchToRobotMode(PlayerObject* player, objects::GameObject* portal, bool instant);
+    // Leaves every vehicle but the portal type's (0 leaves all).
     void willSwitchToMode(int type, PlayerObject* player);
+    // Leaving a flying vehicle also stops the glitter (`exitAirMode`).
+    void exitFlyMode(PlayerObject* player);
+    void exitBirdMode(PlayerObject* player);
+    void exitDartMode(PlayerObject* player);
+    void exitAirMode();
+    void exitRollMode(PlayerObject* player);
+    void exitRobotMode(PlayerObject* player);
     void updateDualGround(PlayerObject* player, int type, bool instant);
     void toggleDualMode(objects::GameObject* portal, bool on, PlayerObject* player, bool instant);
     void toggleFlipped(bool flipped, bool instant);
@@ -202,7 +213,8 @@ class PlayLayer : public ZVBaseGameLayer,
     void clearPickedUpItems() { pickedItems_.clear(); }
     // The level's user coins (at most three).
     int getUserCoinCount() const { return static_cast<int>(userCoins_.size()); }
-    void spawnGroup(int group);
+    // SpawnTriggerDelegate: fires the group's spawn-triggered triggers now.
+    void spawnGroup(int group) override;
 
     // objects::ObjectPlayHost
     engine::Node* parentForZLayer(int zLayer, bool blend, int parentMode) override {
@@ -276,6 +288,8 @@ class PlayLayer : public ZVBaseGameLayer,
     bool isPlaybackMode() const override { return playbackMode_; }
     void destroyPlayer(PlayerMotion& motion) override;
     bool isCleanReset() const override { return cleanReset_; }
+    bool getIsResetting() const override { return isResetting_; }
+    void recordAction(bool press, PlayerMotion& motion) override;
     void flipGravity(PlayerMotion& motion, bool flipped, bool instant) override;
     void incrementJumps(PlayerMotion& motion) override;
     void playerEvent(PlayerMotion& motion, PlayerEvent event) override;
@@ -290,6 +304,8 @@ class PlayLayer : public ZVBaseGameLayer,
     bool getPracticeMode() const { return practiceMode_; }
     bool getDualMode() const { return dualMode_; }
     bool getIsFlipped() const { return isFlipped_; }
+    // How far the mirror's turn has run: 0 as placed, 1 mirrored.
+    float getFlipValue() const { return mirror_.value(); }
     const MirrorTransition& mirror() const { return mirror_; }
     bool getResetTriggered() const { return resetTriggered_; }
     bool getEndTriggered() const { return endTriggered_; }

@@ -10,6 +10,7 @@
 #include "gameplay/hud/UILayer.h"
 #include "gameplay/layer/PlayLayer.h"
 #include "gameplay/layer/PlaySeams.h"
+#include "gameplay/layer/sections/ObjectOrder.h"
 #include "gameplay/player/visuals/PlayerVisuals.h"
 #include "platform/activity/EveryplayToolbox.h"
 #include "platform/activity/PlatformToolbox.h"
@@ -49,11 +50,6 @@ constexpr int kCheckpointKey = 44;
 constexpr int kJumpHintLevel = 1, kRingHintLevel = 3;
 constexpr float kRecordRestartDelay = 2;
 constexpr const char* kMenuMusic = "menuLoop.mp3";
-
-bool xLessSpawn(LevelObject* a, LevelObject* b) {
-    return static_cast<int>(a->object()->placement().spawnXPos) <
-           static_cast<int>(b->object()->placement().spawnXPos);
-}
 
 state::GameStatsManager* stats() {
     return state::GameStatsManager::sharedState();
@@ -222,7 +218,8 @@ void PlayLayer::resetLevel() {
 
     pendingXTriggers_ = xTriggers_;
     nextXTrigger_ = 0;
-    std::stable_sort(pendingXTriggers_.begin(), pendingXTriggers_.end(), xLessSpawn);
+    sortStably(pendingXTriggers_,
+               [](LevelObject* a, LevelObject* b) { return xComp(a->object(), b->object()); });
 
     if (engine::Node* flash = screenFx_.flashNode()) {
         flash->stopAllActions();
@@ -390,41 +387,14 @@ void PlayLayer::loadLastCheckpoint() {
                      true);
 }
 
-namespace {
-
-// A channel a colour trigger changes, with the blending and opacity it gives it.
-struct ColorTarget {
-    int channel;
-    bool blend;
-    float opacity;
-};
-
-// The channels a colour trigger changes when it fires.
-std::vector<ColorTarget> colorTargets(const objects::EffectGameObject& trigger) {
-    const objects::TriggerSettings& s = trigger.settings();
-    switch (trigger.getObjectKey()) {
-        case 29:
-            if (s.tintGround) return {{1000, false, 1}, {1001, false, 1}};
-            return {{1000, false, 1}};
-        case 30:
-            return {{1001, false, 1}};
-        case 900:
-            return {{1009, false, 1}};
-        case 105:
-            return {{1004, false, s.targetOpacity}};
-        default:
-            return {{trigger.getTargetColorIndex(), s.customColorBlend, s.targetOpacity}};
-    }
-}
-
-}  // namespace
+using ColorTarget = objects::EffectGameObject::ColorTarget;
 
 void PlayLayer::calculateColorValues(objects::EffectGameObject* trigger, objects::EffectGameObject* next,
                                      int channel, float time, ColorActionSprite* sprite,
                                      ZVEffectManager& manager) {
     const objects::TriggerSettings& s = trigger->settings();
     ColorTarget target{channel, s.customColorBlend, s.targetOpacity};
-    for (const ColorTarget& t : colorTargets(*trigger))
+    for (const ColorTarget& t : trigger->colorTargets())
         if (t.channel == channel) target = t;
     const float start = timeForXPos(trigger->placement().spawnXPos);
     float end = time;
@@ -438,7 +408,7 @@ void PlayLayer::calculateColorValues(objects::EffectGameObject* trigger, objects
     if (action->copiesChannel()) {
         // A copy takes its colour in the colour passes; its opacity may follow the copied one's.
         if (s.copyOpacity)
-            if (ColorActionSprite* copied = manager.getColorSprite(action->copiedChannel))
+            if (ColorActionSprite* copied = manager.getColorSprite(action->inheritColorIndex))
                 sprite->opacity =
                     static_cast<int>(static_cast<float>(copied->opacity) * action->currentOpacity);
         return;
@@ -513,7 +483,7 @@ void PlayLayer::preloadActions() {
     ColorChains chains;
     for (objects::EffectGameObject* trigger : colors) {
         if (trigger->getGroupDisabled()) continue;
-        for (const ColorTarget& target : colorTargets(*trigger))
+        for (const ColorTarget& target : trigger->colorTargets())
             if (isTableId(target.channel)) processColorObject(trigger, target.channel, chains, t, effects_);
     }
     auto runChain = [&](int channel) {
@@ -548,7 +518,7 @@ void PlayLayer::preloadActions() {
         const float elapsed = t - timeForXPos2(trigger->placement().spawnXPos, true);
         if (PulseEffectAction::valueForDelta(elapsed, s.fadeInTime, s.holdTime, s.fadeOutTime) <= 0) continue;
         effects_.runSteppedPulse(
-            PulseEffectAction::make(
+            PulseEffectAction::create(
                 s.fadeInTime, s.holdTime, s.fadeOutTime, s.targetID,
                 static_cast<int>(s.pulseMode == 0 ? PulseEffectType::Color : PulseEffectType::Hsv),
                 s.tintColor, s.hsvValue, s.copyColorIdx, s.groupMainOnly, s.groupSecondaryOnly),
@@ -652,8 +622,7 @@ void PlayLayer::pauseGame(bool fromBackground) {
     if (endTriggered_ || showingEndLayer_ || paused_ || (app && app->getPaused())) return;
     engine::Director::get()->setSmoothFixCheck(false);
     platform::PlatformToolbox::showCursor();
-    player1_->motion().releaseButton();
-    input_.recordAction(false, 1);
+    player1_->motion().releaseButton(*this);
     platform::FMODAudioEngine::sharedEngine()->pauseAllEffects();
     music_.pauseForMenu(practiceMode_);
     if (state::GameManager::sharedState()->getRecordGameplay()) platform::EveryplayToolbox::pauseRecording();

@@ -171,7 +171,7 @@ void PlayLayer::playEndAnimationToPos(engine::Vec2 target) {
     flyIn_.active = true;
     flyIn_.target = target;
     for (PlayerObject* p : activePlayers()) {
-        p->motion().lockPlayer();
+        p->motion().lockPlayer(*this);
         if (PlayerVisuals* v = pictures_.of(p->getID())) {
             v->lockPlayer(p->motion());
             v->toggleGhostEffect(1);

@@ -96,7 +96,7 @@ void PlayLayer::stepPhysics(const SubSteps& step) {
                     if (press)
                         p->motion().pushButton(*this);
                     else
-                        p->motion().releaseButton();
+                        p->motion().releaseButton(*this);
                 }
             });
     }
@@ -116,7 +116,7 @@ void PlayLayer::stepPhysics(const SubSteps& step) {
     collisions_.checkCollisions(*player1_, step.frames);
     if (practiceMode_ && !resetTriggered_ &&
         state::GameManager::sharedState()->getGameVariable(state::GameVariable::AutoCheckpoints))
-        autoCheckpoints_.step(player1_->motion());
+        autoCheckpoints_.updateCheckpointTest(player1_->motion());
     pictures_.step(1, player1_->motion(), pictureFrame);
     if (dualBefore && dualMode_ && !resetTriggered_) {
         player2_->motion().update(step.frames, *this);
@@ -133,9 +133,9 @@ void PlayLayer::processMoveActionsStep() {
         const MoveCNode& node = *moves.find(group);
         for (LevelObject* entry : groups_.group(group)) {
             objects::GameObject* o = entry->object();
-            if (o->getType() == objects::GameObjectType::Decoration) continue;
             objects::ObjectPlacement& p = o->placement();
-            if (!p.didUpdateLastPosition) {
+            // Decorations move with their group; only what collides keeps a last position.
+            if (o->getType() != objects::GameObjectType::Decoration && !p.didUpdateLastPosition) {
                 p.lastPosition = p.startPos + p.tempOffset;
                 p.didUpdateLastPosition = true;
                 movedList_.push_back(o);
@@ -229,8 +229,34 @@ void PlayLayer::dualBallBump() {
 void PlayLayer::visit(engine::RenderContext& ctx, const engine::AffineTransform& parentToWorld) {
     const bool flip = player1_ && mirror_.isFlipping() && mirror_.pastMiddle();
     if (flip) flipObjects();
-    ZVBaseGameLayer::visit(ctx, parentToWorld);
+    if (screenFx_.flashNode() && screenFx_.flashNode()->isVisible())
+        visitWithColorFlash(ctx, parentToWorld);
+    else
+        ZVBaseGameLayer::visit(ctx, parentToWorld);
     if (flip) flipObjects();
+}
+
+void PlayLayer::visitWithColorFlash(engine::RenderContext& ctx,
+                                    const engine::AffineTransform& parentToWorld) {
+    // A lightning strike's flash lightens the background and the ground for
+    // this drawing only; the channels' own colours come back after it.
+    using state::ColorChannelID::Background, state::ColorChannelID::Ground;
+    engine::Sprite* background = backdrop_.background();
+    ZVGroundLayer* grounds[] = {backdrop_.floor(), backdrop_.ceiling()};
+    const engine::Color3B shownBackground = background ? background->getColor() : engine::colors::kWhite;
+    const engine::Color3B ground = effects_.activeColorForIndex(Ground);
+    const bool lightenGround = !(ground == engine::colors::kBlack);
+    if (background)
+        background->setColor(
+            platform::GameToolbox::transformColor(effects_.activeColorForIndex(Background), 0, -0.2f, 0.2f));
+    if (lightenGround)
+        for (ZVGroundLayer* g : grounds)
+            if (g) g->updateGround01Color(platform::GameToolbox::transformColor(ground, 0, -0.2f, 0.2f));
+    ZVBaseGameLayer::visit(ctx, parentToWorld);
+    if (background) background->setColor(shownBackground);
+    if (lightenGround)
+        for (ZVGroundLayer* g : grounds)
+            if (g) g->updateGround01Color(ground);
 }
 
 void PlayLayer::flipObjects() {
@@ -367,12 +393,6 @@ void PlayLayer::updateBackdrop() {
     f.parallax = mirror_.parallax();
     f.background = effects_.activeColorForIndex(Background);
     f.ground = effects_.activeColorForIndex(Ground);
-    // A lightning strike's flash lightens the background and the ground while it shows.
-    if (screenFx_.flashNode() && screenFx_.flashNode()->isVisible()) {
-        f.background = platform::GameToolbox::transformColor(f.background, 0, -0.2f, 0.2f);
-        if (!(f.ground == engine::colors::kBlack))
-            f.ground = platform::GameToolbox::transformColor(f.ground, 0, -0.2f, 0.2f);
-    }
     // A level without a second ground colour shows the first one in both parts.
     f.ground2 = effects_.colorExists(Ground2) ? effects_.activeColorForIndex(Ground2) : f.ground;
     f.line = effects_.activeColorForIndex(Line);

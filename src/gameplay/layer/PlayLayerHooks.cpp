@@ -41,10 +41,10 @@ void PlayLayer::updateColor(engine::Color3B color, float duration, int channel, 
     ColorAction* old = effects_.getColorAction(channel);
     const bool oldBlend = old && old->blending;
     const int link = old ? old->playerLink : static_cast<int>(PlayerColorLink::None);
-    ColorAction a = ColorAction::make(sprite->color, color, duration, blend, link,
-                                      static_cast<float>(sprite->opacity) / 255, opacity);
+    ColorAction a = ColorAction::create(sprite->color, color, duration, blend, link,
+                                        static_cast<float>(sprite->opacity) / 255, opacity);
     a.hsv = hsv;
-    a.copiedChannel = copyColor;
+    a.inheritColorIndex = copyColor;
     a.copyOpacity = copyOpacity;
     a.channel = channel;
     if (ColorAction* stored = effects_.setColorAction(a, channel)) {
@@ -85,34 +85,27 @@ void PlayLayer::unregisterStateObject(objects::GameObject* object) {
 }
 
 void PlayLayer::pushButton(int button, bool playerOneSide) {
-    (void)button;
     state::GameManager* gm = state::GameManager::sharedState();
     bool side = gm->getGameVariable(state::GameVariable::SwapTwoPlayerSides) ? !playerOneSide : playerOneSide;
     const bool two = isTwoPlayer();
-    // A locked player (flying into the end portal) takes no press, and none is recorded.
-    if (side || !two) {
-        if (!player1_->motion().isLocked) input_.recordAction(true, 1);
-        player1_->motion().pushButton(*this);
-    }
-    if (dualMode_ && (!side || !two)) {
-        if (!player2_->motion().isLocked) input_.recordAction(true, 2);
-        player2_->motion().pushButton(*this);
-    }
+    // The players write their presses into the input record themselves; a
+    // locked player (flying into the end portal) takes none and writes none.
+    const auto which = static_cast<PlayerButton>(button);
+    if (side || !two) player1_->motion().pushButton(*this, which);
+    if (dualMode_ && (!side || !two)) player2_->motion().pushButton(*this, which);
 }
 
 void PlayLayer::releaseButton(int button, bool playerOneSide) {
-    (void)button;
     state::GameManager* gm = state::GameManager::sharedState();
     bool side = gm->getGameVariable(state::GameVariable::SwapTwoPlayerSides) ? !playerOneSide : playerOneSide;
     const bool two = isTwoPlayer();
-    if (side || !two) {
-        player1_->motion().releaseButton();
-        input_.recordAction(false, 1);
-    }
-    if (dualMode_ && (!side || !two)) {
-        player2_->motion().releaseButton();
-        input_.recordAction(false, 2);
-    }
+    const auto which = static_cast<PlayerButton>(button);
+    if (side || !two) player1_->motion().releaseButton(*this, which);
+    if (dualMode_ && (!side || !two)) player2_->motion().releaseButton(*this, which);
+}
+
+void PlayLayer::recordAction(bool press, PlayerMotion& motion) {
+    if (PlayerObject* p = playerFor(motion)) input_.recordAction(press, p->getID());
 }
 
 void PlayLayer::setupReplay(std::string_view record) {

@@ -115,6 +115,8 @@ class ZVBaseGameLayer : public engine::Layer, public objects::ObjectBatchHost {
 
     engine::Node* getGameLayer() const { return gameLayer_.get(); }
     LevelBatch* batch(Batch b) const { return batches_[static_cast<std::size_t>(b)].get(); }
+    // The additive batch the players' glows draw in.
+    LevelBatch* getBatchNodeAddPlayer() const { return batch(Batch::AddPlayer); }
     engine::SpriteBatchNode* getBatchNodeText() const { return textBatch_.get(); }
     engine::SpriteBatchNode* getBatchNodeAddText() const { return addTextBatch_.get(); }
     PlayerObject* getPlayer() const { return player1_.get(); }

@@ -78,8 +78,8 @@ bool MenuGameLayer::init() {
     background_->setTextureRect(rect);
     addChild(background_, -1);
 
-    ground_ = ZVGroundLayer::create(gm->getLoadedGIdx(), 1);
-    addChild(ground_, 2);
+    groundLayer_ = ZVGroundLayer::create(gm->getLoadedGIdx(), 1);
+    addChild(groundLayer_, 2);
 
     int cube = static_cast<int>(std::ceil(63 * r()) + 1);
     int ship = static_cast<int>(std::ceil(24 * r()) + 1);
@@ -121,15 +121,17 @@ void MenuGameLayer::updateColor(float) {
     Color3B c = getBGColor(colorStep_++);
     background_->stopAllActions();
     background_->runAction(engine::create<engine::TintTo>(kTintTime, c));
-    if (engine::Sprite* g = ground_->getGroundSprite3())
+    if (engine::Sprite* g = groundLayer_->getGroundSprite3())
         g->runAction(engine::create<engine::TintTo>(kTintTime, scaled(c, 0.8f)));
-    if (engine::Sprite* g = ground_->getGroundSprite4())
+    if (engine::Sprite* g = groundLayer_->getGroundSprite4())
         g->runAction(engine::create<engine::TintTo>(kTintTime, scaled(c, 0.9f)));
 }
 
 void MenuGameLayer::updateColors() {
-    if (engine::Sprite* g = ground_->getGroundSprite3()) ground_->updateGround01Color(g->getColor());
-    if (engine::Sprite* g = ground_->getGroundSprite4()) ground_->updateGround02Color(g->getColor());
+    if (engine::Sprite* g = groundLayer_->getGroundSprite3())
+        groundLayer_->updateGround01Color(g->getColor());
+    if (engine::Sprite* g = groundLayer_->getGroundSprite4())
+        groundLayer_->updateGround02Color(g->getColor());
 }
 
 void MenuGameLayer::update(float dt) {
@@ -153,11 +155,11 @@ void MenuGameLayer::update(float dt) {
     engine::Vec2 bg = cameraPos_ * -0.1f;
     while (bg.x < -backgroundWidth_ && backgroundWidth_ > 0) bg.x += backgroundWidth_;
     background_->setPosition(bg);
-    float gw = ground_->getGroundWidth();
+    float gw = groundLayer_->getGroundWidth();
     float gx = -cameraPos_.x;
     while (gx < -gw && gw > 0) gx += gw;
-    float gy = ground_->getGroundSprite3() ? ground_->getGroundSprite3()->getPositionY() : 0;
-    ground_->updateGroundPos({gx, gy});
+    float gy = groundLayer_->getGroundSprite3() ? groundLayer_->getGroundSprite3()->getPositionY() : 0;
+    groundLayer_->updateGroundPos({gx, gy});
 }
 
 double MenuGameLayer::pressProbability() const {
@@ -174,10 +176,9 @@ double MenuGameLayer::pressProbability() const {
 void MenuGameLayer::tryJump(float) {
     double p = pressProbability();
     if (r() <= p && (motion_.onGround || motion_.isFlying())) {
-        motion_.pushButton(*this);
-        visuals_->placeStreakPoint(motion_);
+        motion_.pushButton(*this);  // a wave's press corners its trail
     } else {
-        motion_.releaseButton();
+        motion_.releaseButton(*this);
     }
 }
 
@@ -194,7 +195,7 @@ void MenuGameLayer::resetPlayer() {
         motion_.toggleFlyMode(true, *this);
         visuals_->updatePlayerShipFrame(nint(25 * r()));
     } else if (f < 0.3 && !motion_.rollMode) {
-        motion_.releaseButton();
+        motion_.releaseButton(*this);
         motion_.toggleRollMode(true, *this);
         if (visuals_->getScaleX() == 1) visuals_->updatePlayerRollFrame(drawFrame(18));
     } else if (f < 0.45 && !motion_.birdMode) {

@@ -48,7 +48,7 @@ class MenuGameLayer : public engine::Layer, public PlayerHost {
 
     PlayerMotion& getMotion() { return motion_; }
     PlayerVisuals* getVisuals() const { return visuals_; }
-    ZVGroundLayer* getGroundLayer() const { return ground_; }
+    ZVGroundLayer* getGroundLayer() const { return groundLayer_; }
     engine::Sprite* getBackground() const { return background_; }
     engine::Vec2 getCameraPos() const { return cameraPos_; }
     int getColorStep() const { return colorStep_; }
@@ -59,7 +59,7 @@ class MenuGameLayer : public engine::Layer, public PlayerHost {
 
     PlayerMotion motion_;
     PlayerVisuals* visuals_ = nullptr;  // children
-    ZVGroundLayer* ground_ = nullptr;
+    ZVGroundLayer* groundLayer_ = nullptr;
     engine::Sprite* background_ = nullptr;
     float backgroundWidth_ = 0;
     engine::Vec2 cameraPos_;

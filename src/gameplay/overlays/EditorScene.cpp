@@ -24,7 +24,7 @@ void setEditorSceneFactory(EditorSceneFactory f) {
     factory() = std::move(f);
 }
 
-bool goToEditor(state::ZVGameLevel* level) {
+bool goEdit(state::ZVGameLevel* level) {
     if (!factory()) return false;
     engine::Scene* scene = factory()(level);
     if (!scene) return false;
@@ -49,7 +49,7 @@ void leavePlayForEditor(PlayLayerHost* host, engine::Node* runner,
     runner->runAction(engine::create<engine::Sequence>(
         engine::create<engine::DelayTime>(0), engine::create<engine::CallFunc>([level, beforeLeaving] {
             if (beforeLeaving) beforeLeaving();
-            goToEditor(level.get());
+            goEdit(level.get());
         })));
 }
 

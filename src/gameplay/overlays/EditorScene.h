@@ -24,7 +24,7 @@ using EditorSceneFactory = std::function<engine::Scene*(state::ZVGameLevel*)>;
 void setEditorSceneFactory(EditorSceneFactory factory);
 // Replaces the running scene by the level's editor with a half-second fade;
 // false when no factory is connected or it built nothing.
-bool goToEditor(state::ZVGameLevel* level);
+bool goEdit(state::ZVGameLevel* level);
 
 class PlayLayerHost;
 

@@ -12,6 +12,7 @@
 #include "platform/activity/PlatformToolbox.h"
 #include "platform/audio/FMODAudioEngine.h"
 #include "platform/audio/GameSoundManager.h"
+#include "platform/toolbox/Random.h"
 #include "state/levels/ZVGameLevel.h"
 #include "state/manager/GameManager.h"
 #include "state/manager/GameVariable.h"
@@ -94,7 +95,7 @@ void EndLevelLayer::customSetup() {
         main->addChild(area, 3);
         verdict_ = area;
     } else if (coins == 0) {
-        engine::LabelBMFont* cheer = engine::LabelBMFont::create(randomEndCheer(), "bigFont.fnt");
+        engine::LabelBMFont* cheer = engine::LabelBMFont::create(getEndText(), "bigFont.fnt");
         cheer->limitLabelWidth(260, 0.9f, 0);
         cheer->setPosition(w.width / 2, w.height / 2 - 60);
         main->addChild(cheer, 3);
@@ -152,6 +153,10 @@ void EndLevelLayer::setupCoins(int n) {
             owned_.push_back(coin);
         }
     }
+}
+
+std::string EndLevelLayer::getEndText() const {
+    return endCheer(static_cast<int>(platform::randomBits() % 18));
 }
 
 std::string EndLevelLayer::getCoinString() const {
@@ -241,10 +246,9 @@ void EndLevelLayer::playCoinEffect(float d) {
             engine::create<engine::Spawn>(
                 engine::create<engine::EaseBounceOut>(engine::create<engine::ScaleTo>(0.4f, 1.0f)),
                 engine::create<engine::FadeIn>(0.1f))));
-        Vec2 at = coin->getPosition();
         runAction(engine::create<engine::Sequence>(
             engine::create<engine::DelayTime>(start + 0.1f),
-            engine::create<engine::CallFunc>([this, at] { coinEnterFinished(at); })));
+            engine::create<engine::CallFunc>([this, coin] { coinEnterFinishedO(coin); })));
     }
 }
 

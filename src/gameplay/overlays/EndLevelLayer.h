@@ -22,6 +22,8 @@ class EndLevelLayer : public ResultPanel {
     void customSetup() override;
     void showLayer(bool instant) override;
 
+    // A random cheer for a completion without coins.
+    std::string getEndText() const;
     std::string getCoinString() const;
     void playStarEffect(float delay);
     void playCoinEffect(float delay);
@@ -40,6 +42,8 @@ class EndLevelLayer : public ResultPanel {
   private:
     void setupCoins(int coins);
     void coinEnterFinished(engine::Vec2 at);
+    // A coin has flown in: its burst where it landed.
+    void coinEnterFinishedO(engine::Node* coin) { coinEnterFinished(coin->getPosition()); }
     void starEnterFinished();
 
     bool userLevel_ = false;

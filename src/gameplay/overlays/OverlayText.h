@@ -4,8 +4,6 @@
 
 #include <string>
 
-#include "platform/toolbox/Random.h"
-
 namespace engine {
 class Scene;
 }
@@ -19,9 +17,6 @@ namespace gameplay {
 std::string formatPlayTime(int seconds);
 // The cheer for a draw of 0..17 (0 and 1 both cheer "Awesome!").
 std::string endCheer(int draw);
-inline std::string randomEndCheer() {
-    return endCheer(static_cast<int>(platform::randomBits() % 18));
-}
 // The verify sentence of an own level with n coins and the three coins'
 // verified values.
 std::string coinVerifySentence(int coins, int verified1, int verified2, int verified3);

@@ -12,6 +12,19 @@ bool PlayerObject::init(int id) {
     return true;
 }
 
+void PlayerObject::copyAttributes(const PlayerObject& other, PlayerHost& host) {
+    realPlayerPos_ = other.realPlayerPos_;
+    lastP_ = other.lastP_;
+    motion_.copyAttributes(other.motion_, host);
+}
+
+void PlayerObject::spawnFromPlayer(const PlayerObject& other, PlayerHost& host) {
+    setOpacity(255);
+    realPlayerPos_ = other.realPlayerPos_;
+    lastP_ = other.lastP_;
+    motion_.spawnFromPlayer(other.motion_, host);
+}
+
 PlayerCheckpoint PlayerObject::saveToCheckpoint(bool levelFlipping) const {
     PlayerCheckpoint c;
     c.position = levelFlipping ? realPlayerPos_ : motion_.position;

@@ -42,6 +42,12 @@ class PlayerObject : public engine::Node {
     engine::Point getLastP() const { return lastP_; }
     void setLastP(engine::Point p) { lastP_ = p; }
 
+    // The other player's clock, kept positions, place, gravity, vehicle,
+    // speed, size and vertical speed, then its button.
+    void copyAttributes(const PlayerObject& other, PlayerHost& host);
+    // Player 2 entering dual mode beside player 1, with gravity the other way.
+    void spawnFromPlayer(const PlayerObject& other, PlayerHost& host);
+
     int getGhostType() const { return ghostType_; }
     void toggleGhostEffect(int type) { ghostType_ = type; }
 

@@ -1,15 +1,34 @@
 #include "host/desktop/GLSurface.h"
 
+#include <cstring>
+
 namespace host {
 
 namespace {
 constexpr int kColourBits = 8;
+
+bool asked(const char* hint) {
+    const char* value = SDL_GetHint(hint);
+    return value && *value;
+}
+
+bool invisibleDriver(const char* name) {
+    return name && (std::strcmp(name, "offscreen") == 0 || std::strcmp(name, "dummy") == 0);
+}
 }  // namespace
 
 std::unique_ptr<GLSurface> GLSurface::open(const SurfaceSpec& spec, std::string& error) {
     std::unique_ptr<GLSurface> surface(new GLSurface());
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         error = std::string("cannot open the display: ") + SDL_GetError();
+        return nullptr;
+    }
+    // Without a display SDL falls back to a window that nobody can see; the
+    // game would then run on unseen. Only a caller that asked for such a
+    // driver (the scripted driver, tests) gets one.
+    if (!asked(SDL_HINT_VIDEODRIVER) && invisibleDriver(SDL_GetCurrentVideoDriver())) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        error = "cannot open the display: no display was found (is DISPLAY or WAYLAND_DISPLAY set?)";
         return nullptr;
     }
     // SDL's video and the GL driver stay loaded until the process ends: each

@@ -52,19 +52,19 @@ ObjectToolbox* ObjectToolbox::sharedState() {
 
 ObjectToolbox::ObjectToolbox() {
     keys_.reserve(kCatalogue.size());
-    idOfFrame_.reserve(kCatalogue.size());
+    frameToKeyMap_.reserve(kCatalogue.size());
     for (const CatalogueEntry& e : kCatalogue) {
-        frameOfId_[e.id] = e.frame;
+        keyToFrameMap_[e.id] = e.frame;
         keys_.push_back(e.id);
-        int& id = idOfFrame_[e.frame];
+        int& id = frameToKeyMap_[e.frame];
         id = std::max(id, e.id);
     }
-    idOfFrame_[kSharedOutlineFrame] = kSharedOutlineId;
+    frameToKeyMap_[kSharedOutlineFrame] = kSharedOutlineId;
 }
 
 std::string_view ObjectToolbox::intKeyToFrame(int id) const {
     if (id < 0 || id > kMaxObjectId) return {};
-    return frameOfId_[id];
+    return keyToFrameMap_[id];
 }
 
 std::string_view ObjectToolbox::keyToFrame(std::string_view idText) const {
@@ -72,8 +72,8 @@ std::string_view ObjectToolbox::keyToFrame(std::string_view idText) const {
 }
 
 int ObjectToolbox::frameToId(std::string_view frame) const {
-    auto it = idOfFrame_.find(frame);
-    return it == idOfFrame_.end() ? 0 : it->second;
+    auto it = frameToKeyMap_.find(frame);
+    return it == frameToKeyMap_.end() ? 0 : it->second;
 }
 
 std::string ObjectToolbox::frameToKey(std::string_view frame) const {

@@ -35,8 +35,8 @@ class ObjectToolbox {
   private:
     ObjectToolbox();
 
-    std::array<std::string_view, kMaxObjectId + 1> frameOfId_{};
-    std::unordered_map<std::string_view, int> idOfFrame_;
+    std::array<std::string_view, kMaxObjectId + 1> keyToFrameMap_{};
+    std::unordered_map<std::string_view, int> frameToKeyMap_;
     std::vector<int> keys_;
 };
 

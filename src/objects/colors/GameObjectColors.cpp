@@ -71,87 +71,71 @@ engine::Sprite* spriteOfFrame(std::string_view frame) {
 // --- channels --------------------------------------------------------------------
 
 int GameObject::getMainColorMode() const {
-    return colors_.main ? colors_.main->getColorMode() : 0;
+    return colors_.spriteColor01 ? colors_.spriteColor01->getColorMode() : 0;
 }
 int GameObject::getSecondaryColorMode() const {
-    return colors_.secondary ? colors_.secondary->getColorMode() : 0;
+    return colors_.spriteColor02 ? colors_.spriteColor02->getColorMode() : 0;
 }
 void GameObject::setMainColorMode(int m) {
-    if (colors_.main) colors_.main->setCustomColorMode(m);
+    if (colors_.spriteColor01) colors_.spriteColor01->setCustomColorMode(m);
 }
 void GameObject::setSecondaryColorMode(int m) {
-    if (colors_.secondary) colors_.secondary->setCustomColorMode(m);
+    if (colors_.spriteColor02) colors_.spriteColor02->setCustomColorMode(m);
 }
 void GameObject::resetMainColorMode() {
-    if (colors_.main) colors_.main->resetCustomColorMode();
+    if (colors_.spriteColor01) colors_.spriteColor01->resetCustomColorMode();
 }
 void GameObject::resetSecondaryColorMode() {
-    if (colors_.secondary) colors_.secondary->resetCustomColorMode();
+    if (colors_.spriteColor02) colors_.spriteColor02->resetCustomColorMode();
 }
 void GameObject::setDefaultMainColorMode(int m) {
-    if (colors_.main) colors_.main->setDefaultColorMode(m);
+    if (colors_.spriteColor01) colors_.spriteColor01->setDefaultColorMode(m);
 }
 void GameObject::setDefaultSecondaryColorMode(int m) {
-    if (colors_.secondary) colors_.secondary->setDefaultColorMode(m);
+    if (colors_.spriteColor02) colors_.spriteColor02->setDefaultColorMode(m);
 }
 
 void GameObject::createSpriteColor(int part) {
-    if (part == 1 && !colors_.main) {
-        colors_.main = ZVSpriteColor::create();
-    } else if (part != 1 && !colors_.secondary) {
-        colors_.secondary = ZVSpriteColor::create();
-        colors_.secondary->setDefaultColorMode(1);
+    if (part == 1 && !colors_.spriteColor01) {
+        colors_.spriteColor01 = ZVSpriteColor::create();
+    } else if (part != 1 && !colors_.spriteColor02) {
+        colors_.spriteColor02 = ZVSpriteColor::create();
+        colors_.spriteColor02->setDefaultColorMode(1);
     }
 }
 
 bool GameObject::canChangeMainColor() const {
-    return colors_.main && colors_.main->getDefaultColorMode() != 0;
+    return colors_.spriteColor01 && colors_.spriteColor01->getDefaultColorMode() != 0;
 }
 bool GameObject::canChangeSecondaryColor() const {
-    return colors_.secondary && colors_.secondary->getDefaultColorMode() != 0;
+    return colors_.spriteColor02 && colors_.spriteColor02->getDefaultColorMode() != 0;
 }
 
 bool GameObject::isColorObject() const {
-    if (hasSecondaryColor() || !colors_.main) return false;
-    int d = colors_.main->getDefaultColorMode();
-    return d != 0 && d != channel::kObject;
+    if (hasSecondaryColor() || !colors_.spriteColor01) return false;
+    int d = colors_.spriteColor01->getDefaultColorMode();
+    return d != 0 && d != channel::Object;
 }
 
 ZVSpriteColor* GameObject::getRelativeSpriteColor(int which) const {
-    if (which == 2) return isColorObject() ? colors_.main.get() : colors_.secondary.get();
-    return isColorObject() ? nullptr : colors_.main.get();
+    if (which == 2) return isColorObject() ? colors_.spriteColor01.get() : colors_.spriteColor02.get();
+    return isColorObject() ? nullptr : colors_.spriteColor01.get();
 }
 
 void GameObject::duplicateColorMode(GameObject* other) {
-    if (colors_.main && other->colors_.main) {
-        colors_.main->setCustomColorMode(other->getMainColorMode());
-        colors_.main->setHSVValue(other->colors_.main->getHSVValue());
+    if (colors_.spriteColor01 && other->colors_.spriteColor01) {
+        colors_.spriteColor01->setCustomColorMode(other->getMainColorMode());
+        colors_.spriteColor01->setHSVValue(other->colors_.spriteColor01->getHSVValue());
     }
-    if (colors_.secondary && other->colors_.secondary) {
-        colors_.secondary->setCustomColorMode(other->getSecondaryColorMode());
-        colors_.secondary->setHSVValue(other->colors_.secondary->getHSVValue());
+    if (colors_.spriteColor02 && other->colors_.spriteColor02) {
+        colors_.spriteColor02->setCustomColorMode(other->getSecondaryColorMode());
+        colors_.spriteColor02->setHSVValue(other->colors_.spriteColor02->getHSVValue());
     }
 }
 
 int GameObject::getColorIndex() const {
-    switch (objectKey_) {
-        case 29:
-            return channel::kBackground;
-        case 30:
-            return channel::kGround;
-        case 105:
-            return channel::kObject;
-        case 744:
-            return channel::k3DLine;
-        case 899:
-            return colors_.customColorIdx;
-        case 900:
-            return channel::kGround2;
-        case 915:
-            return channel::kLine;
-        default:
-            return 0;
-    }
+    if (objectKey_ == ObjectId::ColorTrigger) return colors_.customColorIdx;
+    return ObjectId::fixedColorChannel(objectKey_);
 }
 
 // --- frames and sprites ----------------------------------------------------------
@@ -264,24 +248,26 @@ engine::Sprite* GameObject::addInternalGlowChild(std::string_view frame, engine:
 void GameObject::saveActiveColors() {
     colors_.savedMainColorMode = getMainColorMode();
     colors_.savedSecondaryColorMode = getSecondaryColorMode();
-    colors_.savedMainHSVEnabled = colors_.main && colors_.main->getEnableHSV();
-    colors_.savedSecondaryHSVEnabled = colors_.secondary && colors_.secondary->getEnableHSV();
+    colors_.savedMainHSVEnabled = colors_.spriteColor01 && colors_.spriteColor01->getEnableHSV();
+    colors_.savedSecondaryHSVEnabled = colors_.spriteColor02 && colors_.spriteColor02->getEnableHSV();
     if (editor_.editorMode) return;
+    setupColorSprite(colors_.savedMainColorMode, true);
+    setupColorSprite(colors_.savedSecondaryColorMode, false);
+}
+
+void GameObject::setupColorSprite(int c, bool isMain) {
     ObjectPlayHost* play = currentPlayHost();
     ObjectEffectHost* effects = play ? play->effects() : nullptr;
-    auto bind = [&](int c) -> engine::Node* {
-        return (effects && channel::hasSlot(c)) ? effects->getColorSprite(c) : nullptr;
-    };
-    colors_.mainColorNode = bind(colors_.savedMainColorMode);
-    colors_.secondaryColorNode = bind(colors_.savedSecondaryColorMode);
+    engine::Node* node = (effects && channel::hasSlot(c)) ? effects->getColorSprite(c) : nullptr;
+    (isMain ? colors_.mainColorNode : colors_.secondaryColorNode) = node;
 }
 
 Color3B GameObject::getActiveColorForMode(int c, bool isMain) {
-    if (c == channel::kNone || c == channel::kWhite) return engine::colors::kWhite;
-    if (c == channel::kBlack) return engine::colors::kBlack;
+    if (c == channel::None || c == channel::White) return engine::colors::kWhite;
+    if (c == channel::Black) return engine::colors::kBlack;
     ObjectPlayHost* play = currentPlayHost();
     ObjectEffectHost* effects = play ? play->effects() : nullptr;
-    if (c == channel::kLighter) {
+    if (c == channel::Lighter) {
         Color3B base;
         if (isMain) {
             base = colors_.mainColorNode ? colors_.mainColorNode->getColor() : engine::colors::kWhite;
@@ -296,10 +282,10 @@ Color3B GameObject::getActiveColorForMode(int c, bool isMain) {
 
 Color3B GameObject::colorForMode(int c, bool isMain) {
     Color3B color = c < 1 ? engine::colors::kWhite : getActiveColorForMode(c, isMain);
-    if (groups_.count > 0 && (isMain || c != channel::kLighter))
+    if (groups_.groupCount > 0 && (isMain || c != channel::Lighter))
         color = groupColor(color, isMain && !colors_.isDetailColorObject);
     bool hsv = isMain ? colors_.savedMainHSVEnabled : colors_.savedSecondaryHSVEnabled;
-    ZVSpriteColor* record = isMain ? colors_.main.get() : colors_.secondary.get();
+    ZVSpriteColor* record = isMain ? colors_.spriteColor01.get() : colors_.spriteColor02.get();
     if (hsv && record) {
         ObjectPlayHost* play = currentPlayHost();
         if (ObjectEffectHost* effects = play ? play->effects() : nullptr)
@@ -313,23 +299,23 @@ float GameObject::opacityModForMode(int c, bool isMain) {
     float factor = 1;
     engine::Node* node = isMain ? colors_.mainColorNode.get() : colors_.secondaryColorNode.get();
     if (node && node->getOpacity() < kFullOpacityFrom) factor = node->getOpacity() * kOpacityStep;
-    if (groups_.count > 0) factor *= groupOpacityMod();
+    if (groups_.groupCount > 0) factor *= groupOpacityMod();
     return factor;
 }
 
 void GameObject::updateMainColor() {
     int c = colors_.savedMainColorMode;
-    if (c == 0 && groups_.count == 0) return;
+    if (c == 0 && groups_.groupCount == 0) return;
     setObjectColor(colorForMode(c, true));
-    colors_.main->setCustomOpacityMod(opacityModForMode(c, true));
+    colors_.spriteColor01->setCustomOpacityMod(opacityModForMode(c, true));
 }
 
 void GameObject::updateSecondaryColor() {
-    if (!colors_.colorSprite || !colors_.secondary) return;
+    if (!colors_.colorSprite || !colors_.spriteColor02) return;
     int c = colors_.savedSecondaryColorMode;
-    if (c == 0 && groups_.count == 0) return;
+    if (c == 0 && groups_.groupCount == 0) return;
     setChildColor(colorForMode(c, false));
-    colors_.secondary->setCustomOpacityMod(opacityModForMode(c, false));
+    colors_.spriteColor02->setCustomOpacityMod(opacityModForMode(c, false));
 }
 
 void GameObject::setObjectColor(const Color3B& color) {
@@ -359,7 +345,7 @@ void GameObject::setGlowColor(const Color3B& color) {
 
 void GameObject::setOpacity(uint8_t o) {
     if (activation_.forceTransparent) o = 0;
-    float mainFactor = colors_.main ? colors_.main->getCustomOpacityMod() : 1;
+    float mainFactor = colors_.spriteColor01 ? colors_.spriteColor01->getCustomOpacityMod() : 1;
     auto m = static_cast<uint8_t>(o * mainFactor);
     uint8_t s = (colors_.mainColorBlack && colors_.mainBlend) ? 0 : m;
     if (s != getOpacity()) {
@@ -373,7 +359,7 @@ void GameObject::setOpacity(uint8_t o) {
         }
     }
     if (colors_.colorSprite) {
-        float f = colors_.secondary ? colors_.secondary->getCustomOpacityMod() : 1;
+        float f = colors_.spriteColor02 ? colors_.spriteColor02->getCustomOpacityMod() : 1;
         auto so = static_cast<uint8_t>(o * f);
         if (colors_.secondaryColorBlack && colors_.secondaryBlend) so = 0;
         colors_.colorSprite->setOpacity(so);
@@ -403,28 +389,28 @@ bool GameObject::shouldBlendColor(const ZVSpriteColor* record, bool isMain) {
     ObjectBatchHost* host = batchHost();
     if (editor_.editorMode) return host && host->shouldBlend(c);
     switch (c) {
-        case channel::kNone:
+        case channel::None:
             return false;
-        case channel::kPlayer1:
-        case channel::kPlayer2:
-        case channel::kLightBackground:
+        case channel::Player1:
+        case channel::Player2:
+        case channel::LightBackground:
             return true;
         // The lighter channel follows the main part; a main part on it does not blend.
-        case channel::kLighter:
-            return !isMain && shouldBlendColor(colors_.main.get(), true);
+        case channel::Lighter:
+            return !isMain && shouldBlendColor(colors_.spriteColor01.get(), true);
         default:
             return host && host->shouldBlend(c);
     }
 }
 
 void GameObject::addMainSpriteToParent(bool reorder) {
-    colors_.mainBlend = shouldBlendColor(colors_.main.get(), true);
+    colors_.mainBlend = shouldBlendColor(colors_.spriteColor01.get(), true);
     if (!colors_.colorSprite)
         colors_.secondaryBlend = false;
-    else if (getSecondaryColorMode() == channel::kLighter)
+    else if (getSecondaryColorMode() == channel::Lighter)
         colors_.secondaryBlend = colors_.mainBlend;
     else
-        colors_.secondaryBlend = shouldBlendColor(colors_.secondary.get(), false);
+        colors_.secondaryBlend = shouldBlendColor(colors_.spriteColor02.get(), false);
     int layer = getObjectZLayer();
     if (colors_.mainBlend && colors_.colorSprite && !colors_.secondaryBlend && !colors_.colorOnTop) ++layer;
     if (ObjectBatchHost* host = batchHost()) {
@@ -492,9 +478,9 @@ void GameObject::updateObjectEditorColor() {
         int c = r->getColorMode();
         return c == r->getDefaultColorMode() ? 0 : c;
     };
-    if (colors_.main) setObjectColor(editorColorForMode(shown(colors_.main.get())));
-    if (colors_.colorSprite && colors_.secondary)
-        setChildColor(editorColorForMode(shown(colors_.secondary.get())));
+    if (colors_.spriteColor01) setObjectColor(editorColorForMode(shown(colors_.spriteColor01.get())));
+    if (colors_.colorSprite && colors_.spriteColor02)
+        setChildColor(editorColorForMode(shown(colors_.spriteColor02.get())));
     if (engine::Node* label = getChildByTag(kLabelTag)) label->setColor(engine::colors::kWhite);
 }
 

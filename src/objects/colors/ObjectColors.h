@@ -10,8 +10,8 @@
 namespace objects {
 
 struct ObjectColors {
-    engine::Ref<ZVSpriteColor> main;
-    engine::Ref<ZVSpriteColor> secondary;
+    engine::Ref<ZVSpriteColor> spriteColor01;  // the main part's record
+    engine::Ref<ZVSpriteColor> spriteColor02;  // the secondary part's record
     engine::Ref<engine::Sprite> colorSprite;
     engine::Ref<engine::Sprite> glowSprite;
     engine::Weak<engine::Node> mainColorNode, secondaryColorNode;

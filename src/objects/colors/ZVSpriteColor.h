@@ -42,7 +42,7 @@ class ZVSpriteColor : public engine::Object {
   private:
     // A negative channel, or one beyond the slots of the effect runtime (it
     // would bind no node and draw an unintended white), becomes white on purpose.
-    static int sanitize(int m) { return (m < 0 || m > channel::kMaxSlot) ? channel::kWhite : m; }
+    static int sanitize(int m) { return (m < 0 || m > channel::MaxSlot) ? channel::White : m; }
 
     int customColorMode_ = 0;
     int defaultColorMode_ = 0;

@@ -32,7 +32,7 @@ constexpr int kFirstObjectID = 10;
 int nextObjectID = kFirstObjectID;
 
 constexpr IdRange kRingIds[] = {36, 84, 141, 1022};
-constexpr IdRange kTeleportIds[] = {747, 749};
+constexpr IdRange kTeleportIds[] = {ObjectId::TeleportEntry, ObjectId::TeleportExit};
 constexpr IdRange kAnimatedIds[] = {918, 919, 1327, 1328};
 
 constexpr int kRandomPitId = 9;
@@ -127,7 +127,7 @@ GameObject* GameObject::createWithKey(int id) {
     if (id == 0 || frame.empty()) return nullptr;
     GameObject* object = nullptr;
     // The start position counts among the triggers but is a kind of its own.
-    if (id == kStartPosId)
+    if (id == ObjectId::StartPos)
         object = StartPosObject::create();
     else if (isTriggerId(id))
         object = EffectGameObject::create(frame);
@@ -137,7 +137,7 @@ GameObject* GameObject::createWithKey(int id) {
         object = TeleportPortalObject::create(frame);
     else if (inSet(kAnimatedIds, id))
         object = AnimatedGameObject::create(id);
-    else if (id == kTextObjectId)
+    else if (id == ObjectId::TextObject)
         object = createWithTexture(textObjectTexture());
     else
         object = createWithFrame(frame);
@@ -193,8 +193,8 @@ bool GameObject::initWithTexture(engine::Texture2D* texture) {
 
 void GameObject::commonSetup() {
     editor_.editorMode = state::GameManager::sharedState()->getEditMode();
-    colors_.main = ZVSpriteColor::create();
-    colors_.main->setDefaultColorMode(channel::kObject);
+    colors_.spriteColor01 = ZVSpriteColor::create();
+    colors_.spriteColor01->setDefaultColorMode(channel::Object);
     look_.objectZ = 2;
     engine::Size size = getContentSize();
     box_.width = size.width;
@@ -215,7 +215,7 @@ void GameObject::commonSetup() {
 
 void GameObject::customSetup() {
     applyTraits(traitsFor(objectKey_));
-    if (objectKey_ == kUserCoinId) setupUserCoinColor();
+    if (objectKey_ == ObjectId::UserCoin) setupUserCoinColor();
 }
 
 // A user coin keeps its own colour; in another player's level whose coins the
@@ -298,12 +298,12 @@ void GameObject::applyTraits(const IdTraits& t) {
     }
     if (t.has(kRandomFire)) {
         AnimationState& a = animation_.edit();
-        a.speed = platform::randRange(kFireSpeedLow, kFireSpeedHigh);
+        a.animationSpeed = platform::randRange(kFireSpeedLow, kFireSpeedHigh);
         if (platform::randomUnit() < kFirePausedChance) {
-            a.startsPaused = true;
-            a.pauseLength = -1;
+            a.animationStartsPaused = true;
+            a.animationPauseLength = -1;
         } else {
-            a.timeOffset = platform::randRange(0, kFireMaxTimeOffset);
+            a.animationTimeOffset = platform::randRange(0, kFireMaxTimeOffset);
         }
     }
     if (inEditor && t.has(kTriggerLabel)) editor_.showsTriggerLabel = true;
@@ -369,7 +369,7 @@ std::string GameObject::getBallFrame(int n) {
 int GameObject::getParentMode() const {
     if (editor_.showsTriggerLabel) return 4;
     if (look_.addToBatch2) return 1;
-    if (objectKey_ == kTextObjectId) return 2;
+    if (objectKey_ == ObjectId::TextObject) return 2;
     if (traitsFor(objectKey_).has(kRandomFire)) return 3;
     return 0;
 }
@@ -564,8 +564,8 @@ void GameObject::resetObject() {
     setFlipY(placement_.startFlipY);
     if (animation_.made()) {
         AnimationState& a = animation_.edit();
-        a.timeShift = 0;
-        a.pauseLength = a.startsPaused ? -1 : 0;
+        a.animationTimeShift = 0;
+        a.animationPauseLength = a.animationStartsPaused ? -1 : 0;
     }
     if (!(placement_.tempOffset == Vec2())) {
         placement_.tempOffset = {};

@@ -14,6 +14,7 @@
 #include "objects/colors/ObjectColors.h"
 #include "objects/core/GameObjectType.h"
 #include "objects/core/ObjectFields.h"
+#include "objects/core/ObjectIds.h"
 #include "ui/sprites/SpritePlus.h"
 
 namespace engine {
@@ -60,8 +61,8 @@ class GameObject : public ui::SpritePlus {
     virtual void writeSaveString(fmt::memory_buffer& out);
     std::string getGroupString() const;
     void loadGroupsFromString(std::string_view text);
-    bool shouldNotSave() const { return objectKey_ == kTeleportExitId; }
-    bool dontCountTowardsLimit() const { return objectKey_ == kStartPosId; }
+    bool shouldNotSave() const { return objectKey_ == ObjectId::TeleportExit; }
+    bool dontCountTowardsLimit() const { return objectKey_ == ObjectId::StartPos; }
 
     // --- identity ------------------------------------------------------------
     int getObjectKey() const { return objectKey_; }
@@ -164,14 +165,14 @@ class GameObject : public ui::SpritePlus {
     virtual void addToGroup(int id);
     virtual void removeFromGroup(int id);
     int getGroupID(int index) const;
-    int getGroupCount() const { return groups_.count; }
+    int getGroupCount() const { return groups_.groupCount; }
     void copyGroups(GameObject* other);
     void duplicateAttributes(GameObject* other);
     void duplicateValues(GameObject* other);
     void groupWasEnabled();
     void groupWasDisabled();
     void resetGroupDisabled();
-    bool getGroupDisabled() const { return groups_.disabled; }
+    bool getGroupDisabled() const { return groups_.groupDisabled; }
     float groupOpacityMod();
     engine::Color3B groupColor(engine::Color3B color, bool mainPart);
 
@@ -193,8 +194,8 @@ class GameObject : public ui::SpritePlus {
     bool ignoreFade() const { return look_.dontApplyEffect || look_.customDontFade; }
 
     // --- colours -------------------------------------------------------------
-    ZVSpriteColor* getMainColor() const { return colors_.main.get(); }
-    ZVSpriteColor* getSecondaryColor() const { return colors_.secondary.get(); }
+    ZVSpriteColor* getMainColor() const { return colors_.spriteColor01.get(); }
+    ZVSpriteColor* getSecondaryColor() const { return colors_.spriteColor02.get(); }
     int getMainColorMode() const;
     int getSecondaryColorMode() const;
     void setMainColorMode(int m);
@@ -220,6 +221,8 @@ class GameObject : public ui::SpritePlus {
     static std::string perspectiveColorFrame(std::string_view base, int n);
 
     void saveActiveColors();
+    // Binds the main or secondary part to the effect node carrying the channel's colour.
+    void setupColorSprite(int channel, bool isMain);
     void updateMainColor();
     void updateSecondaryColor();
     engine::Color3B colorForMode(int channel, bool isMain);
@@ -277,12 +280,6 @@ class GameObject : public ui::SpritePlus {
     // The text object's letters, in the big font or the game's loaded font.
     void updateTextObject(std::string_view text, bool bigFont = false);
 
-    static constexpr int kStartPosId = 31;
-    static constexpr int kTeleportExitId = 749;
-    static constexpr int kTextObjectId = 914;
-    static constexpr int kLevelCoinId = 142;
-    static constexpr int kKeyId = 1275;
-    static constexpr int kUserCoinId = 1329;
     // A colour as a particle's colour, components 0..1.
     static engine::Color4F particleColor(engine::Color3B c, float alpha) {
         return {c.r / 255.f, c.g / 255.f, c.b / 255.f, alpha};

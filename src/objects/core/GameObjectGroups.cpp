@@ -11,18 +11,18 @@ namespace objects {
 // string from another player may carry anything, so the rest is ignored.
 void GameObject::addToGroup(int id) {
     if (id <= 0 || id > ObjectGroups::kMaxGroupId) return;
-    if (groups_.count >= ObjectGroups::kMaxGroups) return;
-    auto used = groups_.ids.begin() + groups_.count;
+    if (groups_.groupCount >= ObjectGroups::kMaxGroups) return;
+    auto used = groups_.ids.begin() + groups_.groupCount;
     if (std::find(groups_.ids.begin(), used, id) != used) return;
-    groups_.ids[groups_.count++] = static_cast<int16_t>(id);
+    groups_.ids[groups_.groupCount++] = static_cast<int16_t>(id);
 }
 
 void GameObject::removeFromGroup(int id) {
-    auto used = groups_.ids.begin() + groups_.count;
+    auto used = groups_.ids.begin() + groups_.groupCount;
     auto it = std::find(groups_.ids.begin(), used, id);
     if (it == used) return;
     std::move(it + 1, used, it);
-    groups_.ids[--groups_.count] = 0;
+    groups_.ids[--groups_.groupCount] = 0;
 }
 
 int GameObject::getGroupID(int index) const {
@@ -31,7 +31,7 @@ int GameObject::getGroupID(int index) const {
 }
 
 void GameObject::copyGroups(GameObject* other) {
-    for (int i = 0; i < other->groups_.count; ++i) addToGroup(other->groups_.ids[i]);
+    for (int i = 0; i < other->groups_.groupCount; ++i) addToGroup(other->groups_.ids[i]);
 }
 
 void GameObject::duplicateAttributes(GameObject* other) {
@@ -41,7 +41,7 @@ void GameObject::duplicateAttributes(GameObject* other) {
     editor_.editorLayerID2 = other->editor_.editorLayerID2;
     look_.customDontFade = other->look_.customDontFade;
     groups_.ids.fill(0);
-    groups_.count = 0;
+    groups_.groupCount = 0;
     resetGroupDisabled();
     copyGroups(other);
 }
@@ -59,27 +59,27 @@ void GameObject::duplicateValues(GameObject* other) {
 }
 
 void GameObject::groupWasEnabled() {
-    ++groups_.disabledCount;
-    groups_.disabled = groups_.disabledCount < 0;
+    ++groups_.groupDisabledCount;
+    groups_.groupDisabled = groups_.groupDisabledCount < 0;
 }
 
 void GameObject::groupWasDisabled() {
-    --groups_.disabledCount;
-    groups_.disabled = groups_.disabledCount < 0;
+    --groups_.groupDisabledCount;
+    groups_.groupDisabled = groups_.groupDisabledCount < 0;
 }
 
 void GameObject::resetGroupDisabled() {
-    groups_.disabledCount = 0;
-    groups_.disabled = false;
+    groups_.groupDisabledCount = 0;
+    groups_.groupDisabled = false;
 }
 
 float GameObject::groupOpacityMod() {
-    if (groups_.count == 0) return 1;
+    if (groups_.groupCount == 0) return 1;
     ObjectPlayHost* play = currentPlayHost();
     ObjectEffectHost* effects = play ? play->effects() : nullptr;
     if (!effects) return 1;
     float product = 1;
-    for (int i = 0; i < groups_.count; ++i) {
+    for (int i = 0; i < groups_.groupCount; ++i) {
         product *= effects->opacityModForGroup(groups_.ids[i]);
         if (product <= 0) return 0;
     }
@@ -90,7 +90,8 @@ engine::Color3B GameObject::groupColor(engine::Color3B color, bool mainPart) {
     ObjectPlayHost* play = currentPlayHost();
     ObjectEffectHost* effects = play ? play->effects() : nullptr;
     if (!effects) return color;
-    for (int i = 0; i < groups_.count; ++i) color = effects->colorForGroupID(groups_.ids[i], color, mainPart);
+    for (int i = 0; i < groups_.groupCount; ++i)
+        color = effects->colorForGroupID(groups_.ids[i], color, mainPart);
     return color;
 }
 

@@ -95,11 +95,11 @@ struct ObjectGroups {
     static constexpr int kMaxGroups = 10;
     static constexpr int kMaxGroupId = 1100;  // the group tables have one slot per id up to here
     std::array<int16_t, kMaxGroups> ids{};
-    int8_t count = 0;  // at most kMaxGroups
-    bool disabled = false;
+    int8_t groupCount = 0;  // at most kMaxGroups
+    bool groupDisabled = false;
     bool isGroupParent = false;
     bool groupUpdated = false;
-    int disabledCount = 0;
+    int groupDisabledCount = 0;
 };
 
 // Activation in play and what the player did to the object.
@@ -133,12 +133,12 @@ struct EditorState {
 // Frame animation driven by the shared clock.
 struct AnimationState {
     int syncedFrame = 0;
-    float timeOffset = 0;
-    float pauseLength = 0;
-    float pauseStart = 0;
-    float timeShift = 0;
-    float speed = 1;
-    bool startsPaused = false;
+    float animationTimeOffset = 0;
+    float animationPauseLength = 0;
+    float animationPauseStart = 0;
+    float animationTimeShift = 0;
+    float animationSpeed = 1;
+    bool animationStartsPaused = false;
 };
 
 // What the object runs and shows of its own while in play: its endless

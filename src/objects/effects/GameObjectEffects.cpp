@@ -174,7 +174,7 @@ void GameObject::setupCoinArt() {
     e.particleOffset = kCoinParticleOffset;
     e.particle = createAndAddParticle(static_cast<int>(type_), kCoinParticle, kCoinParticleTag,
                                       static_cast<int>(engine::ParticlePositionType::Grouped));
-    if (e.particle && objectKey_ == kUserCoinId) {
+    if (e.particle && objectKey_ == ObjectId::UserCoin) {
         engine::ParticleSystem* p = e.particle.get();
         p->setStartColor({1, 1, 1, p->getStartColor().a});
         p->setEndColor({0.5f, 0.5f, 0.5f, p->getEndColor().a});
@@ -182,10 +182,10 @@ void GameObject::setupCoinArt() {
 }
 
 void GameObject::setupPlayEffects(const IdTraits& t) {
-    if (objectKey_ == kLevelCoinId) setupCoinAnimation();
+    if (objectKey_ == ObjectId::SecretCoin) setupCoinAnimation();
     if (const ParticleTrait* p = t.particle) {
         bool coinCollected =
-            objectKey_ == kLevelCoinId && currentPlayHost() && currentPlayHost()->hasUniqueCoin(this);
+            objectKey_ == ObjectId::SecretCoin && currentPlayHost() && currentPlayHost()->hasUniqueCoin(this);
         if (!coinCollected) {
             ObjectEffects& e = effects_.edit();
             e.particleOffset = p->offset;
@@ -203,7 +203,7 @@ void GameObject::setupPlayEffects(const IdTraits& t) {
         setMyAction(createRotateAction(speed, 0));
         effects_.edit().hasMyAction = true;
     }
-    if (objectKey_ == kKeyId) {
+    if (objectKey_ == ObjectId::KeyObject) {
         ObjectEffects& e = effects_.edit();
         e.actionOnChild = true;
         e.hasMyAction = true;
@@ -221,8 +221,8 @@ void GameObject::updateSyncedAnimation(float time) {
     if (!a) return;
     AnimationState& s = animation_.edit();
     auto startPause = [&] {
-        s.pauseStart = time;
-        s.pauseLength = kPauseLow + kPauseSpread * static_cast<float>(platform::randomUnit());
+        s.animationPauseStart = time;
+        s.animationPauseLength = kPauseLow + kPauseSpread * static_cast<float>(platform::randomUnit());
     };
     auto show = [&](int i) {
         s.syncedFrame = i + 1;
@@ -243,19 +243,19 @@ void GameObject::updateSyncedAnimation(float time) {
     };
 
     if (a->pauses) {
-        if (s.pauseLength == kStartsPaused) {
+        if (s.animationPauseLength == kStartsPaused) {
             show(a->count - 1);
             startPause();
             return;
         }
-        if (s.pauseLength > 0) {
-            if (time - s.pauseStart < s.pauseLength) return;
-            s.timeShift -= s.pauseLength;
-            s.pauseLength = 0;
+        if (s.animationPauseLength > 0) {
+            if (time - s.animationPauseStart < s.animationPauseLength) return;
+            s.animationTimeShift -= s.animationPauseLength;
+            s.animationPauseLength = 0;
         }
     }
-    float frameTime = a->pauses ? a->frameTime / s.speed : a->frameTime;
-    float t = time + s.timeOffset + s.timeShift;
+    float frameTime = a->pauses ? a->frameTime / s.animationSpeed : a->frameTime;
+    float t = time + s.animationTimeOffset + s.animationTimeShift;
     int i = static_cast<int>(std::floor(t / frameTime)) % a->count;
     if (i < 0) i += a->count;
     if (i + 1 == s.syncedFrame) return;

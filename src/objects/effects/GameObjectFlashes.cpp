@@ -155,7 +155,7 @@ void GameObject::destroyObject() {
     const Vec2 at = getPosition();
     if (objectKey_ == kBreakableBlockId) {
         host->spawnParticle(kGlassBurst, kBurstZ, kGroupedParticles, at);
-    } else if (objectKey_ == kKeyId) {
+    } else if (objectKey_ == ObjectId::KeyObject) {
         destroyKey(host, at);
     } else if (type_ == GameObjectType::SecretCoin || type_ == GameObjectType::UserCoin) {
         destroyCoin(host, at);

@@ -43,14 +43,7 @@ bool OBB2D::overlaps1Way(const OBB2D& other) const {
 }
 
 engine::Rect OBB2D::getBoundingRect() const {
-    float minX = corners_[0].x, maxX = minX, minY = corners_[0].y, maxY = minY;
-    for (const Vec2& c : corners_) {
-        minX = std::min(minX, c.x);
-        maxX = std::max(maxX, c.x);
-        minY = std::min(minY, c.y);
-        maxY = std::max(maxY, c.y);
-    }
-    return {minX, minY, maxX - minX, maxY - minY};
+    return engine::Rect::enclosing(corners_);
 }
 
 namespace {
@@ -60,14 +53,12 @@ struct Spinor {
     float real, imaginary;
     static Spinor ofAngle(float a) { return {std::cos(a / 2), std::sin(a / 2)}; }
     float angle() const { return 2 * std::atan2(imaginary, real); }
+    static Spinor slerp(Spinor s1, Spinor s2, float t);
 };
 
 constexpr float kNearlyParallel = 0.0001f;
 
-}  // namespace
-
-float Slerp2D(float a, float b, float t) {
-    Spinor s1 = Spinor::ofAngle(a), s2 = Spinor::ofAngle(b);
+Spinor Spinor::slerp(Spinor s1, Spinor s2, float t) {
     float c = s1.real * s2.real + s1.imaginary * s2.imaginary;
     if (c < 0) {
         c = -c;
@@ -82,8 +73,13 @@ float Slerp2D(float a, float b, float t) {
         k1 = 1 - t;
         k2 = t;
     }
-    Spinor s{k1 * s1.real + k2 * s2.real, k1 * s1.imaginary + k2 * s2.imaginary};
-    return s.angle();
+    return {k1 * s1.real + k2 * s2.real, k1 * s1.imaginary + k2 * s2.imaginary};
+}
+
+}  // namespace
+
+float Slerp2D(float a, float b, float t) {
+    return Spinor::slerp(Spinor::ofAngle(a), Spinor::ofAngle(b), t).angle();
 }
 
 }  // namespace objects

@@ -129,7 +129,7 @@ void AnimatedGameObject::setupChildSprites() {
             if (!head) continue;
             colors().lockColorAsChild = colors().colorSpriteIsChild = true;
             addCustomColorChild(kBigBeastColorFrame);
-            setDefaultSecondaryColorMode(channel::kWhite);
+            setDefaultSecondaryColorMode(channel::White);
             engine::Sprite* detail = getColorSprite();
             part->addChild(detail, kHeadColorZ);
             engine::Size size = part->getContentSize();
@@ -146,7 +146,7 @@ void AnimatedGameObject::setupChildSprites() {
     colors().lockColorAsChild = colors().colorSpriteIsChild = true;
     if (!parts.empty()) colors().colorSprite = parts[0].get();
     createSpriteColor(2);
-    setDefaultSecondaryColorMode(channel::kWhite);
+    setDefaultSecondaryColorMode(channel::White);
 }
 
 void AnimatedGameObject::setObjectColor(const engine::Color3B& color) {

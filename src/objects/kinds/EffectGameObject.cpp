@@ -20,8 +20,7 @@ inline constexpr int kMainOnly = 65, kDetailOnly = 66;
 
 enum class Kind { EnterEffect, Color, Ghost, Move, Pulse, Alpha, Toggle, Spawn, Other };
 
-constexpr int kMove = 901, kPulse = 1006, kAlpha = 1007, kToggle = 1049, kSpawn = 1268;
-constexpr int kGhostOn = 32, kGhostOff = 33, kLineTrigger = 915, kCustomColorTrigger = 899;
+constexpr int kGhostOn = 32, kGhostOff = 33;
 
 struct EnterEffectOf {
     int id;
@@ -32,39 +31,30 @@ constexpr EnterEffectOf kEnterEffects[] = {
     {28, 3}, {55, 10}, {56, 9}, {57, 8}, {58, 11}, {59, 12},
 };
 
-struct ColorTargetOf {
-    int id;
-    int channel;
-};
-constexpr ColorTargetOf kColorTargets[] = {
-    {29, 1000}, {30, 1001}, {105, 1004}, {744, 1003}, {900, 1009}, {915, 1002},
-};
-
 // The retired colour-trigger ids still write the colour keys.
 constexpr int kRetiredColorIds[] = {221, 717, 718, 743};
 
 Kind kindOf(int id) {
     for (const EnterEffectOf& e : kEnterEffects)
         if (e.id == id) return Kind::EnterEffect;
-    for (const ColorTargetOf& c : kColorTargets)
-        if (c.id == id) return Kind::Color;
+    if (ObjectId::fixedColorChannel(id) != 0) return Kind::Color;
     for (int r : kRetiredColorIds)
         if (r == id) return Kind::Color;
     switch (id) {
-        case kCustomColorTrigger:
+        case ObjectId::ColorTrigger:
             return Kind::Color;
         case kGhostOn:
         case kGhostOff:
             return Kind::Ghost;
-        case kMove:
+        case ObjectId::MoveTrigger:
             return Kind::Move;
-        case kPulse:
+        case ObjectId::PulseTrigger:
             return Kind::Pulse;
-        case kAlpha:
+        case ObjectId::AlphaTrigger:
             return Kind::Alpha;
-        case kToggle:
+        case ObjectId::ToggleTrigger:
             return Kind::Toggle;
-        case kSpawn:
+        case ObjectId::SpawnTrigger:
             return Kind::Spawn;
         default:
             return Kind::Other;
@@ -102,13 +92,29 @@ bool EffectGameObject::init(std::string_view frame) {
 
 void EffectGameObject::customSetup() {
     GameObject::customSetup();
-    if (objectKey_ == kLineTrigger) settings_.customColorBlend = true;
+    if (objectKey_ == ObjectId::LineColorTrigger) settings_.customColorBlend = true;
 }
 
 int EffectGameObject::getTargetColorIndex() const {
-    for (const ColorTargetOf& c : kColorTargets)
-        if (c.id == objectKey_) return c.channel;
+    if (int fixed = ObjectId::fixedColorChannel(objectKey_)) return fixed;
     return colors().customColorIdx;
+}
+
+std::vector<EffectGameObject::ColorTarget> EffectGameObject::colorTargets() const {
+    const TriggerSettings& s = settings_;
+    switch (objectKey_) {
+        case ObjectId::BackgroundColorTrigger:
+            if (s.tintGround) return {{channel::Background, false, 1}, {channel::Ground, false, 1}};
+            return {{channel::Background, false, 1}};
+        case ObjectId::GroundColorTrigger:
+            return {{channel::Ground, false, 1}};
+        case ObjectId::Ground2ColorTrigger:
+            return {{channel::Ground2, false, 1}};
+        case ObjectId::ObjectColorTrigger:
+            return {{channel::Object, false, s.targetOpacity}};
+        default:
+            return {{getTargetColorIndex(), s.customColorBlend, s.targetOpacity}};
+    }
 }
 
 float EffectGameObject::spawnXPosition() {
@@ -116,7 +122,7 @@ float EffectGameObject::spawnXPosition() {
 }
 
 void EffectGameObject::updateSpecialColor() {
-    if (objectKey_ != kToggle) return;
+    if (objectKey_ != ObjectId::ToggleTrigger) return;
     if (engine::Node* marker = getChildByTag(kToggleMarkerTag))
         marker->setColor(settings_.enableGroup ? kToggleOnColor : kToggleOffColor);
 }
@@ -291,24 +297,8 @@ void EffectGameObject::triggerObject() {
                 if (e.id == objectKey_) play->setActiveEnterEffect(e.effect);
             return;
         case Kind::Color:
-            switch (objectKey_) {
-                case 29:
-                    color(1000, false, 1);
-                    if (s.tintGround) color(1001, false, 1);
-                    return;
-                case 30:
-                    color(1001, false, 1);
-                    return;
-                case 900:
-                    color(1009, false, 1);
-                    return;
-                case 105:
-                    color(1004, false, s.targetOpacity);
-                    return;
-                default:
-                    color(getTargetColorIndex(), s.customColorBlend, s.targetOpacity);
-                    return;
-            }
+            for (const ColorTarget& t : colorTargets()) color(t.channel, t.blend, t.opacity);
+            return;
         case Kind::Ghost:
             play->toggleGhostEffect(objectKey_ == kGhostOn);
             return;

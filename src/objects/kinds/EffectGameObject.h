@@ -3,6 +3,8 @@
 // layer activates it, changes a colour channel, the enter effect, the ghost
 // trail, or moves, pulses, fades, toggles or spawns a group.
 
+#include <vector>
+
 #include "objects/core/GameObject.h"
 #include "platform/toolbox/HSVValue.h"
 
@@ -65,6 +67,15 @@ class EffectGameObject : public GameObject {
     void setCustomColorIdx(int c) { colors().customColorIdx = c; }
     // The channel a colour trigger drives.
     int getTargetColorIndex() const;
+    // A channel a colour trigger changes, with the blending and opacity it gives it.
+    struct ColorTarget {
+        int channel;
+        bool blend;
+        float opacity;
+    };
+    // The channels a colour trigger changes when it fires: the background
+    // trigger may tint the ground too.
+    std::vector<ColorTarget> colorTargets() const;
     // A toggle trigger tints its marker by the state it sets.
     void updateSpecialColor();
 

@@ -15,7 +15,7 @@ constexpr float kUnplacedOffset = -10;
 }  // namespace
 
 bool TeleportPortalObject::exitInEditor() const {
-    return objectKey_ == kTeleportExitId && state::GameManager::sharedState()->getEditMode();
+    return objectKey_ == ObjectId::TeleportExit && state::GameManager::sharedState()->getEditMode();
 }
 
 float TeleportPortalObject::getTeleportXOff(engine::Node* node) {

@@ -81,38 +81,40 @@ void GameObject::writeSaveString(fmt::memory_buffer& out) {
     if (isFlipY()) appendFlag(out, key::kFlipY);
     if (editor_.editorLayerID) appendKey(out, key::kEditorLayer, editor_.editorLayerID);
     if (editor_.editorLayerID2) appendKey(out, key::kEditorLayer2, editor_.editorLayerID2);
-    if (groups_.count > 0) appendText(out, key::kGroups, getGroupString());
+    if (groups_.groupCount > 0) appendText(out, key::kGroups, getGroupString());
     if (look_.customDontFade) appendFlag(out, key::kDontFade);
     if (editor_.objectID) appendKey(out, key::kEditorObjectId, editor_.objectID);
     if (look_.customObjectZ) appendKey(out, key::kZOrder, look_.customObjectZ);
     if (auto r = static_cast<int>(getRotation())) appendKey(out, key::kRotation, r);
-    if (colors_.main && colors_.main->getCustomColorMode())
-        appendKey(out, key::kMainChannel, colors_.main->getCustomColorMode());
-    if (hasSecondaryColor() && colors_.secondary && colors_.secondary->getCustomColorMode())
-        appendKey(out, key::kSecondaryChannel, colors_.secondary->getCustomColorMode());
+    if (colors_.spriteColor01 && colors_.spriteColor01->getCustomColorMode())
+        appendKey(out, key::kMainChannel, colors_.spriteColor01->getCustomColorMode());
+    if (hasSecondaryColor() && colors_.spriteColor02 && colors_.spriteColor02->getCustomColorMode())
+        appendKey(out, key::kSecondaryChannel, colors_.spriteColor02->getCustomColorMode());
     if (look_.customZLayer) appendKey(out, key::kZLayer, look_.customZLayer);
     if (box_.customScale != 1) appendReal(out, key::kScale, box_.customScale);
     if (groups_.isGroupParent) appendFlag(out, key::kGroupParent);
-    if (colors_.main && !colors_.main->getHSVValue().isDefault()) {
+    if (colors_.spriteColor01 && !colors_.spriteColor01->getHSVValue().isDefault()) {
         appendFlag(out, key::kMainHSVOn);
-        fmt::format_to(std::back_inserter(out), ",{},{}", key::kMainHSV,
-                       platform::GameToolbox::stringFromHSV(colors_.main->getHSVValue(), kHSVSeparator));
+        fmt::format_to(
+            std::back_inserter(out), ",{},{}", key::kMainHSV,
+            platform::GameToolbox::stringFromHSV(colors_.spriteColor01->getHSVValue(), kHSVSeparator));
     }
-    if (hasSecondaryColor() && colors_.secondary && !colors_.secondary->getHSVValue().isDefault()) {
+    if (hasSecondaryColor() && colors_.spriteColor02 && !colors_.spriteColor02->getHSVValue().isDefault()) {
         appendFlag(out, key::kSecondaryHSVOn);
-        fmt::format_to(std::back_inserter(out), ",{},{}", key::kSecondaryHSV,
-                       platform::GameToolbox::stringFromHSV(colors_.secondary->getHSVValue(), kHSVSeparator));
+        fmt::format_to(
+            std::back_inserter(out), ",{},{}", key::kSecondaryHSV,
+            platform::GameToolbox::stringFromHSV(colors_.spriteColor02->getHSVValue(), kHSVSeparator));
     }
-    if (objectKey_ == 142) appendKey(out, key::kCoinId, uniqueID_);
+    if (objectKey_ == ObjectId::SecretCoin) appendKey(out, key::kCoinId, uniqueID_);
     if (traitsHaveEditorToggle()) appendKey(out, key::kEditorToggle, editor_.editorSelected ? 1 : 0);
-    if (objectKey_ == kTextObjectId)
+    if (objectKey_ == ObjectId::TextObject)
         fmt::format_to(std::back_inserter(out), ",{},{}", key::kText,
                        state::LevelTools::base64EncodeString(*textBlockString_));
 }
 
 std::string GameObject::getGroupString() const {
     fmt::memory_buffer out;
-    for (int i = 0; i < groups_.count; ++i) {
+    for (int i = 0; i < groups_.groupCount; ++i) {
         if (groups_.ids[i] <= 0) continue;
         if (out.size()) out.push_back('.');
         fmt::format_to(std::back_inserter(out), "{}", groups_.ids[i]);
@@ -157,8 +159,8 @@ GameObject* GameObject::objectFromString(std::string_view text) {
     object->groups_.isGroupParent = keys.getFlag(key::kGroupParent);
     if (scale != 0) object->updateCustomScale(static_cast<float>(scale));
     object->look_.customDontFade = keys.getFlag(key::kDontFade);
-    if (id == 142) object->uniqueID_ = keys.getInt(key::kCoinId);
-    if (id == kTextObjectId)
+    if (id == ObjectId::SecretCoin) object->uniqueID_ = keys.getInt(key::kCoinId);
+    if (id == ObjectId::TextObject)
         object->updateTextObject(state::LevelTools::base64DecodeString(std::string(keys.get(key::kText))));
     if (object->traitsHaveEditorToggle()) object->editor_.editorSelected = keys.getFlag(key::kEditorToggle);
 
@@ -191,9 +193,9 @@ GameObject* GameObject::objectFromString(std::string_view text) {
         record->setEnableHSV(true);
         record->setHSVValue(hsv);
     };
-    loadHSV(object->colors_.main.get(), key::kMainHSVOn, key::kMainHSV);
+    loadHSV(object->colors_.spriteColor01.get(), key::kMainHSVOn, key::kMainHSV);
     if (object->hasSecondaryColor())
-        loadHSV(object->colors_.secondary.get(), key::kSecondaryHSVOn, key::kSecondaryHSV);
+        loadHSV(object->colors_.spriteColor02.get(), key::kSecondaryHSVOn, key::kSecondaryHSV);
     if (int slot = keys.getInt(key::kOldColorSlot)) {
         if (slot >= 1 && slot <= 8) {
             int c = kOldColorSlots[slot];

@@ -182,7 +182,7 @@ void GameObject::setupRuledSprites() {
         box_.width = box_.height = kCellColourBlockBox;
         box_.useCustomContentSize = true;
     }
-    if (id == kKeyId && colors_.colorSprite) {
+    if (id == ObjectId::KeyObject && colors_.colorSprite) {
         if (engine::Node* piece = getChildByTag(1)) {
             colors_.colorSprite->removeFromParentAndCleanup(false);
             piece->addChild(colors_.colorSprite.get(), 1);
@@ -245,7 +245,7 @@ void GameObject::setupRuledSprites() {
 
     if (traitsFor(id).has(kPerspective)) {
         if (id >= kPerspectiveOutlineFirst && id <= kPerspectiveOutlineLast) {
-            setDefaultMainColorMode(channel::k3DLine);
+            setDefaultMainColorMode(channel::Line3D);
         } else if (std::string_view base = ObjectToolbox::perspectiveBlockFrame(id); !base.empty()) {
             setDontDraw(true);
             int v = id == 902 ? 10 : ((id - 515) % 9) + 1;
@@ -311,7 +311,7 @@ void GameObject::setupRuledSprites() {
         look_.objectZ = look_.hasCustomChildren ? -7 : -6;
         look_.isTintObject = false;
         type_ = GameObjectType::Decoration;
-        look_.zLayer = getMainColorMode() == channel::k3DLine ? zlayer::kMid : zlayer::kBot;
+        look_.zLayer = getMainColorMode() == channel::Line3D ? zlayer::kMid : zlayer::kBot;
         if (inSet(kLBlockIds, id)) {
             setDefaultMainColorMode(3);
             look_.objectZ = -6;

@@ -9,17 +9,17 @@ namespace online {
 AnswerCache::AnswerCache() : clock_(platform::currentTimeSeconds) {}
 
 void AnswerCache::makeTimeStamp(const std::string& key) {
-    stamps_[key] = now();
+    timerDict_[key] = now();
 }
 
 bool AnswerCache::isTimeValid(const std::string& key, double window) const {
-    const auto found = stamps_.find(key);
-    return found != stamps_.end() && now() - found->second <= window;
+    const auto found = timerDict_.find(key);
+    return found != timerDict_.end() && now() - found->second <= window;
 }
 
 int AnswerCache::getTimeLeft(const std::string& key, double window) const {
-    const auto found = stamps_.find(key);
-    if (found == stamps_.end()) return 0;
+    const auto found = timerDict_.find(key);
+    if (found == timerDict_.end()) return 0;
     const double elapsed = now() - found->second;
     if (elapsed > window) return 0;
     const double left = window - elapsed;
@@ -28,17 +28,18 @@ int AnswerCache::getTimeLeft(const std::string& key, double window) const {
 }
 
 void AnswerCache::resetTimerForKey(const std::string& key) {
-    stamps_.erase(key);
+    timerDict_.erase(key);
 }
 
 void AnswerCache::resetAllTimers() {
-    stamps_.clear();
+    timerDict_.clear();
 }
 
-void AnswerCache::storeResult(engine::Array* records, const std::string& pageInfo, const std::string& key) {
+void AnswerCache::storeSearchResult(engine::Array* records, const std::string& pageInfo,
+                                    const std::string& key) {
     makeTimeStamp(key);
-    results_[key] = records;
-    pageInfo_[key] = pageInfo;
+    storedResultsDict_[key] = records;
+    pageInfoDict_[key] = pageInfo;
 }
 
 engine::Array* AnswerCache::getStored(const std::string& key, double window) const {
@@ -46,30 +47,30 @@ engine::Array* AnswerCache::getStored(const std::string& key, double window) con
 }
 
 engine::Array* AnswerCache::getStoredAnyAge(const std::string& key) const {
-    const auto found = results_.find(key);
-    return found == results_.end() ? nullptr : found->second.get();
+    const auto found = storedResultsDict_.find(key);
+    return found == storedResultsDict_.end() ? nullptr : found->second.get();
 }
 
 void AnswerCache::storeWithoutStamp(engine::Array* records, const std::string& key) {
-    results_[key] = records;
+    storedResultsDict_[key] = records;
 }
 
 void AnswerCache::removeStored(const std::string& key) {
-    results_.erase(key);
-    pageInfo_.erase(key);
-    stamps_.erase(key);
+    storedResultsDict_.erase(key);
+    pageInfoDict_.erase(key);
+    timerDict_.erase(key);
 }
 
 void AnswerCache::removeStoredWithPrefix(std::string_view prefix) {
     const auto matches = [prefix](const auto& entry) { return entry.first.starts_with(prefix); };
-    std::erase_if(results_, matches);
-    std::erase_if(pageInfo_, matches);
-    std::erase_if(stamps_, matches);
+    std::erase_if(storedResultsDict_, matches);
+    std::erase_if(pageInfoDict_, matches);
+    std::erase_if(timerDict_, matches);
 }
 
 std::string AnswerCache::getPageInfo(const std::string& key) const {
-    const auto found = pageInfo_.find(key);
-    return found == pageInfo_.end() ? std::string() : found->second;
+    const auto found = pageInfoDict_.find(key);
+    return found == pageInfoDict_.end() ? std::string() : found->second;
 }
 
 std::string AnswerCache::createPageInfo(int total, int offset, int count) {

@@ -31,8 +31,12 @@ class AnswerCache {
     void resetTimerForKey(const std::string& key);
     void resetAllTimers();
 
-    // Stamps the key and keeps the records and page info under it.
-    void storeResult(engine::Array* records, const std::string& pageInfo, const std::string& key);
+    // Stamps the key and keeps the records and page info under it; the
+    // comment, message and request pages store the same way.
+    void storeSearchResult(engine::Array* records, const std::string& pageInfo, const std::string& key);
+    void storeCommentsResult(engine::Array* records, const std::string& pageInfo, const std::string& key) {
+        storeSearchResult(records, pageInfo, key);
+    }
     // The records, only while fresh within the window (stale ones stay held).
     engine::Array* getStored(const std::string& key, double window) const;
     // The records without any time check (friends and blocked lists).
@@ -46,9 +50,9 @@ class AnswerCache {
 
   private:
     Clock clock_;
-    std::unordered_map<std::string, double> stamps_;
-    std::unordered_map<std::string, engine::Ref<engine::Array>> results_;
-    std::unordered_map<std::string, std::string> pageInfo_;
+    std::unordered_map<std::string, double> timerDict_;
+    std::unordered_map<std::string, engine::Ref<engine::Array>> storedResultsDict_;
+    std::unordered_map<std::string, std::string> pageInfoDict_;
 };
 
 }  // namespace online

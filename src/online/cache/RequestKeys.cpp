@@ -7,68 +7,62 @@
 
 namespace online::keys {
 
-std::string level(int levelID) {
+std::string getLevelKey(int levelID) {
     return fmt::format("{}", levelID);
 }
-std::string mapPack(int packID) {
+std::string getMapPackKey(int packID) {
     return fmt::format("pack_{}", packID);
 }
-std::string rate(int levelID) {
+std::string getRateKey(int levelID) {
     return fmt::format("Rate{}", levelID);
 }
-std::string rateStars(int levelID) {
+std::string getRateStarsKey(int levelID) {
     return fmt::format("RateStars{}", levelID);
 }
-std::string like(int levelID) {
+std::string getLikeKey(int levelID) {
     return fmt::format("Like{}", levelID);
 }
-std::string likeItem(int type, int itemID, bool like) {
+std::string getLikeItemKey(int type, int itemID, bool like) {
     return fmt::format("like_{}_{}_{}", type, itemID, like ? 1 : 0);
 }
-std::string likeAccountItem(int type, int itemID, bool like, int accountID) {
+std::string getLikeAccountItemKey(int type, int itemID, bool like, int accountID) {
     return fmt::format("like_{}_{}_{}_{}", type, itemID, like ? 1 : 0, accountID);
 }
-std::string report(int levelID) {
+std::string getReportKey(int levelID) {
     return fmt::format("report_{}", levelID);
 }
-std::string userInfo(int accountID) {
+std::string getUserInfoKey(int accountID) {
     return fmt::format("account_{}", accountID);
 }
-std::string uploadMessage(int accountID) {
+std::string getUploadMessageKey(int accountID) {
     return fmt::format("uMsg_{}", accountID);
 }
-std::string comment(int levelID, int page) {
+std::string getCommentKey(int levelID, int page) {
     return fmt::format("comment_{}_{}", levelID, page);
 }
-std::string accountComment(int accountID, int page) {
+std::string getAccountCommentKey(int accountID, int page) {
     return fmt::format("a_{}_{}", accountID, page);
 }
-std::string postComment(int levelID) {
+std::string getPostCommentKey(int levelID) {
     return fmt::format("c_{}", levelID);
 }
-std::string deleteComment(int levelID, int commentID, int type) {
+std::string getDeleteCommentKey(int levelID, int commentID, int type) {
     return fmt::format("delcomment_{}_{}_{}", levelID, commentID, type);
 }
-std::string friendRequests(bool sent, int page) {
+std::string getFriendRequestKey(bool sent, int page) {
     return fmt::format("fReq_{}_{}", sent ? 1 : 0, page);
 }
-std::string message(int messageID) {
+std::string getMessageKey(int messageID) {
     return fmt::format("message_{}", messageID);
 }
-std::string messages(bool sent, int page) {
+std::string getMessagesKey(bool sent, int page) {
     return fmt::format("messages_{}_{}", sent ? 1 : 0, page);
 }
-std::string deleteMessage(int messageID, bool sent) {
+std::string getDeleteMessageKey(int messageID, bool sent) {
     return fmt::format("delMsg_{}_{}", messageID, sent ? 1 : 0);
 }
-std::string description(int levelID) {
+std::string getDescKey(int levelID) {
     return fmt::format("desc_{}", levelID);
-}
-std::string difficultyFilter(int index) {
-    return fmt::format("Diff{}", index);
-}
-std::string lengthFilter(int index) {
-    return fmt::format("Len{}", index);
 }
 
 int getSplitIntFromKey(std::string_view key, int n) {

@@ -8,27 +8,25 @@
 
 namespace online::keys {
 
-std::string level(int levelID);                         // "%i"
-std::string mapPack(int packID);                        // "pack_%i"
-std::string rate(int levelID);                          // "Rate%i"
-std::string rateStars(int levelID);                     // "RateStars%i"
-std::string like(int levelID);                          // "Like%i"
-std::string likeItem(int type, int itemID, bool like);  // "like_%i_%i_%i"
-std::string likeAccountItem(int type, int itemID, bool like, int accountID);
-std::string report(int levelID);                      // "report_%i"
-std::string userInfo(int accountID);                  // "account_%i"
-std::string uploadMessage(int accountID);             // "uMsg_%i"
-std::string comment(int levelID, int page);           // "comment_%i_%i"
-std::string accountComment(int accountID, int page);  // "a_%i_%i"
-std::string postComment(int levelID);                 // "c_%i"
-std::string deleteComment(int levelID, int commentID, int type);
-std::string friendRequests(bool sent, int page);      // "fReq_%i_%i"
-std::string message(int messageID);                   // "message_%i"
-std::string messages(bool sent, int page);            // "messages_%i_%i"
-std::string deleteMessage(int messageID, bool sent);  // "delMsg_%i_%i"
-std::string description(int levelID);                 // "desc_%i"
-std::string difficultyFilter(int index);              // "Diff%i"
-std::string lengthFilter(int index);                  // "Len%i"
+std::string getLevelKey(int levelID);                         // "%i"
+std::string getMapPackKey(int packID);                        // "pack_%i"
+std::string getRateKey(int levelID);                          // "Rate%i"
+std::string getRateStarsKey(int levelID);                     // "RateStars%i"
+std::string getLikeKey(int levelID);                          // "Like%i"
+std::string getLikeItemKey(int type, int itemID, bool like);  // "like_%i_%i_%i"
+std::string getLikeAccountItemKey(int type, int itemID, bool like, int accountID);
+std::string getReportKey(int levelID);                      // "report_%i"
+std::string getUserInfoKey(int accountID);                  // "account_%i"
+std::string getUploadMessageKey(int accountID);             // "uMsg_%i"
+std::string getCommentKey(int levelID, int page);           // "comment_%i_%i"
+std::string getAccountCommentKey(int accountID, int page);  // "a_%i_%i"
+std::string getPostCommentKey(int levelID);                 // "c_%i"
+std::string getDeleteCommentKey(int levelID, int commentID, int type);
+std::string getFriendRequestKey(bool sent, int page);       // "fReq_%i_%i"
+std::string getMessageKey(int messageID);                   // "message_%i"
+std::string getMessagesKey(bool sent, int page);            // "messages_%i_%i"
+std::string getDeleteMessageKey(int messageID, bool sent);  // "delMsg_%i_%i"
+std::string getDescKey(int levelID);                        // "desc_%i"
 
 inline constexpr std::string_view kUserScore = "user_score";
 inline constexpr std::string_view kRestore = "restoreKey";

@@ -31,7 +31,7 @@ void showBanned() {
 }  // namespace
 
 void CommentRequests::getLevelComments(int levelID, int page, int total) {
-    const std::string key = keys::comment(levelID, page);
+    const std::string key = keys::getCommentKey(levelID, page);
     if (!m_.fetches().start(key)) return;
     FormBody body = m_.startBody(ZVHttpType::GetLevelComments);
     body.add("levelID", levelID)
@@ -47,7 +47,7 @@ void CommentRequests::loadFailed(const std::string& key) {
 }
 
 void CommentRequests::loaded(engine::Array* comments, const std::string& pageInfo, const std::string& key) {
-    m_.cache().storeResult(comments, pageInfo, key);
+    m_.cache().storeCommentsResult(comments, pageInfo, key);
     if (LevelCommentDelegate* delegate = m_.slots().comments.get())
         delegate->loadCommentsFinished(comments, key);
 }
@@ -59,11 +59,11 @@ void CommentRequests::onGetLevelCommentsCompleted(const std::string& answer, con
     if (answer == kFailAnswer || sections.size() < kLevelSections) return loadFailed(key);
     if (LevelCommentDelegate* delegate = m_.slots().comments.get()) delegate->setupPageInfo(sections[2], key);
     m_.search().storeUserNames(sections[1]);
-    loaded(createAndGetCommentsFull(sections[0], levelID, false), sections[2], key);
+    loaded(createAndGetLevelComments(sections[0], levelID), sections[2], key);
 }
 
 void CommentRequests::getAccountComments(int accountID, int page, int total) {
-    const std::string key = keys::accountComment(accountID, page);
+    const std::string key = keys::getAccountCommentKey(accountID, page);
     if (!m_.fetches().start(key)) return;
     FormBody body = m_.startBody(ZVHttpType::GetAccountComments);
     body.add("accountID", accountID)
@@ -79,7 +79,7 @@ void CommentRequests::onGetAccountCommentsCompleted(const std::string& answer, c
     const auto sections = answer::splitWhole(answer, "#");
     if (answer == kFailAnswer || sections.size() < kProfileSections) return loadFailed(key);
     if (LevelCommentDelegate* delegate = m_.slots().comments.get()) delegate->setupPageInfo(sections[1], key);
-    loaded(createAndGetCommentsFull(sections[0], accountID, true), sections[1], key);
+    loaded(createAndGetAccountComments(sections[0], accountID), sections[1], key);
 }
 
 engine::Array* CommentRequests::createAndGetCommentsFull(const std::string& section, int id, bool profile) {
@@ -105,7 +105,7 @@ engine::Array* CommentRequests::getStoredLevelComments(const std::string& key) {
 void CommentRequests::uploadComment(const std::string& text, CommentType type, int levelID) {
     const std::string encoded = state::LevelTools::base64EncodeString(text);
     const std::string key =
-        type == CommentType::Level ? keys::postComment(levelID) : std::string(keys::kAccountComment);
+        type == CommentType::Level ? keys::getPostCommentKey(levelID) : std::string(keys::kAccountComment);
     if (!m_.actions().start(key)) return;
     m_.cache().makeTimeStamp(key);
     FormBody body = m_.startBody(ZVHttpType::UploadComment);
@@ -136,12 +136,13 @@ void CommentRequests::onUploadCommentCompleted(const std::string& answer, const 
         if (banned) showBanned();
         return;
     }
-    m_.cache().resetTimerForKey(profile ? keys::accountComment(accountID, 0) : keys::comment(id, 0));
+    m_.cache().resetTimerForKey(profile ? keys::getAccountCommentKey(accountID, 0)
+                                        : keys::getCommentKey(id, 0));
     if (CommentUploadDelegate* delegate = m_.slots().commentUpload.get()) delegate->commentUploadFinished(id);
 }
 
 void CommentRequests::deleteComment(int commentID, CommentType type, int levelID) {
-    const std::string tag = keys::deleteComment(levelID, commentID, static_cast<int>(type));
+    const std::string tag = keys::getDeleteCommentKey(levelID, commentID, static_cast<int>(type));
     if (!m_.actions().start(tag)) return;
     FormBody body = m_.startBody(ZVHttpType::DeleteComment);
     body.add("commentID", commentID).add("secret", m_.secretFor(ZVHttpType::DeleteComment));
@@ -166,7 +167,7 @@ void CommentRequests::onDeleteCommentCompleted(const std::string& answer, const 
 
 void CommentRequests::resetAccountComments(int accountID) {
     for (int page = 0;; ++page) {
-        const std::string key = keys::accountComment(accountID, page);
+        const std::string key = keys::getAccountCommentKey(accountID, page);
         if (!m_.cache().getStored(key, AnswerCache::kListLifetime)) return;
         m_.cache().removeStored(key);
     }

@@ -22,6 +22,12 @@ class CommentRequests {
     void getAccountComments(int accountID, int page, int total);
     void onGetAccountCommentsCompleted(const std::string& answer, const std::string& key);
     engine::Array* createAndGetCommentsFull(const std::string& section, int id, bool profile);
+    engine::Array* createAndGetLevelComments(const std::string& section, int levelID) {
+        return createAndGetCommentsFull(section, levelID, false);
+    }
+    engine::Array* createAndGetAccountComments(const std::string& section, int accountID) {
+        return createAndGetCommentsFull(section, accountID, true);
+    }
     engine::Array* getStoredLevelComments(const std::string& key);
 
     void uploadComment(const std::string& text, CommentType type, int levelID);
@@ -31,6 +37,10 @@ class CommentRequests {
     void uploadAccountComment(const std::string& text) { uploadComment(text, CommentType::Profile, 0); }
     void onUploadCommentCompleted(const std::string& answer, const std::string& tag);
     void deleteComment(int commentID, CommentType type, int levelID);
+    void deleteLevelComment(int levelID, int commentID) {
+        deleteComment(commentID, CommentType::Level, levelID);
+    }
+    void deleteAccountComment(int commentID) { deleteComment(commentID, CommentType::Profile, 0); }
     void onDeleteCommentCompleted(const std::string& answer, const std::string& tag);
     void resetAccountComments(int accountID);
 

@@ -167,7 +167,7 @@ void FriendRelations::onUploadFriendRequestCompleted(const std::string& answer, 
 }
 
 void FriendRelations::getFriendRequests(bool sent, int page, int total) {
-    const std::string key = keys::friendRequests(sent, page);
+    const std::string key = keys::getFriendRequestKey(sent, page);
     if (!m_.fetches().start(key)) return;
     FormBody body = m_.startBody(ZVHttpType::GetFriendRequests);
     body.add("page", page).add("total", total).add("secret", m_.secretFor(ZVHttpType::GetFriendRequests));
@@ -202,7 +202,7 @@ void FriendRelations::onGetFriendRequestsCompleted(const std::string& answer, co
         storeFriendRequest(request);
         m_.names().storeUserName(score->getUserID(), score->getAccountID(), score->getUserName());
     }
-    m_.cache().storeResult(page, sections[1], key);
+    m_.cache().storeCommentsResult(page, sections[1], key);
     if (FriendRequestDelegate* delegate = m_.slots().friendRequests.get())
         delegate->loadFRequestsFinished(page, key);
 }
@@ -213,6 +213,11 @@ void FriendRelations::readFriendRequest(int requestID) {
     FormBody body = m_.startBody(ZVHttpType::ReadFriendRequest);
     body.add("requestID", requestID).add("secret", m_.secretFor(ZVHttpType::ReadFriendRequest));
     m_.send(ZVHttpType::ReadFriendRequest, body, tag);
+}
+
+void FriendRelations::onReadFriendRequestCompleted(const std::string&, const std::string& tag) {
+    // Nobody waits for the read mark: the answer only lets the request go.
+    m_.actions().finish(tag);
 }
 
 bool FriendRelations::acceptFriendRequest(int accountID, int requestID) {
@@ -277,17 +282,18 @@ void FriendRelations::onDeleteFriendRequestCompleted(const std::string& answer, 
 }
 
 void FriendRelations::storeFriendRequest(ZVFriendRequest* request) {
-    if (request && request->getFromAccountID() >= 1) requests_[request->getFromAccountID()] = request;
+    if (request && request->getFromAccountID() >= 1)
+        friendRequestDict_[request->getFromAccountID()] = request;
 }
 
 ZVFriendRequest* FriendRelations::friendRequestFromAccountID(int accountID) const {
-    const auto found = requests_.find(accountID);
-    return found == requests_.end() ? nullptr : found->second.get();
+    const auto found = friendRequestDict_.find(accountID);
+    return found == friendRequestDict_.end() ? nullptr : found->second.get();
 }
 
 void FriendRelations::friendRequestWasRemoved(int accountID, bool sent) {
     for (int page = 0;; ++page) {
-        const std::string key = keys::friendRequests(sent, page);
+        const std::string key = keys::getFriendRequestKey(sent, page);
         engine::Array* records = m_.cache().getStored(key, AnswerCache::kListLifetime);
         if (!records) return;
         for (std::size_t i = 0; i < records->count(); ++i) {
@@ -304,7 +310,7 @@ void FriendRelations::friendRequestWasRemoved(int accountID, bool sent) {
 
 void FriendRelations::invalidateRequests(bool sent, bool notify) {
     for (int page = 0;; ++page) {
-        const std::string key = keys::friendRequests(sent, page);
+        const std::string key = keys::getFriendRequestKey(sent, page);
         if (!m_.cache().getStored(key, AnswerCache::kListLifetime)) break;
         m_.cache().removeStored(key);
     }
@@ -329,7 +335,7 @@ bool FriendRelations::isFollowingUser(int accountID) const {
 }
 
 void FriendRelations::forgetAll() {
-    requests_.clear();
+    friendRequestDict_.clear();
     resetStoredUserList(UserListType::Friends);
     resetStoredUserList(UserListType::Blocked);
     // Every page, also one past a page that was never fetched.

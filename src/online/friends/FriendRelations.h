@@ -39,6 +39,7 @@ class FriendRelations {
     void getFriendRequests(bool sent, int page, int total);
     void onGetFriendRequestsCompleted(const std::string& answer, const std::string& key);
     void readFriendRequest(int requestID);
+    void onReadFriendRequestCompleted(const std::string& answer, const std::string& tag);
     bool acceptFriendRequest(int accountID, int requestID);
     void onAcceptFriendRequestCompleted(const std::string& answer, const std::string& tag);
     // `records` (user scores) names several senders; one record counts as its account.
@@ -66,7 +67,7 @@ class FriendRelations {
     void actionFinished(int id, ZVHttpType type);
 
     GameLevelManager& m_;
-    std::unordered_map<int, engine::Ref<ZVFriendRequest>> requests_;
+    std::unordered_map<int, engine::Ref<ZVFriendRequest>> friendRequestDict_;
 };
 
 }  // namespace online

@@ -7,8 +7,8 @@ namespace online {
 void CreatorNames::storeUserName(int userID, int accountID, const std::string& name) {
     if (userID < 1) return;
     if (accountID >= 1) {
-        accountByUser_[userID] = accountID;
-        userByAccount_[accountID] = userID;
+        accountIDByUserDict_[userID] = accountID;
+        userIDByAccountDict_[accountID] = userID;
     }
     state::OnlineLevelStore::sharedState()->storeUserName(userID, name, accountIDForUserID(userID));
 }
@@ -18,13 +18,13 @@ std::string CreatorNames::userNameForUserID(int userID) const {
 }
 
 int CreatorNames::accountIDForUserID(int userID) const {
-    const auto found = accountByUser_.find(userID);
-    return found == accountByUser_.end() ? 0 : found->second;
+    const auto found = accountIDByUserDict_.find(userID);
+    return found == accountIDByUserDict_.end() ? 0 : found->second;
 }
 
 int CreatorNames::userIDForAccountID(int accountID) const {
-    const auto found = userByAccount_.find(accountID);
-    return found == userByAccount_.end() ? 0 : found->second;
+    const auto found = userIDByAccountDict_.find(accountID);
+    return found == userIDByAccountDict_.end() ? 0 : found->second;
 }
 
 }  // namespace online

@@ -18,8 +18,8 @@ class CreatorNames {
     int userIDForAccountID(int accountID) const;
 
   private:
-    std::unordered_map<int, int> accountByUser_;
-    std::unordered_map<int, int> userByAccount_;
+    std::unordered_map<int, int> accountIDByUserDict_;
+    std::unordered_map<int, int> userIDByAccountDict_;
 };
 
 }  // namespace online

@@ -105,13 +105,14 @@ void LevelSearch::onGetOnlineLevelsCompleted(const std::string& answer, const st
         auto* level = static_cast<state::ZVGameLevel*>(item);
         entries.push_back({level->getLevelID(), level->getStars(), level->getCoinsVerified()});
     }
-    if (checksums::page(entries) != sections[4]) {
+    const std::string& answerChecksum = sections[4];
+    if (checksums::page(entries) != answerChecksum) {
         if (delegate) delegate->loadLevelsFailed(key);
         return;
     }
     if (delegate) delegate->setupPageInfo(sections[3], key);
     saveFetchedLevels(levels);
-    m_.cache().storeResult(levels, sections[3], key);
+    m_.cache().storeSearchResult(levels, sections[3], key);
     if ((delegate = m_.slots().levels.get())) delegate->loadLevelsFinished(levels, key);
 }
 
@@ -200,16 +201,14 @@ void LevelSearch::onGetMapPacksCompleted(const std::string& answer, const std::s
         auto* pack = static_cast<state::ZVMapPack*>(item);
         entries.push_back({pack->getPackID(), pack->getPackStars(), pack->getPackCoins()});
     }
-    if (checksums::page(entries) != sections[2]) {
+    const std::string& answerChecksum = sections[2];
+    if (checksums::page(entries) != answerChecksum) {
         if (delegate) delegate->loadLevelsFailed(key);
         return;
     }
-    for (engine::Object* item : *packs) {
-        auto* pack = static_cast<state::ZVMapPack*>(item);
-        mapPacks_->setObject(pack, keys::mapPack(pack->getPackID()));
-    }
+    saveFetchedMapPacks(packs);
     if (delegate) delegate->setupPageInfo(sections[1], key);
-    m_.cache().storeResult(packs, sections[1], key);
+    m_.cache().storeSearchResult(packs, sections[1], key);
     if ((delegate = m_.slots().levels.get())) delegate->loadLevelsFinished(packs, key);
 }
 
@@ -221,8 +220,16 @@ engine::Array* LevelSearch::createAndGetMapPacks(const std::string& section) {
     return packs;
 }
 
+void LevelSearch::saveMapPack(state::ZVMapPack* pack) {
+    mapPackDict_->setObject(pack, keys::getMapPackKey(pack->getPackID()));
+}
+
+void LevelSearch::saveFetchedMapPacks(engine::Array* packs) {
+    for (engine::Object* item : *packs) saveMapPack(static_cast<state::ZVMapPack*>(item));
+}
+
 state::ZVMapPack* LevelSearch::getSavedMapPack(int packID) const {
-    return mapPacks_->get<state::ZVMapPack>(keys::mapPack(packID));
+    return mapPackDict_->get<state::ZVMapPack>(keys::getMapPackKey(packID));
 }
 
 std::string LevelSearch::getDifficultyStr(bool notRated, bool d1, bool d2, bool d3, bool d4, bool d5,

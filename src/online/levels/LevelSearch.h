@@ -40,6 +40,9 @@ class LevelSearch {
     void getMapPacks(state::ZVSearchObject* search);
     void onGetMapPacksCompleted(const std::string& answer, const std::string& key);
     engine::Array* createAndGetMapPacks(const std::string& section);
+    // Each pack is kept under "pack_%i", replacing what an older page held.
+    void saveMapPack(state::ZVMapPack* pack);
+    void saveFetchedMapPacks(engine::Array* packs);
     state::ZVMapPack* getSavedMapPack(int packID) const;
 
     // "-1" not rated, "-2" demon, "-3" auto, else the chosen indexes 1 to 5
@@ -50,7 +53,7 @@ class LevelSearch {
 
   private:
     GameLevelManager& m_;
-    engine::Ref<engine::Dictionary> mapPacks_{engine::Dictionary::create()};
+    engine::Ref<engine::Dictionary> mapPackDict_{engine::Dictionary::create()};
 };
 
 }  // namespace online

@@ -13,6 +13,7 @@ namespace online {
 
 namespace {
 constexpr std::size_t kSeedLength = 10;
+constexpr double kUpdateWindow = 3600;  // a fresh download or check holds this long
 constexpr const char* kSubmitAchievement = "zarvix.ach.submit";
 constexpr int kAchieved = 100;
 constexpr std::size_t kMaxIdDigits = 9;
@@ -20,7 +21,7 @@ constexpr std::size_t kMaxIdDigits = 9;
 }  // namespace
 
 void LevelTransfers::downloadLevel(int levelID) {
-    const std::string key = keys::level(levelID);
+    const std::string key = keys::getLevelKey(levelID);
     if (!m_.fetches().start(key)) return;
     FormBody body = m_.startBody(ZVHttpType::DownloadLevel);
     body.add("levelID", levelID)
@@ -32,7 +33,7 @@ void LevelTransfers::downloadLevel(int levelID) {
 
 void LevelTransfers::onDownloadLevelCompleted(const std::string& answer, const std::string& tag) {
     const int levelID = answer::toInt(tag);
-    m_.fetches().finish(keys::level(levelID));
+    m_.fetches().finish(keys::getLevelKey(levelID));
     auto fail = [&] {
         if (LevelDownloadDelegate* delegate = m_.slots().download.get())
             delegate->levelDownloadFailed(levelID);
@@ -41,16 +42,21 @@ void LevelTransfers::onDownloadLevelCompleted(const std::string& answer, const s
     if (answer == kFailAnswer || sections.size() < kMinDownloadSections) return fail();
     state::ZVGameLevel* level = state::ZVGameLevel::create(answer::responseToDict(sections[0], false), true);
     if (!level || level->getLevelID() < 1) return fail();
-    if (checksums::levelDownload(level->getLevelString()) != sections[1]) return fail();
+    const std::string& answerChecksum = sections[1];
+    if (checksums::levelDownload(level->getLevelString()) != answerChecksum) return fail();
     m_.saved().markLevelAsDownloaded(levelID);
     m_.saved().saveLevel(level);
-    m_.cache().makeTimeStamp(keys::level(levelID));
+    m_.cache().makeTimeStamp(keys::getLevelKey(levelID));
     if (LevelDownloadDelegate* delegate = m_.slots().download.get()) delegate->levelDownloadFinished(level);
+}
+
+bool LevelTransfers::isUpdateValid(int levelID) const {
+    return m_.cache().isTimeValid(keys::getLevelKey(levelID), kUpdateWindow);
 }
 
 void LevelTransfers::updateLevel(state::ZVGameLevel* level) {
     if (!level) return;
-    const std::string key = keys::level(level->getLevelID());
+    const std::string key = keys::getLevelKey(level->getLevelID());
     if (!m_.fetches().start(key)) return;
     FormBody body = m_.startBody(ZVHttpType::UpdateLevel);
     body.add("levelID", level->getLevelID())
@@ -61,7 +67,7 @@ void LevelTransfers::updateLevel(state::ZVGameLevel* level) {
 
 void LevelTransfers::onUpdateLevelCompleted(const std::string& answer, const std::string& tag) {
     const int levelID = answer::toInt(tag);
-    m_.fetches().finish(keys::level(levelID));
+    m_.fetches().finish(keys::getLevelKey(levelID));
     state::ZVGameLevel* copy = m_.saved().getSavedLevel(levelID);
     state::ZVGameLevel* level = answer == kFailAnswer
                                     ? nullptr
@@ -73,7 +79,7 @@ void LevelTransfers::onUpdateLevelCompleted(const std::string& answer, const std
     const auto response =
         level->getLevelVersion() > copy->getLevelVersion() ? UpdateResponse::Newer : UpdateResponse::Current;
     m_.saved().saveLevel(level);
-    m_.cache().makeTimeStamp(keys::level(levelID));
+    m_.cache().makeTimeStamp(keys::getLevelKey(levelID));
     m_.saved().updateLevelRewards(level);
     if (LevelUpdateDelegate* delegate = m_.slots().update.get())
         delegate->levelUpdateFinished(level, response);
@@ -83,7 +89,7 @@ bool LevelTransfers::uploadLevel(state::ZVGameLevel* level) {
     if (!level) return false;
     state::GameManager* game = state::GameManager::sharedState();
     game->reportAchievementWithID(kSubmitAchievement, kAchieved, false);
-    const std::string tag = keys::level(level->getM_ID());
+    const std::string tag = keys::getLevelKey(level->getM_ID());
     if (!m_.actions().start(tag)) return false;
     FormBody body = m_.startBody(ZVHttpType::UploadLevel);
     body.add("userName", answer::removeDelimiterChars(game->getPlayerName(), false))
@@ -102,7 +108,7 @@ bool LevelTransfers::uploadLevel(state::ZVGameLevel* level) {
         .add("coins", level->getCoins())
         .add("requestedStars", level->getRequestedStars());
     if (!level->getCapacityString().empty()) body.add("extraString", level->getCapacityString());
-    body.add("seed", randomText(kSeedLength))
+    body.add("seed", gen_random(kSeedLength))
         .add("seed2", checksums::levelUploadSeed(level->getLevelString()))
         .add("levelString", level->getLevelString())
         .add("levelInfo", level->getRecordString())
@@ -134,7 +140,7 @@ void LevelTransfers::onUploadLevelCompleted(const std::string& answer, const std
 }
 
 bool LevelTransfers::deleteServerLevel(int levelID) {
-    const std::string tag = keys::level(levelID);
+    const std::string tag = keys::getLevelKey(levelID);
     if (!m_.actions().start(tag)) return false;
     FormBody body = m_.startBody(ZVHttpType::DeleteServerLevel);
     body.add("levelID", levelID).add("secret", m_.secretFor(ZVHttpType::DeleteServerLevel));

@@ -22,6 +22,9 @@ class LevelTransfers {
     void downloadLevel(int levelID);
     void onDownloadLevelCompleted(const std::string& answer, const std::string& tag);
     void updateLevel(state::ZVGameLevel* level);
+    // True while the level was downloaded or checked for an update within
+    // the last hour, so it need not be asked for again.
+    bool isUpdateValid(int levelID) const;
     void onUpdateLevelCompleted(const std::string& answer, const std::string& tag);
     // False when the same level's upload is still running.
     bool uploadLevel(state::ZVGameLevel* level);

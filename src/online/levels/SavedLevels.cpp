@@ -22,7 +22,7 @@ constexpr const char* kNoUser = "-";
 void SavedLevels::saveLevel(state::ZVGameLevel* level) {
     if (!level) return;
     engine::Ref<state::ZVGameLevel> keep(level);
-    const std::string key = keys::level(level->getLevelID());
+    const std::string key = keys::getLevelKey(level->getLevelID());
     if (state::ZVGameLevel* copy = getSavedLevel(level->getLevelID()); copy && copy != level) {
         level->setAttempts(copy->getAttempts());
         level->setJumps(copy->getJumps());
@@ -37,7 +37,7 @@ void SavedLevels::saveLevel(state::ZVGameLevel* level) {
 
 state::ZVGameLevel* SavedLevels::getSavedLevel(int levelID) const {
     engine::Dictionary* saved = m_.store().getSavedLevelsDict();
-    return saved ? saved->get<state::ZVGameLevel>(keys::level(levelID)) : nullptr;
+    return saved ? saved->get<state::ZVGameLevel>(keys::getLevelKey(levelID)) : nullptr;
 }
 
 engine::Array* SavedLevels::getSavedLevels() const {
@@ -60,7 +60,7 @@ void SavedLevels::deleteLevel(state::ZVGameLevel* level) {
     }
     state::ZVGameLevel* copy = getSavedLevel(level->getLevelID());
     if (!copy || (copy->getNormalPercent() < 1 && copy->getPracticePercent() < 1)) {
-        m_.store().getSavedLevelsDict()->removeObjectForKey(keys::level(level->getLevelID()));
+        m_.store().getSavedLevelsDict()->removeObjectForKey(keys::getLevelKey(level->getLevelID()));
         return;
     }
     copy->setLevelString("");
@@ -102,11 +102,11 @@ std::set<int> SavedLevels::getAllUsedSongIDs() const {
 }
 
 void SavedLevels::markLevelAsDownloaded(int levelID) {
-    m_.store().setIntForKey(1, keys::level(levelID));
+    m_.store().setIntForKey(1, keys::getLevelKey(levelID));
 }
 
 bool SavedLevels::hasDownloadedLevel(int levelID) const {
-    return m_.store().getIntForKey(keys::level(levelID)) == 1;
+    return m_.store().getIntForKey(keys::getLevelKey(levelID)) == 1;
 }
 
 void SavedLevels::updateLevelRewards(state::ZVGameLevel* level) {

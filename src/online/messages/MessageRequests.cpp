@@ -18,7 +18,7 @@ constexpr int kMultiple = -1;
 }  // namespace
 
 void MessageRequests::getUserMessages(bool sent, int page, int total) {
-    const std::string key = keys::messages(sent, page);
+    const std::string key = keys::getMessagesKey(sent, page);
     if (!m_.fetches().start(key)) return;
     FormBody body = m_.startBody(ZVHttpType::GetUserMessages);
     body.add("page", page).add("total", total).add("secret", m_.secretFor(ZVHttpType::GetUserMessages));
@@ -46,13 +46,13 @@ void MessageRequests::onGetUserMessagesCompleted(const std::string& answer, cons
         storeUserMessage(message);
         m_.names().storeUserName(message->getUserID(), message->getAccountID(), message->getUserName());
     }
-    m_.cache().storeResult(page, sections[1], key);
+    m_.cache().storeCommentsResult(page, sections[1], key);
     if (MessageListDelegate* delegate = m_.slots().messageList.get())
         delegate->loadMessagesFinished(page, key);
 }
 
 void MessageRequests::downloadUserMessage(int messageID, bool sent) {
-    const std::string key = keys::message(messageID);
+    const std::string key = keys::getMessageKey(messageID);
     if (!m_.fetches().start(key)) return;
     FormBody body = m_.startBody(ZVHttpType::DownloadUserMessage);
     body.add("messageID", messageID).add("secret", m_.secretFor(ZVHttpType::DownloadUserMessage));
@@ -88,7 +88,7 @@ bool MessageRequests::deleteUserMessages(ZVUserMessage* message, engine::Array* 
     } else {
         return false;
     }
-    const std::string tag = keys::deleteMessage(id, sent);
+    const std::string tag = keys::getDeleteMessageKey(id, sent);
     if (!m_.actions().start(tag)) return false;
     FormBody body = m_.startBody(ZVHttpType::DeleteUserMessages);
     body.add("secret", m_.secretFor(ZVHttpType::DeleteUserMessages));
@@ -124,7 +124,7 @@ void MessageRequests::onDeleteUserMessagesCompleted(const std::string& answer, c
 }
 
 bool MessageRequests::uploadUserMessage(int accountID, const std::string& subject, const std::string& body) {
-    const std::string tag = keys::uploadMessage(accountID);
+    const std::string tag = keys::getUploadMessageKey(accountID);
     if (!m_.actions().start(tag)) return false;
     FormBody form = m_.startBody(ZVHttpType::UploadUserMessage);
     form.add("toAccountID", accountID)
@@ -143,31 +143,31 @@ void MessageRequests::onUploadUserMessageCompleted(const std::string& answer, co
         if (delegate) delegate->uploadMessageFailed(accountID);
         return;
     }
-    m_.cache().resetTimerForKey(keys::messages(true, 0));
+    m_.cache().resetTimerForKey(keys::getMessagesKey(true, 0));
     if (delegate) delegate->uploadMessageFinished(accountID);
 }
 
 void MessageRequests::storeUserMessage(ZVUserMessage* message) {
-    if (message) messages_[message->getMessageID()] = message;
+    if (message) messageDict_[message->getMessageID()] = message;
 }
 
 ZVUserMessage* MessageRequests::getStoredUserMessage(int messageID) const {
-    const auto found = messages_.find(messageID);
-    return found == messages_.end() ? nullptr : found->second.get();
+    const auto found = messageDict_.find(messageID);
+    return found == messageDict_.end() ? nullptr : found->second.get();
 }
 
 void MessageRequests::storeUserMessageReply(int messageID, ZVUserMessage* reply) {
-    if (reply) replies_[messageID] = reply;
+    if (reply) messageReplyDict_[messageID] = reply;
 }
 
 ZVUserMessage* MessageRequests::getStoredUserMessageReply(int messageID) const {
-    const auto found = replies_.find(messageID);
-    return found == replies_.end() ? nullptr : found->second.get();
+    const auto found = messageReplyDict_.find(messageID);
+    return found == messageReplyDict_.end() ? nullptr : found->second.get();
 }
 
 void MessageRequests::messageWasRemoved(int messageID, bool sent) {
     for (int page = 0;; ++page) {
-        const std::string key = keys::messages(sent, page);
+        const std::string key = keys::getMessagesKey(sent, page);
         engine::Array* records = m_.cache().getStored(key, AnswerCache::kListLifetime);
         if (!records) return;
         for (std::size_t i = 0; i < records->count(); ++i) {
@@ -184,7 +184,7 @@ void MessageRequests::messageWasRemoved(int messageID, bool sent) {
 
 void MessageRequests::invalidateMessages(bool sent, bool notify) {
     for (int page = 0;; ++page) {
-        const std::string key = keys::messages(sent, page);
+        const std::string key = keys::getMessagesKey(sent, page);
         if (!m_.cache().getStored(key, AnswerCache::kListLifetime)) break;
         m_.cache().removeStored(key);
     }
@@ -193,8 +193,8 @@ void MessageRequests::invalidateMessages(bool sent, bool notify) {
 }
 
 void MessageRequests::forgetAll() {
-    messages_.clear();
-    replies_.clear();
+    messageDict_.clear();
+    messageReplyDict_.clear();
     m_.cache().removeStoredWithPrefix("messages_");
 }
 

@@ -39,8 +39,8 @@ class MessageRequests {
 
   private:
     GameLevelManager& m_;
-    std::unordered_map<int, engine::Ref<ZVUserMessage>> messages_;
-    std::unordered_map<int, engine::Ref<ZVUserMessage>> replies_;
+    std::unordered_map<int, engine::Ref<ZVUserMessage>> messageDict_;
+    std::unordered_map<int, engine::Ref<ZVUserMessage>> messageReplyDict_;
 };
 
 }  // namespace online

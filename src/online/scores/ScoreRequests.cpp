@@ -90,7 +90,7 @@ void ScoreRequests::updateUserScore() {
     const std::string checksum = platform::sha1::hexDigest(
         scoreChecksumText(accountID, userCoins, demons, stars, coins, iconType, icon) +
         std::string(platform::online::kScoreSalt));
-    body.add("seed", randomText(kSeedLength))
+    body.add("seed", gen_random(kSeedLength))
         .add("seed2", platform::base64EncodeEnc(checksum, platform::online::kScoreKey));
     if (accountID > 0) {
         body.add("accIcon", game->getPlayerFrame())
@@ -183,7 +183,7 @@ void ScoreRequests::onGetLeaderboardScoresCompleted(const std::string& answer, c
         int rank = 1;
         for (engine::Object* item : *scores) static_cast<ZVUserScore*>(item)->setRank(rank++);
     }
-    m_.cache().storeResult(scores, " ", key);
+    m_.cache().storeSearchResult(scores, " ", key);
     if (LeaderboardManagerDelegate* delegate = m_.slots().leaderboard.get())
         delegate->loadLeaderboardFinished(scores, key);
 }
@@ -231,12 +231,12 @@ void ScoreRequests::onGetUsersCompleted(const std::string& answer, const std::st
     }
     if (delegate) delegate->setupPageInfo(sections[1], key);
     engine::Array* scores = createAndGetScores(sections[0], ZVScoreType::Search);
-    m_.cache().storeResult(scores, sections[1], key);
+    m_.cache().storeSearchResult(scores, sections[1], key);
     if ((delegate = m_.slots().levels.get())) delegate->loadLevelsFinished(scores, key);
 }
 
 void ScoreRequests::getZVUserInfo(int accountID) {
-    const std::string key = keys::userInfo(accountID);
+    const std::string key = keys::getUserInfoKey(accountID);
     if (!m_.fetches().start(key)) return;
     FormBody body = m_.startBody(ZVHttpType::GetUserInfo);
     body.add("targetAccountID", accountID).add("secret", m_.secretFor(ZVHttpType::GetUserInfo));
@@ -262,16 +262,16 @@ void ScoreRequests::onGetZVUserInfoCompleted(const std::string& answer, const st
 }
 
 void ScoreRequests::storeUserInfo(ZVUserScore* score) {
-    if (score && score->getAccountID() >= 1) profiles_[score->getAccountID()] = score;
+    if (score && score->getAccountID() >= 1) userInfoDict_[score->getAccountID()] = score;
 }
 
 ZVUserScore* ScoreRequests::userInfoForAccountID(int accountID) const {
-    const auto found = profiles_.find(accountID);
-    return found == profiles_.end() ? nullptr : found->second.get();
+    const auto found = userInfoDict_.find(accountID);
+    return found == userInfoDict_.end() ? nullptr : found->second.get();
 }
 
 void ScoreRequests::resetStoredUserInfo(int accountID) {
-    profiles_.erase(accountID);
+    userInfoDict_.erase(accountID);
 }
 
 }  // namespace online

@@ -29,6 +29,8 @@ class ScoreRequests {
     static std::string scoreChecksumText(int accountID, int userCoins, int demons, int stars, int coins,
                                          int iconType, int icon);
     void submitUserInfo();
+    // The service keeps what it was sent; nothing here waits for its answer.
+    void onSubmitUserInfoCompleted(const std::string&, const std::string&) {}
 
     void getLeaderboardScores(const std::string& key);
     void onGetLeaderboardScoresCompleted(const std::string& answer, const std::string& key);
@@ -43,11 +45,11 @@ class ScoreRequests {
     void storeUserInfo(ZVUserScore* score);
     ZVUserScore* userInfoForAccountID(int accountID) const;
     void resetStoredUserInfo(int accountID);
-    void resetAllUserInfo() { profiles_.clear(); }
+    void resetAllUserInfo() { userInfoDict_.clear(); }
 
   private:
     GameLevelManager& m_;
-    std::unordered_map<int, engine::Ref<ZVUserScore>> profiles_;
+    std::unordered_map<int, engine::Ref<ZVUserScore>> userInfoDict_;
 };
 
 }  // namespace online

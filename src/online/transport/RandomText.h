@@ -8,7 +8,7 @@
 
 namespace online {
 
-inline std::string randomText(std::size_t length) {
+inline std::string gen_random(std::size_t length) {
     static constexpr char kAlphabet[] = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
     constexpr long kLetters = sizeof(kAlphabet) - 1;
     std::string text;

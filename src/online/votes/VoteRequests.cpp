@@ -37,32 +37,35 @@ void VoteRequests::unmark(const std::string& key) {
 
 void VoteRequests::rateStars(int levelID, int stars) {
     report(kRateAchievement);
-    const std::string key = keys::rateStars(levelID);
-    if (hasMark(key)) return;
-    mark(key);
+    if (hasRatedLevelStars(levelID)) return;
+    markLevelAsRatedStars(levelID);
     FormBody body = m_.startBody(ZVHttpType::RateStars);
     body.add("levelID", levelID).add("stars", stars).add("secret", m_.secretFor(ZVHttpType::RateStars));
-    m_.send(ZVHttpType::RateStars, body, keys::level(levelID));
+    m_.send(ZVHttpType::RateStars, body, keys::getLevelKey(levelID));
 }
 
 void VoteRequests::onRateStarsCompleted(const std::string& answer, const std::string& tag) {
     if (answer == kFailAnswer) {
-        unmark(keys::rateStars(answer::toInt(tag)));
+        unmark(keys::getRateStarsKey(answer::toInt(tag)));
     } else {
         state::GameStatsManager::sharedState()->incrementStat(state::StatKey::Ratings);
     }
 }
 
+void VoteRequests::markLevelAsRatedStars(int levelID) {
+    mark(keys::getRateStarsKey(levelID));
+}
+
 bool VoteRequests::hasRatedLevelStars(int levelID) const {
-    return hasMark(keys::rateStars(levelID));
+    return hasMark(keys::getRateStarsKey(levelID));
 }
 
 bool VoteRequests::hasLikedItem(LikeItemType type, int itemID, bool like) const {
-    return hasMark(keys::likeItem(static_cast<int>(type), itemID, like));
+    return hasMark(keys::getLikeItemKey(static_cast<int>(type), itemID, like));
 }
 
 bool VoteRequests::hasLikedAccountItem(LikeItemType type, int itemID, bool like, int accountID) const {
-    return hasMark(keys::likeAccountItem(static_cast<int>(type), itemID, like, accountID));
+    return hasMark(keys::getLikeAccountItemKey(static_cast<int>(type), itemID, like, accountID));
 }
 
 bool VoteRequests::hasLikedItemFullCheck(LikeItemType type, int itemID, int accountID) const {
@@ -72,12 +75,17 @@ bool VoteRequests::hasLikedItemFullCheck(LikeItemType type, int itemID, int acco
     return hasLikedItem(type, itemID, true) || hasLikedItem(type, itemID, false);
 }
 
+void VoteRequests::markItemAsLiked(LikeItemType type, int itemID, bool like, int accountID) {
+    const int kind = static_cast<int>(type);
+    mark(type == LikeItemType::ProfileComment ? keys::getLikeAccountItemKey(kind, itemID, like, accountID)
+                                              : keys::getLikeItemKey(kind, itemID, like));
+}
+
 void VoteRequests::likeItem(LikeItemType type, int itemID, bool like, int accountID) {
     if (type == LikeItemType::Level) report(kLikeAchievement);
     if (hasLikedItemFullCheck(type, itemID, accountID)) return;
     const int kind = static_cast<int>(type);
-    mark(type == LikeItemType::ProfileComment ? keys::likeAccountItem(kind, itemID, like, accountID)
-                                              : keys::likeItem(kind, itemID, like));
+    markItemAsLiked(type, itemID, like, accountID);
     FormBody body;
     body.add("itemID", itemID)
         .add("like", like)
@@ -86,7 +94,7 @@ void VoteRequests::likeItem(LikeItemType type, int itemID, bool like, int accoun
     if (type == LikeItemType::ProfileComment) body.add("accountID", accountID);
     // The author's account rides in the tag, so a refused profile like can
     // take back the very mark it wrote.
-    std::string tag = keys::likeItem(kind, itemID, like);
+    std::string tag = keys::getLikeItemKey(kind, itemID, like);
     if (type == LikeItemType::ProfileComment) tag += fmt::format("_{}", accountID);
     m_.send(ZVHttpType::LikeItem, body, tag);
 }
@@ -112,37 +120,40 @@ void VoteRequests::onLikeItemCompleted(const std::string& answer, const std::str
 }
 
 void VoteRequests::reportLevel(int levelID) {
-    const std::string key = keys::report(levelID);
-    if (hasMark(key)) return;
-    mark(key);
+    if (hasReportedLevel(levelID)) return;
+    markLevelAsReported(levelID);
     FormBody body;
     body.add("levelID", levelID).add("secret", m_.secretFor(ZVHttpType::ReportLevel));
-    m_.send(ZVHttpType::ReportLevel, body, keys::level(levelID));
+    m_.send(ZVHttpType::ReportLevel, body, keys::getLevelKey(levelID));
 }
 
 void VoteRequests::onReportLevelCompleted(const std::string& answer, const std::string& tag) {
-    if (answer == kFailAnswer) unmark(keys::report(answer::toInt(tag)));
+    if (answer == kFailAnswer) unmark(keys::getReportKey(answer::toInt(tag)));
+}
+
+void VoteRequests::markLevelAsReported(int levelID) {
+    mark(keys::getReportKey(levelID));
 }
 
 bool VoteRequests::hasReportedLevel(int levelID) const {
-    return hasMark(keys::report(levelID));
+    return hasMark(keys::getReportKey(levelID));
 }
 
 void VoteRequests::markLevelAsRated(int levelID) {
-    mark(keys::rate(levelID));
+    mark(keys::getRateKey(levelID));
 }
 bool VoteRequests::hasRatedLevel(int levelID) const {
-    return hasMark(keys::rate(levelID));
+    return hasMark(keys::getRateKey(levelID));
 }
 void VoteRequests::markLevelAsLiked(int levelID) {
-    mark(keys::like(levelID));
+    mark(keys::getLikeKey(levelID));
 }
 bool VoteRequests::hasLikedLevel(int levelID) const {
-    return hasMark(keys::like(levelID));
+    return hasMark(keys::getLikeKey(levelID));
 }
 
 bool VoteRequests::updateDescription(int levelID, const std::string& encodedDescription) {
-    const std::string tag = keys::description(levelID);
+    const std::string tag = keys::getDescKey(levelID);
     if (!m_.actions().start(tag)) return false;
     FormBody body = m_.startBody(ZVHttpType::UpdateDescription);
     body.add("levelID", levelID)

@@ -18,16 +18,20 @@ class VoteRequests {
 
     void rateStars(int levelID, int stars);
     void onRateStarsCompleted(const std::string& answer, const std::string& tag);
+    void markLevelAsRatedStars(int levelID);
     bool hasRatedLevelStars(int levelID) const;
 
     void likeItem(LikeItemType type, int itemID, bool like, int accountID);
     void onLikeItemCompleted(const std::string& answer, const std::string& tag);
+    // A profile comment's mark names the author's account as well.
+    void markItemAsLiked(LikeItemType type, int itemID, bool like, int accountID);
     bool hasLikedItem(LikeItemType type, int itemID, bool like) const;
     bool hasLikedAccountItem(LikeItemType type, int itemID, bool like, int accountID) const;
     bool hasLikedItemFullCheck(LikeItemType type, int itemID, int accountID) const;
 
     void reportLevel(int levelID);
     void onReportLevelCompleted(const std::string& answer, const std::string& tag);
+    void markLevelAsReported(int levelID);
     bool hasReportedLevel(int levelID) const;
 
     // The older marks, still read by the level page.
@@ -43,6 +47,11 @@ class VoteRequests {
     void onSuggestLevelStarsCompleted(const std::string& answer, const std::string& tag);
     bool requestUserAccess();
     void onRequestUserAccessCompleted(const std::string& answer);
+    // Setting stars, featuring and banning have no endpoint on the service:
+    // nothing is sent, so nothing comes back to handle.
+    void onSetLevelStarsCompleted(const std::string&, const std::string&) {}
+    void onSetLevelFeaturedCompleted(const std::string&, const std::string&) {}
+    void onBanUserCompleted(const std::string&, const std::string&) {}
 
   private:
     bool hasMark(const std::string& key) const;

@@ -186,7 +186,7 @@ bool LevelBrowserLayer::init(state::ZVSearchObject* search) {
         menu_->addChild(button);
     }
     // With a controller: its back button and the thumb that scrolls the list.
-    ui::addBackButtonHint(this, backdrop->getBackButton());
+    ui::addBackButton(this, backdrop->getBackButton());
     ui::addRThumbScrollButton(this);
     if (search)
         loadPage(search);
@@ -271,7 +271,8 @@ void LevelBrowserLayer::setupPageInfo(const std::string& pageInfo, const std::st
 }
 
 void LevelBrowserLayer::updateLevelsLabel() {
-    countLabel_->setString(pageLabelText(page_));
+    // An empty answer has no first or last entry to count: the label stays blank.
+    countLabel_->setString(page_.total > 0 ? pageLabelText(page_) : " ");
 }
 
 void LevelBrowserLayer::loadLevelsFinished(engine::Array* records, const std::string& key) {

@@ -249,9 +249,9 @@ void CommentCell::onDelete() {
         }
     const int id = static_cast<int>(comment_->getCommentID());
     if (accountComment_)
-        glm->comments().deleteComment(id, online::CommentType::Profile, 0);
+        glm->comments().deleteAccountComment(id);
     else
-        glm->comments().deleteComment(id, online::CommentType::Level, comment_->getLevelID());
+        glm->comments().deleteLevelComment(comment_->getLevelID(), id);
     comment_->setDeleted(true);
     engine::Ref<online::ZVComment> keep(comment_);
     loadFromComment(keep.get());

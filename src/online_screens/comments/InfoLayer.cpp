@@ -172,8 +172,8 @@ bool InfoLayer::init(state::ZVGameLevel* level) {
     internalLayer_->addChild(emptyLabel_, 8);
     loadButton_->setVisible(network);
 
-    if (glm->comments().getStoredLevelComments(online::keys::comment(level->getLevelID(), 0)) &&
-        glm->cache().isTimeValid(online::keys::comment(level->getLevelID(), 0), kFirstPageWindow))
+    if (glm->comments().getStoredLevelComments(online::keys::getCommentKey(level->getLevelID(), 0)) &&
+        glm->cache().isTimeValid(online::keys::getCommentKey(level->getLevelID(), 0), kFirstPageWindow))
         loadPage(0);
     else
         setupCommentsBrowser(nullptr);
@@ -196,7 +196,7 @@ void InfoLayer::loadPage(int page) {
     online::GameLevelManager* glm = online::GameLevelManager::sharedState();
     const int id = level_->getLevelID();
     loadButton_->setVisible(false);
-    commentKey_ = online::keys::comment(id, page);
+    commentKey_ = online::keys::getCommentKey(id, page);
     if (!circle_->getParent()) circle_->show();
     emptyLabel_->setVisible(false);
     prev_->setVisible(page > 0);
@@ -281,7 +281,7 @@ void InfoLayer::onComment() {
         return;
     }
     online::GameLevelManager* glm = online::GameLevelManager::sharedState();
-    const int left = glm->cache().getTimeLeft(online::keys::postComment(level_->getLevelID()),
+    const int left = glm->cache().getTimeLeft(online::keys::getPostCommentKey(level_->getLevelID()),
                                               online::CommentRequests::kPostCooldown);
     if (left >= 1 && left <= online::CommentRequests::kPostCooldown) {
         showAlert(0, "Too fast",

@@ -88,7 +88,7 @@ bool CreatorLayer::init() {
         menu_->addChild(item);
     }
     game->setLastLevelID(0);
-    ui::addBackButtonHint(this, backdrop->getBackButton());
+    ui::addBackButton(this, backdrop->getBackButton());
     return true;
 }
 

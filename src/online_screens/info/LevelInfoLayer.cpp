@@ -14,7 +14,6 @@
 #include "gameplay/layer/PlayLayer.h"
 #include "online/GameLevelManager.h"
 #include "online/accounts/ZVAccountManager.h"
-#include "online/cache/RequestKeys.h"
 #include "online/levels/LevelTransfers.h"
 #include "online/levels/SavedLevels.h"
 #include "online/songs/MusicDownloadManager.h"
@@ -67,7 +66,6 @@ constexpr int kMaxPasswordDigits = 6;
 constexpr int kMenuZ = 5;
 constexpr int kCompressedRecordVersion = 19;
 constexpr float kStartHintDrop = 40;  // the Start picture under the play button
-constexpr double kUpdateWindow = 3600;
 constexpr const char* kViewedProfileHint = "0047";
 const char* const kErrorTitle = "Error";
 
@@ -238,7 +236,7 @@ void LevelInfoLayer::buildSideButtons() {
     ui::MenuItemSpriteExtra* backButton =
         add(back, "ZV_arrow_01_001.png", &LevelInfoLayer::onBack, kTouchDouble);
     if (ui::UiServices::isControllerConnected()) {
-        ui::addBackButtonHint(this, backButton);
+        ui::addBackButton(this, backButton);
         engine::Sprite* start = ui::spriteNamed("controllerBtn_Start_001.png");
         const engine::Vec2 mid = middle();
         start->setPosition(mid.x, mid.y + kPlayAboveMiddle - kStartHintDrop);
@@ -444,7 +442,7 @@ void LevelInfoLayer::startUpdate() {
 void LevelInfoLayer::onUpdate() {
     if (shouldDownloadLevel()) return downloadLevel();
     online::GameLevelManager* glm = online::GameLevelManager::sharedState();
-    if (glm->cache().isTimeValid(online::keys::level(level_->getLevelID()), kUpdateWindow))
+    if (glm->transfers().isUpdateValid(level_->getLevelID()))
         return showUpdateAlert(online::UpdateResponse::Current);
     startUpdate();
 }

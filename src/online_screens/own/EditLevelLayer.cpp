@@ -225,7 +225,7 @@ void EditLevelLayer::buildButtons() {
         {director->getScreenLeft() + kInfoInset, director->getScreenBottom() + kInfoInset});
 
     if (ui::UiServices::isControllerConnected()) {
-        ui::addBackButtonHint(this, back);
+        ui::addBackButton(this, back);
         engine::Sprite* start = ui::spriteNamed("controllerBtn_Start_001.png");
         ui::MenuItemSpriteExtra* play = button("play");
         start->setPosition(play->getPositionX(),

@@ -15,7 +15,6 @@ namespace online_screens {
 namespace {
 constexpr engine::Size kPanel{360, 180};
 constexpr float kNearArrow = 100, kFarArrow = 150, kArrowTouch = 1.5f, kButtonRowDrop = 65;
-constexpr int kSmallStep = 1, kLargeStep = 10;
 }  // namespace
 
 LevelFeatureLayer* LevelFeatureLayer::create(int levelID) {
@@ -25,22 +24,23 @@ LevelFeatureLayer* LevelFeatureLayer::create(int levelID) {
 bool LevelFeatureLayer::init(int levelID) {
     if (!initFrame(choicePopupFrame(kPanel, "Set Featured"))) return false;
     levelID_ = levelID;
-    label_ = engine::LabelBMFont::create(std::to_string(value_), "bigFont.fnt");
+    label_ = engine::LabelBMFont::create(" ", "bigFont.fnt");
     label_->setPosition(panel_->getPosition());
     internalLayer_->addChild(label_, 2);
+    updateStars();
     struct Arrow {
         const char* frame;
         float x, rotation;
-        int step;
+        void (LevelFeatureLayer::*handler)(engine::Object*);
     };
-    const Arrow arrows[] = {{"ZV_arrow_02_001.png", -kNearArrow, -90, -kSmallStep},
-                            {"ZV_arrow_02_001.png", kNearArrow, 90, kSmallStep},
-                            {"ZV_arrow_01_001.png", -kFarArrow, 0, -kLargeStep},
-                            {"ZV_arrow_01_001.png", kFarArrow, 180, kLargeStep}};
+    const Arrow arrows[] = {{"ZV_arrow_02_001.png", -kNearArrow, -90, &LevelFeatureLayer::onDown},
+                            {"ZV_arrow_02_001.png", kNearArrow, 90, &LevelFeatureLayer::onUp},
+                            {"ZV_arrow_01_001.png", -kFarArrow, 0, &LevelFeatureLayer::onDown2},
+                            {"ZV_arrow_01_001.png", kFarArrow, 180, &LevelFeatureLayer::onUp2}};
     for (const Arrow& a : arrows) {
-        const int by = a.step;
+        auto handler = a.handler;
         ui::MenuItemSpriteExtra* item = ui::makeSpriteButton(
-            a.frame, [this, by](engine::Object*) { step(by); }, 1, kArrowTouch);
+            a.frame, [this, handler](engine::Object* sender) { (this->*handler)(sender); }, 1, kArrowTouch);
         item->setRotation(a.rotation);
         item->setPosition(menuPoint({a.x, 0}));
         buttonMenu_->addChild(item);
@@ -57,6 +57,10 @@ bool LevelFeatureLayer::init(int levelID) {
 
 void LevelFeatureLayer::step(int by) {
     value_ = std::max(0, value_ + by);
+    updateStars();
+}
+
+void LevelFeatureLayer::updateStars() {
     label_->setString(std::to_string(value_));
 }
 

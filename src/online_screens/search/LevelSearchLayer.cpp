@@ -39,21 +39,66 @@ struct QuickSearch {
     const char* icon;
     SearchType type;
     Vec2 offset;  // from the quick search panel's centre
+    void (LevelSearchLayer::*handler)(engine::Object*);
 };
+using L = LevelSearchLayer;
 constexpr QuickSearch kQuick[] = {
     {"Most Downloaded",
      "ZV_longBtn03_001.png",
      0.45f,
      "ZV_sDownloadIcon_001.png",
      SearchType::MostDownloaded,
-     {-90.5f, 36}},
-    {"Most Liked", "ZV_longBtn03_001.png", 0.6f, "ZV_sLikeIcon_001.png", SearchType::MostLiked, {90.5f, 36}},
-    {"Trending", "ZV_longBtn04_001.png", 0.5f, "ZV_sTrendingIcon_001.png", SearchType::Trending, {-119, 0}},
-    {"Recent", "ZV_longBtn04_001.png", 0.5f, "ZV_sRecentIcon_001.png", SearchType::Recent, {0, 0}},
-    {"Magic", "ZV_longBtn04_001.png", 0.5f, "ZV_sMagicIcon_001.png", SearchType::Magic, {119, 0}},
-    {"Awarded", "ZV_longBtn04_001.png", 0.5f, "ZV_sStarsIcon_001.png", SearchType::LatestStars, {-119, -36}},
-    {"Followed", "ZV_longBtn04_001.png", 0.5f, "ZV_sFollowedIcon_001.png", SearchType::Followed, {0, -36}},
-    {"Friends", "ZV_longBtn04_001.png", 0.5f, "ZV_sFriendsIcon_001.png", SearchType::Friends, {119, -36}},
+     {-90.5f, 36},
+     &L::onMostDownloaded},
+    {"Most Liked",
+     "ZV_longBtn03_001.png",
+     0.6f,
+     "ZV_sLikeIcon_001.png",
+     SearchType::MostLiked,
+     {90.5f, 36},
+     &L::onMostLikes},
+    {"Trending",
+     "ZV_longBtn04_001.png",
+     0.5f,
+     "ZV_sTrendingIcon_001.png",
+     SearchType::Trending,
+     {-119, 0},
+     &L::onTrending},
+    {"Recent",
+     "ZV_longBtn04_001.png",
+     0.5f,
+     "ZV_sRecentIcon_001.png",
+     SearchType::Recent,
+     {0, 0},
+     &L::onMostRecent},
+    {"Magic",
+     "ZV_longBtn04_001.png",
+     0.5f,
+     "ZV_sMagicIcon_001.png",
+     SearchType::Magic,
+     {119, 0},
+     &L::onMagic},
+    {"Awarded",
+     "ZV_longBtn04_001.png",
+     0.5f,
+     "ZV_sStarsIcon_001.png",
+     SearchType::LatestStars,
+     {-119, -36},
+     &L::onLatestStars},
+    {"Followed",
+     "ZV_longBtn04_001.png",
+     0.5f,
+     "ZV_sFollowedIcon_001.png",
+     SearchType::Followed,
+     {0, -36},
+     &L::onFollowed},
+    {"Friends",
+     "ZV_longBtn04_001.png",
+     0.5f,
+     "ZV_sFriendsIcon_001.png",
+     SearchType::Friends,
+     {119, -36},
+     &L::onFriends},
 };
 
 engine::Scale9Sprite* addBox(engine::Node* parent, const char* frame, engine::Size size, Vec2 at,
@@ -112,7 +157,7 @@ bool LevelSearchLayer::init() {
     const Vec2 centre{win.width / 2, win.height / 2};
 
     ui::ListBackdrop* backdrop = addListBackdrop(this, [this](engine::Object* s) { onBack(s); });
-    ui::addBackButtonHint(this, backdrop->getBackButton());
+    ui::addBackButton(this, backdrop->getBackButton());
     menu_ = engine::Menu::create();
     menu_->setPosition(0, 0);
     addChild(menu_, 10);
@@ -131,8 +176,8 @@ bool LevelSearchLayer::init() {
     buildFilters(centre);
 
     SearchFilters filters = SearchFilters::shared();
-    for (int i = 0; i < kDifficultyToggles; ++i) toggleDifficultyNum(i, filters.difficulty(i));
-    for (int i = 0; i < kLengthToggles; ++i) toggleTimeNum(i, filters.length(i));
+    for (int i = 0; i < kDifficultyToggles; ++i) toggleDifficultyNum(i, checkDiff(i));
+    for (int i = 0; i < kLengthToggles; ++i) toggleTimeNum(i, checkTime(i));
     star_->setColor(filters.flag(filter_keys::kStar) ? kOn : kOff);
     return true;
 }
@@ -167,10 +212,9 @@ void LevelSearchLayer::buildQuickSearch(Vec2 panel) {
     addBox(this, "square02b_001.png", {365, 115}, panel, {0, 46, 117});
     for (std::size_t i = 0; i < std::size(kQuick); ++i) {
         const QuickSearch& q = kQuick[i];
-        const SearchType type = q.type;
-        quick_[i] =
-            ui::MenuItemSpriteExtra::create(SearchButton::create(q.frame, q.caption, q.scale, q.icon),
-                                            nullptr, [this, type](engine::Object*) { onQuickSearch(type); });
+        quick_[i] = ui::MenuItemSpriteExtra::create(
+            SearchButton::create(q.frame, q.caption, q.scale, q.icon), nullptr,
+            [this, handler = q.handler](engine::Object* sender) { (this->*handler)(sender); });
         quick_[i]->setPosition(panel + q.offset);
         menu_->addChild(quick_[i]);
     }
@@ -250,7 +294,7 @@ void LevelSearchLayer::toggleTimeNum(int index, bool on) {
 
 void LevelSearchLayer::toggleTime(engine::Object* sender) {
     const int i = static_cast<engine::Node*>(sender)->getTag();
-    toggleTimeNum(i, !SearchFilters::shared().length(i));
+    toggleTimeNum(i, !checkTime(i));
 }
 
 void LevelSearchLayer::toggleStar(engine::Object*) {

@@ -47,7 +47,19 @@ class LevelSearchLayer : public engine::Layer, public ui::TextInputDelegate, pub
     void onMoreOptions(engine::Object* sender);
     void onSearch(engine::Object* sender);
     void onSearchUser(engine::Object* sender);
+    // The quick searches, each with an empty text.
     void onQuickSearch(state::SearchType type);
+    void onMostDownloaded(engine::Object*) { onQuickSearch(state::SearchType::MostDownloaded); }
+    void onMostLikes(engine::Object*) { onQuickSearch(state::SearchType::MostLiked); }
+    void onTrending(engine::Object*) { onQuickSearch(state::SearchType::Trending); }
+    void onMostRecent(engine::Object*) { onQuickSearch(state::SearchType::Recent); }
+    void onMagic(engine::Object*) { onQuickSearch(state::SearchType::Magic); }
+    void onLatestStars(engine::Object*) { onQuickSearch(state::SearchType::LatestStars); }
+    void onFollowed(engine::Object*) { onQuickSearch(state::SearchType::Followed); }
+    void onFriends(engine::Object*) { onQuickSearch(state::SearchType::Friends); }
+    // The stored difficulty and length toggles.
+    bool checkDiff(int index) const { return SearchFilters::shared().difficulty(index); }
+    bool checkTime(int index) const { return SearchFilters::shared().length(index); }
     void onClose();
     void onBack(engine::Object* sender);
     void keyBackClicked() override { onBack(nullptr); }

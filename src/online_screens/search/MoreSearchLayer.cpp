@@ -26,15 +26,16 @@ struct FilterBox {
     const char* label;
     const char* key;
     Vec2 offset;
+    void (MoreSearchLayer::*handler)(engine::Object*);
 };
 constexpr FilterBox kBoxes[] = {
-    {"Uncompleted", fk::kUncompleted, {-140, 75}},
-    {"Featured", fk::kFeatured, {60, 75}},
-    {"Original", fk::kOriginal, {-140, 30}},
-    {"2-Player", fk::kTwoPlayer, {60, 30}},
-    {"Song", fk::kSongFilter, {-140, -15}},
-    {"No Star", fk::kNoStar, {60, -15}},
-    {"Coins", fk::kCoins, {-140, -60}},
+    {"Uncompleted", fk::kUncompleted, {-140, 75}, &MoreSearchLayer::onUncompleted},
+    {"Featured", fk::kFeatured, {60, 75}, &MoreSearchLayer::onFeatured},
+    {"Original", fk::kOriginal, {-140, 30}, &MoreSearchLayer::onOriginal},
+    {"2-Player", fk::kTwoPlayer, {60, 30}, &MoreSearchLayer::onTwoPlayer},
+    {"Song", fk::kSongFilter, {-140, -15}, &MoreSearchLayer::onSongFilter},
+    {"No Star", fk::kNoStar, {60, -15}, &MoreSearchLayer::onNoStar},
+    {"Coins", fk::kCoins, {-140, -60}, &MoreSearchLayer::onCoins},
 };
 constexpr float kSectionY = -90;
 constexpr float kModeRise = 25;
@@ -75,9 +76,7 @@ bool MoreSearchLayer::init() {
         spec.buttonScale = 0.8f;
         spec.labelWidth = 120;
         spec.labelScale = 0.5f;
-        spec.callback = key == fk::kSongFilter
-                            ? engine::MenuItem::Callback([this](engine::Object* s) { onSongFilter(s); })
-                            : [key](engine::Object*) { SearchFilters::shared().toggle(key); };
+        spec.callback = [this, handler = box.handler](engine::Object* s) { (this->*handler)(s); };
         ui::LabelledToggle made = ui::createToggleButton(spec, buttonMenu_, internalLayer_);
         toggles_.emplace_back(key, made.toggle);
     }

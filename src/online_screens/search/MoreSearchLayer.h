@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "online_screens/search/SearchFilters.h"
 #include "ui/input/TextInputDelegate.h"
 #include "ui/widgets/FramedPopup.h"
 
@@ -29,6 +30,13 @@ class MoreSearchLayer : public ui::FramedPopup, public ui::TextInputDelegate {
     bool init() override;
     void onClose(engine::Object* sender) override;
 
+    // The check boxes: each flips its stored filter.
+    void onUncompleted(engine::Object*) { SearchFilters::shared().toggle(filter_keys::kUncompleted); }
+    void onFeatured(engine::Object*) { SearchFilters::shared().toggle(filter_keys::kFeatured); }
+    void onOriginal(engine::Object*) { SearchFilters::shared().toggle(filter_keys::kOriginal); }
+    void onTwoPlayer(engine::Object*) { SearchFilters::shared().toggle(filter_keys::kTwoPlayer); }
+    void onNoStar(engine::Object*) { SearchFilters::shared().toggle(filter_keys::kNoStar); }
+    void onCoins(engine::Object*) { SearchFilters::shared().toggle(filter_keys::kCoins); }
     void onSongFilter(engine::Object* sender);
     void onSongMode(engine::Object* sender);
     void toggleSongNodes(bool custom, bool hidden);

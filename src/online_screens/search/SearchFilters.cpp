@@ -98,16 +98,20 @@ void SearchFilters::setCustomSongText(const std::string& text) {
     setSong(id);
 }
 
-state::ZVSearchObject* SearchFilters::searchObject(state::SearchType type, const std::string& text) const {
+std::string SearchFilters::getSearchDiffKey() const {
     DifficultyToggles d = difficulties();
-    const std::string diff =
-        online::LevelSearch::getDifficultyStr(d[0], d[1], d[2], d[3], d[4], d[5], d[6], d[7]);
-    const std::string len =
-        online::LevelSearch::getLengthStr(length(0), length(1), length(2), length(3), length(4));
-    return state::ZVSearchObject::create(type, text, diff, len, 0, flag(fk::kStar), flag(fk::kUncompleted),
-                                         flag(fk::kFeatured), song(), store_.getIntForKey(fk::kOriginal) != 0,
-                                         flag(fk::kTwoPlayer), flag(fk::kCustomSong), flag(fk::kSongFilter),
-                                         flag(fk::kNoStar), flag(fk::kCoins));
+    return online::LevelSearch::getDifficultyStr(d[0], d[1], d[2], d[3], d[4], d[5], d[6], d[7]);
+}
+
+std::string SearchFilters::getLevelLenKey() const {
+    return online::LevelSearch::getLengthStr(length(0), length(1), length(2), length(3), length(4));
+}
+
+state::ZVSearchObject* SearchFilters::searchObject(state::SearchType type, const std::string& text) const {
+    return state::ZVSearchObject::create(
+        type, text, getSearchDiffKey(), getLevelLenKey(), 0, flag(fk::kStar), flag(fk::kUncompleted),
+        flag(fk::kFeatured), song(), store_.getIntForKey(fk::kOriginal) != 0, flag(fk::kTwoPlayer),
+        flag(fk::kCustomSong), flag(fk::kSongFilter), flag(fk::kNoStar), flag(fk::kCoins));
 }
 
 }  // namespace online_screens

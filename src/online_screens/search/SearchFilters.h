@@ -55,6 +55,10 @@ class SearchFilters {
     bool length(int i) const;
     void setLength(int i, bool on);
     DifficultyToggles difficulties() const;
+    // The difficulty and length texts a search sends: the chosen indexes
+    // joined by "," ("-" for none; N/A, demon and auto have codes of their own).
+    std::string getSearchDiffKey() const;
+    std::string getLevelLenKey() const;
 
     // Everything off and song 0.
     void clear();

@@ -92,6 +92,7 @@ bool GaragePage::init(state::IconType type, ZVGarageLayer* garage, Selector sele
     garage_ = garage;
     selector_ = std::move(selector);
     type_ = type;
+    itemsPerPage_ = kRows * kColumns;
     state::GameManager* game = state::GameManager::sharedState();
     const int current = (game->*(kind->get))();
     const float square = squareWidth();
@@ -135,7 +136,7 @@ bool GaragePage::init(state::IconType type, ZVGarageLayer* garage, Selector sele
     bar_->setTag(static_cast<int>(type));
     bar_->setDelegate(this);
     addChild(bar_, kBarZ);
-    bar_->goToPage((std::max(current, 1) - 1) / kItemsPerPage);
+    bar_->goToPage((std::max(current, 1) - 1) / itemsPerPage_);
     ui::VorlScrollLayer* scroller = bar_->getScrollLayer();
     scroller->setPagesIndicatorPosition({win.width / 2, win.height / 2 - kDotsDrop});
     scroller->setDotScale(kDotScale);
@@ -187,7 +188,7 @@ void GaragePage::listButtonBarSwitchedPage(ui::ListButtonBar* bar, int page) {
     const GarageKind* kind = garageKindOf(static_cast<state::IconType>(bar->getTag()));
     if (!kind) return;
     int id = (state::GameManager::sharedState()->*(kind->get))();
-    selectFrame_->setVisible((id <= kItemsPerPage && page == 0) || (id > kItemsPerPage && page == 1));
+    selectFrame_->setVisible((id <= itemsPerPage_ && page == 0) || (id > itemsPerPage_ && page == 1));
     updateSelect(selectedItem_);
 }
 

@@ -26,7 +26,6 @@ class ZVGarageLayer;
 class GaragePage : public engine::Layer, public ui::ListButtonBarDelegate {
   public:
     using Selector = std::function<void(ui::MenuItemSpriteExtra* item)>;
-    static constexpr int kItemsPerPage = 36;
 
     static GaragePage* create(state::IconType type, ZVGarageLayer* garage, Selector selector);
     using engine::Layer::init;
@@ -48,11 +47,13 @@ class GaragePage : public engine::Layer, public ui::ListButtonBarDelegate {
     engine::Sprite* getSelectFrame() const { return selectFrame_; }
     ui::MenuItemSpriteExtra* getSelectedItem() const { return selectedItem_; }
     ui::MenuItemToggler* getGlowToggle() const { return glowToggle_; }
+    int getItemsPerPage() const { return itemsPerPage_; }
 
   private:
     engine::Weak<ZVGarageLayer> garage_;
     Selector selector_;
     state::IconType type_ = state::IconType::Cube;
+    int itemsPerPage_ = 0;  // the items on one page of the bar
     // Children of this page (the items inside the bar).
     engine::Sprite* selectFrame_ = nullptr;
     ui::ListButtonBar* bar_ = nullptr;

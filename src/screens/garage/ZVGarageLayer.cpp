@@ -271,14 +271,18 @@ void ZVGarageLayer::setupIconSelect() {
     tabs->alignItemsHorizontallyWithPadding(0);
     tabs->setPosition(centre + kTabsOffset);
 
-    for (const GarageKind& kind : kGarageKinds) {
-        state::IconType type = kind.type;
-        GaragePage* page = GaragePage::create(type, this, [this, type](ui::MenuItemSpriteExtra* item) {
-            if (type == state::IconType::Special)
-                onSpecialIcon(item);
-            else
-                onIcon(item, type);
-        });
+    // Each kind's page calls its own handler, in the table's order.
+    using Handler = void (ZVGarageLayer::*)(ui::MenuItemSpriteExtra*);
+    constexpr Handler kHandlers[] = {&ZVGarageLayer::onPlayerIcon, &ZVGarageLayer::onShipIcon,
+                                     &ZVGarageLayer::onBallIcon,   &ZVGarageLayer::onBirdIcon,
+                                     &ZVGarageLayer::onDartIcon,   &ZVGarageLayer::onRobotIcon,
+                                     &ZVGarageLayer::onSpecialIcon};
+    static_assert(std::size(kHandlers) == kGarageKinds.size());
+    for (std::size_t i = 0; i < kGarageKinds.size(); ++i) {
+        Handler handler = kHandlers[i];
+        GaragePage* page =
+            GaragePage::create(kGarageKinds[i].type, this,
+                               [this, handler](ui::MenuItemSpriteExtra* item) { (this->*handler)(item); });
         if (!page) continue;
         addChild(page);
         pages_.emplace_back(page);
@@ -403,7 +407,7 @@ void ZVGarageLayer::updateColorSelect(ui::MenuItemSpriteExtra* item, bool main) 
 
 // --- choices ---------------------------------------------------------------------
 
-bool ZVGarageLayer::checkIcon(int id, state::IconType type) {
+bool ZVGarageLayer::checkKind(int id, state::IconType type) {
     if (state::GameManager::sharedState()->isIconUnlocked(id, type)) return true;
     if (const GarageKind* kind = garageKindOf(type)) showUnlockPopup(id, kind->unlock);
     return false;
@@ -415,11 +419,11 @@ bool ZVGarageLayer::checkColor(int id, bool main) {
     return false;
 }
 
-void ZVGarageLayer::onIcon(ui::MenuItemSpriteExtra* item, state::IconType type) {
+void ZVGarageLayer::onIcon(ui::MenuItemSpriteExtra* item, state::IconType type, IconCheck check) {
     const GarageKind* kind = garageKindOf(type);
     if (!item || !kind) return;
     int id = item->getTag();
-    doSelect_ = checkIcon(id, type);
+    doSelect_ = (this->*check)(id);
     if (!doSelect_) return;
     state::GameManager* game = state::GameManager::sharedState();
     game->setPlayerScoreValid(false);
@@ -431,7 +435,7 @@ void ZVGarageLayer::onIcon(ui::MenuItemSpriteExtra* item, state::IconType type) 
 void ZVGarageLayer::onSpecialIcon(ui::MenuItemSpriteExtra* item) {
     if (!item) return;
     int id = item->getTag();
-    doSelect_ = checkIcon(id, state::IconType::Special);
+    doSelect_ = checkSpecial(id);
     state::GameManager* game = state::GameManager::sharedState();
     if (!doSelect_ || id == game->getPlayerStreak()) return;
     game->setPlayerScoreValid(false);

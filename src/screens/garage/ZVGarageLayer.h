@@ -56,18 +56,36 @@ class ZVGarageLayer : public engine::Layer,
     void selectPage(state::IconType type);
     void onSelectTab(engine::Object* sender);
 
-    void onPlayerIcon(ui::MenuItemSpriteExtra* item) { onIcon(item, state::IconType::Cube); }
-    void onShipIcon(ui::MenuItemSpriteExtra* item) { onIcon(item, state::IconType::Ship); }
-    void onBallIcon(ui::MenuItemSpriteExtra* item) { onIcon(item, state::IconType::Ball); }
-    void onBirdIcon(ui::MenuItemSpriteExtra* item) { onIcon(item, state::IconType::Bird); }
-    void onDartIcon(ui::MenuItemSpriteExtra* item) { onIcon(item, state::IconType::Dart); }
-    void onRobotIcon(ui::MenuItemSpriteExtra* item) { onIcon(item, state::IconType::Robot); }
+    void onPlayerIcon(ui::MenuItemSpriteExtra* item) {
+        onIcon(item, state::IconType::Cube, &ZVGarageLayer::checkIcon);
+    }
+    void onShipIcon(ui::MenuItemSpriteExtra* item) {
+        onIcon(item, state::IconType::Ship, &ZVGarageLayer::checkShip);
+    }
+    void onBallIcon(ui::MenuItemSpriteExtra* item) {
+        onIcon(item, state::IconType::Ball, &ZVGarageLayer::checkBall);
+    }
+    void onBirdIcon(ui::MenuItemSpriteExtra* item) {
+        onIcon(item, state::IconType::Bird, &ZVGarageLayer::checkBird);
+    }
+    void onDartIcon(ui::MenuItemSpriteExtra* item) {
+        onIcon(item, state::IconType::Dart, &ZVGarageLayer::checkDart);
+    }
+    void onRobotIcon(ui::MenuItemSpriteExtra* item) {
+        onIcon(item, state::IconType::Robot, &ZVGarageLayer::checkRobot);
+    }
     void onSpecialIcon(ui::MenuItemSpriteExtra* item);
     void onPlayerColor1(ui::MenuItemSpriteExtra* item);
     void onPlayerColor2(ui::MenuItemSpriteExtra* item);
 
     // Whether the item may be chosen; a locked one shows what unlocks it.
-    bool checkIcon(int id, state::IconType type);
+    bool checkIcon(int id) { return checkKind(id, state::IconType::Cube); }
+    bool checkShip(int id) { return checkKind(id, state::IconType::Ship); }
+    bool checkBall(int id) { return checkKind(id, state::IconType::Ball); }
+    bool checkBird(int id) { return checkKind(id, state::IconType::Bird); }
+    bool checkDart(int id) { return checkKind(id, state::IconType::Dart); }
+    bool checkRobot(int id) { return checkKind(id, state::IconType::Robot); }
+    bool checkSpecial(int id) { return checkKind(id, state::IconType::Special); }
     bool checkColor(int id, bool main);
     void showUnlockPopup(int id, UnlockType type);
 
@@ -112,7 +130,9 @@ class ZVGarageLayer : public engine::Layer,
     ui::MenuItemSpriteExtra* getInfoButton() const { return infoButton_; }
 
   private:
-    void onIcon(ui::MenuItemSpriteExtra* item, state::IconType type);
+    using IconCheck = bool (ZVGarageLayer::*)(int id);
+    void onIcon(ui::MenuItemSpriteExtra* item, state::IconType type, IconCheck check);
+    bool checkKind(int id, state::IconType type);
     void setupNameInput();
     void setupCounters();
     void setupIconSelect();

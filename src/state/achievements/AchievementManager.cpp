@@ -19,7 +19,7 @@ namespace {
 constexpr const char* kReportedKey = "reportedAchievements";
 constexpr int kEarnedPercent = 100;
 
-engine::Dictionary* rewardDict() {
+engine::Dictionary* getAchievementRewardDict() {
     engine::Dictionary* rewards = engine::Dictionary::create();
     for (const AchievementReward& row : kAchievementRewards)
         rewards->setObject(engine::String::create(std::string(row.reward)),
@@ -31,11 +31,16 @@ float orderOf(engine::Object* achievement) {
     auto* dict = static_cast<engine::Dictionary*>(achievement);
     return static_cast<float>(platform::parseDouble(dict->valueForKey("order")));
 }
+
+// The list ascends by "order".
+bool achievementCompare(const engine::Ref<engine::Object>& a, const engine::Ref<engine::Object>& b) {
+    return orderOf(a.get()) < orderOf(b.get());
+}
 }  // namespace
 
 bool AchievementManager::init() {
     descriptions_ = platform::ContentManager::sharedManager()->addDict(kDescriptionFile);
-    engine::Dictionary* rewards = rewardDict();
+    engine::Dictionary* rewards = getAchievementRewardDict();
     for (const auto* entry : descriptions_->entries()) {
         if (auto* achievement = dynamic_cast<engine::Dictionary*>(entry->value.get()))
             achievement->setObject(engine::String::create(rewards->valueForKey(entry->strKey())), "icon");
@@ -68,8 +73,7 @@ engine::Array* AchievementManager::getAllAchievementsSorted() const {
     engine::Array* list = engine::Array::create();
     for (const auto* entry : descriptions_->entries())
         if (dynamic_cast<engine::Dictionary*>(entry->value.get())) list->addObject(entry->value.get());
-    std::stable_sort(list->items().begin(), list->items().end(),
-                     [](const auto& a, const auto& b) { return orderOf(a.get()) < orderOf(b.get()); });
+    std::stable_sort(list->items().begin(), list->items().end(), achievementCompare);
     return list;
 }
 
@@ -118,7 +122,7 @@ void AchievementManager::reportPlatformAchievementWithID(const std::string& iden
 }
 
 void AchievementManager::notifyAchievementWithID(const std::string& identifier) {
-    if (dontNotify_) return;
+    if (dontNotifyAch_) return;
     engine::Dictionary* achievement = getAchievementsWithID(identifier);
     AchievementBanner* banner = GameServices::get().banner;
     if (!achievement || !banner) return;

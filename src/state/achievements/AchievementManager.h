@@ -44,14 +44,14 @@ class AchievementManager : public engine::Node, public Singleton<AchievementMana
 
     engine::Dictionary* getReportedAchievements() const { return reported_.get(); }
     void setReportedAchievements(engine::Dictionary* reported) { reported_ = reported; }
-    bool getDontNotifyAch() const { return dontNotify_; }
-    void setDontNotifyAch(bool on) { dontNotify_ = on; }
+    bool getDontNotifyAch() const { return dontNotifyAch_; }
+    void setDontNotifyAch(bool on) { dontNotifyAch_ = on; }
 
   private:
     engine::Ref<engine::Dictionary> descriptions_;
     engine::Ref<engine::Array> sorted_;
     engine::Ref<engine::Dictionary> reported_;
-    bool dontNotify_ = false;
+    bool dontNotifyAch_ = false;
 };
 
 }  // namespace state

@@ -14,16 +14,17 @@ constexpr int kLastPlayCommand = 3;
 
 }  // namespace
 
-int KeybindingsManager::commandForKey(int keyCode, int group, bool control, bool alt, bool shift) {
+ZVKeyCommand KeybindingsManager::commandForKey(int keyCode, ZVKeyGroup group, bool control, bool alt,
+                                               bool shift) {
     return keyCode == kSpaceKey ? kJumpCommand : 0;
 }
 
-int KeybindingsManager::commandForKeyMods(int keyCode, int group) const {
+ZVKeyCommand KeybindingsManager::commandForKeyMods(int keyCode, ZVKeyGroup group) const {
     // The modifiers do not change the fixed lookup.
     return commandForKey(keyCode, group, false, false, false);
 }
 
-int KeybindingsManager::groupForCommand(int command) {
+ZVKeyGroup KeybindingsManager::groupForCommand(ZVKeyCommand command) {
     if (command == 0) return 0;
     if (command >= 1 && command <= kLastPlayCommand) return 1;
     return 2;
@@ -45,26 +46,26 @@ engine::Dictionary* KeybindingsManager::groupIn(engine::Ref<engine::Dictionary>&
     return dict;
 }
 
-engine::Dictionary* KeybindingsManager::keyToCommandForGroup(int group) {
-    return groupIn(keyToCommand_, group);
+engine::Dictionary* KeybindingsManager::keyToCommandForGroup(ZVKeyGroup group) {
+    return groupIn(keyToCommandDict_, group);
 }
-engine::Dictionary* KeybindingsManager::commandToKeyForGroup(int group) {
-    return groupIn(commandToKey_, group);
+engine::Dictionary* KeybindingsManager::commandToKeyForGroup(ZVKeyGroup group) {
+    return groupIn(commandToKeyDict_, group);
 }
 
 void KeybindingsManager::firstSetup() {
-    keyToCommand_ = engine::Dictionary::create();
-    commandToKey_ = engine::Dictionary::create();
+    keyToCommandDict_ = engine::Dictionary::create();
+    commandToKeyDict_ = engine::Dictionary::create();
 }
 
 void KeybindingsManager::encodeDataTo(platform::DS_Dictionary& document) {
-    document.setDictForKey(kKeyToCommandKey, keyToCommand_.get());
-    document.setDictForKey(kCommandToKeyKey, commandToKey_.get());
+    document.setDictForKey(kKeyToCommandKey, keyToCommandDict_.get());
+    document.setDictForKey(kCommandToKeyKey, commandToKeyDict_.get());
 }
 
 void KeybindingsManager::dataLoaded(platform::DS_Dictionary& document) {
-    keyToCommand_ = document.getDictForKey(kKeyToCommandKey);
-    commandToKey_ = document.getDictForKey(kCommandToKeyKey);
+    keyToCommandDict_ = document.getDictForKey(kKeyToCommandKey);
+    commandToKeyDict_ = document.getDictForKey(kCommandToKeyKey);
 }
 
 }  // namespace state

@@ -13,6 +13,10 @@ class DS_Dictionary;
 
 namespace state {
 
+// A bound command's number, and the number (0, 1 or 2) of the group it belongs to.
+using ZVKeyCommand = int;
+using ZVKeyGroup = int;
+
 class KeybindingsManager : public engine::Node, public Singleton<KeybindingsManager> {
   public:
     // Its saved state comes from the game manager's load: a first use before
@@ -21,28 +25,28 @@ class KeybindingsManager : public engine::Node, public Singleton<KeybindingsMana
     static constexpr int kSpaceKey = 32;
     static constexpr int kJumpCommand = 1;
 
-    static int commandForKey(int keyCode, int group, bool control, bool alt, bool shift);
-    static int commandForKeyNoMods(int keyCode, int group) {
+    static ZVKeyCommand commandForKey(int keyCode, ZVKeyGroup group, bool control, bool alt, bool shift);
+    static ZVKeyCommand commandForKeyNoMods(int keyCode, ZVKeyGroup group) {
         return commandForKey(keyCode, group, false, false, false);
     }
-    int commandForKeyMods(int keyCode, int group) const;
-    static int keyForCommand(int command) { return 0; }
-    static int groupForCommand(int command);
-    engine::Dictionary* keyToCommandForGroup(int group);
-    engine::Dictionary* commandToKeyForGroup(int group);
+    ZVKeyCommand commandForKeyMods(int keyCode, ZVKeyGroup group) const;
+    static int keyForCommand(ZVKeyCommand command) { return 0; }
+    static ZVKeyGroup groupForCommand(ZVKeyCommand command);
+    engine::Dictionary* keyToCommandForGroup(ZVKeyGroup group);
+    engine::Dictionary* commandToKeyForGroup(ZVKeyGroup group);
 
     void firstSetup();
     void encodeDataTo(platform::DS_Dictionary& document);
     void dataLoaded(platform::DS_Dictionary& document);
 
-    engine::Dictionary* getKeyToCommandDict() const { return keyToCommand_.get(); }
-    engine::Dictionary* getCommandToKeyDict() const { return commandToKey_.get(); }
+    engine::Dictionary* getKeyToCommandDict() const { return keyToCommandDict_.get(); }
+    engine::Dictionary* getCommandToKeyDict() const { return commandToKeyDict_.get(); }
 
   private:
     static engine::Dictionary* groupIn(engine::Ref<engine::Dictionary>& table, int group);
 
-    engine::Ref<engine::Dictionary> keyToCommand_;
-    engine::Ref<engine::Dictionary> commandToKey_;
+    engine::Ref<engine::Dictionary> keyToCommandDict_;
+    engine::Ref<engine::Dictionary> commandToKeyDict_;
 };
 
 }  // namespace state

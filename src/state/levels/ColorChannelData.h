@@ -9,25 +9,9 @@
 
 #include "engine/base/Types.h"
 #include "platform/toolbox/HSVValue.h"
+#include "state/levels/ColorChannelIds.h"
 
 namespace state {
-
-// Channel ids index tables of this many slots: 1 to 999 are a level's own
-// channels, 1000 and up the special ones.
-inline constexpr int kColorChannelSlots = 1101;
-
-namespace ColorChannelID {
-inline constexpr int Background = 1000;
-inline constexpr int Ground = 1001;
-inline constexpr int Line = 1002;
-inline constexpr int Line3D = 1003;
-inline constexpr int Object = 1004;
-inline constexpr int Player1 = 1005;
-inline constexpr int Player2 = 1006;
-inline constexpr int LightBackground = 1007;
-inline constexpr int Ground2 = 1009;
-inline constexpr int FirstSpecial = 1000;
-}  // namespace ColorChannelID
 
 struct ColorChannelData {
     engine::Color3B fromColor = engine::colors::kWhite;

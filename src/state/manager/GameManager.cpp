@@ -194,11 +194,12 @@ engine::Size GameManager::resolutionForKey(int key) const {
 
 void GameManager::loadFont(int index) {
     const int clamped = std::clamp(index, 0, kMaxFont);
-    if (clamped == loadedFont_) return;
+    if (clamped == loadedFontIdx_) return;
     TextureCache* textures = GameServices::get().textures;
-    if (textures && loadedFont_ != 0) textures->removeTexture(fmt::format("zvFont{:02}.png", loadedFont_));
+    if (textures && loadedFontIdx_ != 0)
+        textures->removeTexture(fmt::format("zvFont{:02}.png", loadedFontIdx_));
     if (textures && index > 0) textures->addImage(fmt::format("zvFont{:02}.png", clamped), false);
-    loadedFont_ = clamped;
+    loadedFontIdx_ = clamped;
 }
 
 std::string GameManager::getFontFile(int index) {
@@ -215,19 +216,19 @@ std::string GameManager::getFontTexture(int index) {
 
 void GameManager::loadBackground(int index) {
     index = std::clamp(index, 1, kMaxBackground);
-    if (index == loadedBG_) return;
+    if (index == loadedBGIdx_) return;
     if (TextureCache* textures = GameServices::get().textures) {
-        if (loadedBG_ != 0) textures->removeTexture(fmt::format("game_bg_{:02}_001.png", loadedBG_));
+        if (loadedBGIdx_ != 0) textures->removeTexture(fmt::format("game_bg_{:02}_001.png", loadedBGIdx_));
         textures->addImage(fmt::format("game_bg_{:02}_001.png", index), performanceMode_);
     }
-    loadedBG_ = index;
+    loadedBGIdx_ = index;
 }
 
 void GameManager::unloadBackground() {
-    if (loadedBG_ == 0) return;
+    if (loadedBGIdx_ == 0) return;
     TextureCache* textures = GameServices::get().textures;
-    if (textures) textures->removeTexture(fmt::format("game_bg_{:02}_001.png", loadedBG_));
-    loadedBG_ = 0;
+    if (textures) textures->removeTexture(fmt::format("game_bg_{:02}_001.png", loadedBGIdx_));
+    loadedBGIdx_ = 0;
     for (int i = 1; textures && i <= kMaxBackground; ++i)
         textures->forgetPath(fmt::format("game_bg_{:02}_001.png", i));
 }
@@ -240,18 +241,18 @@ std::string GameManager::getBGTexture(int index) {
 
 void GameManager::loadGround(int index) {
     index = std::clamp(index, 1, kMaxGround);
-    if (index == loadedG_) return;
+    if (index == loadedGIdx_) return;
     if (TextureCache* textures = GameServices::get().textures) {
-        if (loadedG_ != 0) {
-            textures->removeTexture(fmt::format("groundSquare_{:02}_001.png", loadedG_));
-            if (loadedG_ >= kFirstTwoLayerGround)
-                textures->removeTexture(fmt::format("groundSquare_{:02}_2_001.png", loadedG_));
+        if (loadedGIdx_ != 0) {
+            textures->removeTexture(fmt::format("groundSquare_{:02}_001.png", loadedGIdx_));
+            if (loadedGIdx_ >= kFirstTwoLayerGround)
+                textures->removeTexture(fmt::format("groundSquare_{:02}_2_001.png", loadedGIdx_));
         }
         textures->addImage(fmt::format("groundSquare_{:02}_001.png", index), false);
         if (index >= kFirstTwoLayerGround)
             textures->addImage(fmt::format("groundSquare_{:02}_2_001.png", index), false);
     }
-    loadedG_ = index;
+    loadedGIdx_ = index;
 }
 
 std::string GameManager::getGTexture(int index) {
@@ -285,12 +286,19 @@ void GameManager::removeCustomObject(const std::string& key) {
     if (customObjects_) customObjects_->removeObjectForKey(key);
 }
 
+namespace {
+// Custom objects are ordered by their key's integer value.
+bool customObjectCompare(int a, int b) {
+    return a < b;
+}
+}  // namespace
+
 engine::Array* GameManager::getOrderedCustomObjectKeys() const {
     std::vector<int> keys;
     if (customObjects_)
         for (const std::string& key : customObjects_->allKeys())
             keys.push_back(static_cast<int>(platform::parseLong(key)));
-    std::sort(keys.begin(), keys.end());
+    std::sort(keys.begin(), keys.end(), customObjectCompare);
     engine::Array* ordered = engine::Array::create();
     for (int key : keys) ordered->addObject(engine::String::create(fmt::format("{}", key)));
     return ordered;

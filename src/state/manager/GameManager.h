@@ -85,9 +85,9 @@ class GameManager : public platform::GManager, public Singleton<GameManager> {
     std::string getBGTexture(int index);
     void loadGround(int index);
     std::string getGTexture(int index);
-    int getLoadedBGIdx() const { return loadedBG_; }
-    int getLoadedGIdx() const { return loadedG_; }
-    int getLoadedFontIdx() const { return loadedFont_; }
+    int getLoadedBGIdx() const { return loadedBGIdx_; }
+    int getLoadedGIdx() const { return loadedGIdx_; }
+    int getLoadedFontIdx() const { return loadedFontIdx_; }
 
     // --- custom objects of the editor
     std::string stringForCustomObject(const std::string& key) const;
@@ -212,7 +212,7 @@ class GameManager : public platform::GManager, public Singleton<GameManager> {
     bool loaded_ = false;
     bool reloadSwitchMode_ = false, reloadFullScreen_ = false, reloading_ = false;
     double lastAdTime_ = 0, lastAdCacheTime_ = 0;
-    int loadedBG_ = 0, loadedG_ = 0, loadedFont_ = 0;
+    int loadedBGIdx_ = 0, loadedGIdx_ = 0, loadedFontIdx_ = 0;
 
     ZV_PROPERTY(bool, DidSyncAchievements, didSyncAchievements_) = false;
     ZV_PROPERTY(std::string, EditorCopyString, editorCopyString_);

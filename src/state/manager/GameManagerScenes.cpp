@@ -105,8 +105,8 @@ void GameManager::runReloadStage(int stage) {
                 ui::BitmapFontCache::purgeSharedFontCache();
                 ui::AnimateFrameCache::purgeSharedSpriteFrameCache();
                 ui::ObjectManager::purgeObjectManager();
-                loadedBG_ = 0;
-                loadedG_ = 0;
+                loadedBGIdx_ = 0;
+                loadedGIdx_ = 0;
             } else if (stage == 3 && reloadSwitchMode_) {
                 if (PlatformServices* platform = GameServices::get().platform)
                     platform->toggleFullScreen(reloadFullScreen_);

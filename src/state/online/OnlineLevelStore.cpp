@@ -49,7 +49,7 @@ void mergeOrTake(engine::Ref<engine::Dictionary>& target, engine::Dictionary* lo
 }  // namespace
 
 bool OnlineLevelStore::init() {
-    userNames_ = engine::Dictionary::create();
+    userNameDict_ = engine::Dictionary::create();
     accountIDs_ = engine::Dictionary::create();
     lastLeaderboard_ = kLeaderboardTop;
     // The saved part comes from the game manager's load, run now on a first use before it.
@@ -64,7 +64,7 @@ std::string OnlineLevelStore::levelKey(int levelID) {
 void OnlineLevelStore::firstSetup() {
     mainLevels_ = engine::Dictionary::create();
     savedLevels_ = engine::Dictionary::create();
-    storedLevelData_ = engine::Dictionary::create();
+    storedLevelDataDict_ = engine::Dictionary::create();
     followedUsers_ = engine::Dictionary::create();
     if (!valueDict_) valueDict_ = engine::Dictionary::create();
 }
@@ -124,7 +124,7 @@ void OnlineLevelStore::dataLoaded(platform::DS_Dictionary& document) {
     }
     mergeOrTake(valueDict_, document.getDictForKey(kValuesKey));
     mergeOrTake(followedUsers_, document.getDictForKey(kFollowedKey));
-    if (!storedLevelData_) storedLevelData_ = engine::Dictionary::create();
+    if (!storedLevelDataDict_) storedLevelDataDict_ = engine::Dictionary::create();
     lastLeaderboard_ = kLeaderboardTop;
     limitSavedLevels();
     purgeUnusedLevels();
@@ -209,13 +209,13 @@ void OnlineLevelStore::verifyLevelState(ZVGameLevel* level) {
 }
 
 void OnlineLevelStore::storeUserName(int userID, const std::string& name, int accountID) {
-    userNames_->setObject(engine::String::create(name), levelKey(userID));
+    userNameDict_->setObject(engine::String::create(name), levelKey(userID));
     accountIDs_->setObject(engine::String::create(levelKey(accountID)), levelKey(userID));
 }
 
 std::string OnlineLevelStore::userNameForUserID(int userID) const {
     if (userID <= 0) return "-";
-    const std::string& name = userNames_->valueForKey(levelKey(userID));
+    const std::string& name = userNameDict_->valueForKey(levelKey(userID));
     return name.empty() ? "-" : name;
 }
 
@@ -232,17 +232,25 @@ int OnlineLevelStore::getIntForKey(const std::string& key) const {
     return valueDict_ ? static_cast<int>(platform::parseLong(valueDict_->valueForKey(key))) : 0;
 }
 
+std::string OnlineLevelStore::getDiffKey(int index) {
+    return fmt::format("Diff{}", index);
+}
+
+std::string OnlineLevelStore::getLenKey(int index) {
+    return fmt::format("Len{}", index);
+}
+
 void OnlineLevelStore::setDiffVal(int index, bool on) {
-    setBoolForKey(on, fmt::format("Diff{}", index));
+    setBoolForKey(on, getDiffKey(index));
 }
 bool OnlineLevelStore::getDiffVal(int index) const {
-    return getBoolForKey(fmt::format("Diff{}", index));
+    return getBoolForKey(getDiffKey(index));
 }
 void OnlineLevelStore::setLenVal(int index, bool on) {
-    setBoolForKey(on, fmt::format("Len{}", index));
+    setBoolForKey(on, getLenKey(index));
 }
 bool OnlineLevelStore::getLenVal(int index) const {
-    return getBoolForKey(fmt::format("Len{}", index));
+    return getBoolForKey(getLenKey(index));
 }
 
 }  // namespace state

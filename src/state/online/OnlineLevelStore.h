@@ -56,6 +56,9 @@ class OnlineLevelStore : public engine::Node, public SaveSection, public Singlet
     int getIntForKey(const std::string& key) const;
     void setBoolForKey(bool value, const std::string& key) { setIntForKey(value ? 1 : 0, key); }
     bool getBoolForKey(const std::string& key) const { return getIntForKey(key) != 0; }
+    // The search filter keys of the values: "Diff%i" and "Len%i".
+    static std::string getDiffKey(int index);
+    static std::string getLenKey(int index);
     void setDiffVal(int index, bool on);
     bool getDiffVal(int index) const;
     void setLenVal(int index, bool on);
@@ -70,9 +73,9 @@ class OnlineLevelStore : public engine::Node, public SaveSection, public Singlet
     engine::Ref<engine::Dictionary> mainLevels_;
     engine::Ref<engine::Dictionary> valueDict_;
     engine::Ref<engine::Dictionary> savedLevels_;
-    engine::Ref<engine::Dictionary> storedLevelData_;
+    engine::Ref<engine::Dictionary> storedLevelDataDict_;
     engine::Ref<engine::Dictionary> followedUsers_;
-    engine::Ref<engine::Dictionary> userNames_;
+    engine::Ref<engine::Dictionary> userNameDict_;
     engine::Ref<engine::Dictionary> accountIDs_;
     int lastLeaderboard_ = kLeaderboardTop;
 };

@@ -60,11 +60,11 @@ bool GameStatsManager::init() {
 }
 
 void GameStatsManager::ensureDicts() {
-    if (!values_) values_ = engine::Dictionary::create();
-    if (!completed_) completed_ = engine::Dictionary::create();
-    if (!userCoins_) userCoins_ = engine::Dictionary::create();
-    if (!pendingCoins_) pendingCoins_ = engine::Dictionary::create();
-    if (!packStars_) packStars_ = engine::Dictionary::create();
+    if (!valueDict_) valueDict_ = engine::Dictionary::create();
+    if (!completedLevels_) completedLevels_ = engine::Dictionary::create();
+    if (!userCoinsDict_) userCoinsDict_ = engine::Dictionary::create();
+    if (!pendingUserCoinsDict_) pendingUserCoinsDict_ = engine::Dictionary::create();
+    if (!randomContainer_) randomContainer_ = engine::Dictionary::create();
 }
 
 void GameStatsManager::mark(engine::Dictionary* dict, const std::string& key) {
@@ -72,12 +72,12 @@ void GameStatsManager::mark(engine::Dictionary* dict, const std::string& key) {
 }
 
 int GameStatsManager::getStat(std::string_view key) const {
-    return intValue(values_.get(), key);
+    return intValue(valueDict_.get(), key);
 }
 
 void GameStatsManager::setStat(std::string_view key, int value) {
     ensureDicts();
-    values_->setObject(engine::String::create(fmt::format("{}", value)), key);
+    valueDict_->setObject(engine::String::create(fmt::format("{}", value)), key);
     checkAchievement(key);
 }
 
@@ -87,7 +87,7 @@ void GameStatsManager::setStatIfHigher(std::string_view key, int value) {
 
 void GameStatsManager::incrementStat(std::string_view key, int amount) {
     ensureDicts();
-    values_->setObject(engine::String::create(fmt::format("{}", getStat(key) + amount)), key);
+    valueDict_->setObject(engine::String::create(fmt::format("{}", getStat(key) + amount)), key);
     checkAchievement(key);
     if (key == StatKey::Demons || key == StatKey::Stars)
         GameManager::sharedState()->setPlayerScoreValid(false);
@@ -134,26 +134,26 @@ std::string GameStatsManager::getMapPackKey(int id) {
 }
 
 bool GameStatsManager::hasCompletedLevel(const ZVGameLevel* level) const {
-    return completed_ && completed_->objectForKey(getLevelKey(level));
+    return completedLevels_ && completedLevels_->objectForKey(getLevelKey(level));
 }
 bool GameStatsManager::hasCompletedOnlineLevel(int id) const {
-    return completed_ && completed_->objectForKey(getLevelKey(id, true));
+    return completedLevels_ && completedLevels_->objectForKey(getLevelKey(id, true));
 }
 bool GameStatsManager::hasCompletedDemonLevel(const ZVGameLevel* level) const {
-    return completed_ && completed_->objectForKey(getDemonLevelKey(level->getLevelID()));
+    return completedLevels_ && completedLevels_->objectForKey(getDemonLevelKey(level->getLevelID()));
 }
 bool GameStatsManager::hasCompletedStarLevel(const ZVGameLevel* level) const {
-    return completed_ && completed_->objectForKey(getStarLevelKey(level->getLevelID()));
+    return completedLevels_ && completedLevels_->objectForKey(getStarLevelKey(level->getLevelID()));
 }
 bool GameStatsManager::hasCompletedMapPack(int id) const {
-    return completed_ && completed_->objectForKey(getMapPackKey(id));
+    return completedLevels_ && completedLevels_->objectForKey(getMapPackKey(id));
 }
 
 void GameStatsManager::completedLevel(const ZVGameLevel* level) {
     if (!level) return;
     ensureDicts();
     if (!hasCompletedLevel(level)) {
-        mark(completed_.get(), getLevelKey(level));
+        mark(completedLevels_.get(), getLevelKey(level));
         incrementStat(level->getLevelType() == ZVLevelType::Official ? StatKey::OfficialLevels
                                                                      : StatKey::OnlineLevels);
     }
@@ -164,14 +164,14 @@ void GameStatsManager::completedLevel(const ZVGameLevel* level) {
 void GameStatsManager::completedDemonLevel(const ZVGameLevel* level) {
     ensureDicts();
     if (!level->getDemon() || hasCompletedDemonLevel(level)) return;
-    mark(completed_.get(), getDemonLevelKey(level->getLevelID()));
+    mark(completedLevels_.get(), getDemonLevelKey(level->getLevelID()));
     if (level->getStars() >= kMinDemonStars) incrementStat(StatKey::Demons);
 }
 
 void GameStatsManager::completedStarLevel(const ZVGameLevel* level) {
     ensureDicts();
     if (level->getStars() <= 0 || hasCompletedStarLevel(level)) return;
-    mark(completed_.get(), getStarLevelKey(level->getLevelID()));
+    mark(completedLevels_.get(), getStarLevelKey(level->getLevelID()));
     const bool official = level->getLevelType() == ZVLevelType::Official;
     incrementStat(StatKey::Stars,
                   (!official && level->getStars() > kMaxAwardedStars) ? 0 : level->getStars());
@@ -180,7 +180,7 @@ void GameStatsManager::completedStarLevel(const ZVGameLevel* level) {
 void GameStatsManager::completedMapPack(const ZVMapPack* pack) {
     ensureDicts();
     if (!pack || hasCompletedMapPack(pack->getPackID())) return;
-    mark(completed_.get(), getMapPackKey(pack->getPackID()));
+    mark(completedLevels_.get(), getMapPackKey(pack->getPackID()));
     if (pack->totalMaps() < kMinPackLevels) return;
     int stars = pack->getPackStars() > kMaxAwardedStars ? 0 : pack->getPackStars();
     int coins = pack->getPackCoins() > kMaxPackCoins ? 0 : pack->getPackCoins();
@@ -192,22 +192,22 @@ void GameStatsManager::completedMapPack(const ZVMapPack* pack) {
 
 void GameStatsManager::markLevelAsCompletedAndClaimed(int id) {
     ensureDicts();
-    mark(completed_.get(), getLevelKey(id, true));
-    mark(completed_.get(), getStarLevelKey(id));
-    mark(completed_.get(), getDemonLevelKey(id));
+    mark(completedLevels_.get(), getLevelKey(id, true));
+    mark(completedLevels_.get(), getStarLevelKey(id));
+    mark(completedLevels_.get(), getDemonLevelKey(id));
 }
 
 void GameStatsManager::uncompleteLevel(int id) {
-    if (!completed_) return;
-    completed_->removeObjectForKey(getLevelKey(id, true));
-    completed_->removeObjectForKey(getStarLevelKey(id));
-    completed_->removeObjectForKey(getDemonLevelKey(id));
+    if (!completedLevels_) return;
+    completedLevels_->removeObjectForKey(getLevelKey(id, true));
+    completedLevels_->removeObjectForKey(getStarLevelKey(id));
+    completedLevels_->removeObjectForKey(getDemonLevelKey(id));
 }
 
 engine::Array* GameStatsManager::getCompletedMapPacks() const {
     engine::Array* packs = engine::Array::create();
-    if (!completed_) return packs;
-    for (const std::string& key : completed_->allKeys()) {
+    if (!completedLevels_) return packs;
+    for (const std::string& key : completedLevels_->allKeys()) {
         std::vector<std::string> parts = platform::splitAtCharacters(key, "_");
         if (parts.size() == 2 && parts[0] == "pack") packs->addObject(engine::String::create(parts[1]));
     }
@@ -215,27 +215,27 @@ engine::Array* GameStatsManager::getCompletedMapPacks() const {
 }
 
 int GameStatsManager::starsForMapPack(int id) const {
-    return intValue(packStars_.get(), getMapPackKey(id));
+    return intValue(randomContainer_.get(), getMapPackKey(id));
 }
 
 void GameStatsManager::setStarsForMapPack(int id, int stars) {
     ensureDicts();
-    packStars_->setObject(engine::String::create(fmt::format("{}", stars)), getMapPackKey(id));
+    randomContainer_->setObject(engine::String::create(fmt::format("{}", stars)), getMapPackKey(id));
 }
 
 void GameStatsManager::storeUserCoin(const std::string& key) {
     ensureDicts();
-    mark(userCoins_.get(), key);
+    mark(userCoinsDict_.get(), key);
 }
 bool GameStatsManager::hasUserCoin(const std::string& key) const {
-    return userCoins_ && userCoins_->objectForKey(key);
+    return userCoinsDict_ && userCoinsDict_->objectForKey(key);
 }
 void GameStatsManager::storePendingUserCoin(const std::string& key) {
     ensureDicts();
-    mark(pendingCoins_.get(), key);
+    mark(pendingUserCoinsDict_.get(), key);
 }
 bool GameStatsManager::hasPendingUserCoin(const std::string& key) const {
-    return pendingCoins_ && pendingCoins_->objectForKey(key);
+    return pendingUserCoinsDict_ && pendingUserCoinsDict_->objectForKey(key);
 }
 
 void GameStatsManager::checkCoinsForLevel(const ZVGameLevel* level) {
@@ -247,12 +247,12 @@ void GameStatsManager::checkCoinsForLevel(const ZVGameLevel* level) {
             storeUserCoin(key);
             incrementStat(StatKey::UserCoins);
         }
-        pendingCoins_->removeObjectForKey(key);
+        pendingUserCoinsDict_->removeObjectForKey(key);
     }
 }
 
 void GameStatsManager::recountUserCoins(bool force) {
-    const int count = userCoins_ ? static_cast<int>(userCoins_->count()) : 0;
+    const int count = userCoinsDict_ ? static_cast<int>(userCoinsDict_->count()) : 0;
     if (getStat(StatKey::UserCoins) <= count && !force) return;
     GameManager* game = GameManager::sharedState();
     for (int i = 1; i <= kUserCoinAchievements; ++i) game->resetAchievement(userCoinID(i));
@@ -268,7 +268,7 @@ void GameStatsManager::recountUserCoins(bool force) {
 }
 
 void GameStatsManager::verifyUserCoins() {
-    const int count = userCoins_ ? static_cast<int>(userCoins_->count()) : 0;
+    const int count = userCoinsDict_ ? static_cast<int>(userCoinsDict_->count()) : 0;
     const int stat = getStat(StatKey::UserCoins);
     if (stat > count) {
         recountUserCoins(false);
@@ -286,17 +286,17 @@ void GameStatsManager::verifyUserCoins() {
 
 void GameStatsManager::resetUserCoins() {
     setStat(StatKey::UserCoins, 0);
-    userCoins_->removeAllObjects();
-    pendingCoins_->removeAllObjects();
+    userCoinsDict_->removeAllObjects();
+    pendingUserCoinsDict_->removeAllObjects();
 }
 
 void GameStatsManager::storeUniqueItem(const std::string& name) {
     ensureDicts();
-    mark(values_.get(), getUniqueItemKey(name));
+    mark(valueDict_.get(), getUniqueItemKey(name));
 }
 
 bool GameStatsManager::hasUniqueItem(const std::string& name) const {
-    return values_ && values_->objectForKey(getUniqueItemKey(name));
+    return valueDict_ && valueDict_->objectForKey(getUniqueItemKey(name));
 }
 
 bool GameStatsManager::isUniqueItem(const std::string& key) {
@@ -341,29 +341,29 @@ void GameStatsManager::checkCoinAchievement(const ZVGameLevel* level) {
 }
 
 void GameStatsManager::tempClear() {
-    for (int i = 1; i <= 5; ++i) values_->removeObjectForKey(getUniqueItemKey(fmt::format("0_{}", i)));
+    for (int i = 1; i <= 5; ++i) valueDict_->removeObjectForKey(getUniqueItemKey(fmt::format("0_{}", i)));
 }
 
 void GameStatsManager::firstSetup() {
-    values_ = engine::Dictionary::create();
-    completed_ = engine::Dictionary::create();
-    userCoins_ = engine::Dictionary::create();
-    pendingCoins_ = engine::Dictionary::create();
-    packStars_ = engine::Dictionary::create();
+    valueDict_ = engine::Dictionary::create();
+    completedLevels_ = engine::Dictionary::create();
+    userCoinsDict_ = engine::Dictionary::create();
+    pendingUserCoinsDict_ = engine::Dictionary::create();
+    randomContainer_ = engine::Dictionary::create();
 }
 
 void GameStatsManager::encodeDataTo(platform::DS_Dictionary& document) {
-    document.setDictForKey(kValuesKey, values_.get());
-    document.setDictForKey(kCompletedKey, completed_.get());
-    document.setDictForKey(kUserCoinsKey, userCoins_.get());
-    document.setDictForKey(kPendingCoinsKey, pendingCoins_.get());
-    document.setDictForKey(kPackStarsKey, packStars_.get());
+    document.setDictForKey(kValuesKey, valueDict_.get());
+    document.setDictForKey(kCompletedKey, completedLevels_.get());
+    document.setDictForKey(kUserCoinsKey, userCoinsDict_.get());
+    document.setDictForKey(kPendingCoinsKey, pendingUserCoinsDict_.get());
+    document.setDictForKey(kPackStarsKey, randomContainer_.get());
 }
 
 void GameStatsManager::dataLoaded(platform::DS_Dictionary& document) {
     engine::Dictionary* values = document.getDictForKey(kValuesKey);
-    if (!values_) {
-        values_ = values;
+    if (!valueDict_) {
+        valueDict_ = values;
     } else {
         for (const auto* entry : values->entries()) {
             const std::string& key = entry->strKey();
@@ -371,19 +371,19 @@ void GameStatsManager::dataLoaded(platform::DS_Dictionary& document) {
                 std::end(kRecountedStats))
                 continue;
             if (isUniqueItem(key)) {
-                if (isUniqueValid(key) && !values_->objectForKey(key)) {
-                    mark(values_.get(), key);
+                if (isUniqueValid(key) && !valueDict_->objectForKey(key)) {
+                    mark(valueDict_.get(), key);
                     incrementStat(StatKey::SecretCoins);
                 }
                 continue;
             }
-            if (intValue(values, key) > intValue(values_.get(), key))
-                values_->setObject(entry->value.get(), key);
+            if (intValue(values, key) > intValue(valueDict_.get(), key))
+                valueDict_->setObject(entry->value.get(), key);
         }
     }
     engine::Dictionary* coins = document.getDictForKey(kUserCoinsKey);
-    if (!userCoins_) {
-        userCoins_ = coins;
+    if (!userCoinsDict_) {
+        userCoinsDict_ = coins;
     } else {
         for (const std::string& key : coins->allKeys()) {
             if (hasUserCoin(key)) continue;
@@ -392,18 +392,18 @@ void GameStatsManager::dataLoaded(platform::DS_Dictionary& document) {
         }
     }
     engine::Dictionary* pending = document.getDictForKey(kPendingCoinsKey);
-    if (!pendingCoins_) {
-        pendingCoins_ = pending;
+    if (!pendingUserCoinsDict_) {
+        pendingUserCoinsDict_ = pending;
     } else {
-        platform::GameToolbox::mergeDictsSaveLargestInt(pendingCoins_.get(), pending);
+        platform::GameToolbox::mergeDictsSaveLargestInt(pendingUserCoinsDict_.get(), pending);
     }
     engine::Dictionary* completed = document.getDictForKey(kCompletedKey);
-    if (!completed_) completed_ = completed;
+    if (!completedLevels_) completedLevels_ = completed;
     engine::Dictionary* packs = document.getDictForKey(kPackStarsKey);
-    if (!packStars_) {
-        packStars_ = packs;
+    if (!randomContainer_) {
+        randomContainer_ = packs;
     } else {
-        platform::GameToolbox::mergeDictsSaveLargestInt(packStars_.get(), packs);
+        platform::GameToolbox::mergeDictsSaveLargestInt(randomContainer_.get(), packs);
     }
 }
 

@@ -76,22 +76,22 @@ class GameStatsManager : public engine::Node, public Singleton<GameStatsManager>
     void encodeDataTo(platform::DS_Dictionary& document);
     void dataLoaded(platform::DS_Dictionary& document);
 
-    engine::Dictionary* getValueDict() const { return values_.get(); }
-    engine::Dictionary* getCompletedLevels() const { return completed_.get(); }
-    engine::Dictionary* getUserCoinsDict() const { return userCoins_.get(); }
-    engine::Dictionary* getPendingUserCoinsDict() const { return pendingCoins_.get(); }
-    engine::Dictionary* getRandomContainer() const { return packStars_.get(); }
+    engine::Dictionary* getValueDict() const { return valueDict_.get(); }
+    engine::Dictionary* getCompletedLevels() const { return completedLevels_.get(); }
+    engine::Dictionary* getUserCoinsDict() const { return userCoinsDict_.get(); }
+    engine::Dictionary* getPendingUserCoinsDict() const { return pendingUserCoinsDict_.get(); }
+    engine::Dictionary* getRandomContainer() const { return randomContainer_.get(); }
 
   private:
     void mark(engine::Dictionary* dict, const std::string& key);
     void ensureDicts();
 
     engine::Ref<engine::String> trueString_{engine::String::create("1")};
-    engine::Ref<engine::Dictionary> values_;
-    engine::Ref<engine::Dictionary> completed_;
-    engine::Ref<engine::Dictionary> userCoins_;
-    engine::Ref<engine::Dictionary> pendingCoins_;
-    engine::Ref<engine::Dictionary> packStars_;
+    engine::Ref<engine::Dictionary> valueDict_;
+    engine::Ref<engine::Dictionary> completedLevels_;
+    engine::Ref<engine::Dictionary> userCoinsDict_;
+    engine::Ref<engine::Dictionary> pendingUserCoinsDict_;
+    engine::Ref<engine::Dictionary> randomContainer_;
 };
 
 }  // namespace state

@@ -60,8 +60,8 @@ bool ButtonSprite::init(std::string_view caption, int width, int minWidth, float
     textMode_ = 1;
     setLimits(width, minWidth, scale, absoluteWidth, height);
     labelOffset_ = font == "bigFont.fnt" ? Vec2(-1, 2) : Vec2(0, 2);
-    label_ = engine::LabelBMFont::create("", font);
-    addChild(label_, 1);
+    btnLabel_ = engine::LabelBMFont::create("", font);
+    addChild(btnLabel_, 1);
     setBackground(texture);
     setString(caption);
     return true;
@@ -72,19 +72,19 @@ bool ButtonSprite::init(engine::Sprite* icon, int width, int minWidth, float hei
     if (!Sprite::init() || !icon) return false;
     textMode_ = 0;
     setLimits(width, minWidth, scale, absoluteWidth, height);
-    icon_ = icon;
-    addChild(icon_, 1);
+    btnSprite_ = icon;
+    addChild(btnSprite_, 1);
     if (plainBackground) {
         bgSprite_ = engine::Sprite::create(texture);
         addChild(bgSprite_, 0);
     } else {
         setBackground(texture);
     }
-    Size size = icon_->getContentSize();
-    if (width_ > 0 && size.width > width_) icon_->setScale(width_ / size.width);
-    if (height > 0 && size.height > height && height / size.height < icon_->getScale())
-        icon_->setScale(height / size.height);
-    icon_->setScale(std::min(icon_->getScale(), scale_));
+    Size size = btnSprite_->getContentSize();
+    if (width_ > 0 && size.width > width_) btnSprite_->setScale(width_ / size.width);
+    if (height > 0 && size.height > height && height / size.height < btnSprite_->getScale())
+        btnSprite_->setScale(height / size.height);
+    btnSprite_->setScale(std::min(btnSprite_->getScale(), scale_));
     updateSpriteBGSize();
     return true;
 }
@@ -106,31 +106,33 @@ void ButtonSprite::setBackground(std::string_view texture) {
 
 void ButtonSprite::setString(std::string_view text) {
     if (textMode_ != 1) return;
-    label_->setScale(1);
-    label_->setString(text);
+    btnLabel_->setScale(1);
+    btnLabel_->setString(text);
     caption_ = std::string(text);
-    Size labelSize = label_->getContentSize();
-    if (width_ > 0 && labelSize.width > width_) label_->setScale(width_ / labelSize.width);
-    label_->setScale(std::min(label_->getScale(), scale_));
+    Size labelSize = btnLabel_->getContentSize();
+    if (width_ > 0 && labelSize.width > width_) btnLabel_->setScale(width_ / labelSize.width);
+    btnLabel_->setScale(std::min(btnLabel_->getScale(), scale_));
 
-    float w = absoluteWidth_ ? width_ : std::max(minWidth_, labelSize.width * label_->getScale());
+    float w = absoluteWidth_ ? width_ : std::max(minWidth_, labelSize.width * btnLabel_->getScale());
     float h = height_ != 0 ? height_ : labelSize.height + kCaptionHeightPad;
     bgImage_->setContentSize({w + kCaptionPadding, h});
     setContentSize(bgImage_->getContentSize());
     Size face = getContentSize();
-    label_->setPosition(labelOffset_ + Vec2(face.width / 2, face.height / 2));
+    btnLabel_->setPosition(labelOffset_ + Vec2(face.width / 2, face.height / 2));
     bgImage_->setPosition(face.width / 2, face.height / 2);
     fitParentItem();
 }
 
 void ButtonSprite::updateSpriteBGSize() {
     if (textMode_ != 0) return;
-    float w =
-        absoluteWidth_ ? width_ : std::max(minWidth_, icon_->getContentSize().width * icon_->getScale());
+    float w = absoluteWidth_
+                  ? width_
+                  : std::max(minWidth_, btnSprite_->getContentSize().width * btnSprite_->getScale());
     if (bgImage_) {
         bgImage_->setContentSize(
-            {w + kIconPadding, std::max(kMinIconFaceHeight,
-                                        icon_->getContentSize().height * icon_->getScale() + kIconPadding)});
+            {w + kIconPadding,
+             std::max(kMinIconFaceHeight,
+                      btnSprite_->getContentSize().height * btnSprite_->getScale() + kIconPadding)});
         setContentSize(bgImage_->getContentSize());
     } else if (bgSprite_) {
         setContentSize(bgSprite_->getContentSize());
@@ -138,7 +140,7 @@ void ButtonSprite::updateSpriteBGSize() {
         setContentSize({0, 0});
     }
     Size face = getContentSize();
-    icon_->setPosition(face.width / 2 + spriteOffset_.x, face.height / 2 + 2 + spriteOffset_.y);
+    btnSprite_->setPosition(face.width / 2 + spriteOffset_.x, face.height / 2 + 2 + spriteOffset_.y);
     if (bgImage_) bgImage_->setPosition(face.width / 2, face.height / 2);
     if (bgSprite_) bgSprite_->setPosition(face.width / 2, face.height / 2);
     fitParentItem();
@@ -171,8 +173,8 @@ void ButtonSprite::updateSpriteOffset(Vec2 offset) {
 
 void ButtonSprite::setColor(const engine::Color3B& color) {
     Sprite::setColor(color);
-    if (label_) label_->setColor(color);
-    if (icon_) icon_->setColor(color);
+    if (btnLabel_) btnLabel_->setColor(color);
+    if (btnSprite_) btnSprite_->setColor(color);
     if (bgImage_)
         bgImage_->setColor(color);
     else if (bgSprite_)

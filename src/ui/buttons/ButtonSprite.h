@@ -48,8 +48,8 @@ class ButtonSprite : public engine::Sprite {
     void updateSpriteBGSize();
     void setColor(const engine::Color3B& color) override;
 
-    engine::LabelBMFont* getBtnLabel() const { return label_; }
-    engine::Sprite* getBtnSprite() const { return icon_; }
+    engine::LabelBMFont* getBtnLabel() const { return btnLabel_; }
+    engine::Sprite* getBtnSprite() const { return btnSprite_; }
     engine::Sprite* getBGSprite() const { return bgSprite_; }
     engine::Scale9Sprite* getBGImage() const { return bgImage_; }
 
@@ -61,8 +61,8 @@ class ButtonSprite : public engine::Sprite {
     int textMode_ = 0;  // 1 caption, 0 icon
     float width_ = 0, minWidth_ = 0, scale_ = 1, height_ = 0;
     bool absoluteWidth_ = false;
-    engine::LabelBMFont* label_ = nullptr;  // children of the face
-    engine::Sprite* icon_ = nullptr;
+    engine::LabelBMFont* btnLabel_ = nullptr;  // children of the face
+    engine::Sprite* btnSprite_ = nullptr;
     engine::Sprite* bgSprite_ = nullptr;
     engine::Scale9Sprite* bgImage_ = nullptr;
     engine::Vec2 labelOffset_;

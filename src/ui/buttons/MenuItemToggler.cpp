@@ -8,17 +8,23 @@ MenuItemToggler* MenuItemToggler::create(engine::Node* offImage, engine::Node* o
 
 bool MenuItemToggler::init(engine::Node* offImage, engine::Node* onImage, Callback callback) {
     if (!MenuItem::init(std::move(callback))) return false;
-    normalButton_ = MenuItemSpriteExtra::create(offImage, nullptr, [this](engine::Object*) {
-        if (!dontToggle_) toggle(true);
-    });
-    selectedButton_ = MenuItemSpriteExtra::create(onImage, nullptr, [this](engine::Object*) {
-        if (!dontToggle_) toggle(false);
-    });
+    normalButton_ =
+        MenuItemSpriteExtra::create(offImage, nullptr, [this](engine::Object*) { normalTouch(); });
+    selectedButton_ =
+        MenuItemSpriteExtra::create(onImage, nullptr, [this](engine::Object*) { selectedTouch(); });
     addChild(normalButton_);
     addChild(selectedButton_);
     dontToggle_ = false;
     toggle(false);
     return true;
+}
+
+void MenuItemToggler::normalTouch() {
+    if (!dontToggle_) toggle(true);
+}
+
+void MenuItemToggler::selectedTouch() {
+    if (!dontToggle_) toggle(false);
 }
 
 void MenuItemToggler::toggle(bool on) {

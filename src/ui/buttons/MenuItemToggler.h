@@ -31,6 +31,10 @@ class MenuItemToggler : public engine::MenuItem {
     void setDontToggle(bool dont) { dontToggle_ = dont; }
 
   private:
+    // The faces' own presses, after the owner's callback: each flips the state.
+    void normalTouch();
+    void selectedTouch();
+
     MenuItemSpriteExtra* normalButton_ = nullptr;  // children
     MenuItemSpriteExtra* selectedButton_ = nullptr;
     bool isActive_ = false;

@@ -23,7 +23,7 @@ bool Lightning::initWithStrikePoint(Vec2 p1, Vec2 p2, float fadeTime) {
     color_ = engine::colors::kWhite;
     opacity_ = 255;
     fadeTime_ = fadeTime;
-    split_ = false;
+    spilt_ = false;
     displacement_ = 160;
     minDisplacement_ = 8;
     seed_ = static_cast<uint32_t>(platform::randomBits());
@@ -51,7 +51,7 @@ void Lightning::strikeRandom() {
 }
 
 void Lightning::strikeFinished() {
-    if (autoRemove_) removeFromParentAndCleanup(true);
+    if (autoRemoveOnFinish_) removeFromParentAndCleanup(true);
 }
 
 int Lightning::getNextRandom(uint32_t& seed) {
@@ -84,7 +84,7 @@ int Lightning::buildPoints() {
     pointCount_ = 0;
     Vec2 mid = drawLightning({0, 0}, strikePoint_, displacement_, minDisplacement_, seed_, points_.data(),
                              pointCount_);
-    if (split_)
+    if (spilt_)
         drawLightning(mid, strikePoint2_, displacement_ / 2, minDisplacement_, seed_, points_.data(),
                       pointCount_);
     return pointCount_;

@@ -44,8 +44,8 @@ class Lightning : public engine::Node {
     void setStrikePoint(engine::Vec2 p) { strikePoint_ = p; }
     engine::Vec2 getStrikePoint2() const { return strikePoint2_; }
     void setStrikePoint2(engine::Vec2 p) { strikePoint2_ = p; }
-    bool getSpilt() const { return split_; }
-    void setSpilt(bool split) { split_ = split; }
+    bool getSpilt() const { return spilt_; }
+    void setSpilt(bool spilt) { spilt_ = spilt; }
     int getDisplacement() const { return displacement_; }
     void setDisplacement(int d) { displacement_ = d; }
     int getMinDisplacement() const { return minDisplacement_; }
@@ -56,20 +56,20 @@ class Lightning : public engine::Node {
     void setLineWidth(float w) { lineWidth_ = w; }
     bool getBlendMode() const { return blendMode_; }
     void setBlendMode(bool mode) { blendMode_ = mode; }
-    bool getAutoRemoveOnFinish() const { return autoRemove_; }
-    void setAutoRemoveOnFinish(bool on) { autoRemove_ = on; }
+    bool getAutoRemoveOnFinish() const { return autoRemoveOnFinish_; }
+    void setAutoRemoveOnFinish(bool on) { autoRemoveOnFinish_ = on; }
     float getFadeTime() const { return fadeTime_; }
     void setFadeTime(float t) { fadeTime_ = t; }
 
   private:
     engine::Vec2 strikePoint_, strikePoint2_;
-    bool split_ = false;
+    bool spilt_ = false;
     int displacement_ = 160;
     int minDisplacement_ = 8;
     uint32_t seed_ = 0;
     float lineWidth_ = 2;
     bool blendMode_ = false;  // kept for callers; the bolt always blends additively
-    bool autoRemove_ = false;
+    bool autoRemoveOnFinish_ = false;
     float fadeTime_ = 0.5f;
     std::array<engine::Vec2, kMaxPoints> points_{};
     int pointCount_ = 0;

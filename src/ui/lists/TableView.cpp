@@ -43,14 +43,14 @@ void TableView::registerWithTouchDispatcher() {
 float TableView::growAndRestack(float y, float h) {
     engine::Size size = getContentLayer()->getContentSize();
     getContentLayer()->setContentSize({size.width, size.height - y});
-    if (visible_.empty()) return y;
-    TableViewCell* last = visible_.back();
+    if (cellVisibleArray_.empty()) return y;
+    TableViewCell* last = cellVisibleArray_.back();
     last->setPosition(last->getPositionX(), 1 - y);
     float rowY = 1 - y - h;
-    for (std::size_t k = visible_.size() - 1; k-- > 0;) {
-        TableViewCell* below = visible_[k + 1];
-        visible_[k]->setPosition(visible_[k]->getPositionX(),
-                                 below->getPositionY() + below->getContentSize().height);
+    for (std::size_t k = cellVisibleArray_.size() - 1; k-- > 0;) {
+        TableViewCell* below = cellVisibleArray_[k + 1];
+        cellVisibleArray_[k]->setPosition(cellVisibleArray_[k]->getPositionX(),
+                                          below->getPositionY() + below->getContentSize().height);
     }
     return rowY;
 }
@@ -77,12 +77,12 @@ void TableView::reloadData() {
     const unsigned sections = dataSource_->numberOfSectionsInTableView(this);
     for (unsigned i = 0; i < sections; ++i) {
         const unsigned rows = dataSource_->numberOfRowsInSection(i, this);
-        const std::size_t existing = visible_.size();
+        const std::size_t existing = cellVisibleArray_.size();
         for (unsigned j = 0; j < rows; ++j) {
-            if (j < existing && visible_[j]) {
-                IndexPath path = visible_[j]->getIndexPath();
-                delegate_->TableViewWillReloadCellForRowAtIndexPath(path, visible_[j], this);
-                previous = visible_[j];
+            if (j < existing && cellVisibleArray_[j]) {
+                IndexPath path = cellVisibleArray_[j]->getIndexPath();
+                delegate_->TableViewWillReloadCellForRowAtIndexPath(path, cellVisibleArray_[j], this);
+                previous = cellVisibleArray_[j];
                 continue;
             }
             IndexPath path = IndexPathWithSectionRow(static_cast<int>(i), static_cast<int>(j));
@@ -93,8 +93,8 @@ void TableView::reloadData() {
             TableViewCell* cell = dataSource_->cellForRowAtIndexPath(path, this);
             if (!cell) continue;
             placeRow(cell, path, Vec2(0, y), width, h);
-            visible_.emplace_back(cell);
-            pathsAdded_.push_back(path);
+            cellVisibleArray_.emplace_back(cell);
+            indexPathAddedArray_.push_back(path);
             showRow(cell, path);
             previous = cell;
         }
@@ -109,11 +109,12 @@ bool TableView::deleteTableViewCell(TableViewCell* cell) {
     IndexPath path = cell->getIndexPath();
     removeIndexPathFromPathAddedArray(path);
     cell->removeFromParentAndCleanup(true);
-    visible_.erase(std::remove_if(visible_.begin(), visible_.end(),
-                                  [cell](const engine::Ref<TableViewCell>& c) { return c.get() == cell; }),
-                   visible_.end());
-    for (std::size_t k = static_cast<std::size_t>(std::max(index, 0)); k < visible_.size(); ++k) {
-        TableViewCell* below = visible_[k];
+    cellVisibleArray_.erase(
+        std::remove_if(cellVisibleArray_.begin(), cellVisibleArray_.end(),
+                       [cell](const engine::Ref<TableViewCell>& c) { return c.get() == cell; }),
+        cellVisibleArray_.end());
+    for (std::size_t k = static_cast<std::size_t>(std::max(index, 0)); k < cellVisibleArray_.size(); ++k) {
+        TableViewCell* below = cellVisibleArray_[k];
         below->setPosition(below->getPositionX(), below->getPositionY() + h);
         IndexPath moved = below->getIndexPath();
         below->setIndexPath({moved.row - 1, moved.section});
@@ -125,13 +126,13 @@ bool TableView::deleteTableViewCell(TableViewCell* cell) {
 }
 
 TableViewCell* TableView::cellForRowAtIndexPath(const IndexPath& path) const {
-    for (const engine::Ref<TableViewCell>& c : visible_)
+    for (const engine::Ref<TableViewCell>& c : cellVisibleArray_)
         if (c->getIndexPath() == path) return c.get();
     return nullptr;
 }
 
 TableViewCell* TableView::cellForTouch(engine::Touch* touch) const {
-    for (const engine::Ref<TableViewCell>& c : visible_) {
+    for (const engine::Ref<TableViewCell>& c : cellVisibleArray_) {
         Vec2 local = c->convertToNodeSpace(touch->getLocation());
         const engine::Size& s = c->getContentSize();
         if (engine::Rect(0, 0, s.width, s.height).containsPoint(local)) return c.get();
@@ -140,13 +141,14 @@ TableViewCell* TableView::cellForTouch(engine::Touch* touch) const {
 }
 
 bool TableView::isDuplicateIndexPath(const IndexPath& path) const {
-    return std::find(pathsAdded_.begin(), pathsAdded_.end(), path) != pathsAdded_.end();
+    return std::find(indexPathAddedArray_.begin(), indexPathAddedArray_.end(), path) !=
+           indexPathAddedArray_.end();
 }
 
 bool TableView::removeIndexPathFromPathAddedArray(const IndexPath& path) {
-    auto it = std::find(pathsAdded_.begin(), pathsAdded_.end(), path);
-    if (it == pathsAdded_.end()) return false;
-    pathsAdded_.erase(it);
+    auto it = std::find(indexPathAddedArray_.begin(), indexPathAddedArray_.end(), path);
+    if (it == indexPathAddedArray_.end()) return false;
+    indexPathAddedArray_.erase(it);
     return true;
 }
 
@@ -256,8 +258,8 @@ void TableView::checkFirstCell(TableViewCell* cell) {
     if (!row) return;
     placeRow(row, path, Vec2(0, cell->getPositionY() + cell->getContentSize().height), getContentSize().width,
              h);
-    visible_.insert(visible_.begin(), engine::Ref<TableViewCell>(row));
-    if (!isDuplicateIndexPath(path)) pathsAdded_.insert(pathsAdded_.begin(), path);
+    cellVisibleArray_.insert(cellVisibleArray_.begin(), engine::Ref<TableViewCell>(row));
+    if (!isDuplicateIndexPath(path)) indexPathAddedArray_.insert(indexPathAddedArray_.begin(), path);
     showRow(row, path);
 }
 
@@ -275,17 +277,17 @@ void TableView::checkLastCell(TableViewCell* cell) {
     if (position.y < 0 && isNew) position.y = growAndRestack(position.y, h);
     if (!row) return;
     placeRow(row, path, position, getContentSize().width, h);
-    visible_.emplace_back(row);
-    if (isNew) pathsAdded_.push_back(path);
+    cellVisibleArray_.emplace_back(row);
+    if (isNew) indexPathAddedArray_.push_back(path);
     showRow(row, path);
 }
 
 void TableView::checkBoundaryOfContent(float) {
     if (!delegate_ || !dataSource_) return;
-    if (!visible_.empty()) {
-        TableViewCell* first = visible_.front();
-        TableViewCell* last = visible_.back();
-        if (visible_.size() == 1) {
+    if (!cellVisibleArray_.empty()) {
+        TableViewCell* first = cellVisibleArray_.front();
+        TableViewCell* last = cellVisibleArray_.back();
+        if (cellVisibleArray_.size() == 1) {
             const unsigned n = dataSource_->numberOfRowsInSection(first->getIndexPath().section, this);
             if (first->getIndexPath() == IndexPath{0, 0})
                 checkLastCell(last);
@@ -314,12 +316,13 @@ void TableView::checkBoundaryOfContent(float) {
     else
         placeRow(row, path, Vec2(0, contentHeight() - h), width, h);
     const bool atFront = !fromBottom || n == 1;
-    visible_.insert(atFront ? visible_.begin() : visible_.end(), engine::Ref<TableViewCell>(row));
+    cellVisibleArray_.insert(atFront ? cellVisibleArray_.begin() : cellVisibleArray_.end(),
+                             engine::Ref<TableViewCell>(row));
     if (!isDuplicateIndexPath(path)) {
         if (atFront)
-            pathsAdded_.insert(pathsAdded_.begin(), path);
+            indexPathAddedArray_.insert(indexPathAddedArray_.begin(), path);
         else
-            pathsAdded_.push_back(path);
+            indexPathAddedArray_.push_back(path);
     }
     showRow(row, path);
 }

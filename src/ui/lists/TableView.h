@@ -59,8 +59,8 @@ class TableView : public ScrollLayerExt, public ScrollLayerExtDelegate {
     bool isDuplicateIndexPath(const IndexPath& path) const;
     bool removeIndexPathFromPathAddedArray(const IndexPath& path);
 
-    const std::vector<engine::Ref<TableViewCell>>& getCellVisibleArray() const { return visible_; }
-    const std::vector<IndexPath>& getIndexPathAddedArray() const { return pathsAdded_; }
+    const std::vector<engine::Ref<TableViewCell>>& getCellVisibleArray() const { return cellVisibleArray_; }
+    const std::vector<IndexPath>& getIndexPathAddedArray() const { return indexPathAddedArray_; }
     TableViewDelegate* getDelegate() const { return delegate_; }
     void setDelegate(TableViewDelegate* d) { delegate_ = d; }
     TableViewDataSource* getDataSource() const { return dataSource_; }
@@ -96,8 +96,8 @@ class TableView : public ScrollLayerExt, public ScrollLayerExtDelegate {
     engine::Weak<TableViewCell> touchCell_;
     bool editable_ = true;
     bool tableIsTouch_ = false;
-    std::vector<engine::Ref<TableViewCell>> visible_;
-    std::vector<IndexPath> pathsAdded_;
+    std::vector<engine::Ref<TableViewCell>> cellVisibleArray_;
+    std::vector<IndexPath> indexPathAddedArray_;
     TableViewDelegate* delegate_ = nullptr;
     TableViewDataSource* dataSource_ = nullptr;
     bool tableClips_ = true;

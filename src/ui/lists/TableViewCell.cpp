@@ -14,7 +14,7 @@ constexpr float kDeleteMargin = 8;
 
 bool TableViewCell::init(std::string_view identifier, float width, float height) {
     if (!engine::Layer::init()) return false;
-    identifier_ = std::string(identifier);
+    cellIdentifier_ = std::string(identifier);
     width_ = width;
     height_ = height;
     backgroundLayer_ = engine::LayerColor::create({0, 0, 0, 0}, width, height);

@@ -46,8 +46,8 @@ class TableViewCell : public engine::Layer, public ScrollRow {
     virtual engine::Color3B getDelBtnColor() const { return delBtnColor_; }
     virtual void setDelBtnColor(engine::Color3B color) { delBtnColor_ = color; }
     virtual engine::MenuItem* getDeleteButton() const { return deleteButton_; }
-    virtual const std::string& getCellIdentifier() const { return identifier_; }
-    virtual void setCellIdentifier(std::string identifier) { identifier_ = std::move(identifier); }
+    virtual const std::string& getCellIdentifier() const { return cellIdentifier_; }
+    virtual void setCellIdentifier(std::string identifier) { cellIdentifier_ = std::move(identifier); }
     float getWidth() const { return width_; }
     float getHeight() const { return height_; }
     engine::LayerColor* getBackgroundLayer() const { return backgroundLayer_; }
@@ -64,7 +64,7 @@ class TableViewCell : public engine::Layer, public ScrollRow {
     IndexPath indexPath_;
     bool editable_ = false;
     engine::Color3B delBtnColor_ = kDeleteColor;
-    std::string identifier_;
+    std::string cellIdentifier_;
     float width_ = 0;
     float height_ = 0;
 };

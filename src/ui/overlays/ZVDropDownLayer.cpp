@@ -59,7 +59,7 @@ bool ZVDropDownLayer::init(std::string_view title, float listHeight) {
     hideLayer(true);  // starts hidden, telling no one
     removeOnExit_ = true;
     customSetup();
-    if (!hideBackButton_) addBackButtonHint(internalLayer_, backButton_);
+    if (!hideBackButton_) addBackButton(internalLayer_, backButton_);
     return true;
 }
 

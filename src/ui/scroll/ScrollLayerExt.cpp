@@ -41,9 +41,9 @@ bool ScrollLayerExt::init(const engine::Rect& rect) {
     contentLayer_ = ContentLayer::create(kContentColor, rect.size.width, 0);
     contentLayer_->setAnchorPoint({0, 0});
     addChild(contentLayer_);
-    verticalIndicator_ = engine::LayerColor::create(kIndicatorColor, kIndicatorThickness, 0);
-    horizontalIndicator_ = engine::LayerColor::create(kIndicatorColor, 0, kIndicatorThickness);
-    for (engine::LayerColor* bar : {verticalIndicator_, horizontalIndicator_}) {
+    verticalScrollIndicator_ = engine::LayerColor::create(kIndicatorColor, kIndicatorThickness, 0);
+    horizontalScrollIndicator_ = engine::LayerColor::create(kIndicatorColor, 0, kIndicatorThickness);
+    for (engine::LayerColor* bar : {verticalScrollIndicator_, horizontalScrollIndicator_}) {
         bar->setTouchEnabled(false);
         bar->setVisible(false);
         addChild(bar);
@@ -210,22 +210,22 @@ void ScrollLayerExt::setContentLayerSize(const engine::Size& size) {
 }
 
 void ScrollLayerExt::updateIndicators(float) {
-    horizontalIndicator_->setVisible(showsHorizontal_);
-    verticalIndicator_->setVisible(showsVertical_);
+    horizontalScrollIndicator_->setVisible(showsHorizontalScrollIndicator_);
+    verticalScrollIndicator_->setVisible(showsVerticalScrollIndicator_);
     const engine::Size view = getContentSize();
     const engine::Size content = contentLayer_->getContentSize();
-    if (showsVertical_ && content.height > 0) {
+    if (showsVerticalScrollIndicator_ && content.height > 0) {
         float h = view.height * view.height / content.height;
-        verticalIndicator_->setContentSize({kIndicatorThickness, h});
+        verticalScrollIndicator_->setContentSize({kIndicatorThickness, h});
         float y = view.height - (contentLayer_->getPositionY() - view.height) * h / view.height - h * 0.5f;
-        verticalIndicator_->setPosition(verticalIndicator_->getPositionX(), y);
+        verticalScrollIndicator_->setPosition(verticalScrollIndicator_->getPositionX(), y);
     }
-    if (showsHorizontal_ && content.width > 0) {
+    if (showsHorizontalScrollIndicator_ && content.width > 0) {
         float w = view.width * view.width / content.width;
-        horizontalIndicator_->setContentSize({w, kIndicatorThickness});
+        horizontalScrollIndicator_->setContentSize({w, kIndicatorThickness});
         float x =
             view.width * 0.5f - (contentLayer_->getPositionX() - view.width) * w / view.width - w * 0.5f;
-        horizontalIndicator_->setPosition(x, horizontalIndicator_->getPositionY());
+        horizontalScrollIndicator_->setPosition(x, horizontalScrollIndicator_->getPositionY());
     }
 }
 
@@ -235,20 +235,18 @@ void ScrollLayerExt::visit(engine::RenderContext& ctx, const engine::AffineTrans
         engine::Layer::visit(ctx, parentToWorld);
         return;
     }
-    // The container's own rectangle, taken to the world as an upright box.
-    engine::AffineTransform world = parentToWorld.concat(nodeToParentTransform());
-    const engine::Size& s = getContentSize();
-    Vec2 corners[4] = {world.apply({0, 0}), world.apply({s.width, 0}), world.apply({0, s.height}),
-                       world.apply({s.width, s.height})};
-    float x0 = corners[0].x, x1 = x0, y0 = corners[0].y, y1 = y0;
-    for (const Vec2& p : corners) {
-        x0 = std::min(x0, p.x);
-        x1 = std::max(x1, p.x);
-        y0 = std::min(y0, p.y);
-        y1 = std::max(y1, p.y);
-    }
-    ctx.pushScissor(engine::Rect(x0, y0, x1 - x0, y1 - y0));
+    preVisitWithClippingRect(ctx, parentToWorld);
     engine::Layer::visit(ctx, parentToWorld);
+    postVisit(ctx);
+}
+
+void ScrollLayerExt::preVisitWithClippingRect(engine::RenderContext& ctx,
+                                              const engine::AffineTransform& parentToWorld) {
+    // The container's own rectangle, taken to the world as an upright box.
+    ctx.pushScissor(parentToWorld.concat(nodeToParentTransform()).applyToBox(getContentSize()));
+}
+
+void ScrollLayerExt::postVisit(engine::RenderContext& ctx) {
     ctx.popScissor();
 }
 

@@ -29,6 +29,9 @@ class ScrollLayerExt : public engine::Layer {
     void touchEnded(engine::Touch* touch) override;
     void touchCancelled(engine::Touch* touch) override;
     void visit(engine::RenderContext& ctx, const engine::AffineTransform& parentToWorld) override;
+    // The clipped draw: the scissor to the container's box, then off again.
+    void preVisitWithClippingRect(engine::RenderContext& ctx, const engine::AffineTransform& parentToWorld);
+    void postVisit(engine::RenderContext& ctx);
 
     void moveToTop();
     void moveToTopWithOffset(float offset);
@@ -44,8 +47,8 @@ class ScrollLayerExt : public engine::Layer {
     float getMaxY() const;
 
     ContentLayer* getContentLayer() const { return contentLayer_; }
-    engine::LayerColor* getVerticalScrollIndicator() const { return verticalIndicator_; }
-    engine::LayerColor* getHorizontalScrollIndicator() const { return horizontalIndicator_; }
+    engine::LayerColor* getVerticalScrollIndicator() const { return verticalScrollIndicator_; }
+    engine::LayerColor* getHorizontalScrollIndicator() const { return horizontalScrollIndicator_; }
 
     virtual bool getIsTouch() const { return isTouch_; }
     virtual void setIsTouch(bool v) { isTouch_ = v; }
@@ -55,10 +58,10 @@ class ScrollLayerExt : public engine::Layer {
     void setScrollDelegate(ScrollLayerExtDelegate* d) { scrollDelegate_ = d; }
     virtual bool getClipsToBounds() const { return clipsToBounds_; }
     virtual void setClipsToBounds(bool v) { clipsToBounds_ = v; }
-    bool getShowsHorizontalScrollIndicator() const { return showsHorizontal_; }
-    void setShowsHorizontalScrollIndicator(bool v) { showsHorizontal_ = v; }
-    bool getShowsVerticalScrollIndicator() const { return showsVertical_; }
-    void setShowsVerticalScrollIndicator(bool v) { showsVertical_ = v; }
+    bool getShowsHorizontalScrollIndicator() const { return showsHorizontalScrollIndicator_; }
+    void setShowsHorizontalScrollIndicator(bool v) { showsHorizontalScrollIndicator_ = v; }
+    bool getShowsVerticalScrollIndicator() const { return showsVerticalScrollIndicator_; }
+    void setShowsVerticalScrollIndicator(bool v) { showsVerticalScrollIndicator_ = v; }
     bool getLockHorizontal() const { return lockHorizontal_; }
     void setLockHorizontal(bool v) { lockHorizontal_ = v; }
     bool getLockVertical() const { return lockVertical_; }
@@ -88,13 +91,13 @@ class ScrollLayerExt : public engine::Layer {
   private:
     bool isTouch_ = false;
     bool isScrolling_ = false;
-    engine::LayerColor* verticalIndicator_ = nullptr;  // children
-    engine::LayerColor* horizontalIndicator_ = nullptr;
+    engine::LayerColor* verticalScrollIndicator_ = nullptr;  // children
+    engine::LayerColor* horizontalScrollIndicator_ = nullptr;
     ScrollLayerExtDelegate* scrollDelegate_ = nullptr;
     ContentLayer* contentLayer_ = nullptr;  // a child
     bool clipsToBounds_ = true;
-    bool showsHorizontal_ = false;
-    bool showsVertical_ = false;
+    bool showsHorizontalScrollIndicator_ = false;
+    bool showsVerticalScrollIndicator_ = false;
     bool lockHorizontal_ = false;
     bool lockVertical_ = false;
     bool touchDispatch_ = false;

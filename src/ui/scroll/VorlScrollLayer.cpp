@@ -51,7 +51,7 @@ bool VorlScrollLayer::init(const std::vector<engine::Layer*>& pages, float pages
     marginOffset_ = win.width;
     scrollArea_ = engine::Rect(0, 0, win.width, win.height);
     pagesIndicatorPosition_ = Vec2(getContentSize().width * 0.5f, kDotY);
-    for (engine::Layer* page : pages) pages_.emplace_back(page);
+    for (engine::Layer* page : pages) pageLayers_.emplace_back(page);
     pagesWidthOffset_ = pagesWidthOffset;
     dotBatch_ = engine::Node::create();
     addChild(dotBatch_, kDotZ);
@@ -77,7 +77,7 @@ void VorlScrollLayer::registerWithTouchDispatcher() {
 
 int VorlScrollLayer::getTotalPages() const {
     return dynamicScrolling_ && dynamicData_ ? static_cast<int>(dynamicData_->count())
-                                             : static_cast<int>(pages_.size());
+                                             : static_cast<int>(pageLayers_.size());
 }
 
 static int wrapInto(int n, int count) {
@@ -88,8 +88,9 @@ static int wrapInto(int n, int count) {
 }
 
 engine::Layer* VorlScrollLayer::getPage(int n) const {
-    if (dynamicScrolling_) return pages_.empty() ? nullptr : pages_[wrapInto(n, int(pages_.size()))].get();
-    return n >= 0 && n < int(pages_.size()) ? pages_[n].get() : nullptr;
+    if (dynamicScrolling_)
+        return pageLayers_.empty() ? nullptr : pageLayers_[wrapInto(n, int(pageLayers_.size()))].get();
+    return n >= 0 && n < int(pageLayers_.size()) ? pageLayers_[n].get() : nullptr;
 }
 
 int VorlScrollLayer::getRelativePageForNum(int n) const {
@@ -106,8 +107,8 @@ int VorlScrollLayer::pageNumberForPosition(Vec2 point) const {
 
 void VorlScrollLayer::updatePages() {
     const engine::Size win = engine::Director::get()->getWinSize();
-    for (std::size_t i = 0; i < pages_.size(); ++i) {
-        engine::Layer* page = pages_[i];
+    for (std::size_t i = 0; i < pageLayers_.size(); ++i) {
+        engine::Layer* page = pageLayers_[i];
         page->setAnchorPoint({0, 0});
         page->setContentSize(win);
         page->setPosition(static_cast<float>(i) * pageStep(), 0);
@@ -185,7 +186,7 @@ void VorlScrollLayer::repositionPagesLooped() {
         if (previous) previous->setPosition(getRelativePosForPage(c - 1));
         if (next) next->setPosition(getRelativePosForPage(c + 1));
     }
-    for (const auto& page : pages_) page->setVisible(false);
+    for (const auto& page : pageLayers_) page->setVisible(false);
     if (dynamicScrolling_ && dynamicDelegate_ && dynamicData_) {
         if (current) dynamicDelegate_->updatePageWithObject(current, dynamicData_->objectAtIndex(rc));
         if (previous) dynamicDelegate_->updatePageWithObject(previous, dynamicData_->objectAtIndex(rp));
@@ -205,24 +206,24 @@ void VorlScrollLayer::setupDynamicScrolling(engine::Array* data, DynamicScrollDe
     dynamicData_ = data;
     dynamicScrolling_ = true;
     const std::size_t count = data ? data->count() : 0;
-    if (!pages_.empty()) {
-        engine::Layer* last = pages_.back();
+    if (!pageLayers_.empty()) {
+        engine::Layer* last = pageLayers_.back();
         last->setPosition(-pageStep(), 0);
-        pages_.front()->setPosition(0, 0);
-        if (pages_.size() > 1) pages_[1]->setPosition(pageStep(), 0);
+        pageLayers_.front()->setPosition(0, 0);
+        if (pageLayers_.size() > 1) pageLayers_[1]->setPosition(pageStep(), 0);
         if (delegate && count > 0) {
             delegate->updatePageWithObject(last, data->objectAtIndex(count - 1));
-            delegate->updatePageWithObject(pages_.front(), data->objectAtIndex(0));
-            if (pages_.size() > 1 && count > 1)
-                delegate->updatePageWithObject(pages_[1], data->objectAtIndex(1));
+            delegate->updatePageWithObject(pageLayers_.front(), data->objectAtIndex(0));
+            if (pageLayers_.size() > 1 && count > 1)
+                delegate->updatePageWithObject(pageLayers_[1], data->objectAtIndex(1));
         }
     }
     if (count < kFewestDynamicData) {
         dynamicScrolling_ = false;
         looped_ = false;
-        while (pages_.size() > count) {
-            pages_.back()->removeFromParent();
-            pages_.pop_back();
+        while (pageLayers_.size() > count) {
+            pageLayers_.back()->removeFromParent();
+            pageLayers_.pop_back();
         }
         updatePages();
     }
@@ -255,30 +256,31 @@ void VorlScrollLayer::updateDots(float) {
 }
 
 void VorlScrollLayer::addPage(engine::Layer* page) {
-    addPage(page, static_cast<int>(pages_.size()));
+    addPage(page, static_cast<int>(pageLayers_.size()));
 }
 
 void VorlScrollLayer::addPage(engine::Layer* page, int index) {
-    index = std::clamp(index, 0, static_cast<int>(pages_.size()));
-    pages_.insert(pages_.begin() + index, engine::Ref<engine::Layer>(page));
+    index = std::clamp(index, 0, static_cast<int>(pageLayers_.size()));
+    pageLayers_.insert(pageLayers_.begin() + index, engine::Ref<engine::Layer>(page));
     updatePages();
     moveToPage(currentScreen_);
 }
 
 void VorlScrollLayer::removePage(engine::Layer* page) {
-    auto it = std::find_if(pages_.begin(), pages_.end(), [page](const auto& p) { return p.get() == page; });
-    if (it == pages_.end()) return;
+    auto it = std::find_if(pageLayers_.begin(), pageLayers_.end(),
+                           [page](const auto& p) { return p.get() == page; });
+    if (it == pageLayers_.end()) return;
     engine::Ref<engine::Layer> keep = page;
-    pages_.erase(it);
+    pageLayers_.erase(it);
     page->removeFromParent();
     updatePages();
     lastReportedPage_ = currentScreen_;
-    currentScreen_ = std::min(currentScreen_, std::max(static_cast<int>(pages_.size()) - 1, 0));
+    currentScreen_ = std::min(currentScreen_, std::max(static_cast<int>(pageLayers_.size()) - 1, 0));
     moveToPage(currentScreen_);
 }
 
 void VorlScrollLayer::removePageWithNumber(int n) {
-    if (n >= 0 && n < static_cast<int>(pages_.size())) removePage(pages_[n]);
+    if (n >= 0 && n < static_cast<int>(pageLayers_.size())) removePage(pageLayers_[n]);
 }
 
 void VorlScrollLayer::cancelAndStoleTouch(engine::Touch* touch) {

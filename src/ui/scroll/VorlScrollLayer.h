@@ -89,7 +89,7 @@ class VorlScrollLayer : public engine::Layer {
     bool getMovingToPage() const { return movingToPage_; }
     bool isLooped() const { return looped_; }
     bool isDynamic() const { return dynamicScrolling_; }
-    const std::vector<engine::Ref<engine::Layer>>& getPageLayers() const { return pages_; }
+    const std::vector<engine::Ref<engine::Layer>>& getPageLayers() const { return pageLayers_; }
     const std::vector<engine::Sprite*>& getDots() const { return dots_; }
     void setDelegate(VorlScrollLayerDelegate* d) { delegate_ = d; }
     void setOnlyShowOnePage(bool v) { onlyShowOnePage_ = v; }
@@ -114,7 +114,7 @@ class VorlScrollLayer : public engine::Layer {
     int touchState_ = 0;
     bool stealingTouch_ = false;
     engine::Touch* activeTouch_ = nullptr;  // compared only
-    std::vector<engine::Ref<engine::Layer>> pages_;
+    std::vector<engine::Ref<engine::Layer>> pageLayers_;
     double touchStartTime_ = 0;
     engine::Vec2 targetPosition_;
     ExtendedLayer* strip_ = nullptr;

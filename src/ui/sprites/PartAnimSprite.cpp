@@ -43,7 +43,7 @@ bool PartAnimSprite::initWithAnimDesc(std::string_view file, engine::Texture2D* 
         part->setTag(tag);
         const std::string& key = entry->valueForKey("customID");
         if (!key.empty()) partsByKey_[key] = part;
-        parts_.emplace_back(part);
+        spriteContainer_.emplace_back(part);
         addChild(part, 0, tag);
         part->setVisible(false);
     }
@@ -65,8 +65,8 @@ void PartAnimSprite::changeTextureOfID(std::string_view key, const char* frameNa
 }
 
 SpritePart* PartAnimSprite::partAt(int index) const {
-    if (index < 0 || static_cast<std::size_t>(index) >= parts_.size()) return nullptr;
-    return parts_[static_cast<std::size_t>(index)].get();
+    if (index < 0 || static_cast<std::size_t>(index) >= spriteContainer_.size()) return nullptr;
+    return spriteContainer_[static_cast<std::size_t>(index)].get();
 }
 
 static const AnimateFrameCache::Placements* placementsOf(Object* frame) {
@@ -134,7 +134,7 @@ void PartAnimSprite::tweenSpriteTo(const frameValues& v, float duration) {
 }
 
 void PartAnimSprite::hideInactiveParts() {
-    for (const engine::Ref<SpritePart>& part : parts_) part->hideInactive();
+    for (const engine::Ref<SpritePart>& part : spriteContainer_) part->hideInactive();
 }
 
 void PartAnimSprite::setColor(const engine::Color3B& color) {
@@ -177,7 +177,7 @@ void PartAnimSprite::setFlipY(bool flip) {
 }
 
 void PartAnimSprite::dirtify() {
-    for (const engine::Ref<SpritePart>& part : parts_) part->dirtify();
+    for (const engine::Ref<SpritePart>& part : spriteContainer_) part->dirtify();
 }
 
 }  // namespace ui

@@ -21,7 +21,9 @@ class PartAnimSprite : public engine::Sprite {
     bool initWithAnimDesc(std::string_view file, engine::Texture2D* texture);
 
     // The parts in description order; a part's index here is its number.
-    virtual const std::vector<engine::Ref<SpritePart>>& getSpriteContainer() const { return parts_; }
+    virtual const std::vector<engine::Ref<SpritePart>>& getSpriteContainer() const {
+        return spriteContainer_;
+    }
     // The part with that custom id, or null.
     SpritePart* getSpriteForKey(std::string_view key) const;
     // Shows the named frame on the part with that id, or empties its
@@ -56,7 +58,7 @@ class PartAnimSprite : public engine::Sprite {
     void placeFlagsAndShow(SpritePart* part, const frameValues& values);
     void hideInactiveParts();
 
-    std::vector<engine::Ref<SpritePart>> parts_;
+    std::vector<engine::Ref<SpritePart>> spriteContainer_;
     std::unordered_map<std::string, engine::Ref<SpritePart>> partsByKey_;
     engine::Ref<engine::Object> displayFrame_;
 };

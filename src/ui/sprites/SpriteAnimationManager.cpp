@@ -136,8 +136,12 @@ void SpriteAnimationManager::loadAnimations(std::string_view type) {
                 e.runnable = engine::create<engine::Sequence>(
                     animate, engine::create<engine::CallFunc>([this] { animationFinished(); }));
         }
-        animations_[name] = std::move(e);
+        storeAnimation(name, std::move(e));
     }
+}
+
+void SpriteAnimationManager::storeAnimation(const std::string& name, Entry entry) {
+    animations_[name] = std::move(entry);
 }
 
 const SpriteAnimationManager::Entry* SpriteAnimationManager::find(const std::string& name) const {

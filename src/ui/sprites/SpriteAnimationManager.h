@@ -74,6 +74,7 @@ class SpriteAnimationManager : public engine::Object {
         bool singleFrame = false;
     };
     void loadAnimations(std::string_view type);
+    void storeAnimation(const std::string& name, Entry entry);
     const Entry* find(const std::string& name) const;
     void playSound(const std::string& sound) {}
 

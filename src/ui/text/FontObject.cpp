@@ -61,11 +61,15 @@ FontObject* FontObject::createWithConfigFile(std::string_view fontFile, float sc
 
 bool FontObject::initWithConfigFile(std::string_view fontFile, float) {
     // The widths are in the font file's pixels whatever the scale.
+    parseConfigFile(fontFile);
+    return true;
+}
+
+void FontObject::parseConfigFile(std::string_view fontFile) {
     if (auto text = engine::FileUtils::get()->readResource(fontFile))
         parseConfigText(*text);
     else
         engine::MissingResources::record(engine::ResourceKind::Font, fontFile);
-    return true;
 }
 
 void FontObject::parseConfigText(std::string_view text) {
@@ -79,7 +83,7 @@ void FontObject::parseConfigText(std::string_view text) {
         int width = leadingInt(values[kWidthField]) + leadingInt(values[kAdvanceField]);
         // Code 0 never occurs in text, so ids out of range land there harmlessly.
         if (id < 0 || id >= kGlyphCount) id = 0;
-        widths_[id] = width;
+        fontWidths_[id] = width;
     }
 }
 

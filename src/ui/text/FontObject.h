@@ -18,15 +18,17 @@ class FontObject : public engine::Object {
     bool init(std::string_view fontFile, float scale) { return initWithConfigFile(fontFile, scale); }
     bool initWithConfigFile(std::string_view fontFile, float scale);
 
+    // Reads a description file; one that cannot be read is recorded missing.
+    void parseConfigFile(std::string_view fontFile);
     // Reads the "char" lines of a description text (the file's contents).
     void parseConfigText(std::string_view text);
 
     // Glyph width plus advance for a character code 0..299; 0 outside.
-    int getFontWidth(int id) const { return id >= 0 && id < kGlyphCount ? widths_[id] : 0; }
-    const std::array<int, kGlyphCount>& widths() const { return widths_; }
+    int getFontWidth(int id) const { return id >= 0 && id < kGlyphCount ? fontWidths_[id] : 0; }
+    const std::array<int, kGlyphCount>& fontWidths() const { return fontWidths_; }
 
   private:
-    std::array<int, kGlyphCount> widths_{};
+    std::array<int, kGlyphCount> fontWidths_{};
 };
 
 }  // namespace ui

@@ -53,7 +53,7 @@ bool MultilineBitmapFont::initWithFont(std::string_view fontFile, std::string_vi
     if (!Sprite::init()) return false;
     ignoreColorCode_ = ignoreColorCode;
     float limit = maxWidth * engine::Director::get()->getContentScaleFactor();
-    glyphWidths_ = BitmapFontCache::sharedFontCache()->fontWithConfigFile(fontFile, scale)->widths();
+    glyphWidths_ = BitmapFontCache::sharedFontCache()->fontWithConfigFile(fontFile, scale)->fontWidths();
 
     std::string text(source);
     if (!ignoreColorCode_) {

@@ -22,7 +22,7 @@ engine::Sprite* addHint(engine::Node* layer, const char* frame, engine::Vec2 pos
 }
 }  // namespace
 
-void addBackButtonHint(engine::Node* layer, engine::Node* backButton) {
+void addBackButton(engine::Node* layer, engine::Node* backButton) {
     if (!layer || !backButton || !UiServices::isControllerConnected()) return;
     engine::Node* parent = backButton->getParent();
     engine::Vec2 world =

@@ -123,12 +123,14 @@ TEST(LevelBackdrops, RepeatingSizesAndScales) {
         EXPECT_TRUE(t.repeats && !t.hdToo) << t.frame.name;
         EXPECT_EQ(t.frame.width, 512);
     }
-    // Eleven grounds, the last four with a second layer; all 128 x 128 at scale 1.
+    // Eleven grounds of 128 x 128 at scale 1, the last four with a second
+    // layer: a band of 128 x 32 along the top.
     ASSERT_EQ(ground.size(), 15u);
     for (const art::TextureRecipe& t : ground) {
         EXPECT_TRUE(t.repeats && t.hdToo) << t.frame.name;
         EXPECT_EQ(t.frame.width, 128);
-        EXPECT_EQ(t.frame.height, 128);
+        const bool band = t.frame.name.find("_2_001") != std::string::npos;
+        EXPECT_EQ(t.frame.height, band ? 32 : 128) << t.frame.name;
     }
     EXPECT_EQ(ground.back().frame.name, "groundSquare_11_2_001.png");
 }

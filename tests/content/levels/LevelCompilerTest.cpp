@@ -139,7 +139,7 @@ TEST(LevelBuilder, CoinsAreNumberedAlongTheLevelAndTheEndIsPlaced) {
     CompiledLevel level = build("level 2\n9.1 coin\n3.1 coin\n5.1 coin\nend 40.1\n");
     std::vector<int> order;
     for (const PlacedObject& o : level.objects)
-        if (o.id == kSecretCoinId) order.push_back(o.coinId);
+        if (o.id == ObjectId::SecretCoin) order.push_back(o.coinId);
     EXPECT_EQ(order, (std::vector<int>{1, 2, 3}));  // placed in x order, whatever the source order
     EXPECT_EQ(level.coins, 3);
     // The game's end portal stands 340 past the rightmost object: the end marker.

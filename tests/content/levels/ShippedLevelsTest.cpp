@@ -18,7 +18,6 @@
 namespace {
 
 constexpr std::string_view kStoredPrefix = "H4sIAAAAAAAAA";
-constexpr int kSecretCoinId = 142;
 constexpr double kEndPortalLead = 340;
 constexpr int kSpeedPortals[] = {201, 200, 202, 203};
 
@@ -68,7 +67,7 @@ TEST_F(ShippedLevels, EveryLevelReadsBackAsTheGameReadsIt) {
             engine::Ref<objects::GameObject> object = objects::GameObject::objectFromString(text);
             ASSERT_TRUE(object) << text;
             int key = object->getObjectKey();
-            coins += key == kSecretCoinId ? 1 : 0;
+            coins += key == objects::ObjectId::SecretCoin ? 1 : 0;
             double x = object->getStartPos().x;
             maxX = std::max(maxX, x);
             for (int s = 0; s < 4; ++s)

@@ -200,6 +200,18 @@ TEST_F(EditorPanelsTest, PauseScreenUnchecksFlyingPortalsOnlyAndMovesTheGrid) {
     EXPECT_EQ(layer_->getGridLayer()->getZOrder(), 9);
     layer_->setGridOnTop(false);
     EXPECT_EQ(layer_->getGridLayer()->getZOrder(), -100);
+
+    // The switches invert their variable and bring the editor along.
+    const bool onTop = game()->getGameVariable(gv::GridOnTop);
+    pause->toggleGridOnTop();
+    EXPECT_EQ(game()->getGameVariable(gv::GridOnTop), !onTop);
+    EXPECT_EQ(layer_->getGridLayer()->getZOrder(), onTop ? -100 : 9);
+    const bool preview = game()->getGameVariable(gv::EditorColors);
+    pause->toggleEditorColorMode();
+    EXPECT_EQ(layer_->getPreviewMode(), !preview);
+    const bool info = game()->getGameVariable(gv::ObjectInfo);
+    pause->toggleShowObjectInfo();
+    EXPECT_EQ(ui_->controls().objectInfo->isVisible(), !info);
 }
 
 // Going to the background may end the game; the level as it stands is in its record by then.

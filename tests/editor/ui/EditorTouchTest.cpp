@@ -114,6 +114,26 @@ TEST_F(EditorTouchTest, TapsCycleThroughOverlappingObjects) {
     EXPECT_EQ(ui_->selection().single(), picked[2]);
 }
 
+// A text object is hit along the whole of its text, and only there.
+TEST_F(EditorTouchTest, ATextObjectIsHitAlongItsText) {
+    const Vec2 at = cell(6, 4);
+    GameObject* text = layer_->createObject(914, at, true);
+    text->updateTextObject("Hello", false);
+    const float half = text->getContentSize().width / 2;
+    ASSERT_GT(half, 30);
+    key('2');
+    struct Case {
+        Vec2 offset;
+        bool hit;
+    };
+    for (Case c : {Case{{0, 0}, true}, Case{{half - 5, 0}, true}, Case{{5 - half, 0}, true},
+                   Case{{half + 10, 0}, false}, Case{{0, 25}, false}, Case{{90, 0}, false}}) {
+        ui_->deselectAll();
+        tap(onScreen(at + c.offset));
+        EXPECT_EQ(ui_->selection().single() == text, c.hit) << c.offset.x << "," << c.offset.y;
+    }
+}
+
 TEST_F(EditorTouchTest, SwipeSelectsARectangleAndAShortSwipeIsATap) {
     for (int i = 0; i < 3; ++i) layer_->createObject(1, cell(5 + i, 3), true);
     layer_->createObject(1, cell(8, 5), true);
@@ -316,6 +336,41 @@ TEST_F(EditorTouchTest, CustomObjectsAreSavedAndPlacedFromTheirTab) {
     EXPECT_LT(ui_->palette().selectedKey(), 0);
     tap(onScreen(cell(8, 4)));
     EXPECT_EQ(objects().size(), 4u);
+}
+
+// The up and down tool buttons move the selected custom object among the others; the
+// selection goes with it, and at either end nothing moves.
+TEST_F(EditorTouchTest, CustomObjectsMoveUpAndDownWithTheirSelection) {
+    ui_->toggleMode(EditMode::Edit);
+    for (int key : {1, 2}) {
+        ui_->selectObjects({layer_->createObject(key, {105, 135}, true)});
+        ui_->palette().onNewCustomItem();
+        ui_->deselectAll();
+    }
+    ui_->toggleMode(EditMode::Build);
+    editor::BuildPalette& palette = ui_->palette();
+    ASSERT_EQ(palette.customButtons().size(), 2u);
+    const int first = palette.customButtons()[0]->getObjectKey();
+    const int second = palette.customButtons()[1]->getObjectKey();
+    const std::string firstString = game()->stringForCustomObject(std::to_string(first));
+    const std::string secondString = game()->stringForCustomObject(std::to_string(second));
+    ASSERT_NE(firstString, secondString);
+
+    palette.setSelectedKey(first);
+    palette.orderUpCustomItem();  // already the first
+    EXPECT_EQ(palette.selectedKey(), first);
+    EXPECT_EQ(game()->stringForCustomObject(std::to_string(first)), firstString);
+
+    palette.orderDownCustomItem();
+    EXPECT_EQ(palette.selectedKey(), second);
+    EXPECT_EQ(game()->stringForCustomObject(std::to_string(second)), firstString);
+    EXPECT_EQ(game()->stringForCustomObject(std::to_string(first)), secondString);
+    palette.orderDownCustomItem();  // now the last
+    EXPECT_EQ(palette.selectedKey(), second);
+
+    palette.orderUpCustomItem();
+    EXPECT_EQ(palette.selectedKey(), first);
+    EXPECT_EQ(game()->stringForCustomObject(std::to_string(first)), firstString);
 }
 
 TEST_F(EditorTouchTest, PageBreakStartsOnePageAndBarsRecordTheirPages) {

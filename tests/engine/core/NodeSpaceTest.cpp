@@ -1,4 +1,7 @@
 #include "EngineFixture.h"
+
+#include <cmath>
+
 #include "engine/nodes/Node.h"
 
 namespace enginetest {
@@ -30,6 +33,24 @@ TEST_F(NodeSpaceTest, EverySetterTakesEffectAtOnce) {
         EXPECT_NEAR(world.x, step.expected.x, 1e-4f) << "rotation " << step.rotation;
         EXPECT_NEAR(world.y, step.expected.y, 1e-4f) << "rotation " << step.rotation;
     }
+}
+
+// The box in the parent holds the whole turned node: a 40 x 20 node turned a
+// quarter about its lower-left corner at (100, 50) reaches 20 right and 40 down.
+TEST_F(NodeSpaceTest, BoundingBoxHoldsTheTurnedNode) {
+    engine::Node* node = engine::Node::create();
+    node->setContentSize({40, 20});
+    node->setPosition({100, 50});
+    node->setRotation(90);
+    engine::Rect box = node->boundingBox();
+    EXPECT_NEAR(box.getMinX(), 100, 1e-4f);
+    EXPECT_NEAR(box.getMaxX(), 120, 1e-4f);
+    EXPECT_NEAR(box.getMinY(), 10, 1e-4f);
+    EXPECT_NEAR(box.getMaxY(), 50, 1e-4f);
+    node->setRotation(45);
+    box = node->boundingBox();
+    EXPECT_NEAR(box.size.width, 60 / std::sqrt(2.f), 1e-3f);
+    EXPECT_NEAR(box.size.height, 60 / std::sqrt(2.f), 1e-3f);
 }
 
 }  // namespace

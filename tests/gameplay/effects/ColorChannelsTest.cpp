@@ -22,8 +22,8 @@ TEST(ColorChannels, UndefinedAndFixedChannels) {
     ZVEffectManager manager;
     EXPECT_EQ(manager.activeColorForIndex(42), engine::colors::kWhite);
     EXPECT_FLOAT_EQ(manager.activeOpacityForIndex(42), 1.0f);
-    manager.setColorAction(ColorAction::make(kRed, kRed, 0, false), Channel::Black);
-    manager.setColorAction(ColorAction::make(kRed, kRed, 0, false), Channel::White);
+    manager.setColorAction(ColorAction::create(kRed, kRed, 0, false), Channel::Black);
+    manager.setColorAction(ColorAction::create(kRed, kRed, 0, false), Channel::White);
     frame(manager, 1 / 60.f);
     EXPECT_EQ(manager.activeColorForIndex(Channel::Black), engine::colors::kBlack);
     EXPECT_EQ(manager.activeColorForIndex(Channel::White), engine::colors::kWhite);
@@ -31,8 +31,8 @@ TEST(ColorChannels, UndefinedAndFixedChannels) {
 
 TEST(ColorChannels, FadesReachTheirEndAndZeroDurationShowsAtOnce) {
     ZVEffectManager manager;
-    manager.setColorAction(ColorAction::make(kRed, kBlue, 0, false, -1, 1.0f, 0.5f), 3);
-    manager.setColorAction(ColorAction::make({0, 0, 0}, {200, 100, 0}, 1.0f, false), 4);
+    manager.setColorAction(ColorAction::create(kRed, kBlue, 0, false, -1, 1.0f, 0.5f), 3);
+    manager.setColorAction(ColorAction::create({0, 0, 0}, {200, 100, 0}, 1.0f, false), 4);
     frame(manager, 0.25f);
     EXPECT_EQ(manager.activeColorForIndex(3), kBlue);
     EXPECT_NEAR(manager.activeOpacityForIndex(3), 127 / 255.f, 1e-6);
@@ -45,15 +45,15 @@ TEST(ColorChannels, CopyChainResolvesParentsFirstWithHsvAndOpacity) {
     ZVEffectManager manager;
     // 3 copies 2 copies 1, stored child first so the parent order is not the storing order.
     ColorAction grandchild;
-    grandchild.copiedChannel = 2;
+    grandchild.inheritColorIndex = 2;
     grandchild.hsv.brightness = 0.5f;
     manager.setColorAction(grandchild, 3);
     ColorAction child;
-    child.copiedChannel = 1;
+    child.inheritColorIndex = 1;
     child.copyOpacity = true;
     child.fromOpacity = child.toOpacity = 0.5f;
     manager.setColorAction(child, 2);
-    manager.setColorAction(ColorAction::make({200, 100, 50}, {200, 100, 50}, 0, false, -1, 0.8f, 0.8f), 1);
+    manager.setColorAction(ColorAction::create({200, 100, 50}, {200, 100, 50}, 0, false, -1, 0.8f, 0.8f), 1);
     frame(manager, 1 / 60.f);
     EXPECT_EQ(manager.activeColorForIndex(2), (Color3B{200, 100, 50}));
     EXPECT_EQ(manager.activeColorForIndex(3), (Color3B{100, 50, 25}));
@@ -64,23 +64,23 @@ TEST(ColorChannels, CopyChainResolvesParentsFirstWithHsvAndOpacity) {
 TEST(ColorChannels, CopyLoopIsMarkedAndEveryChannelStillGetsAColour) {
     ZVEffectManager manager;
     ColorAction a;
-    a.copiedChannel = 6;
+    a.inheritColorIndex = 6;
     ColorAction b;
-    b.copiedChannel = 5;
+    b.inheritColorIndex = 5;
     manager.setColorAction(a, 5);
     manager.setColorAction(b, 6);
     frame(manager, 1 / 60.f);
-    EXPECT_FALSE(manager.getColorAction(5)->loop);
-    EXPECT_TRUE(manager.getColorAction(6)->loop);
+    EXPECT_FALSE(manager.getColorAction(5)->ignoreCopyColor);
+    EXPECT_TRUE(manager.getColorAction(6)->ignoreCopyColor);
     EXPECT_EQ(manager.activeColorForIndex(5), engine::colors::kWhite);
     EXPECT_EQ(manager.activeColorForIndex(6), engine::colors::kWhite);
 }
 
 TEST(ColorChannels, CopyWithRunningFadeBlendsFromItsOwnColour) {
     ZVEffectManager manager;
-    manager.setColorAction(ColorAction::make({0, 0, 200}, {0, 0, 200}, 0, false), 1);
-    ColorAction copy = ColorAction::make({200, 0, 0}, {200, 0, 0}, 1.0f, false);
-    copy.copiedChannel = 1;
+    manager.setColorAction(ColorAction::create({0, 0, 200}, {0, 0, 200}, 0, false), 1);
+    ColorAction copy = ColorAction::create({200, 0, 0}, {200, 0, 0}, 1.0f, false);
+    copy.inheritColorIndex = 1;
     manager.setColorAction(copy, 2);
     frame(manager, 0.25f);
     EXPECT_EQ(manager.activeColorForIndex(2), (Color3B{150, 0, 50}));
@@ -89,13 +89,13 @@ TEST(ColorChannels, CopyWithRunningFadeBlendsFromItsOwnColour) {
 TEST(ColorChannels, LightBackgroundLeansToThePlayerOnDarkBackgrounds) {
     ZVEffectManager manager;
     constexpr Color3B kPlayer{0, 255, 0};
-    manager.setColorAction(ColorAction::make({20, 20, 20}, {20, 20, 20}, 0, false), Channel::Background);
+    manager.setColorAction(ColorAction::create({20, 20, 20}, {20, 20, 20}, 0, false), Channel::Background);
     frame(manager, 1 / 60.f);
     manager.calculateLightBGColor(kPlayer);
     Color3B shifted = platform::GameToolbox::transformColor({20, 20, 20}, 0, -0.2f, 0.2f);
     EXPECT_EQ(manager.activeColorForIndex(Channel::LightBackground), getMixedColor(shifted, kPlayer, 0.4f));
 
-    manager.setColorAction(ColorAction::make({100, 100, 100}, {100, 100, 100}, 0, false),
+    manager.setColorAction(ColorAction::create({100, 100, 100}, {100, 100, 100}, 0, false),
                            Channel::Background);
     frame(manager, 1 / 60.f);
     manager.calculateLightBGColor(kPlayer);
@@ -147,7 +147,7 @@ TEST(EffectIds, OutsideTheTablesStoreNothingStartNothingAndReadNeutral) {
     ZVEffectManager manager;
     for (int id : {-1, 1101, 5000}) {
         EXPECT_EQ(manager.getColorAction(id), nullptr);
-        EXPECT_EQ(manager.setColorAction(ColorAction::make(kRed, kRed, 0, true), id), nullptr);
+        EXPECT_EQ(manager.setColorAction(ColorAction::create(kRed, kRed, 0, true), id), nullptr);
         EXPECT_EQ(manager.activeColorForIndex(id), engine::colors::kWhite);
         EXPECT_FLOAT_EQ(manager.activeOpacityForIndex(id), 1.0f);
         EXPECT_FALSE(manager.shouldBlend(id));
@@ -164,7 +164,7 @@ TEST(EffectIds, OutsideTheTablesStoreNothingStartNothingAndReadNeutral) {
     }
     // A copy of a channel outside the tables copies white.
     ColorAction copy;
-    copy.copiedChannel = 4000;
+    copy.inheritColorIndex = 4000;
     manager.setColorAction(copy, 8);
     frame(manager, 1 / 60.f);
     EXPECT_EQ(manager.activeColorForIndex(8), engine::colors::kWhite);

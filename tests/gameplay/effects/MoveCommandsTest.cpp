@@ -78,14 +78,15 @@ TEST(MoveCommand, NothingToDoMakesNoCommandAndZeroDurationJumpsOnTheSecondStep) 
 }
 
 TEST(MoveEasing, CurvesAndNames) {
-    EXPECT_FLOAT_EQ(easedProgress(static_cast<int>(MoveEasing::EaseOut), 0.25f), 0.5f);
-    EXPECT_FLOAT_EQ(easedProgress(static_cast<int>(MoveEasing::ExponentialIn), 1), 0.999f);
-    EXPECT_FLOAT_EQ(easedProgress(static_cast<int>(MoveEasing::EaseIn), 0.5f), 0.25f);
-    EXPECT_FLOAT_EQ(easedProgress(99, 0.3f), 0.3f);
+    EXPECT_FLOAT_EQ(GroupCommandObject::getEasedAction(static_cast<int>(MoveEasing::EaseOut))(0.25f), 0.5f);
+    EXPECT_FLOAT_EQ(GroupCommandObject::getEasedAction(static_cast<int>(MoveEasing::ExponentialIn))(1),
+                    0.999f);
+    EXPECT_FLOAT_EQ(GroupCommandObject::getEasedAction(static_cast<int>(MoveEasing::EaseIn))(0.5f), 0.25f);
+    EXPECT_FLOAT_EQ(GroupCommandObject::getEasedAction(99)(0.3f), 0.3f);
     EXPECT_STREQ(easeToText(16), "Back In Out");
     EXPECT_STREQ(easeToText(19), "None");
     // Elastic kinds ring with period 2 (quarter-period shift 0.5).
-    EXPECT_NEAR(easedProgress(static_cast<int>(MoveEasing::ElasticOut), 0.5f),
+    EXPECT_NEAR(GroupCommandObject::getEasedAction(static_cast<int>(MoveEasing::ElasticOut))(0.5f),
                 std::pow(2.0f, -5.0f) * std::sin(0.0f) + 1, 1e-6);
 }
 
@@ -101,7 +102,7 @@ TEST(MoveEasing, EveryKindEndsOnItsOffset) {
         // The exponential In and In Out curves stop just short of 1.
         bool shortEnd = easing == static_cast<int>(MoveEasing::ExponentialIn) ||
                         easing == static_cast<int>(MoveEasing::ExponentialInOut);
-        float end = shortEnd ? 30 * easedProgress(easing, 1) : 30;
+        float end = shortEnd ? 30 * GroupCommandObject::getEasedAction(easing)(1) : 30;
         EXPECT_TRUE(!shortEnd || end < 30);
         EXPECT_NEAR(moved, end, 1e-3) << easeToText(easing);
         EXPECT_TRUE(manager.moves().active().empty()) << easeToText(easing);

@@ -9,10 +9,17 @@
 namespace gameplay {
 namespace {
 
+struct RecordingDelegate : SpawnTriggerDelegate {
+    std::vector<int> fired;
+    void spawnGroup(int group) override { fired.push_back(group); }
+};
+
 TEST(Spawns, FireOnTheFrameTheirDelayIsReached) {
     ZVEffectManager manager;
-    std::vector<int> fired;
-    manager.setSpawnCallback([&](int group) { fired.push_back(group); });
+    RecordingDelegate delegate;
+    std::vector<int>& fired = delegate.fired;
+    manager.setSpawnDelegate(&delegate);
+    EXPECT_EQ(manager.getSpawnDelegate(), &delegate);
     manager.spawnGroup(0, 0);  // no group: nothing queued
     manager.spawnGroup(5, 0);
     manager.spawnGroup(6, 0.05f);
@@ -46,11 +53,31 @@ TEST(EffectState, EmptyAndSingleSpawnStrings) {
     EXPECT_EQ(loaded.getCurrentStateString(), "######1_0.5_2_0.25_3_4|###");
     loaded.loadState("#####");  // too few sections: reset state
     EXPECT_EQ(loaded.getCurrentStateString(), "#########");
+
+    // Loading the empty state drops whatever ran before.
+    ZVEffectManager busy;
+    busy.setColorAction(ColorAction::create({0, 0, 255}, {0, 0, 255}, 0, false), 3);
+    busy.updateEffects(0);
+    busy.processColors();
+    busy.runPulseEffect(2, true, 0, 1, 0, PulseEffectType::Color, {255, 0, 0}, {}, 0, false, false);
+    busy.runOpacityActionOnGroup(2, 0, 0);
+    busy.toggleGroup(2, false);
+    busy.storeTriggeredID(40);
+    busy.spawnGroup(2, 1);
+    busy.createMoveCommand({30, 0}, 2, 1, 0, false, false);
+    busy.updateEffects(0.1f);
+    busy.loadState("#########");
+    EXPECT_EQ(busy.getCurrentStateString(), "#########");
+    EXPECT_EQ(busy.activeColorForIndex(3), engine::colors::kWhite);
+    EXPECT_EQ(busy.colorForGroupID(2, engine::colors::kBlack, true), engine::colors::kBlack);
+    EXPECT_FLOAT_EQ(busy.opacityModForGroup(2), 1);
+    EXPECT_TRUE(busy.isGroupEnabled(2));
+    EXPECT_FALSE(busy.hasBeenTriggered(40));
 }
 
 TEST(EffectState, RoundTripKeepsEverySection) {
     ZVEffectManager manager;
-    manager.setColorAction(ColorAction::make({10, 20, 30}, {40, 50, 60}, 2, true), 12);
+    manager.setColorAction(ColorAction::create({10, 20, 30}, {40, 50, 60}, 2, true), 12);
     manager.runPulseEffect(3, false, 0.5f, 1, 0.5f, PulseEffectType::Color, {255, 0, 0}, {}, 0, false, false);
     manager.runPulseEffect(8, true, 0, 1, 0, PulseEffectType::Hsv, {}, {30, 1, 1, false, false}, 2, true,
                            false);
@@ -73,7 +100,8 @@ TEST(EffectState, RoundTripKeepsEverySection) {
     // The move resumes at the eased position of its elapsed time (the running
     // command lags that by the uncounted first sub-step).
     const GroupCommandObject& running = *manager.moves().active().front();
-    float resumed = 90 * easedProgress(static_cast<int>(MoveEasing::EaseInOut), running.getDeltaTime());
+    float resumed = 90 * GroupCommandObject::getEasedAction(static_cast<int>(MoveEasing::EaseInOut))(
+                             running.getDeltaTime());
     EXPECT_NEAR(loaded.moves().active().front()->getValue().x, resumed, 1e-4);
     EXPECT_NEAR(loaded.getLoadedMoveOffset().find(2)->x, resumed, 1e-4);
     EXPECT_LT(running.getValue().x, resumed);

@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "engine/render/SpriteBatchNode.h"
 #include "engine/render/Texture2D.h"
 #include "gameplay/ground/ZVGroundLayer.h"
 #include "gameplay/support/PlayFixture.h"
@@ -31,6 +32,18 @@ TEST_F(GroundLayerTest, StylesAreClampedAndOnlyStylesEightToElevenHaveASecondGro
         EXPECT_FLOAT_EQ(g->getGroundY(), ZVGroundLayer::kGroundTop);
         EXPECT_FALSE(g->getIsActive());
     }
+    // Both grounds draw opaque; the second is a band hanging from the top edge.
+    ZVGroundLayer* two = ZVGroundLayer::create(10, 1);
+    for (engine::Sprite* holder : {two->getGroundSprite3(), two->getGroundSprite4()}) {
+        auto* batch = dynamic_cast<engine::SpriteBatchNode*>(holder->getParent());
+        ASSERT_NE(batch, nullptr);
+        EXPECT_EQ(batch->getBlendFunc().src, engine::BlendFunc::kOne);
+        EXPECT_EQ(batch->getBlendFunc().dst, engine::BlendFunc::kZero);
+    }
+    const engine::Node* band = two->getGroundSprite4()->getChildren().front().get();
+    EXPECT_FLOAT_EQ(band->getPositionY(), 0);
+    EXPECT_LT(band->getContentSize().height,
+              two->getGroundSprite3()->getChildren().front()->getContentSize().height);
     EXPECT_EQ(ZVGroundLayer::create(1, 0)->getLineStyle(), 1);
     EXPECT_EQ(ZVGroundLayer::create(1, 5)->getLineStyle(), 2);
     EXPECT_TRUE(engine::MissingResources::names().empty());

@@ -196,6 +196,7 @@ TEST_F(FixtureLevelTest, EachVehicleRunsThroughItsPortal) {
              EXPECT_TRUE(modeIs(r, PlayerMode::Ship));
              EXPECT_GT(r.maxY, 200);
              EXPECT_TRUE(r.layer->corridor().shown);
+             EXPECT_TRUE(r.layer->glitter()->isActive()) << "flying glitters";
          }},
         // A block far away keeps the end (which comes 300 before it) out of the run.
         {"ball flips to the corridor's top",
@@ -253,6 +254,7 @@ TEST_F(FixtureLevelTest, EachVehicleRunsThroughItsPortal) {
          [](const Outcome& r) {
              EXPECT_TRUE(modeIs(r, PlayerMode::Cube));
              EXPECT_FALSE(r.layer->corridor().shown);
+             EXPECT_FALSE(r.layer->glitter()->isActive()) << "leaving the air stops the glitter";
          }},
     };
     expectFixtures(rows);
@@ -429,6 +431,21 @@ TEST_F(FixtureLevelTest, MirrorDualSlopesPlatformsAndCrushing) {
          550,
          false,
          [](const Outcome& r) { EXPECT_FLOAT_EQ(r.end.position.y, kOnFloor + 30); }},
+        // A decoration laid over the blocks (a skin) rides up with its group.
+        {"a decoration in the group rises with it",
+         level({blocks(300, 600, -15, ",57,2"), "1,867,2,450,3,-15,57,2",
+                "1,901,2,330,3,200,51,2,29,30,10,0.2"}),
+         {},
+         550,
+         false,
+         [](const Outcome& r) {
+             for (const auto& e : r.layer->allObjects())
+                 if (e->object()->getObjectKey() == 867) {
+                     EXPECT_FLOAT_EQ(e->object()->getRealPosition().y, e->object()->getStartPos().y + 30);
+                     return;
+                 }
+             ADD_FAILURE() << "the decoration was not loaded";
+         }},
         {"the same block at rest lets the cube pass",
          level({"1,1,2,390,3,45,57,3", "1,1,2,420,3,45,57,3"}),
          {},
@@ -461,6 +478,18 @@ TEST_F(FixtureLevelTest, TriggersTakeEffectWhenPassed) {
          {},
          700,
          false,
+         nullptr},
+        {"a delayed spawn reaches the layer when its delay has run",
+         level({spikeInGroup4, "1,1268,2,100,3,200,51,5,63,0.3", "1,1049,2,50,3,300,51,4,56,0,62,1,57,5"}),
+         {},
+         700,
+         false,
+         nullptr},
+        {"but not before: a spawn still waiting leaves the spike",
+         level({spikeInGroup4, "1,1268,2,100,3,200,51,5,63,5", "1,1049,2,50,3,300,51,4,56,0,62,1,57,5"}),
+         {},
+         700,
+         true,
          nullptr},
         {"a touch trigger fires only when touched",
          level({spikeInGroup4, "1,1049,2,300,3,15,51,4,56,0,11,1"}),
@@ -676,10 +705,10 @@ TEST(AutoCheckpointsTest, GroundCheckpointsKeepTheirSpacingAndADeathInTheCoolDow
 
     // No landing after a jump: nothing.
     player.position.x = 100;
-    autos.step(player);
+    autos.updateCheckpointTest(player);
     EXPECT_TRUE(marked.empty());
     player.landedFlag = true;
-    autos.step(player);
+    autos.updateCheckpointTest(player);
     EXPECT_EQ(marked, std::vector<float>{100});
     EXPECT_FALSE(player.landedFlag);
     EXPECT_TRUE(autos.placedJustBefore());

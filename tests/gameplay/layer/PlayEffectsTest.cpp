@@ -270,11 +270,14 @@ TEST_F(PlayEffectsTest, AMirrorPortalSlidesTheObjectsThenTurnsTheViewAndTheScene
     ASSERT_TRUE(runTo(300));
     frames(12);
     ASSERT_TRUE(layer->mirror().isFlipping());
+    EXPECT_GT(layer->getFlipValue(), 0);
+    EXPECT_LT(layer->getFlipValue(), 1);
     EXPECT_NE(layer->getActionByTag(14), nullptr) << "the turn is the layer's action";
     EXPECT_NE(block->getPositionX(), block->getRealPosition().x) << "sliding toward its mirrored place";
     EXPECT_FLOAT_EQ(layer->getGameLayer()->getScaleX(), 1);
     frames(30);
     EXPECT_FALSE(layer->mirror().isFlipping());
+    EXPECT_FLOAT_EQ(layer->getFlipValue(), 1);
     EXPECT_FLOAT_EQ(layer->getGameLayer()->getScaleX(), -1);
     EXPECT_FLOAT_EQ(block->getPositionX(), block->getRealPosition().x)
         << "back in place inside the turned view";

@@ -11,6 +11,7 @@
 #include "gameplay/icons/SimplePlayer.h"
 #include "objects/kinds/EndPortalObject.h"
 #include "state/levels/LevelTools.h"
+#include "ui/effects/CircleWave.h"
 
 namespace playtest {
 namespace {
@@ -276,6 +277,40 @@ TEST_F(PlayTest, TheSongJoinsAtThePlayersTimeAfterAStartPositionARestartAndAPaus
     untilRestarted();
     EXPECT_FLOAT_EQ(x(), 900);
     EXPECT_NEAR(music.times.back(), at900 + 0.5f, 1e-4);
+}
+
+TEST_F(PlayTest, ARestartShowsNoPortalOrSizeEffects) {
+    // A mini wave level: every restart switches the vehicle and the size on again.
+    play(level({}, "kA2,4,kA3,1"));
+    frames(5);
+    auto circles = [this] {
+        int n = 0;
+        for (const engine::Ref<engine::Node>& child : layer->getGameLayer()->getChildren())
+            n += dynamic_cast<ui::CircleWave*>(child.get()) != nullptr;
+        return n;
+    };
+    const int before = circles();
+    layer->resetLevel();
+    EXPECT_EQ(circles(), before);
+    gameplay::PlayerVisuals* one = layer->pictures().of(1);
+    ASSERT_TRUE(one);
+    EXPECT_TRUE(layer->getPlayer()->motion().dartMode);
+    EXPECT_FLOAT_EQ(one->getScaleX(), 0.6f);  // at once, not growing
+    EXPECT_FALSE(one->getActionByTag(gameplay::PlayerVisuals::kScaleTag));
+}
+
+TEST_F(PlayTest, PlayerTwoJoinsAtADualPortalWithoutTheRestartBlink) {
+    play(level({"1,286,2,200,3,15"}));
+    ASSERT_TRUE(runTo(260));
+    ASSERT_TRUE(layer->getPlayer2()->motion().dualMode);
+    EXPECT_FALSE(layer->getPlayer2()->motion().disableEffects);
+    gameplay::PlayerVisuals* two = layer->pictures().of(2);
+    ASSERT_TRUE(two);
+    // Only its turns run: no blink and no reset circles.
+    std::size_t turns = 0;
+    for (int tag : {gameplay::PlayerVisuals::kRotateTag, gameplay::PlayerVisuals::kBallEasedTag})
+        turns += two->getActionByTag(tag) != nullptr;
+    EXPECT_EQ(two->numberOfRunningActions(), turns);
 }
 
 TEST_F(PlayTest, TheSameInputGivesTheSameRun) {

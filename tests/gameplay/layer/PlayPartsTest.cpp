@@ -4,7 +4,9 @@
 #include <map>
 
 #include "PlayFixture.h"
+#include "gameplay/layer/collision/CollisionPass.h"
 #include "gameplay/layer/input/InputRecord.h"
+#include "gameplay/layer/sections/ObjectOrder.h"
 #include "gameplay/layer/sections/SectionIndex.h"
 #include "gameplay/player/visuals/PlayerVisuals.h"
 
@@ -41,6 +43,43 @@ TEST_F(SectionTest, OneCappedColumnForFilingAndQueries) {
     EXPECT_FALSE(index.reorder(&entry));
     EXPECT_EQ(index.count(), gameplay::kMaxSection + 1);
     engine::ReleasePool::get().drain();  // no frame runs here to release what `create` queued
+}
+
+TEST_F(SectionTest, OrdersCompareWholeXAndRoundObjectsTouchByTheirCircle) {
+    engine::Ref<objects::GameObject> a = objects::GameObject::objectFromString("1,1,2,100.2,3,15");
+    engine::Ref<objects::GameObject> b = objects::GameObject::objectFromString("1,1,2,100.6,3,15");
+    engine::Ref<objects::GameObject> c = objects::GameObject::objectFromString("1,1,2,131,3,15");
+    ASSERT_TRUE(a && b && c);
+    for (objects::GameObject* o : {a.get(), b.get(), c.get()}) o->calculateSpawnXPos();
+    // Less than a unit apart compares equal in every order, so a stable sort keeps load order.
+    EXPECT_EQ(gameplay::xComp(a.get(), b.get()), 0);
+    EXPECT_EQ(gameplay::xCompRealPos(b.get(), a.get()), 0);
+    EXPECT_EQ(gameplay::xCompSpeed({100.2f, 1}, {100.6f, 2}), 0);
+    EXPECT_LT(gameplay::xComp(a.get(), c.get()), 0);
+    EXPECT_GT(gameplay::xCompRealPos(c.get(), a.get()), 0);
+    EXPECT_GT(gameplay::xCompSpeed({3e38f, 0}, {-3e38f, 0}), 0) << "far positions do not overflow";
+    std::vector<objects::GameObject*> list = {c.get(), b.get(), a.get()};
+    gameplay::sortStably(list, gameplay::xCompRealPos);
+    EXPECT_EQ(list, (std::vector<objects::GameObject*>{b.get(), a.get(), c.get()}));
+
+    // A saw touches the player's rect only by its centre or a corner within its radius.
+    engine::Ref<objects::GameObject> saw = objects::GameObject::objectFromString("1,88,2,100,3,100");
+    ASSERT_TRUE(saw);
+    const float r = saw->getObjectRadius();
+    ASSERT_GT(r, 4);
+    const engine::Point o = saw->getRealPosition();
+    struct Case {
+        engine::Rect rect;
+        bool touches;
+        const char* what;
+    } cases[] = {
+        {{o.x - r, o.y - r - 28, 2 * r, 30}, false, "only the middle of the top edge reaches in"},
+        {{o.x + 3, o.y + 3, 30, 30}, true, "a corner lies inside"},
+        {{o.x - 5, o.y - 5, 10, 10}, true, "the rect holds the centre"},
+        {{o.x + r, o.y + r, 30, 30}, false, "a corner just outside"},
+    };
+    for (const Case& k : cases)
+        EXPECT_EQ(gameplay::objectIntersectsCircle(k.rect, saw.get()), k.touches) << k.what;
 }
 
 TEST_F(PlayTest, LoadingAddsPortalBacksChainBallsTurnedBoxesAndPlayerColours) {
@@ -115,6 +154,28 @@ TEST_F(PlayTest, AToggleTriggerInItsOwnGroupEnds) {
     EXPECT_TRUE(layer->isGroupDisabledForObjectFull(toggles[0], &toggles));
     layer->generateToggleData(toggles);
     EXPECT_FALSE(layer->isGroupDisabledForObject(block));
+}
+
+TEST_F(PlayTest, ARingOfToggleTriggersEnds) {
+    // Side by side, a trigger in group 5 disables group 6 and one in group 6 disables group 5.
+    load(level({"1,1049,2,100,3,15,51,6,56,0,57,5", "1,1049,2,100,3,45,51,5,56,0,57,6", "1,1,2,300,3,15,57,5",
+                "1,1,2,300,3,45,57,6"}));
+    std::vector<objects::EffectGameObject*> toggles;
+    std::vector<objects::GameObject*> blocks;
+    for (const auto& e : layer->allObjects()) {
+        if (e->object()->getObjectKey() == 1049)
+            toggles.push_back(static_cast<objects::EffectGameObject*>(e->object()));
+        if (e->object()->getObjectKey() == 1) blocks.push_back(e->object());
+    }
+    ASSERT_EQ(toggles.size(), 2u);
+    ASSERT_EQ(blocks.size(), 2u);
+    // Each trigger, asked about first, counts as enabled while it is decided,
+    // so it disables the other one and stays enabled itself.
+    EXPECT_FALSE(layer->isGroupDisabledForObjectFull(toggles[0], &toggles));
+    EXPECT_FALSE(layer->isGroupDisabledForObjectFull(toggles[1], &toggles));
+    // Asked from a block, the trigger aimed at the block's group wins the ring.
+    EXPECT_TRUE(layer->isGroupDisabledForObjectFull(blocks[0], &toggles));
+    EXPECT_TRUE(layer->isGroupDisabledForObjectFull(blocks[1], &toggles));
 }
 
 TEST_F(PlayTest, IdsOutsideTheTablesChangeNothing) {

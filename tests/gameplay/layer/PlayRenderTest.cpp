@@ -169,5 +169,31 @@ TEST_F(PlayRenderTest, TheCeilingStripShowsInTheShipsCorridor) {
     EXPECT_GT(countIn(picture, {0, 100, kWidth, 120}, Hue::Red), kWidth * 120 * 9 / 10);
 }
 
+// A lightning flash (a size portal's strike) lightens the background and the
+// ground in the drawing, and the channels' own colours stay on the nodes.
+TEST_F(PlayRenderTest, ALightningFlashDrawsTheBackgroundAndTheGroundLighter) {
+    const std::string header = "kS38," + channel(1000, 255, 0, 0) + channel(1001, 0, 255, 0) + ",kA2,0";
+    run(level({"1,101,2,300,3,15"}, header));
+    ASSERT_NE(layer, nullptr);
+    const engine::Node* flash = layer->screenEffects().flashNode();
+    ASSERT_NE(flash, nullptr);
+    auto sky = [](const engine::Image& p) { return p.pixel(kWidth / 2, p.height() - 1 - 250); };
+    auto ground = [](const engine::Image& p) { return p.pixel(kWidth / 2, p.height() - 1 - 30); };
+    for (int i = 0; i < 300 && !flash->isVisible(); ++i) directorFrames(1);
+    ASSERT_TRUE(flash->isVisible());
+    const engine::Image flashed = draw();
+    for (int i = 0; i < 120 && flash->isVisible(); ++i) directorFrames(1);
+    ASSERT_FALSE(flash->isVisible());
+    const engine::Image plain = draw();
+    EXPECT_LT(sky(plain).g, 10);
+    EXPECT_GT(sky(flashed).g, 30) << "the red sky shows paler";
+    EXPECT_GE(sky(flashed).r, sky(plain).r);
+    EXPECT_LT(ground(plain).r, 10);
+    EXPECT_GT(ground(flashed).r, 30) << "the green ground shows paler";
+    EXPECT_GE(ground(flashed).g, ground(plain).g);
+    EXPECT_EQ(layer->backdrop().background()->getColor(), (engine::Color3B{255, 0, 0}));
+    EXPECT_EQ(layer->backdrop().floor()->getGroundSprite3()->getColor(), (engine::Color3B{0, 255, 0}));
+}
+
 }  // namespace
 }  // namespace playtest

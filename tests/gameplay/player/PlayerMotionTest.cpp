@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 #include <vector>
 
 #include "gameplay/player/motion/CollisionBody.h"
@@ -67,7 +68,7 @@ TEST(CubeJump, StartsAtTheJumpSpeedAndFallsAtTheTableGravity) {
     NullHost host;
     player.pushButton(host);
     EXPECT_DOUBLE_EQ(player.yVelocity, 11.180031776428223);
-    player.releaseButton();
+    player.releaseButton(host);
     const double loss = static_cast<float>(static_cast<float>(0.9581990242004395) * 0.9f);
     double expected = 11.180031776428223;
     while (player.isJumping) {
@@ -113,7 +114,7 @@ TEST(CubeJump, ApexAndLandingAtEverySpeed) {
         PlayerMotion player = standingCube(row.speed);
         NullHost host;
         player.pushButton(host);
-        player.releaseButton();
+        player.releaseButton(host);
         float seenApex = kFloorY;
         int seenLanding = 0;
         for (int i = 1; i < 400 && !seenLanding; ++i) {
@@ -159,7 +160,7 @@ TEST(Wave, MovesAtFortyFiveDegreesOrSteeperWhenMini) {
             wave.update(0.25f, host);
             auto dx = static_cast<float>(0.25 * wave.playerXVelocity * speed);
             EXPECT_EQ(wave.lastYVel, dx * (mini ? 2 : 1));
-            wave.releaseButton();
+            wave.releaseButton(host);
             wave.update(0.25f, host);
             EXPECT_EQ(wave.lastYVel, -dx * (mini ? 2 : 1));
         }
@@ -187,7 +188,7 @@ TEST(Robot, HeldJumpFloatsForFifteenFrameUnitsOfBoost) {
     released.toggleRobotMode(true, host);
     released.hitGround(true, host);
     released.pushButton(host);
-    released.releaseButton();
+    released.releaseButton(host);
     released.update(1, host);
     EXPECT_LT(released.yVelocity, start);  // the boost ends at once
 }
@@ -269,6 +270,38 @@ TEST(Solids, SqueezedPlayerIsPutBackAndDies) {
     cube.postCollision(0.25f, host);
     EXPECT_TRUE(cube.tookDamage);
     EXPECT_EQ(cube.position, (engine::Point{0, 100}));
+}
+
+TEST(Solids, TheFloorEntersTheFeetLogSoTheLastBlockStaysTheGround) {
+    // The floor's contact (id 0) fills the bottom log like a block's: the
+    // block landed on before stays the ground object while the floor holds
+    // the feet, and goes once nothing holds them.
+    NullHost host;
+    PlayerMotion cube = standingCube(0.9f);
+    FakeBody block;
+    block.rect = engine::Rect(-15, kFloorY - 45, 30, 30);
+    block.real = block.last = {block.rect.getMidX(), block.rect.getMidY()};
+    cube.lastGroundObject = &block;
+    cube.preCollision();
+    cube.updateCollide(true, 0);
+    EXPECT_EQ(cube.bottomLog, (std::vector<int>{0}));
+    cube.postCollision(0.25f, host);
+    EXPECT_EQ(cube.lastGroundObject, &block);
+
+    cube.resetCollisionLog();
+    cube.preCollision();
+    cube.postCollision(0.25f, host);
+    EXPECT_EQ(cube.lastGroundObject, nullptr);
+
+    // The corridor's ceiling and floor both met in one frame crush the player,
+    // as one block met on both sides does, though they lie a height apart.
+    PlayerMotion squeezed = standingCube(0.9f);
+    squeezed.previousPosition = squeezed.position;
+    squeezed.preCollision();
+    squeezed.updateCollide(false, 0);
+    squeezed.updateCollide(true, 0);
+    squeezed.postCollision(0.25f, host);
+    EXPECT_TRUE(squeezed.tookDamage);
 }
 
 TEST(Slopes, ClimbSpeedOnAFortyFiveDegreeSlope) {
@@ -371,13 +404,98 @@ TEST(Follow, EachSubStepHandsOutOneSubStepOfMovement) {
     EXPECT_FLOAT_EQ(followVelocity(ship, 0.25f, false).y, 0);
 }
 
+// A play layer as the player sees it: it writes down what it is told.
+struct LoggingHost : PlayerHost {
+    bool isPlayLayer() const override { return true; }
+    void recordAction(bool press, PlayerMotion&) override { record.push_back(press ? "press" : "release"); }
+    void playerEvent(PlayerMotion&, PlayerEvent e) override { events.push_back(e); }
+    int count(PlayerEvent e) const { return static_cast<int>(std::count(events.begin(), events.end(), e)); }
+    std::vector<std::string> record;
+    std::vector<PlayerEvent> events;
+};
+
+TEST(Buttons, OnlyTheJumpButtonActsAndEveryChangeOfItIsRecordedAndCornersTheWave) {
+    LoggingHost host;
+    PlayerMotion player = standingCube(0.9f);
+    player.pushButton(host, static_cast<PlayerButton>(2));
+    EXPECT_FALSE(player.buttonDown(PlayerButton::Jump));
+    EXPECT_TRUE(host.record.empty());
+    EXPECT_DOUBLE_EQ(player.yVelocity, 0);
+
+    const double before = player.lastJumpTime;
+    player.pushButton(host);
+    EXPECT_TRUE(player.buttonDown(PlayerButton::Jump));
+    EXPECT_FALSE(player.buttonDown(static_cast<PlayerButton>(2)));
+    EXPECT_GT(player.yVelocity, 0);
+    EXPECT_GT(player.lastJumpTime, before);
+    player.pushButton(host);  // held already: no new corner
+    player.releaseButton(host);
+    player.releaseButton(host);  // not held: no corner, still written
+    EXPECT_EQ(host.record, (std::vector<std::string>{"press", "press", "release", "release"}));
+    // The ignored button 2 press also cornered (it was not held); the jump
+    // button cornered once going down and once coming up.
+    EXPECT_EQ(host.count(PlayerEvent::StreakPoint), 3);
+
+    // Locked at the level's end: the held button is let go and written, and
+    // a press after it neither acts nor is written.
+    host.record.clear();
+    player.pushButton(host);
+    player.lockPlayer(host);
+    EXPECT_FALSE(player.buttonDown(PlayerButton::Jump));
+    player.pushButton(host);
+    EXPECT_FALSE(player.upKeyDown);
+    EXPECT_EQ(host.record, (std::vector<std::string>{"press", "release"}));
+}
+
+TEST(Dual, PlayerTwoSpawnsAsACopyTurnedTheOtherWayAndTellsItsPictures) {
+    LoggingHost host;
+    PlayerMotion one = standingCube(1.1f);
+    one.toggleDartMode(true, host);
+    one.togglePlayerScale(true, host);
+    one.position = {300, 200};
+    one.previousPosition = {296, 196};
+    one.lastYVel = 4;
+    one.yVelocity = 3;
+    one.upKeyDown = true;
+
+    PlayerMotion two;
+    two.resetObject({0, kFloorY});
+    host.events.clear();
+    two.spawnFromPlayer(one, host);
+    EXPECT_EQ(two.position, one.position);
+    EXPECT_TRUE(two.dartMode);
+    EXPECT_TRUE(two.isMini());
+    EXPECT_FLOAT_EQ(two.timeMod, 1.1f);
+    EXPECT_TRUE(two.gravityFlipped);
+    EXPECT_DOUBLE_EQ(two.yVelocity, -3);
+    EXPECT_TRUE(two.upKeyDown);
+    EXPECT_FALSE(two.canJump);
+    EXPECT_FALSE(two.restoring);
+    // The pictures hear of the vehicle, the size and the quiet flip; a wave
+    // starts its trail where it appears.
+    EXPECT_EQ(host.count(PlayerEvent::ModeChanged), 1);
+    EXPECT_EQ(host.count(PlayerEvent::SizeChanged), 1);
+    EXPECT_EQ(host.count(PlayerEvent::GravityFlippedQuietly), 1);
+    EXPECT_EQ(host.events.back(), PlayerEvent::StreakPoint);
+    // The step since the previous position came along: groups that follow
+    // the player see one step's movement, not a jump across the level.
+    EXPECT_EQ(followVelocity(two, 0.25f, false).y, 4);
+
+    // Taking player 2's place back copies its gravity, which the pictures hear of.
+    host.events.clear();
+    one.copyAttributes(two, host);
+    EXPECT_TRUE(one.gravityFlipped);
+    EXPECT_EQ(host.count(PlayerEvent::GravityFlippedQuietly), 1);
+    EXPECT_EQ(host.count(PlayerEvent::ModeChanged), 0);
+}
+
 TEST(Determinism, SameInputSameRun) {
     auto run = [] {
         NullHost host;
         PlayerMotion player = standingCube(1.1f);
         for (int i = 0; i < 600; ++i) {
             if (i % 37 == 0) player.pushButton(host);
-            if (i % 37 == 9) player.releaseButton();
+            if (i % 37 == 9) player.releaseButton(host);
             if (i == 200) player.toggleFlyMode(true, host);
             if (i == 400) player.toggleBirdMode(true, host);
             stepOnFloor(player, 0.25f, host);

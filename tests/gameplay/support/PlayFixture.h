@@ -36,6 +36,8 @@ class PlayFixture : public ::testing::Test {
     void SetUp() override {
         engine::FileUtils::get()->setSearchPaths({resourceFolder() + "/"});
         engine::FileUtils::get()->purgeCachedEntries();
+        // Object definitions read by an earlier test without these paths would be empty.
+        ui::ObjectManager::purgeObjectManager();
         platform::FileOperation::setFilePath(folder_.path().string());
         platform::FileOperation::setResourcePath(resourceFolder() + "/");
         platform::seedRandom(11);

@@ -4,6 +4,8 @@
 
 #include <cmath>
 
+#include "engine/actions/Actions.h"
+#include "engine/core/Director.h"
 #include "engine/render/MotionStreak.h"
 #include "engine/render/ParticleSystem.h"
 #include "gameplay/icons/ZVRobotSprite.h"
@@ -92,6 +94,8 @@ TEST_F(PlayerVisualsTest, EachModeShowsItsFramesAndSprites) {
     EXPECT_FALSE(visuals_->getIconSprite()->isVisible());
     EXPECT_TRUE(visuals_->getRobotSprite()->isVisible());
     EXPECT_EQ(visuals_->getRobotSprite()->getRobotId(), 2);
+    // The hidden icon holds the robot's first picture, which a ghost copies.
+    EXPECT_TRUE(shows(visuals_->getIconSprite(), "robot_02_01_001.png"));
 
     motion_.switchedToMode(gameplay::PortalType::Cube, *host_);
     EXPECT_TRUE(visuals_->getIconSprite()->isVisible());
@@ -240,6 +244,72 @@ TEST_F(PlayerVisualsTest, CubeTurnsHalfAndSnapsBackToAQuarterTurnOnTheGround) {
     // Near 100 degrees the nearest quarter turn is 90.
     visuals_->setRotation(100);
     EXPECT_FLOAT_EQ(gameplay::rotation::convertToClosestRotation(motion_, 100, 0), 90);
+}
+
+TEST_F(PlayerVisualsTest, ACubeOnASlopeLeansWithItsSurface) {
+    // The motion keeps the slope's angle in radians, signed for the climb.
+    motion_.onGround = true;
+    motion_.onSlope = true;
+    motion_.slopeAngle = -0.7853982f;
+    for (int i = 0; i < 60; ++i) visuals_->updateRotation(motion_, 1, motion_.position);
+    EXPECT_NEAR(visuals_->getRotation(), -45, 0.5);
+    EXPECT_FLOAT_EQ(visuals_->getGlowHolder()->getRotation(), visuals_->getRotation());
+}
+
+TEST_F(PlayerVisualsTest, TheGlowFollowsTheIconsTurnsSizeAndFlipsAsTheyRun) {
+    engine::ActionManager& actions = engine::Director::get()->getActionManager();
+    visuals_->runAction(engine::create<engine::RotateBy>(0.2f, 90.0f));
+    visuals_->runAction(engine::create<engine::ScaleTo>(0.2f, 0.6f, -0.6f));
+    actions.update(0);
+    actions.update(0.1f);
+    engine::Sprite* glow = visuals_->getGlowHolder();
+    EXPECT_NEAR(visuals_->getRotation(), 45, 0.01);
+    EXPECT_FLOAT_EQ(glow->getRotation(), visuals_->getRotation());
+    EXPECT_FLOAT_EQ(glow->getScaleX(), visuals_->getScaleX());
+    EXPECT_FLOAT_EQ(glow->getScaleY(), visuals_->getScaleY());
+    visuals_->setFlipX(true);
+    EXPECT_TRUE(glow->isFlipX());
+    EXPECT_TRUE(visuals_->getIconSprite()->isFlipX());
+    EXPECT_TRUE(visuals_->getShipSprite()->isFlipX());
+}
+
+TEST_F(PlayerVisualsTest, AWaveCornersItsTrailAtEachPressAndReleaseAndOncePerGroundContact) {
+    motion_.toggleDartMode(true, *host_);
+    const auto points = [this] { return visuals_->getWaveTrail()->getPoints().size(); };
+    EXPECT_EQ(points(), 1u);
+    EXPECT_EQ(visuals_->getMotionStreak()->getColor(), (engine::Color3B{255, 255, 255}));
+    motion_.pushButton(*host_);
+    motion_.releaseButton(*host_);
+    EXPECT_EQ(points(), 3u);
+    motion_.hitGround(false, *host_);
+    motion_.hitGround(false, *host_);  // still the same contact
+    EXPECT_EQ(points(), 4u);
+    motion_.pushButton(*host_);
+    motion_.releaseButton(*host_);
+    motion_.hitGround(false, *host_);
+    EXPECT_EQ(points(), 7u);
+
+    // On a black icon the wave's streak is black.
+    visuals_->setColor({0, 0, 0});
+    visuals_->updateGlowColor();
+    EXPECT_EQ(visuals_->getMotionStreak()->getColor(), (engine::Color3B{0, 0, 0}));
+}
+
+TEST_F(PlayerVisualsTest, LeavingAShipMidAirTurnsTheCubeAndALandingAfterAPadEndsItsStreak) {
+    motion_.toggleFlyMode(true, *host_);
+    motion_.toggleFlyMode(false, *host_);
+    EXPECT_TRUE(visuals_->getActionByTag(PlayerVisuals::kRotateTag));
+
+    motion_.propellPlayer(1, *host_);
+    EXPECT_TRUE(visuals_->isStreakActive());
+    motion_.hitGround(false, *host_);
+    EXPECT_FALSE(visuals_->isStreakActive());
+
+    // A pad rolls a ball on at its normal pace; the eased roll is a ring's.
+    motion_.toggleRollMode(true, *host_);
+    motion_.propellPlayer(1, *host_);
+    EXPECT_TRUE(visuals_->getActionByTag(PlayerVisuals::kRotateTag));
+    EXPECT_FALSE(visuals_->getActionByTag(PlayerVisuals::kBallEasedTag));
 }
 
 TEST_F(PlayerVisualsTest, ShipSparksOnASurfaceAndFireWhileHolding) {

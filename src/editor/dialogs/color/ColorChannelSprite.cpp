@@ -39,7 +39,7 @@ bool copyIgnored(state::LevelColorChannels* channels, int channel) {
     gameplay::ColorChannels chain;
     chain.setupFromString(channels->getListString());
     chain.processColors({});
-    return chain.colorExists(channel) && chain.getColorAction(channel)->loop;
+    return chain.colorExists(channel) && chain.getColorAction(channel)->ignoreCopyColor;
 }
 
 ColorChannelSprite* ColorChannelSprite::create() {

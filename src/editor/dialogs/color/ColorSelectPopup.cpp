@@ -73,7 +73,7 @@ void ColorSelectPopup::write(OnTrigger onTrigger, OnChannel onChannel) {
 void ColorSelectPopup::readChannel() {
     state::ColorChannelData a = channels_->colorChannel(channel_);
     custom_ = a.playerLink == 1 || a.playerLink == 2 ? a.playerLink : 0;
-    blending_ = a.blending;
+    custom2_ = a.blending;
     opacity_ = a.fromOpacity;
     start_ = a.fromColor;
     duration_ = 0;
@@ -88,7 +88,7 @@ void ColorSelectPopup::determineStartValues() {
     const Triggers& t = targets_;
     activation_.readFrom(t);
     copyOpacity_ = t.all([](auto& o) { return o.settings().copyOpacity; });
-    blending_ = t.all([](auto& o) { return o.settings().customColorBlend; });
+    custom2_ = t.all([](auto& o) { return o.settings().customColorBlend; });
     tintGroundOffered_ = t.all([](auto& o) { return o.getObjectKey() == kBackgroundTrigger; });
     tintGround_ = tintGroundOffered_ && t.all([](auto& o) { return o.settings().tintGround; });
     opacityOffered_ = t.any([](auto& o) { return hasOpacity(o.getObjectKey()); });
@@ -169,7 +169,7 @@ bool ColorSelectPopup::init(objects::EffectGameObject* single, const std::vector
         opacityLabel_ = addLabel(opacityText(opacity_), "goldFont.fnt", 0.55f, kOpacityAt);
         opacitySlider_ = addSlider(kOpacityAt + Vec2(0, -kSliderDrop), kSliderScale, opacity_,
                                    [this](float v) { opacityMoved(v); });
-        blendBox_ = addCheck({"Blending", {kBoxX, -45}, blending_, 0.7f}, [this] { pressBlending(); });
+        blendBox_ = addCheck({"Blending", {kBoxX, -45}, custom2_, 0.7f}, [this] { pressBlending(); });
     }
 
     // The channel to copy and the shift applied to its colour, shown only in copy mode.
@@ -241,10 +241,10 @@ void ColorSelectPopup::pressPlayerColor(int player) {
 }
 
 void ColorSelectPopup::pressBlending() {
-    blending_ = !blending_;
-    write([&](objects::EffectGameObject& t) { t.setCustomColorBlend(blending_); },
-          [&](state::ColorChannelData& a) { a.blending = blending_; });
-    blendBox_->toggle(blending_);
+    custom2_ = !custom2_;
+    write([&](objects::EffectGameObject& t) { t.setCustomColorBlend(custom2_); },
+          [&](state::ColorChannelData& a) { a.blending = custom2_; });
+    blendBox_->toggle(custom2_);
 }
 
 void ColorSelectPopup::pressTintGround() {

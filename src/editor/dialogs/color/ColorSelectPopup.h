@@ -41,6 +41,8 @@ class ColorSelectPopup : public ColorDialogBase, public ZVSpecialColorSelectDele
     void setDelegate(ColorSelectDelegate* delegate) { delegate_ = delegate; }
     float getDuration() const { return duration_; }
     int getCustom() const { return custom_; }
+    // Blending: on for additive, off for normal.
+    bool getCustom2() const { return custom2_; }
     float getTargetOpacity() const { return opacity_; }
     int getCopyChannel() const { return copyChannel_; }
     int getTargetChannel() const { return targetChannel_; }
@@ -97,7 +99,7 @@ class ColorSelectPopup : public ColorDialogBase, public ZVSpecialColorSelectDele
     float duration_ = 0;
     float opacity_ = 1;
     int custom_ = 0;
-    bool blending_ = false, tintGround_ = false, copyOpacity_ = false;
+    bool custom2_ = false, tintGround_ = false, copyOpacity_ = false;
     bool tintGroundOffered_ = false, opacityOffered_ = false, colorIdOffered_ = false;
     int targetChannel_ = 0, copyChannel_ = 0;
     bool copyMode_ = false;

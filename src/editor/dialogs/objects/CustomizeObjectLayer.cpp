@@ -91,7 +91,7 @@ bool CustomizeObjectLayer::init(objects::GameObject* single, const std::vector<o
     hasBase_ = targets_.any([](auto& o) { return o.getRelativeSpriteColor(kBase) != nullptr; });
     hasDetail_ = targets_.any([](auto& o) { return o.getRelativeSpriteColor(kDetail) != nullptr; });
     if (objects::GameObject* one = targets_.single();
-        one && one->getObjectKey() == objects::GameObject::kTextObjectId)
+        one && one->getObjectKey() == objects::ObjectId::TextObject)
         textObject_ = one;
     plus_ = std::clamp(state::GameManager::sharedState()->getLastCustomColorIdx(), kMinPlus, kMaxChannel);
 

@@ -176,7 +176,7 @@ void SetGroupIDLayer::refreshAll() {
         setButtonFace(button, value == zLayer_ ? "ZV_button_02.png" : "ZV_button_04.png");
     dontFadeBox_->toggle(dontFade_);
     if (!portal_) parentBox_->toggle(groupParent_);
-    rebuildGroupButtons();
+    updateGroupIDButtons();
 }
 
 void SetGroupIDLayer::onCopy() {
@@ -229,7 +229,7 @@ void SetGroupIDLayer::onAddGroup() {
         for (int i = 0; i < o.getGroupCount(); ++i) carries |= o.getGroupID(i) == groupToAdd_;
         if (carries && editor) editor->addToGroup(&o, groupToAdd_);
     });
-    rebuildGroupButtons();
+    updateGroupIDButtons();
 }
 
 void SetGroupIDLayer::onRemoveGroup(int id) {
@@ -247,12 +247,12 @@ void SetGroupIDLayer::onRemoveGroup(int id) {
                 if (editor) editor->removeFromGroup(&o, groupToRemove_);
             });
             groupToRemove_ = 0;
-            rebuildGroupButtons();
+            updateGroupIDButtons();
         },
         kRemoveKey);
 }
 
-void SetGroupIDLayer::rebuildGroupButtons() {
+void SetGroupIDLayer::updateGroupIDButtons() {
     for (ui::MenuItemSpriteExtra* b : groupButtons_) b->removeFromParentAndCleanup(true);
     groupButtons_.clear();
     std::set<int> ids;

@@ -57,7 +57,7 @@ class SetGroupIDLayer : public DialogPopup {
   private:
     void determineStartValues();
     void refreshLabels();
-    void rebuildGroupButtons();
+    void updateGroupIDButtons();
     void writeGroupField();
     void refreshAll();
 

@@ -148,13 +148,13 @@ bool ZVMoveCommandLayer::init(objects::EffectGameObject* single,
         writeField(yAxis ? yField_ : xField_,
                    units == kMixed ? "" : fmt::format("{}", units / kUnitsPerPoint));
     }
-    showDuration(false);
+    updateDurLabel(false);
     showEasing();
     writing_ = false;
     return true;
 }
 
-void ZVMoveCommandLayer::showDuration(bool force) {
+void ZVMoveCommandLayer::updateDurLabel(bool force) {
     writeField(timeField_, duration_ == kMixed ? "Mixed" : timeText(duration_, force));
 }
 
@@ -166,7 +166,7 @@ void ZVMoveCommandLayer::showEasing() {
 void ZVMoveCommandLayer::timeMoved(float value) {
     duration_ = value * kSliderSeconds;
     targets_.each([&](objects::EffectGameObject& t) { t.settings().effectDuration = duration_; });
-    showDuration(true);
+    updateDurLabel(true);
 }
 
 void ZVMoveCommandLayer::writeAxis(bool yAxis, int units) {

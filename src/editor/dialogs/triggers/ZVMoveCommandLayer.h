@@ -53,7 +53,7 @@ class ZVMoveCommandLayer : public DialogPopup {
   private:
     void writeAxis(bool yAxis, int units);
     void writeTarget(int target);
-    void showDuration(bool force);
+    void updateDurLabel(bool force);
     void showEasing();
 
     Triggers targets_;

@@ -219,7 +219,7 @@ void EditorPlaytest::onStopPlaytest() {
     PlayerObject* p1 = layer_.getPlayer();
     startPos_ = nullptr;
     state_ = PlayerState::Editing;
-    p1->motion().releaseButton();
+    p1->motion().releaseButton(*this);
     toggleDualMode(nullptr, false, p1);
     if (p1->isDead()) showDeathCross(*p1);
     p1->setVisible(false);
@@ -320,13 +320,13 @@ void EditorPlaytest::releaseButton(int button, bool side) {
     PlayerObject* p2 = layer_.getPlayer2();
     if (settings && settings->getTwoPlayerMode()) {
         if (s)
-            p1->motion().releaseButton();
+            p1->motion().releaseButton(*this);
         else if (dualMode_)
-            p2->motion().releaseButton();
+            p2->motion().releaseButton(*this);
         return;
     }
-    p1->motion().releaseButton();
-    if (dualMode_) p2->motion().releaseButton();
+    p1->motion().releaseButton(*this);
+    if (dualMode_) p2->motion().releaseButton(*this);
 }
 
 void EditorPlaytest::stepPlayer(PlayerObject& player, float step) {
@@ -478,13 +478,12 @@ void EditorPlaytest::toggleDualMode(GameObject* portal, bool on, PlayerObject* p
     p2->motion().dualMode = on;
     if (on) {
         newP2Run_ = true;
-        p2->motion().spawnFromPlayer(p1->motion());
-        p2->setOpacity(255);
+        p2->spawnFromPlayer(*p1, *this);
         pictures_.showPlayer2(true, p2->motion());
         dualPortal_ = portal;
     } else {
-        if (player == p2) p1->motion().copyAttributes(p2->motion());
-        p2->motion().releaseButton();
+        if (player == p2) p1->copyAttributes(*p2, *this);
+        p2->motion().releaseButton(*this);
         p2->setOpacity(0);
         pictures_.showPlayer2(false, p2->motion());
         dualPortal_ = nullptr;
@@ -580,8 +579,7 @@ bool EditorPlaytest::checkCollisions(PlayerObject& player, float step) {
 }
 
 bool EditorPlaytest::overlaps(PlayerObject& player, GameObject* obj, const engine::Rect& playerRect) {
-    if (obj->getObjectRadius() > 0)
-        return gameplay::circleIntersectsRect(obj->getRealPosition(), obj->getObjectRadius(), playerRect);
+    if (obj->getObjectRadius() > 0) return gameplay::objectIntersectsCircle(playerRect, obj);
     const engine::Rect box = obj->getType() == GameObjectType::Slope
                                  ? static_cast<gameplay::CollisionBody*>(body(obj))->getObjectRect(2, 2)
                                  : obj->getObjectRect();
@@ -663,9 +661,7 @@ void EditorPlaytest::touch(PlayerObject& player, GameObject* o, float step) {
             for (const PortalSpeed& s : kPortalSpeeds)
                 if (s.key == key) updateTimeMod(s.speed, false);
             if (key == ObjectId::MoveTrigger) {
-                const objects::TriggerSettings& s = static_cast<objects::EffectGameObject*>(o)->settings();
-                layer_.effects().createMoveCommand(s.moveCommandPos, s.targetID, s.effectDuration,
-                                                   s.moveCommandEasing, s.moveLockX, s.moveLockY);
+                triggerMoveCommand(static_cast<objects::EffectGameObject*>(o));
             } else if (key == ObjectId::ToggleTrigger) {
                 layer_.setToggleDataDirty(true);
             } else if (key == ObjectId::SpawnTrigger) {
@@ -730,11 +726,7 @@ void EditorPlaytest::spawnGroup(int group, float x) {
         if (!e) continue;
         o->triggerActivated();
         e->work().effectOrder = order++;
-        if (o->getObjectKey() == ObjectId::MoveTrigger) {
-            const objects::TriggerSettings& s = e->settings();
-            layer_.effects().createMoveCommand(s.moveCommandPos, s.targetID, s.effectDuration,
-                                               s.moveCommandEasing, s.moveLockX, s.moveLockY);
-        }
+        if (o->getObjectKey() == ObjectId::MoveTrigger) triggerMoveCommand(e);
         if (o->placement().spawnXPos != x) {
             o->placement().spawnXPos = x;
             TriggerList kind;
@@ -748,11 +740,14 @@ void EditorPlaytest::checkSpawnObjects() {
     float x = layer_.getPlayer()->motion().position.x;
     while (nextMove_ < waitingMoves_.size() && waitingMoves_[nextMove_]->spawnXPosition() < x) {
         objects::EffectGameObject* t = waitingMoves_[nextMove_++];
-        if (t->getGroupDisabled()) continue;
-        const objects::TriggerSettings& s = t->settings();
-        layer_.effects().createMoveCommand(s.moveCommandPos, s.targetID, s.effectDuration,
-                                           s.moveCommandEasing, s.moveLockX, s.moveLockY);
+        if (!t->getGroupDisabled()) triggerMoveCommand(t);
     }
+}
+
+gameplay::GroupCommandObject* EditorPlaytest::triggerMoveCommand(objects::EffectGameObject* trigger) {
+    const objects::TriggerSettings& s = trigger->settings();
+    return layer_.effects().createMoveCommand(s.moveCommandPos, s.targetID, s.effectDuration,
+                                              s.moveCommandEasing, s.moveLockX, s.moveLockY);
 }
 
 void EditorPlaytest::processMoveActionsStep() {
@@ -798,8 +793,7 @@ void EditorPlaytest::preloadMoveActions() {
         objects::EffectGameObject* trigger = waitingMoves_[nextMove_++];
         float ts = layer_.timeForXPos(trigger->spawnXPosition());
         const objects::TriggerSettings& s = trigger->settings();
-        gameplay::GroupCommandObject* command = fx.createMoveCommand(
-            s.moveCommandPos, s.targetID, s.effectDuration, s.moveCommandEasing, s.moveLockX, s.moveLockY);
+        gameplay::GroupCommandObject* command = triggerMoveCommand(trigger);
         if (!command) continue;
         float run = std::min(t - ts, s.effectDuration);
         command->step(0);

@@ -17,6 +17,10 @@
 #include "gameplay/player/PlayerObject.h"
 #include "objects/kinds/EffectGameObject.h"
 
+namespace gameplay {
+class GroupCommandObject;
+}
+
 namespace editor {
 
 class LevelEditorLayer;
@@ -93,6 +97,8 @@ class EditorPlaytest : public gameplay::PlayerHost {
     void playerWillSwitchMode(gameplay::PlayerObject& player, objects::GameObject* portal);
     void processMoveActionsStep();
     void checkSpawnObjects();
+    // Starts a move trigger's command on its group; null when it moves nothing.
+    gameplay::GroupCommandObject* triggerMoveCommand(objects::EffectGameObject* trigger);
     void preloadMoveActions();
     void resetMovingObjects();
     void stepPlayer(gameplay::PlayerObject& player, float step);

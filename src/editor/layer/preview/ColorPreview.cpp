@@ -34,10 +34,10 @@ void startFade(gameplay::ZVEffectManager& fx, int channel, engine::Color3B to, f
                float opacity, const platform::HSVValue& hsv, int copied, bool copyOpacity) {
     ColorActionSprite* sprite = fx.getColorSprite(channel);
     if (!sprite) return;
-    ColorAction a = ColorAction::make(sprite->color, to, duration, blend, -1,
-                                      static_cast<float>(sprite->opacity) / kOpacityScale, opacity);
+    ColorAction a = ColorAction::create(sprite->color, to, duration, blend, -1,
+                                        static_cast<float>(sprite->opacity) / kOpacityScale, opacity);
     a.hsv = hsv;
-    a.copiedChannel = inTables(copied) ? copied : 0;
+    a.inheritColorIndex = inTables(copied) ? copied : 0;
     a.copyOpacity = copyOpacity;
     a.channel = channel;
     if (ColorAction* stored = fx.setColorAction(a, channel)) {

@@ -194,17 +194,31 @@ void EditorVisibility::updateGameObjects() {
         if (walking && isTriggerActive(t, x)) fx.toggleGroup(t->getTargetID(), t->settings().enableGroup);
     }
     if (fullUpdate)
-        for (int group = 0; group < kGroupSlots; ++group)
-            if (!layer_.getGroup(group).empty()) touch(group);
+        fullUpdateDisabledGroups(touchedGroups);
+    else
+        fastUpdateDisabledGroups(touchedGroups);
+    if (layer_.getPreviewMode()) updateLevelColors();
+}
+
+void EditorVisibility::fullUpdateDisabledGroups(std::vector<int> groups) {
+    std::vector<bool> listed(kGroupSlots, false);
+    for (int group : groups) listed[static_cast<std::size_t>(group)] = true;
+    for (int group = 0; group < kGroupSlots; ++group)
+        if (!listed[static_cast<std::size_t>(group)] && !layer_.getGroup(group).empty())
+            groups.push_back(group);
+    fastUpdateDisabledGroups(groups);
+}
+
+void EditorVisibility::fastUpdateDisabledGroups(const std::vector<int>& groups) {
+    gameplay::ZVEffectManager& fx = layer_.effects();
     std::unordered_set<objects::GameObject*> seen;
-    for (int group : touchedGroups) {
+    for (int group : groups) {
         bool enabled = fx.isGroupEnabled(group);
         for (objects::GameObject* o : layer_.getGroup(group)) {
             if (seen.insert(o).second) o->resetGroupDisabled();
             if (!enabled) o->groupWasDisabled();
         }
     }
-    if (layer_.getPreviewMode()) updateLevelColors();
 }
 
 }  // namespace editor

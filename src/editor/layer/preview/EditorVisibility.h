@@ -49,6 +49,11 @@ class EditorVisibility {
     bool isTriggerActive(objects::GameObject* trigger, float x) const;
 
   private:
+    // Each object of the groups takes the disabled state its groups now have: the groups the
+    // toggles target (fast), or those and every other group that holds objects (full, after
+    // the toggles themselves changed).
+    void fastUpdateDisabledGroups(const std::vector<int>& groups);
+    void fullUpdateDisabledGroups(std::vector<int> groups);
     void showPreviewColors(objects::GameObject* object);
     bool blendChanged(int channel) const;
 

@@ -27,10 +27,6 @@ bool isDefaultAction(const gameplay::ColorAction& a) {
            a.playerLink <= 0;
 }
 
-objects::OBB2D boxOfRect(const engine::Rect& r) {
-    return objects::OBB2D({r.getMidX(), r.getMidY()}, r.size.width, r.size.height, 0);
-}
-
 }  // namespace
 
 template <class F>
@@ -38,6 +34,11 @@ void EditorQueries::scan(float minX, float maxX, F&& f) {
     int first = gameplay::sectionForPos(minX) - 1;
     int last = gameplay::sectionForPos(maxX) + 1;
     layer_.sections().forRange(first, last, f);
+}
+
+const objects::OBB2D& EditorQueries::updateOBB2(const engine::Rect& r) {
+    queryBox_ = objects::OBB2D({r.getMidX(), r.getMidY()}, r.size.width, r.size.height, 0);
+    return queryBox_;
 }
 
 engine::Rect EditorQueries::getObjectRect(objects::GameObject* o, bool ignoreRotation) {
@@ -48,6 +49,8 @@ engine::Rect EditorQueries::getObjectRect(objects::GameObject* o, bool ignoreRot
         base = box.customHitBox;
     else if (box.useCustomContentSize)
         return o->getObjectRect();
+    else if (o->getObjectKey() == ObjectId::TextObject)
+        base = o->getContentSize();  // as wide as its text is laid out
     else if (o->hasSecondaryColor() || o->look().hasCustomChildren || o->getIsAnimated() || box.width <= 0 ||
              box.height <= 0)
         base = o->frameSize();
@@ -75,7 +78,7 @@ bool EditorQueries::matches(objects::GameObject* o, const engine::Rect& rect, co
 
 ObjectList EditorQueries::objectsInRect(const engine::Rect& rect, bool ignoreFilter) {
     ObjectList found;
-    objects::OBB2D box = boxOfRect(rect);
+    const objects::OBB2D& box = updateOBB2(rect);
     scan(rect.getMinX(), rect.getMaxX(), [&](objects::GameObject* o) {
         if ((ignoreFilter || validGroup(o)) && matches(o, rect, box)) found.emplace_back(o);
     });

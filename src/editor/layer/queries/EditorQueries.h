@@ -41,6 +41,8 @@ class EditorQueries {
     void pasteAtributeState(objects::GameObject* object, const ObjectList& list);
 
   private:
+    // The query rectangle as an unturned box, for matching turned objects against it.
+    const objects::OBB2D& updateOBB2(const engine::Rect& rect);
     // Whether the object matches the query box or rectangle (after getObjectRect).
     bool matches(objects::GameObject* object, const engine::Rect& rect, const objects::OBB2D& box);
     template <class F>
@@ -49,6 +51,7 @@ class EditorQueries {
 
     LevelEditorLayer& layer_;
     objects::OBB2D objectBox_;
+    objects::OBB2D queryBox_;
     bool lastRotated_ = false;
     engine::Ref<objects::GameObject> pasteState_;
 };

@@ -20,22 +20,7 @@ inline constexpr int kGroupSlots = 1101;
 enum class TriggerList : int { Pulse, Color, Alpha, Spawn, Toggle, Move };
 inline constexpr int kTriggerListCount = 6;
 
-namespace ObjectId {
-inline constexpr int StartPos = 31;
-inline constexpr int SecretCoin = 142;
-inline constexpr int ColorTrigger = 899;
-inline constexpr int MoveTrigger = 901;
-inline constexpr int TextObject = 914;
-inline constexpr int PulseTrigger = 1006;
-inline constexpr int AlphaTrigger = 1007;
-inline constexpr int ToggleTrigger = 1049;
-inline constexpr int SpawnTrigger = 1268;
-inline constexpr int KeyObject = 1275;
-inline constexpr int UserCoin = 1329;
-inline constexpr int TeleportEntry = 747;
-inline constexpr int TeleportExit = 749;
-inline constexpr int PasteState = 207;
-}  // namespace ObjectId
+namespace ObjectId = objects::ObjectId;
 
 // The list an object belongs to, or none.
 bool triggerListFor(const objects::GameObject* object, TriggerList& list);

@@ -9,7 +9,7 @@ namespace editor {
 std::string EditorClipboard::copyObjects(const ObjectPtrs& objects) {
     std::string out;
     for (objects::GameObject* obj : objects) {
-        if (obj->getObjectKey() == objects::GameObject::kTeleportExitId) continue;
+        if (obj->getObjectKey() == objects::ObjectId::TeleportExit) continue;
         out += obj->getSaveString();
         out += ';';
     }
@@ -17,7 +17,7 @@ std::string EditorClipboard::copyObjects(const ObjectPtrs& objects) {
 }
 
 bool EditorClipboard::shouldDeleteObject(const objects::GameObject* obj) {
-    if (!obj || obj->getObjectKey() == objects::GameObject::kTeleportExitId) return false;
+    if (!obj || obj->getObjectKey() == objects::ObjectId::TeleportExit) return false;
     auto* gm = state::GameManager::sharedState();
     using objects::GameObjectType;
     switch (gm->getIntGameVariable(state::GameVariable::DeleteFilter)) {

@@ -86,7 +86,8 @@ objects::GameObject* loneObject(DeleteMenu::Selection s) {
 
 }  // namespace
 
-void DeleteMenu::build(engine::Node* parent, const Actions& actions, float bottom, float barHeight) {
+void DeleteMenu::setupDeleteMenu(engine::Node* parent, const Actions& actions, float bottom,
+                                 float barHeight) {
     const engine::Size win = engine::Director::get()->getWinSize();
     menu_ = engine::Menu::create();
     const Vec2 at{win.width / 2, bottom + barHeight / 2};
@@ -146,21 +147,21 @@ void DeleteMenu::build(engine::Node* parent, const Actions& actions, float botto
     }
 
     ui::MenuItemSpriteExtra* info = ui::MenuItemSpriteExtra::create(
-        ui::spriteNamed("ZV_infoIcon_001.png"), nullptr, [](engine::Object*) { showInfo(); });
+        ui::spriteNamed("ZV_infoIcon_001.png"), nullptr, [](engine::Object*) { onDeleteInfo(); });
     info->setScale(kInfoScale);
     info->setOriginalScale(kInfoScale);
     info->setSizeMult(kInfoSizeMult);
     place(info, a + kInfoAt);
-    updateButtons({});
+    updateDeleteButtons({});
 }
 
 void DeleteMenu::update(bool shown, Selection selection) {
     if (!menu_) return;
     menu_->setVisible(shown);
-    updateButtons(selection);
+    updateDeleteButtons(selection);
 }
 
-void DeleteMenu::updateButtons(Selection selection) {
+void DeleteMenu::updateDeleteButtons(Selection selection) {
     if (!menu_) return;
     last_ = selection;
     const int filter = gm()->getIntGameVariable(gv::DeleteFilter);
@@ -198,10 +199,10 @@ void DeleteMenu::onUpdateDeleteFilter(int tag, Selection selection) {
     } else {
         g->setIntGameVariable(gv::DeleteFilter, kFilterNone);
     }
-    updateButtons(selection);
+    updateDeleteButtons(selection);
 }
 
-void DeleteMenu::showInfo() {
+void DeleteMenu::onDeleteInfo() {
     ui::FLAlertLayer::create(nullptr, "Delete Filters",
                              "<co>Only remove certain objects.</c>\n<cy>Static:</c> Blocks, Spikes...\n"
                              "<cg>Details</c>: Details, portals, triggers...\n<cl>Custom</c>: Selected "

@@ -35,13 +35,13 @@ class DeleteMenu {
     };
 
     // Builds the panel on `parent`; `bottom` is the screen's bottom edge, `barHeight` the tool bar's.
-    void build(engine::Node* parent, const Actions& actions, float bottom, float barHeight);
+    void setupDeleteMenu(engine::Node* parent, const Actions& actions, float bottom, float barHeight);
     // Shown exactly in delete mode; the buttons follow the filter and the selection.
     void update(bool shown, Selection selection);
-    void updateButtons(Selection selection);
+    void updateDeleteButtons(Selection selection);
     // A filter button's tag: 0 none, 1 details, 2 static, 3 the selected object's id.
     void onUpdateDeleteFilter(int tag, Selection selection);
-    static void showInfo();
+    static void onDeleteInfo();
 
     engine::Menu* menu() const { return menu_; }
     ui::MenuItemSpriteExtra* filterButton(int tag) const { return filters_[tag]; }

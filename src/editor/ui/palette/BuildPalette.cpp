@@ -1,6 +1,7 @@
 #include "editor/ui/palette/BuildPalette.h"
 
 #include <algorithm>
+#include <tuple>
 
 #include <fmt/format.h>
 
@@ -127,7 +128,7 @@ void BuildPalette::setup(engine::Vec2 anchor) {
         };
         ui::MenuItemToggler* toggle = ui::MenuItemToggler::create(
             makeFace("ZV_tabOff_001.png", true), makeFace("ZV_tabOn_001.png", false),
-            [this](engine::Object* sender) { selectBuildTab(static_cast<engine::Node*>(sender)->getTag()); });
+            [this](engine::Object* sender) { onSelectBuildTab(sender); });
         toggle->setDontToggle(true);
         toggle->setTag(i);
         toggle->setSizeMult(kTabSizeMult);
@@ -164,7 +165,7 @@ CreateMenuItem* BuildPalette::getCreateBtn(int key, int background) {
     if (std::find(kMarkedSelected.begin(), kMarkedSelected.end(), key) != kMarkedSelected.end())
         preview->editor().editorSelected = true;
     // The palette shows its letter in the big font, whatever font the level uses.
-    if (key == objects::GameObject::kTextObjectId) preview->updateTextObject("A", true);
+    if (key == objects::ObjectId::TextObject) preview->updateTextObject("A", true);
     if (key == kToggleTriggerId)
         if (auto* toggle = dynamic_cast<objects::EffectGameObject*>(preview)) toggle->updateSpecialColor();
     if (preview->isColorObject() && preview->editor().editorSelected)
@@ -206,13 +207,17 @@ void BuildPalette::selectBuildTab(int tab) {
     updateCreateMenu(false);
 }
 
+void BuildPalette::onSelectBuildTab(engine::Object* sender) {
+    if (auto* node = dynamic_cast<engine::Node*>(sender)) selectBuildTab(node->getTag());
+}
+
 void BuildPalette::onCreateButton(CreateMenuItem* button) {
     selectedKey_ = button->getObjectKey() == selectedKey_ ? 0 : button->getObjectKey();
     updateCreateMenu(false);
     ui_.updateGridNodeSize(selectedKey_);
 }
 
-void BuildPalette::setLook(CreateMenuItem* button, bool enabled) {
+void BuildPalette::setButtonLook(CreateMenuItem* button, bool enabled) {
     auto* face = dynamic_cast<ui::ButtonSprite*>(button->getNormalImage());
     if (!face) return;
     if (face->getBGImage()) face->getBGImage()->setColor(enabled ? kEnabledFace : kDisabledFace);
@@ -232,8 +237,8 @@ void BuildPalette::updateCreateMenu(bool revealSelected) {
     if (currentBar_) currentBar_->setVisible(build);
     tabMenu_->setVisible(build);
     if (!build) return;
-    for (auto& b : objectButtons_) setLook(b.get(), true);
-    for (auto& b : customButtons_) setLook(b.get(), true);
+    for (auto& b : objectButtons_) enableButton(b.get());
+    for (auto& b : customButtons_) enableButton(b.get());
     auto match = [&](const std::vector<engine::Ref<CreateMenuItem>>& list) -> CreateMenuItem* {
         for (auto& b : list)
             if (b->getObjectKey() == selectedKey_ && selectedKey_ != 0) return b.get();
@@ -242,7 +247,7 @@ void BuildPalette::updateCreateMenu(bool revealSelected) {
     CreateMenuItem* chosen = match(objectButtons_);
     if (!chosen) chosen = match(customButtons_);
     if (!chosen) return;
-    setLook(chosen, false);
+    disableButton(chosen);
     if (revealSelected) {
         selectBuildTab(chosen->getTab());
         currentBar_->goToPage(chosen->getPage());
@@ -266,18 +271,19 @@ std::vector<engine::Node*> BuildPalette::createCustomItems() {
         if (!s.empty()) items.push_back(menuItemFromObjectString(s, key));
     }
     if (toolButtons_.empty()) {
-        toolButtons_.emplace_back(toolButton("edit_upBtn_001.png", 5, nullptr));
-        toolButtons_.back()->setCallback([this](engine::Object*) { reorderCustomItem(true); });
-        toolButtons_.emplace_back(toolButton("edit_downBtn_001.png", 5, nullptr));
-        toolButtons_.back()->setCallback([this](engine::Object*) { reorderCustomItem(false); });
-        toolButtons_.emplace_back(toolButton("edit_addCBtn_001.png", 1, &BuildPalette::onNewCustomItem));
-        toolButtons_.emplace_back(toolButton("edit_delCBtn_001.png", 6, &BuildPalette::onDeleteCustomItem));
+        for (auto [frame, background, action] :
+             {std::tuple{"edit_upBtn_001.png", 5, &BuildPalette::orderUpCustomItem},
+              std::tuple{"edit_downBtn_001.png", 5, &BuildPalette::orderDownCustomItem},
+              std::tuple{"edit_addCBtn_001.png", 1, &BuildPalette::onNewCustomItem},
+              std::tuple{"edit_delCBtn_001.png", 6, &BuildPalette::onDeleteCustomItem}})
+            toolButtons_.emplace_back(getCreateMenuItemButton(frame, background, action));
     }
     for (auto& b : toolButtons_) items.push_back(b.get());
     return items;
 }
 
-CreateMenuItem* BuildPalette::toolButton(const char* frame, int background, void (BuildPalette::*action)()) {
+CreateMenuItem* BuildPalette::getCreateMenuItemButton(const char* frame, int background,
+                                                      void (BuildPalette::*action)()) {
     ui::ButtonSprite* face = ui::ButtonSprite::create(ui::spriteNamed(frame), 32, 0, 32, 1, true,
                                                       toolButtonFace(background), true);
     CreateMenuItem* button = CreateMenuItem::create(face, nullptr, [this, action](engine::Object*) {
@@ -352,7 +358,7 @@ void BuildPalette::onNewCustomItem() {
         return;
     }
     if (sel.empty()) return;
-    if (sel.single() && sel.single()->getObjectKey() == objects::GameObject::kTeleportExitId) return;
+    if (sel.single() && sel.single()->getObjectKey() == objects::ObjectId::TeleportExit) return;
     std::string s = EditorClipboard::copyObjects(sel.objects());
     if (s.empty()) return;
     gm()->addNewCustomObject(s);

@@ -36,6 +36,8 @@ class BuildPalette {
     void setSelectedKey(int key) { selectedKey_ = key; }
     int currentTab() const { return currentTab_; }
     void selectBuildTab(int tab);
+    // A tab toggle's press: the tab its tag numbers.
+    void onSelectBuildTab(engine::Object* sender);
     void onCreateButton(CreateMenuItem* button);
     void updateCreateMenu(bool revealSelected);
     void recreateButtonTabs();
@@ -54,12 +56,20 @@ class BuildPalette {
     void reloadCustomItems();
     void onNewCustomItem();
     void onDeleteCustomItem();
-    void reorderCustomItem(bool up);
+    // The selected custom object swaps places with its neighbour before or after it.
+    void orderUpCustomItem() { reorderCustomItem(true); }
+    void orderDownCustomItem() { reorderCustomItem(false); }
+    // A button's look: bright when it can be chosen, dimmed while it is the chosen one.
+    void enableButton(CreateMenuItem* button) { setButtonLook(button, true); }
+    void disableButton(CreateMenuItem* button) { setButtonLook(button, false); }
 
   private:
     CreateMenuItem* getCreateBtn(int key, int background);
-    CreateMenuItem* toolButton(const char* frame, int background, void (BuildPalette::*action)());
-    void setLook(CreateMenuItem* button, bool enabled);
+    // A tool button of the custom tab on the face of `background`.
+    CreateMenuItem* getCreateMenuItemButton(const char* frame, int background,
+                                            void (BuildPalette::*action)());
+    void setButtonLook(CreateMenuItem* button, bool enabled);
+    void reorderCustomItem(bool up);
 
     EditorUI& ui_;
     int selectedKey_ = 0;

@@ -38,22 +38,6 @@ state::GameManager* gm() {
     return state::GameManager::sharedState();
 }
 
-struct PauseToggle {
-    float y;
-    const char* label;
-    std::string_view variable;
-};
-constexpr PauseToggle kToggles[] = {
-    {26, "Ignore Damage", gv::PlaytestIgnoresDamage},
-    {52, "Playtest Music", gv::PlaytestMusic},
-    {78, "Follow Player", gv::PlaytestFollowsPlayer},
-    {104, "Effect lines", gv::TriggerLines},
-    {130, "Show Object Info", gv::ObjectInfo},
-    {156, "Show Grid", gv::EditorGrid},
-    {182, "Grid on top", gv::GridOnTop},
-    {208, "Show Ground", gv::EditorGround},
-    {234, "Preview Mode", gv::EditorColors},
-};
 }  // namespace
 
 EditorPauseLayer* EditorPauseLayer::create(EditorLayerHost* layer, EditorUI* editorUI) {
@@ -141,6 +125,34 @@ void EditorPauseLayer::customSetup() {
     addToggles(side);
 }
 
+namespace {
+
+struct PauseToggle {
+    float y;
+    const char* label;
+    std::string_view variable;
+    void (EditorPauseLayer::*action)();
+};
+constexpr PauseToggle kToggles[] = {
+    {26, "Ignore Damage", gv::PlaytestIgnoresDamage, &EditorPauseLayer::toggleIgnoreDamage},
+    {52, "Playtest Music", gv::PlaytestMusic, &EditorPauseLayer::togglePlaytestMusic},
+    {78, "Follow Player", gv::PlaytestFollowsPlayer, &EditorPauseLayer::toggleFollowPlayer},
+    {104, "Effect lines", gv::TriggerLines, &EditorPauseLayer::toggleEffectLines},
+    {130, "Show Object Info", gv::ObjectInfo, &EditorPauseLayer::toggleShowObjectInfo},
+    {156, "Show Grid", gv::EditorGrid, &EditorPauseLayer::toggleEditorGrid},
+    {182, "Grid on top", gv::GridOnTop, &EditorPauseLayer::toggleGridOnTop},
+    {208, "Show Ground", gv::EditorGround, &EditorPauseLayer::toggleEditorGround},
+    {234, "Preview Mode", gv::EditorColors, &EditorPauseLayer::toggleEditorColorMode},
+};
+
+// Inverts a game variable and answers its new value.
+bool invert(std::string_view variable) {
+    gm()->toggleGameVariable(variable);
+    return gm()->getGameVariable(variable);
+}
+
+}  // namespace
+
 void EditorPauseLayer::addToggles(engine::Menu* menu) {
     engine::Director* d = engine::Director::get();
     for (const PauseToggle& row : kToggles) {
@@ -151,18 +163,48 @@ void EditorPauseLayer::addToggles(engine::Menu* menu) {
         spec.buttonScale = 0.55f;
         spec.labelScale = 0.42f;
         spec.labelWidth = 85;
-        std::string_view variable = row.variable;
-        spec.callback = [this, variable](engine::Object*) {
-            gm()->toggleGameVariable(variable);
-            const bool on = gm()->getGameVariable(variable);
-            if (variable == gv::EditorGround) layer_->toggleGround(on);
-            if (variable == gv::GridOnTop) layer_->setGridOnTop(on);
-            if (variable == gv::EditorColors) layer_->updateEditorMode();
-            if (variable == gv::ObjectInfo)
-                if (EditorUI* editorUI = EditorUI::live()) editorUI->toggleObjectInfoLabel();
-        };
+        spec.callback = [this, action = row.action](engine::Object*) { (this->*action)(); };
         ui::createToggleButton(spec, menu, this);
     }
+}
+
+// The playtest, the grid layer and the effect-line drawing read these when they run.
+void EditorPauseLayer::toggleIgnoreDamage() {
+    invert(gv::PlaytestIgnoresDamage);
+}
+
+void EditorPauseLayer::togglePlaytestMusic() {
+    invert(gv::PlaytestMusic);
+}
+
+void EditorPauseLayer::toggleFollowPlayer() {
+    invert(gv::PlaytestFollowsPlayer);
+}
+
+void EditorPauseLayer::toggleEffectLines() {
+    invert(gv::TriggerLines);
+}
+
+void EditorPauseLayer::toggleEditorGrid() {
+    invert(gv::EditorGrid);
+}
+
+void EditorPauseLayer::toggleShowObjectInfo() {
+    invert(gv::ObjectInfo);
+    if (EditorUI* editorUI = EditorUI::live()) editorUI->toggleObjectInfoLabel();
+}
+
+void EditorPauseLayer::toggleGridOnTop() {
+    layer_->setGridOnTop(invert(gv::GridOnTop));
+}
+
+void EditorPauseLayer::toggleEditorGround() {
+    layer_->toggleGround(invert(gv::EditorGround));
+}
+
+void EditorPauseLayer::toggleEditorColorMode() {
+    invert(gv::EditorColors);
+    layer_->updateEditorMode();
 }
 
 void EditorPauseLayer::keyDown(int key) {
@@ -209,8 +251,16 @@ void EditorPauseLayer::onSaveAndExit() {
     busy_ = true;
     setKeypadEnabled(false);
     saveLevel();
+    onExitEditor();
+}
+
+void EditorPauseLayer::onExitEditor() {
     layer_->markLeaving();
     gm()->returnToLastScene(layer_->getLevel());
+}
+
+void EditorPauseLayer::doResetUnused() {
+    layer_->resetUnusedColorChannels();
 }
 
 void EditorPauseLayer::onExitNoSave() {
@@ -236,10 +286,9 @@ void EditorPauseLayer::FLAlert_Clicked(ui::FLAlertLayer* alert, bool second) {
     if (!second) return;
     if (alert->getTag() == kExitTag) {
         busy_ = true;
-        layer_->markLeaving();
-        gm()->returnToLastScene(layer_->getLevel());
+        onExitEditor();
     } else if (alert->getTag() == kResetColorsTag) {
-        layer_->resetUnusedColorChannels();
+        doResetUnused();
     }
 }
 

@@ -37,7 +37,20 @@ class EditorPauseLayer : public ui::BlockLayer, public ui::FLAlertLayerProtocol 
     void onResetUnusedColors();
     void uncheckAllPortals();
     void onSong();
+    // The editor switches, each inverting its game variable.
+    void toggleIgnoreDamage();
+    void togglePlaytestMusic();
+    void toggleFollowPlayer();
+    void toggleEffectLines();
+    void toggleShowObjectInfo();
+    void toggleEditorGrid();
+    void toggleGridOnTop();
+    void toggleEditorGround();
+    void toggleEditorColorMode();
     void saveLevel();
+    // Back to the screen the editor was opened from.
+    void onExitEditor();
+    void doResetUnused();
     bool isBusy() const { return busy_; }
     // The length text of a level whose last object is at x.
     static std::string lengthText(float seconds);

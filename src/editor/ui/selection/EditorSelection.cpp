@@ -26,7 +26,7 @@ ObjectPtrs EditorSelection::objects() const {
 ObjectPtrs EditorSelection::selectedObjects() const {
     ObjectPtrs out;
     for (objects::GameObject* obj : objects())
-        if (obj->getObjectKey() != objects::GameObject::kTeleportExitId) out.push_back(obj);
+        if (obj->getObjectKey() != objects::ObjectId::TeleportExit) out.push_back(obj);
     return out;
 }
 

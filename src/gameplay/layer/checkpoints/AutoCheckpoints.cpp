@@ -29,14 +29,14 @@ void AutoCheckpoints::reset() {
     coolDown_ = false;
 }
 
-void AutoCheckpoints::step(PlayerMotion& player) {
+void AutoCheckpoints::updateCheckpointTest(PlayerMotion& player) {
     if (player.landedFlag) {
-        tryPlace(player);
+        tryPlaceCheckpoint(player);
         player.landedFlag = false;
     }
     if (player.isFlying() && ++flyingCounter_ > kFlyingInterval - 1) {
         flyingCounter_ = 0;
-        tryPlace(player);
+        tryPlaceCheckpoint(player);
     }
     if (coolDown_ && clock_() - coolDownStart_ > kCoolDown) coolDown_ = false;
 }
@@ -46,7 +46,7 @@ bool AutoCheckpoints::placedJustBefore() {
     return coolDown_;
 }
 
-void AutoCheckpoints::tryPlace(PlayerMotion& player) {
+void AutoCheckpoints::tryPlaceCheckpoint(PlayerMotion& player) {
     const float d = spacing(player);
     const float x = player.position.x;
     const CheckpointObject* last = host_.last();

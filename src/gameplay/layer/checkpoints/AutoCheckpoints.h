@@ -29,7 +29,7 @@ class AutoCheckpoints {
     explicit AutoCheckpoints(Host host, Clock clock = {});
 
     // Once a sub-step, after the collisions.
-    void step(PlayerMotion& player);
+    void updateCheckpointTest(PlayerMotion& player);
     // A new attempt or a change of vehicle: the held checkpoint goes.
     void dropPending() { pending_.reset(); }
     void reset();
@@ -41,7 +41,7 @@ class AutoCheckpoints {
     const CheckpointObject* pending() const { return pending_.get(); }
 
   private:
-    void tryPlace(PlayerMotion& player);
+    void tryPlaceCheckpoint(PlayerMotion& player);
 
     Host host_;
     Clock clock_;

@@ -42,7 +42,9 @@ float lowPadFactor(const PlayerMotion& m) {
 
 }  // namespace
 
-bool circleIntersectsRect(engine::Point c, float radius, const engine::Rect& r) {
+bool objectIntersectsCircle(const engine::Rect& r, const objects::GameObject* object) {
+    const engine::Point c = object->getRealPosition();
+    const float radius = object->getObjectRadius();
     if (r.containsPoint(c)) return true;
     const engine::Point corners[] = {{r.getMaxX(), r.getMaxY()},
                                      {r.getMaxX(), r.getMinY()},
@@ -55,8 +57,7 @@ bool circleIntersectsRect(engine::Point c, float radius, const engine::Rect& r) 
 
 bool CollisionPass::overlaps(PlayerObject& player, LevelObject& entry, const engine::Rect& rect) const {
     objects::GameObject* o = entry.object();
-    float radius = o->getObjectRadius();
-    if (radius > 0) return circleIntersectsRect(o->getRealPosition(), radius, rect);
+    if (o->getObjectRadius() > 0) return objectIntersectsCircle(rect, o);
     engine::Rect box = entry.type() == T::Slope ? o->getObjectRect(kSlopeSweepFactor, kSlopeSweepFactor)
                                                 : o->getObjectRect();
     if (!box.intersectsRect(rect)) return false;

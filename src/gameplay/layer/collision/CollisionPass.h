@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/base/Types.h"
+#include "objects/core/GameObject.h"
 #include "objects/hitbox/OBB2D.h"
 
 namespace gameplay {
@@ -42,9 +43,9 @@ class CollisionPass {
     std::vector<LevelObject*> hazards_;
 };
 
-// A circle (centre, radius) overlaps a rect: the rect holds the centre or a
-// corner lies closer than the radius.
-bool circleIntersectsRect(engine::Point centre, float radius, const engine::Rect& rect);
+// A round object (its circle about its real position) overlaps the player's
+// rect: the rect holds the centre or a corner lies closer than the radius.
+bool objectIntersectsCircle(const engine::Rect& playerRect, const objects::GameObject* object);
 
 // A hit rect as a box turned clockwise by degrees on screen, as objects turn.
 objects::OBB2D turnedPlayerBox(const engine::Rect& rect, float degrees);

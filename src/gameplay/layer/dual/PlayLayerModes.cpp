@@ -85,10 +85,42 @@ void PlayLayer::switchToRobotMode(PlayerObject* player, objects::GameObject* por
 }
 
 void PlayLayer::willSwitchToMode(int type, PlayerObject* player) {
-    // Leaving a flying mode stops the glitter.
-    const bool wasFlying = player->motion().isFlying();
-    player->motion().switchedToMode(type, *this);
-    if (wasFlying && !player->motion().isFlying()) toggleGlitter(false);
+    if (type != PortalType::Ship) exitFlyMode(player);
+    if (type != PortalType::Ball) exitRollMode(player);
+    if (type != PortalType::Ufo) exitBirdMode(player);
+    if (type != PortalType::Wave) exitDartMode(player);
+    if (type != PortalType::Robot) exitRobotMode(player);
+}
+
+void PlayLayer::exitFlyMode(PlayerObject* player) {
+    if (!player->motion().flyMode) return;
+    player->motion().toggleFlyMode(false, *this);
+    exitAirMode();
+}
+
+void PlayLayer::exitBirdMode(PlayerObject* player) {
+    if (!player->motion().birdMode) return;
+    player->motion().toggleBirdMode(false, *this);
+    exitAirMode();
+}
+
+void PlayLayer::exitDartMode(PlayerObject* player) {
+    if (!player->motion().dartMode) return;
+    player->motion().toggleDartMode(false, *this);
+    exitAirMode();
+}
+
+void PlayLayer::exitAirMode() {
+    // The glitter of the flying modes stops when one is left.
+    toggleGlitter(false);
+}
+
+void PlayLayer::exitRollMode(PlayerObject* player) {
+    player->motion().toggleRollMode(false, *this);
+}
+
+void PlayLayer::exitRobotMode(PlayerObject* player) {
+    player->motion().toggleRobotMode(false, *this);
 }
 
 void PlayLayer::updateDualGround(PlayerObject* player, int type, bool instant) {
@@ -232,16 +264,16 @@ void PlayLayer::toggleDualMode(objects::GameObject* portal, bool on, PlayerObjec
     player2_->motion().dualMode = on;
     if (on) {
         spawnPlayer2();
-        if (isTwoPlayer()) player2_->motion().releaseButton();
+        if (isTwoPlayer()) player2_->motion().releaseButton(*this);
         if (!instant)
-            for (int id : {1, 2})
-                if (PlayerVisuals* v = pictures_.of(id)) v->spawnDualCircle();
+            for (PlayerObject* p : {player1_.get(), player2_.get()})
+                if (PlayerVisuals* v = pictures_.of(p->getID())) v->spawnDualCircle(p->motion());
         if (portal) dualModeCamera_ = portal;
         if (player) playerWillSwitchMode(player, portal);
         return;
     }
     if (player) playExitDualEffect(getOtherPlayer(player));
-    if (player == player2_.get()) player1_->motion().copyAttributes(player2_->motion());
+    if (player == player2_.get()) player1_->copyAttributes(*player2_, *this);
     removePlayer2();
     if (PlayerVisuals* v = pictures_.of(1))
         v->spawnPortalCircle(player1_->motion(), kDualOffCircle, kPortalCircleSize);
@@ -267,16 +299,22 @@ void PlayLayer::enterDualMode(objects::GameObject* portal, bool instant) {
 }
 
 void PlayLayer::spawnPlayer2() {
-    player2_->motion().resetObject(player1_->motion().position);
+    // Player 2 restarts quietly, then takes player 1's place; its pictures
+    // follow each step.
+    PlayerMotion& m = player2_->motion();
+    m.disableEffects = true;
+    m.resetObject(player1_->motion().position);
     if (!player2_->getParent()) batch(Batch::Player)->addChild(player2_.get(), 9);
-    player2_->motion().spawnFromPlayer(player1_->motion());
-    player2_->motion().dualMode = true;
+    pictures_.showPlayer2(true, m);
+    player2_->spawnFromPlayer(*player1_, *this);
+    m.dualMode = true;
+    m.disableEffects = false;
     player2_->syncPosition();
-    pictures_.showPlayer2(true, player2_->motion());
+    if (PlayerVisuals* v = pictures_.of(2)) v->syncPosition(m);
 }
 
 void PlayLayer::removePlayer2() {
-    player2_->motion().releaseButton();
+    player2_->motion().releaseButton(*this);
     if (player2_->getParent()) player2_->removeFromParentAndCleanup(false);
     pictures_.showPlayer2(false, player2_->motion());
 }

@@ -36,16 +36,16 @@ void InputRecord::recordAction(bool press, int playerId) {
 
 void InputRecord::writePending() {
     if (!pending1_.empty()) {
-        write(pending1_.front(), 1);
+        saveRecordAction(pending1_.front(), 1);
         pending1_.pop_front();
     }
     if (!pending2_.empty()) {
-        write(pending2_.front(), 2);
+        saveRecordAction(pending2_.front(), 2);
         pending2_.pop_front();
     }
 }
 
-void InputRecord::write(bool press, int playerId) {
+void InputRecord::saveRecordAction(bool press, int playerId) {
     if (twoPlayer_)
         fmt::format_to(std::back_inserter(record_), "{:.2f};{};{};", time_, press ? 1 : 0,
                        playerId == 1 ? 1 : 0);

@@ -42,7 +42,8 @@ class InputRecord {
     void updateReplay(double t, const std::function<void(bool press, int player)>& fire);
 
   private:
-    void write(bool press, int playerId);
+    // Appends one entry in the record's format.
+    void saveRecordAction(bool press, int playerId);
 
     std::string record_;
     double time_ = 0;

@@ -79,7 +79,7 @@ void PlayerPictures::showPlayer2(bool shown, const PlayerMotion& m) {
         return;
     }
     if (!v->getParent()) batch->addChild(v, kPlayerZ - 1);
-    v->resetVisuals(m, false);
+    v->resetVisuals(m, true);  // the play layer holds the effects back with `disableEffects`
 }
 
 }  // namespace gameplay

@@ -76,8 +76,8 @@ void PlayerMotion::preCollision() {
 }
 
 void PlayerMotion::storeCollision(bool top, int id) {
-    // The level's floor and corridor edges are no object.
-    if (id == 0) return;
+    // The level's floor and corridor edges count as id 0, so standing on the
+    // floor keeps the bottom log filled like standing on a block.
     int& last = top ? lastTopId : lastBottomId;
     if (id == last) return;
     last = id;

@@ -31,6 +31,8 @@ enum class PlayerEvent {
     SizeChanged,
     SpeedChanged,  // to a different speed, not while restoring: the speed particles
     SpeedSet,      // after every speed setting: the robot's pace and the ball's roll
+    StreakPoint,   // the button went down or up: a wave turns a corner of its trail
+    JumpLanded,    // a grounded vehicle came down from a jump, pad, ring or flip: its streak stops
 };
 
 class PlayerHost {
@@ -44,6 +46,12 @@ class PlayerHost {
     virtual void destroyPlayer(PlayerMotion& player) {}
     // A level restart that shows no effects (the flip streak stays off).
     virtual bool isCleanReset() const { return false; }
+    // The layer is putting the level back to its start: portal and size
+    // effects stay off meanwhile.
+    virtual bool getIsResetting() const { return false; }
+    // The jump button went down or up; the play layer writes it into the
+    // attempt's input record.
+    virtual void recordAction(bool press, PlayerMotion& player) {}
 
     // Gravity changes of rings go through the layer so that dual mode can
     // link both players; the default flips this player only.

@@ -29,6 +29,7 @@ constexpr float kGroundHeight = 30;
 constexpr engine::Size kObjectBox{30, 30};
 constexpr engine::Size kWaveObjectBox{10, 10};
 constexpr float kRobotBoostLimit = 1.5f;
+constexpr double kJumpStep = 0.01, kSpeedStep = 0.005, kGravityStep = 0.001;
 
 }  // namespace
 
@@ -62,8 +63,11 @@ engine::Rect PlayerMotion::getObjectRect(float scaleX, float scaleY) const {
     return scaledRect(getObjectRect(), scaleX, scaleY);
 }
 
-void PlayerMotion::pushButton(PlayerHost& host) {
+void PlayerMotion::pushButton(PlayerHost& host, PlayerButton button) {
     if (isLocked) return;
+    if (!buttonDown(button)) host.playerEvent(*this, PlayerEvent::StreakPoint);
+    if (button != PlayerButton::Jump) return;
+    host.recordAction(true, *this);
     upKeyDown = true;
     upKeyPressed = true;
     if (touchedRing) {
@@ -74,7 +78,10 @@ void PlayerMotion::pushButton(PlayerHost& host) {
     if (canJump) updateJump(0, host);
 }
 
-void PlayerMotion::releaseButton() {
+void PlayerMotion::releaseButton(PlayerHost& host, PlayerButton button) {
+    if (buttonDown(button)) host.playerEvent(*this, PlayerEvent::StreakPoint);
+    if (button != PlayerButton::Jump) return;
+    host.recordAction(false, *this);
     upKeyDown = false;
     upKeyPressed = false;
     releasedSinceJump = true;
@@ -83,10 +90,12 @@ void PlayerMotion::releaseButton() {
 void PlayerMotion::resetObject(engine::Point start) {
     restoring = true;
     PlayerMotion fresh;
-    // What survives a restart: identity, dual link and the clock.
+    // What survives a restart: identity, dual link, the clock and whether
+    // the layer wants the restart's effects.
     fresh.isSecondPlayer = isSecondPlayer;
     fresh.dualMode = dualMode;
     fresh.clkTimer = clkTimer;
+    fresh.disableEffects = disableEffects;
     fresh.restoring = true;
     *this = fresh;
     position = start;
@@ -94,9 +103,9 @@ void PlayerMotion::resetObject(engine::Point start) {
     restoring = false;
 }
 
-void PlayerMotion::lockPlayer() {
+void PlayerMotion::lockPlayer(PlayerHost& host) {
     isLocked = true;
-    releaseButton();
+    releaseButton(host);
     onGround = false;
 }
 
@@ -105,13 +114,18 @@ void PlayerMotion::playerTeleported() {
     lastGroundPos = {};
 }
 
-void PlayerMotion::copyAttributes(const PlayerMotion& other) {
+void PlayerMotion::copyAttributes(const PlayerMotion& other, PlayerHost& host) {
     restoring = true;
     clkTimer = other.clkTimer;
     position = other.position;
+    // The previous position comes along, so the step measured from it stays
+    // one step's movement (the groups that follow the player read it).
     previousPosition = other.previousPosition;
-    NullHost host;
+    lastYVel = other.lastYVel;
     flipGravity(other.gravityFlipped, true, host);
+    const bool modeChanged = flyMode != other.flyMode || birdMode != other.birdMode ||
+                             rollMode != other.rollMode || dartMode != other.dartMode ||
+                             robotMode != other.robotMode;
     flyMode = other.flyMode;
     birdMode = other.birdMode;
     rollMode = other.rollMode;
@@ -119,26 +133,51 @@ void PlayerMotion::copyAttributes(const PlayerMotion& other) {
     robotMode = other.robotMode;
     groundHeight = other.groundHeight;
     objectBox = other.objectBox;
+    if (modeChanged) host.playerEvent(*this, PlayerEvent::ModeChanged);
     timeMod = other.timeMod;
     playerXVelocity = other.playerXVelocity;
     jumpAccel = other.jumpAccel;
     gravity = other.gravity;
-    playerScale = other.playerScale;
+    host.playerEvent(*this, PlayerEvent::SpeedSet);
+    togglePlayerScale(other.isMini(), host);
     yVelocity = other.yVelocity;
     restoring = false;
     upKeyDown = other.upKeyDown;
     upKeyPressed = other.upKeyPressed;
 }
 
-void PlayerMotion::spawnFromPlayer(const PlayerMotion& other) {
-    copyAttributes(other);
-    NullHost host;
-    restoring = true;
+void PlayerMotion::spawnFromPlayer(const PlayerMotion& other, PlayerHost& host) {
+    copyAttributes(other, host);
     flipGravity(!other.gravityFlipped, true, host);
-    restoring = false;
     yVelocity = -other.yVelocity;
     canJump = false;
     onGround = false;
+    if (dartMode) host.playerEvent(*this, PlayerEvent::StreakPoint);
+}
+
+// Each tuning key nudges one value by its own step.
+void PlayerMotion::tune(double& value, double delta) {
+    value += delta;
+    logValues();
+}
+
+void PlayerMotion::yStartUp() {
+    tune(jumpAccel, kJumpStep);
+}
+void PlayerMotion::yStartDown() {
+    tune(jumpAccel, -kJumpStep);
+}
+void PlayerMotion::speedUp() {
+    tune(playerXVelocity, kSpeedStep);
+}
+void PlayerMotion::speedDown() {
+    tune(playerXVelocity, -kSpeedStep);
+}
+void PlayerMotion::gravityUp() {
+    tune(gravity, kGravityStep);
+}
+void PlayerMotion::gravityDown() {
+    tune(gravity, -kGravityStep);
 }
 
 void PlayerMotion::setModeFlag(bool& flag, bool on, int portalType, PlayerHost& host) {

@@ -35,6 +35,9 @@ inline constexpr int Gravity = 13;
 inline constexpr int GravityJump = 29;
 }  // namespace RingType
 
+// The buttons a player answers to; only the jump button moves it.
+enum class PlayerButton : int { Jump = 1 };
+
 inline constexpr float kNormalScale = 1.0f;
 inline constexpr float kMiniScale = 0.6f;
 inline constexpr float kDefaultSpeed = 0.9f;
@@ -59,6 +62,7 @@ struct PlayerMotion {
     bool boosted = false;  // the flying caps do not apply while set
     float robotBoostTime = 0;
     bool jumpFlag = false;
+    double lastJumpTime = 0;  // wall-clock seconds of the last jump
     bool landedFlag = false;
     bool isLocked = false;
     bool isDead = false;
@@ -89,6 +93,9 @@ struct PlayerMotion {
     bool robotMode = false;
     bool dualMode = false;
     bool isSecondPlayer = false;
+    // Set by the play layer while it brings player 2 in: the restart shows
+    // no blink and no circles.
+    bool disableEffects = false;
 
     // --- Collision state
     float topContact = 0;  // 0: none met this step
@@ -143,13 +150,27 @@ struct PlayerMotion {
     engine::Point lastMovement() const { return position - previousPosition; }
 
     // --- Input and lifecycle
-    void pushButton(PlayerHost& host);
-    void releaseButton();
+    void pushButton(PlayerHost& host, PlayerButton button = PlayerButton::Jump);
+    void releaseButton(PlayerHost& host, PlayerButton button = PlayerButton::Jump);
+    bool buttonDown(PlayerButton button) const { return button == PlayerButton::Jump && upKeyDown; }
     void resetObject(engine::Point start);
-    void lockPlayer();
+    void lockPlayer(PlayerHost& host);
     void playerTeleported();
-    void copyAttributes(const PlayerMotion& other);
-    void spawnFromPlayer(const PlayerMotion& other);
+    // Takes the other player's place, gravity, vehicle, speed, size and
+    // vertical speed (the pictures follow through the host), then its button.
+    void copyAttributes(const PlayerMotion& other, PlayerHost& host);
+    // Player 2 entering dual mode: the other's copy with gravity and
+    // vertical speed turned the other way.
+    void spawnFromPlayer(const PlayerMotion& other, PlayerHost& host);
+
+    // --- Tuning keys of a test build: jump speed, horizontal speed and gravity
+    void yStartUp();
+    void yStartDown();
+    void speedUp();
+    void speedDown();
+    void gravityUp();
+    void gravityDown();
+    void logValues() const {}
 
     // --- Modes, size, speed and gravity
     void toggleFlyMode(bool on, PlayerHost& host);
@@ -192,8 +213,11 @@ struct PlayerMotion {
     bool preSlopeCollision(float step, CollisionBody* slope, PlayerHost& host);
     float getModifiedSlopeYVel() const;
     bool isBoostValid(double v) const;
+    // The slope speed is set by the contact alone; this hook changes nothing.
+    void updateSlopeYVelocity(float v) {}
 
   private:
+    void tune(double& value, double delta);
     void switchFlyingMode(bool& flag, bool on, int portalType, PlayerHost& host);
     void setModeFlag(bool& flag, bool on, int portalType, PlayerHost& host);
     // A death met by the collision response; false when a replay ignores it.

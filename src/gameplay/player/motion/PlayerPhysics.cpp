@@ -4,6 +4,7 @@
 // rounded to float before it is widened again.
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 
 #include "gameplay/player/motion/CollisionBody.h"
@@ -55,6 +56,13 @@ double toFloat(double value) {
     return static_cast<double>(static_cast<float>(value));
 }
 
+// The system clock in seconds, to the microsecond.
+double wallClockSeconds() {
+    using namespace std::chrono;
+    return static_cast<double>(duration_cast<microseconds>(system_clock::now().time_since_epoch()).count()) /
+           1e6;
+}
+
 }  // namespace
 
 void PlayerMotion::update(float step, PlayerHost& host) {
@@ -100,6 +108,7 @@ void PlayerMotion::updateJump(float t, PlayerHost& host) {
                 yVelocity = gravityFlipped ? std::max(yVelocity, cap) : std::min(yVelocity, cap);
             }
             jumpFlag = true;
+            lastJumpTime = wallClockSeconds();
             hasJumped = true;
             host.incrementJumps(*this);
             host.playerEvent(*this, PlayerEvent::Jumped);
@@ -282,7 +291,10 @@ void PlayerMotion::hitGround(bool noEffects, PlayerHost& host) {
     onGround = true;
     canJump = true;
     groundParticleSide = true;
-    if (!isFlying() && jumpFlag) landedFlag = true;
+    if (!isFlying() && jumpFlag) {
+        landedFlag = true;
+        host.playerEvent(*this, PlayerEvent::JumpLanded);
+    }
     jumpFlag = false;
     lastGroundPos = position;
     rotationRunning = false;

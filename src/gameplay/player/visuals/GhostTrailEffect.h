@@ -36,8 +36,14 @@ class GhostTrailEffect : public engine::Node {
     void doBlendAdditive();
 
     engine::Sprite* getTarget() const { return target_.get(); }
+    void setTarget(engine::Sprite* sprite) { target_ = sprite; }
+    engine::Node* getPosTarget() const { return posTarget_.get(); }
     void setPosTarget(engine::Node* node) { posTarget_ = node; }
+    engine::Node* getPTarget() const { return pTarget_.get(); }
     void setPTarget(engine::Node* node) { pTarget_ = node; }
+    float getInterval() const { return interval_; }
+    float getLife() const { return life_; }
+    bool getFadeMode() const { return fadeMode_; }
     float getEndScale() const { return endScale_; }
     float getStartAlpha() const { return startAlpha_; }
     void setStartAlpha(float a) { startAlpha_ = a; }
@@ -49,6 +55,7 @@ class GhostTrailEffect : public engine::Node {
     void setBlendFunc(engine::BlendFunc b) { blend_ = b; }
     engine::Vec2 getOffset() const { return offset_; }
     void setOffset(engine::Vec2 o) { offset_ = o; }
+    GhostTrailDelegate* getDelegate() const { return delegate_; }
     void setDelegate(GhostTrailDelegate* d) { delegate_ = d; }
 
   private:

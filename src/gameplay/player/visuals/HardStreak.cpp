@@ -16,12 +16,15 @@ HardStreak* HardStreak::create() {
 
 bool HardStreak::init() {
     if (!engine::DrawNode::init()) return false;
-    // One stroke at start-up so that the first real one needs no set-up.
+    firstSetup();
+    return true;
+}
+
+void HardStreak::firstSetup() {
     addPoint({0, 0});
     endPoint_ = {10, 10};
     updateStroke();
     reset();
-    return true;
 }
 
 void HardStreak::reset() {

@@ -17,6 +17,8 @@ class HardStreak : public engine::DrawNode {
 
     static HardStreak* create();
     bool init() override;
+    // One stroke at start-up so that the first real one needs no set-up.
+    void firstSetup();
 
     void addPoint(engine::Vec2 p) { points_.push_back(p); }
     void reset();

@@ -8,7 +8,6 @@
 namespace gameplay::rotation {
 
 namespace {
-constexpr float kToRad = 0.017453292f, kToDeg = 57.29578f;
 constexpr float kBaseRate = 0.175f;
 constexpr float kGroundedShare = 3;
 constexpr float kShipShare = 0.5f;
@@ -20,7 +19,7 @@ struct SpeedRow {
 constexpr SpeedRow kSpeedFactors[] = {{0.7f, 1.2405638f}, {1.1f, 0.80424345f}, {1.3f, 0.6657693f}};
 
 float slerpDegrees(float current, float target, float t) {
-    return objects::Slerp2D(current * kToRad, target * kToRad, t) * kToDeg;
+    return objects::Slerp2D(current * kToRad, target * kToRad, t) * kRadToDeg;
 }
 }  // namespace
 
@@ -64,7 +63,7 @@ float shipStep(const PlayerMotion& m, float current, engine::Vec2 moved, float d
         rate = m.isMini() ? 0.4f : 0.25f;
     }
     if (m.didStick) rate *= 0.25f;
-    return objects::Slerp2D(current * kToRad, target, std::min(rate * dt, dt)) * kToDeg;
+    return objects::Slerp2D(current * kToRad, target, std::min(rate * dt, dt)) * kRadToDeg;
 }
 
 }  // namespace gameplay::rotation

@@ -16,6 +16,7 @@ inline constexpr float kBoostTurnTime = 0.8666667f, kMiniBoostTurnTime = 0.66666
 inline constexpr float kBallRollDegrees = 120, kBallRollTime = 0.2f;
 inline constexpr float kBallEasedDegrees = -340, kBallEasedTime = 0.8f, kBallEasedRate = 1.2f;
 inline constexpr float kMiniRollShare = 0.8f;
+inline constexpr float kToRad = 0.017453292f, kRadToDeg = 57.29578f;
 
 // Distance per frame unit at the speed, against speed 0.9.
 float speedFactor(float speed);

@@ -219,21 +219,81 @@ void PlayerVisuals::setVisible(bool visible) {
     if (glowHolder_) glowHolder_->setVisible(visible);
 }
 
+void PlayerVisuals::setScale(float s) {
+    engine::Sprite::setScale(s);
+    if (glowHolder_) glowHolder_->setScale(s);
+}
+
+void PlayerVisuals::setScaleX(float s) {
+    engine::Sprite::setScaleX(s);
+    if (glowHolder_) glowHolder_->setScaleX(s);
+}
+
+void PlayerVisuals::setScaleY(float s) {
+    engine::Sprite::setScaleY(s);
+    if (glowHolder_) glowHolder_->setScaleY(s);
+}
+
+void PlayerVisuals::setRotation(float degrees) {
+    engine::Sprite::setRotation(degrees);
+    if (glowHolder_) glowHolder_->setRotation(degrees);
+}
+
+void PlayerVisuals::setFlipX(bool flip) {
+    engine::Sprite::setFlipX(flip);
+    for (engine::Sprite* s : {icon_, iconSecond_, ship_, shipSecond_, dome_, iconGlow_, shipGlow_})
+        if (s) s->setFlipX(flip);
+    if (glowHolder_) glowHolder_->setFlipX(flip);
+}
+
+void PlayerVisuals::setFlipY(bool flip) {
+    engine::Sprite::setFlipY(flip);
+    if (glowHolder_) glowHolder_->setFlipY(flip);
+}
+
+const PlayerHost* PlayerVisuals::playHost() const {
+    if (!setup_.inPlayLayer) return nullptr;
+    const auto* host = dynamic_cast<const PlayerHost*>(state::GameManager::sharedState()->getPlayLayer());
+    return host && host->isPlayLayer() ? host : nullptr;
+}
+
+bool PlayerVisuals::layerResetting() const {
+    const PlayerHost* host = playHost();
+    return host && host->getIsResetting();
+}
+
+bool PlayerVisuals::layerCleanReset() const {
+    const PlayerHost* host = playHost();
+    return host && host->isCleanReset();
+}
+
+Color3B PlayerVisuals::streakColor() const {
+    // The wave's streak is plain white, or black on a black icon.
+    if (modes_[static_cast<int>(PlayerMode::Wave)]) return isBlack(icon_->getColor()) ? kBlack : kWhite;
+    return streakId_ == 2 ? kWhite : glowColor2_;
+}
+
+Vec2 PlayerVisuals::pointIn(const engine::Node* target, Vec2 local) const {
+    const engine::Node* parent = target ? target->getParent() : nullptr;
+    if (!parent || !getParent()) return getPosition() + local;
+    return parent->convertToNodeSpace(convertToWorldSpace(local));
+}
+
 void PlayerVisuals::updateGlowColor() {
     Color3B main = icon_->getColor(), second = iconSecond_->getColor();
-    glow1_ = mainGlowColor(main, second);
-    glow2_ = secondGlowColor(main, second);
+    glowColor1_ = mainGlowColor(main, second);
+    glowColor2_ = secondGlowColor(main, second);
     for (PlayerParticle p :
          {PlayerParticle::GroundDrag, PlayerParticle::Land1, PlayerParticle::Land2, PlayerParticle::Burst})
         withParticle(particle(p), [&](engine::ParticleSystem& s) {
-            s.setStartColor(toColor4F(glow1_));
-            if (p == PlayerParticle::Burst) s.setEndColor(toColor4F(glow1_));
+            s.setStartColor(toColor4F(glowColor1_));
+            if (p == PlayerParticle::Burst) s.setEndColor(toColor4F(glowColor1_));
         });
-    if (streak_ && streakId_ != 2) streak_->setColor(glow2_);
+    if (streak_) streak_->setColor(streakColor());
     if (setup_.inPlayLayer || modes_[static_cast<int>(PlayerMode::Wave)]) waveTrail_->setColor(main);
-    iconGlow_->setColor(glow2_);
-    shipGlow_->setColor(glow2_);
-    if (robot_) robot_->updateGlowColor(glow2_, false);
+    iconGlow_->setColor(glowColor2_);
+    shipGlow_->setColor(glowColor2_);
+    if (robot_) robot_->updateGlowColor(glowColor2_, false);
     updatePlayerGlow();
 }
 
@@ -305,10 +365,6 @@ void PlayerVisuals::updatePlayerScale(const PlayerMotion& m) {
     bool negate = m.gravityFlipped && (m.isFlying() || m.robotMode);
     setScaleX(s);
     setScaleY(negate ? -s : s);
-    if (glowHolder_) {
-        glowHolder_->setScaleX(s);
-        glowHolder_->setScaleY(negate ? -s : s);
-    }
 }
 
 void PlayerVisuals::updateRobotAnimationSpeed(const PlayerMotion& m) {
@@ -364,7 +420,7 @@ void PlayerVisuals::modeOn(const PlayerMotion& m, PlayerMode mode) {
             dome_->setVisible(ufo);
             updatePlayerGlow();
             withParticle(particle(PlayerParticle::Trail), [&](engine::ParticleSystem& p) {
-                if (ufo) p.setStartColor(toColor4F(glow2_));
+                if (ufo) p.setStartColor(toColor4F(glowColor2_));
                 p.resetSystem();
             });
             withParticle(particle(PlayerParticle::ShipFire), [](engine::ParticleSystem& p) {
@@ -391,11 +447,11 @@ void PlayerVisuals::modeOn(const PlayerMotion& m, PlayerMode mode) {
             activateStreak(m);
             waveTrail_->reset();
             placeStreakPoint(m);
-            if (setup_.inPlayLayer && !m.restoring && layer()) {
+            if (setup_.inPlayLayer && !m.restoring && !layerResetting() && layer()) {
                 ui::CircleWave* c = ui::CircleWave::create(10, 60, 0.4f, false);
                 c->setCircleMode(ui::CircleMode::Outline);
                 c->setLineWidth(4);
-                c->setColor(glow1_);
+                c->setColor(glowColor1_);
                 c->setPosition(m.portalP);
                 addCircle(c);
             }
@@ -404,6 +460,9 @@ void PlayerVisuals::modeOn(const PlayerMotion& m, PlayerMode mode) {
         case PlayerMode::Robot:
             stopRotation();
             setRotation(0);
+            // The hidden icon holds the robot's first picture, which ghosts copy.
+            iconFrame_ = iconFrame("robot", std::clamp(gm->getPlayerRobot(), 1, kMaxRobotId), "01_");
+            showFrame(icon_, iconFrame_);
             icon_->setVisible(false);
             if (robot_) {
                 robot_->setVisible(true);
@@ -470,9 +529,10 @@ void PlayerVisuals::resetPlayerIcon(const PlayerMotion& m) {
         s.setStartColor(toColor4F(kTrailStart));
         s.setEndColor(toColor4F(kTrailEnd));
     });
-    if (streak_ && streakId_ != 2) streak_->setColor(glow2_);
+    if (streak_) streak_->setColor(streakColor());
     deactivateStreak();
     updatePlayerScale(m);
+    runRotateAction(m);
 }
 
 // --- events ----------------------------------------------------------------------
@@ -492,7 +552,8 @@ void PlayerVisuals::onEvent(const PlayerMotion& m, PlayerEvent event) {
         case PlayerEvent::RotationStarted:
         case PlayerEvent::PadLaunch:
         case PlayerEvent::RingJump:
-            if (m.rollMode && event != PlayerEvent::RotationStarted)
+            // A ring sends a ball into its eased roll; a pad only rolls it on.
+            if (m.rollMode && event == PlayerEvent::RingJump)
                 runBallRotation2(m);
             else
                 runRotateAction(m);
@@ -528,6 +589,12 @@ void PlayerVisuals::onEvent(const PlayerMotion& m, PlayerEvent event) {
             break;
         case PlayerEvent::SpeedChanged:
             break;
+        case PlayerEvent::StreakPoint:
+            placeStreakPoint(m);
+            break;
+        case PlayerEvent::JumpLanded:
+            deactivateStreak();
+            break;
         case PlayerEvent::SpeedSet:
             updateRobotAnimationSpeed(m);
             if (m.rollMode && getActionByTag(kRotateTag)) runBallRotation(m, 1);
@@ -550,7 +617,7 @@ void PlayerVisuals::sizeChanged(const PlayerMotion& m) {
     waveTrail_->setStrokeScale(m.playerScale);
     if (ghost_) ghost_->setScaleMod(m.playerScale);
     updatePlayerScale(m);
-    if (setup_.inPlayLayer && !m.restoring) {
+    if (setup_.inPlayLayer && !m.restoring && !layerResetting()) {
         float from = getScaleX() == m.playerScale ? (mini ? 1.0f : 0.6f) : getScaleX();
         setScale(from);
         bool negate = m.gravityFlipped && (m.isFlying() || m.robotMode);
@@ -583,7 +650,8 @@ void PlayerVisuals::flipped(const PlayerMotion& m, bool withCircle) {
     orientParticles(m.gravityFlipped);
     if (withCircle) spawnPortalCircle(m, m.gravityFlipped ? Color3B{255, 200, 0} : Color3B{0, 150, 255}, 45);
     updatePlayerScale(m);
-    if (!m.rollMode && !m.dartMode && !m.restoring && setup_.inPlayLayer) activateStreak(m);
+    if (!m.rollMode && !m.dartMode && !m.restoring && setup_.inPlayLayer && !layerCleanReset())
+        activateStreak(m);
     if (m.rollMode) runBallRotation2(m);
 }
 
@@ -594,6 +662,10 @@ void PlayerVisuals::landed(const PlayerMotion& m) {
         if (!getActionByTag(kRotateTag)) runBallRotation(m, 1);
     } else if (m.isCube() || m.robotMode) {
         stopActionByTag(kRotateTag);
+    }
+    if (m.dartMode && !landingPointPlaced_) {
+        placeStreakPoint(m);
+        landingPointPlaced_ = true;
     }
     if (dead_ || levelFlipping_) return;
     std::size_t i = static_cast<std::size_t>(nextLand_);
@@ -619,10 +691,13 @@ void PlayerVisuals::stopRotation() {
 void PlayerVisuals::runRotateAction(const PlayerMotion& m) {
     if (m.isLocked) return;
     stopRotation();
-    if (m.rollMode) {
+    if (m.rollMode)
         runBallRotation(m, 1);
-        return;
-    }
+    else
+        runNormalRotation(m);
+}
+
+void PlayerVisuals::runNormalRotation(const PlayerMotion& m) {
     if (!m.isCube()) return;
     float time = m.isMini() ? rotation::kMiniCubeTurnTime : rotation::kCubeTurnTime;
     engine::Action* turn = engine::create<engine::RotateBy>(time, 180.0f * static_cast<float>(m.flipMod()));
@@ -665,10 +740,9 @@ void PlayerVisuals::updateRotation(const PlayerMotion& m, float dt, Vec2 lastPos
     lastOnSlope_ = m.onSlope;
     float current = getRotation();
     if (m.onSlope && !m.rollMode) {
-        float target = rotation::convertToClosestRotation(m, current, m.slopeAngle);
-        setRotation(rotation::stepToward(m, current, target, dt, false));
+        updateSlopeRotation(m, dt);
     } else if (m.isFlying()) {
-        setRotation(rotation::shipStep(m, current, m.position - lastPosition, dt));
+        updateShipRotation(m, dt, lastPosition);
     } else if ((m.isCube() || m.robotMode) && m.onGround && !getActionByTag(kRotateTag)) {
         float target = rotation::convertToClosestRotation(m, current, 0);
         setRotation(rotation::stepToward(m, current, target, dt, justOffSlope));
@@ -676,6 +750,17 @@ void PlayerVisuals::updateRotation(const PlayerMotion& m, float dt, Vec2 lastPos
         setRotation(rotation::stepToward(m, current, 0, dt * 0.5f, justOffSlope));
     }
     if (glowHolder_) glowHolder_->setRotation(getRotation());
+}
+
+void PlayerVisuals::updateSlopeRotation(const PlayerMotion& m, float dt) {
+    // The slope's angle is kept in radians; the node turns in degrees.
+    float current = getRotation();
+    float target = rotation::convertToClosestRotation(m, current, m.slopeAngle * rotation::kRadToDeg);
+    setRotation(rotation::stepToward(m, current, target, dt, false));
+}
+
+void PlayerVisuals::updateShipRotation(const PlayerMotion& m, float dt, Vec2 lastPosition) {
+    setRotation(rotation::shipStep(m, getRotation(), m.position - lastPosition, dt));
 }
 
 // --- per step --------------------------------------------------------------------
@@ -697,7 +782,7 @@ void PlayerVisuals::step(const PlayerMotion& m, const VisualFrame& frame) {
     levelFlipping_ = frame.levelFlipping;
     if (m.isFlying()) {
         withParticle(particle(PlayerParticle::ShipFire), [&](engine::ParticleSystem& p) {
-            bool on = m.upKeyDown && m.flyMode && !levelFlipping_;
+            bool on = m.upKeyDown && !levelFlipping_;
             if (on && !p.isActive()) p.resumeSystem();
             if (!on && p.isActive()) p.stopSystem();
         });
@@ -751,8 +836,14 @@ void PlayerVisuals::levelFlipFinished(const PlayerMotion& m) {
 void PlayerVisuals::upkeepRobotFire(const PlayerMotion& m) {
     if (!robot_ || !robot_->getFireBoostSprite()) return;
     engine::Sprite* fire = robot_->getFireBoostSprite();
-    bool boosting = m.upKeyDown && m.isJumping && !m.releasedSinceJump && m.robotBoostTime > 0.27f &&
-                    m.robotBoostTime < 1.5f;
+    const bool held = m.upKeyDown && m.isJumping && !m.releasedSinceJump;
+    bool boosting = held && m.robotBoostTime > 0.27f && m.robotBoostTime < 1.5f;
+    // The flame's particles run over a wider part of the boost than its picture.
+    withParticle(particle(PlayerParticle::RobotFire), [&](engine::ParticleSystem& p) {
+        bool on = held && m.robotBoostTime > 0.1f && m.robotBoostTime < 1.5f;
+        if (on && !p.isActive()) p.resumeSystem();
+        if (!on && p.isActive()) p.stopSystem();
+    });
     if (boosting && !fire->isVisible()) {
         fire->stopActionByTag(kFireTag);
         fire->setVisible(true);
@@ -762,14 +853,11 @@ void PlayerVisuals::upkeepRobotFire(const PlayerMotion& m) {
         std::vector<engine::FiniteTimeAction*> steps;
         for (Vec2 s : kFlicker) steps.push_back(engine::create<engine::ScaleTo>(0.05f, s.x, s.y));
         fire->runAction(engine::create<engine::Sequence>(steps));
-        withParticle(particle(PlayerParticle::RobotFire),
-                     [](engine::ParticleSystem& p) { p.resumeSystem(); });
     } else if (!boosting && fire->isVisible() && !fire->getActionByTag(kFireTag)) {
         engine::Action* shrink = engine::create<engine::Sequence>(
             engine::create<engine::ScaleTo>(0.15f, 0.05f, 0.1f), engine::create<engine::Hide>());
         shrink->setTag(kFireTag);
         fire->runAction(shrink);
-        withParticle(particle(PlayerParticle::RobotFire), [](engine::ParticleSystem& p) { p.stopSystem(); });
     }
 }
 
@@ -783,12 +871,19 @@ void PlayerVisuals::placeParticles(const PlayerMotion& m) {
     float s = m.playerScale;
     float flip = static_cast<float>(m.flipMod());
     if (glowHolder_) glowHolder_->setPosition(p);
-    Vec2 trailAt = p + ship_->getPosition() + (m.birdMode ? Vec2{0, -3} : Vec2{-12, -4});
-    withParticle(particle(PlayerParticle::Trail), [&](engine::ParticleSystem& t) { t.setPosition(trailAt); });
+    // The trail leaves the back of the ship as the vehicle turns, shrinks and flips.
+    engine::ParticleSystem* trail = particle(PlayerParticle::Trail);
+    Vec2 trailAt = pointIn(trail, ship_->getPosition() + (m.birdMode ? Vec2{0, -3} : Vec2{-12, -4}));
+    if (trail) trail->setPosition(trailAt);
     for (PlayerParticle q : {PlayerParticle::ShipFire, PlayerParticle::Burst})
         withParticle(particle(q), [&](engine::ParticleSystem& t) { t.setPosition(p); });
     withParticle(particle(PlayerParticle::RobotFire), [&](engine::ParticleSystem& t) {
-        t.setPosition(p + Vec2{0, -12 * s * flip});
+        engine::Sprite* fire = robot_ ? robot_->getFireBoostSprite() : nullptr;
+        if (fire && fire->getParent() && t.getParent() && getParent())
+            t.setPosition(t.getParent()->convertToNodeSpace(
+                fire->getParent()->convertToWorldSpace(fire->getPosition())));
+        else
+            t.setPosition(p + Vec2{0, -12 * s * flip});
     });
     Vec2 o = m.robotMode ? Vec2{0, -2} : Vec2{0, 0};
     float side = m.groundParticleSide ? flip : -flip;
@@ -802,7 +897,7 @@ void PlayerVisuals::placeParticles(const PlayerMotion& m) {
     if (m.flyMode)
         streak_->setPosition(trailAt + Vec2{4, 0});
     else if (m.birdMode)
-        streak_->setPosition(p + ship_->getPosition());
+        streak_->setPosition(pointIn(streak_.get(), ship_->getPosition()));
     else
         streak_->setPosition(p + Vec2{-2 * s, 0});
 }
@@ -851,6 +946,7 @@ void PlayerVisuals::resetStreak() {
 void PlayerVisuals::placeStreakPoint(const PlayerMotion& m) {
     if (!m.dartMode || m.restoring || m.isLocked || !streakActive_ || levelFlipping_) return;
     waveTrail_->addPoint(m.position);
+    landingPointPlaced_ = false;
 }
 
 // --- circles and bursts ------------------------------------------------------------
@@ -865,14 +961,16 @@ void PlayerVisuals::addCircle(ui::CircleWave* circle, bool follows, int z) {
 void PlayerVisuals::spawnCircle() {
     if (performanceMode()) return;
     ui::CircleWave* c = ui::CircleWave::create(70, 2, 0.3f, true);
-    c->setColor(glow1_);
+    c->setColor(glowColor1_);
     c->setCircleMode(ui::CircleMode::Outline);
     c->followObject(this, false);
     addCircle(c, true);
 }
 
 void PlayerVisuals::spawnPortalCircle(const PlayerMotion& m, Color3B color, float size) {
-    if (!setup_.inPlayLayer || m.restoring || performanceMode() || m.portalP == Vec2{0, 0}) return;
+    if (!setup_.inPlayLayer || m.restoring || layerResetting() || performanceMode() ||
+        m.portalP == Vec2{0, 0})
+        return;
     ui::CircleWave* c = ui::CircleWave::create(size, 5, 0.3f, true);
     c->setColor(color);
     c->setPosition(m.portalP);
@@ -882,7 +980,7 @@ void PlayerVisuals::spawnPortalCircle(const PlayerMotion& m, Color3B color, floa
 }
 
 void PlayerVisuals::spawnScaleCircle(const PlayerMotion& m) {
-    if (m.restoring || performanceMode()) return;
+    if (m.restoring || layerResetting() || performanceMode()) return;
     bool mini = m.isMini();
     ui::CircleWave* c =
         mini ? ui::CircleWave::create(50, 2, 0.25f, true) : ui::CircleWave::create(10, 40, 0.3f, false);
@@ -891,10 +989,10 @@ void PlayerVisuals::spawnScaleCircle(const PlayerMotion& m) {
     addCircle(c, true);
 }
 
-void PlayerVisuals::spawnDualCircle() {
-    if (performanceMode()) return;
+void PlayerVisuals::spawnDualCircle(const PlayerMotion& m) {
+    if (m.restoring || layerResetting() || performanceMode()) return;
     ui::CircleWave* c = ui::CircleWave::create(50, 2, 0.25f, true);
-    c->setColor(glow1_);
+    c->setColor(glowColor1_);
     c->followObject(this, false);
     addCircle(c, true);
 }
@@ -925,7 +1023,7 @@ void PlayerVisuals::toggleGhostEffect(int kind) {
     if (black) {
         ghost_->setGhostColor(kBlack);
     } else {
-        ghost_->setGhostColor(glow1_);
+        ghost_->setGhostColor(glowColor1_);
         ghost_->doBlendAdditive();
     }
     layer()->addChild(ghost_);
@@ -971,7 +1069,8 @@ void PlayerVisuals::resetVisuals(const PlayerMotion& m, bool withEffects) {
     orientParticles(m.gravityFlipped);
     updatePlayerScale(m);
     syncPosition(m);
-    if (withEffects) {
+    // Only a play layer's restart blinks, and not while it brings player 2 in.
+    if (withEffects && !m.disableEffects && playHost() && !layerCleanReset()) {
         runAction(engine::create<engine::Sequence>(engine::create<engine::Blink>(0.4f, 4u),
                                                    engine::create<engine::Show>()));
         if (!performanceMode())
@@ -981,6 +1080,8 @@ void PlayerVisuals::resetVisuals(const PlayerMotion& m, bool withEffects) {
                     engine::create<engine::CallFunc>([this] { spawnCircle(); })));
     }
     resetStreak();
+    // A restart during a level flip gives the trail its full length back.
+    levelFlipFinished(m);
 }
 
 void PlayerVisuals::playerDestroyed(const PlayerMotion& m, bool withEffects) {
@@ -1000,13 +1101,13 @@ void PlayerVisuals::playerDestroyed(const PlayerMotion& m, bool withEffects) {
     runAction(fade);
     if (engine::ParticleSystem* boom = engine::ParticleSystem::create("explodeEffect.plist")) {
         boom->setPosition(m.position);
-        boom->setStartColor(toColor4F(glow1_));
+        boom->setStartColor(toColor4F(glowColor1_));
         boom->setScale(m.playerScale);
         boom->setAutoRemoveOnFinish(true);
         layer()->addChild(boom, 3);
     }
     ui::CircleWave* c = ui::CircleWave::create(10 * m.playerScale, 90 * m.playerScale, 0.5f, false);
-    c->setColor(glow1_);
+    c->setColor(glowColor1_);
     c->setPosition(m.position);
     addCircle(c);
 }

@@ -79,6 +79,10 @@ class PlayerVisuals : public engine::Sprite, public ui::AnimatedSpriteDelegate {
     void levelWillFlip();
     void levelFlipFinished(const PlayerMotion& m);
     void updateRotation(const PlayerMotion& m, float dt, engine::Vec2 lastPosition);
+    // Along the slope the player stands on, to the nearest quarter turn of its angle.
+    void updateSlopeRotation(const PlayerMotion& m, float dt);
+    // A flying vehicle leans along its motion since `lastPosition`.
+    void updateShipRotation(const PlayerMotion& m, float dt, engine::Vec2 lastPosition);
     // Places the node and everything that follows it at the motion's position.
     void syncPosition(const PlayerMotion& m);
     void resetVisuals(const PlayerMotion& m, bool withEffects);
@@ -90,7 +94,15 @@ class PlayerVisuals : public engine::Sprite, public ui::AnimatedSpriteDelegate {
     void setColor(const engine::Color3B& c) override;
     void setSecondColor(const engine::Color3B& c);
     void setOpacity(uint8_t opacity) override;
+    // The glow lives outside this node and follows its visibility, scale,
+    // turn and flips through these.
     void setVisible(bool visible) override;
+    void setScale(float s) override;
+    void setScaleX(float s) override;
+    void setScaleY(float s) override;
+    void setRotation(float degrees) override;
+    void setFlipX(bool flip) override;
+    void setFlipY(bool flip) override;
     void updateGlowColor();
     void updatePlayerGlow();
     void updatePlayerFrame(int id);
@@ -112,7 +124,7 @@ class PlayerVisuals : public engine::Sprite, public ui::AnimatedSpriteDelegate {
     void spawnCircle();
     void spawnPortalCircle(const PlayerMotion& m, engine::Color3B c, float size);
     void spawnScaleCircle(const PlayerMotion& m);
-    void spawnDualCircle();
+    void spawnDualCircle(const PlayerMotion& m);
     void toggleGhostEffect(int kind);
     void playBurstEffect();
     void addAllParticles();
@@ -138,8 +150,8 @@ class PlayerVisuals : public engine::Sprite, public ui::AnimatedSpriteDelegate {
     int getCurrentIcon() const { return currentIcon_; }
     const std::string& getShownFrame() const { return iconFrame_; }
     const std::string& getShipFrame() const { return shipFrame_; }
-    engine::Color3B getGlowColor1() const { return glow1_; }
-    engine::Color3B getGlowColor2() const { return glow2_; }
+    engine::Color3B getGlowColor1() const { return glowColor1_; }
+    engine::Color3B getGlowColor2() const { return glowColor2_; }
     bool isStreakActive() const { return streakActive_; }
     int getGhostKind() const { return ghostKind_; }
     int getStreakId() const { return streakId_; }
@@ -153,6 +165,8 @@ class PlayerVisuals : public engine::Sprite, public ui::AnimatedSpriteDelegate {
                         engine::Sprite* glow, std::string& shown);
     void showCubeOrMini(const PlayerMotion& m);
     void runRotateAction(const PlayerMotion& m);
+    // A cube's half turn per jump; other vehicles do not turn on their own.
+    void runNormalRotation(const PlayerMotion& m);
     // A boosted cube turns back half a turn over twice the jump's time.
     void runBoostTurn(const PlayerMotion& m);
     void runBallRotation(const PlayerMotion& m, float r);
@@ -167,6 +181,14 @@ class PlayerVisuals : public engine::Sprite, public ui::AnimatedSpriteDelegate {
     void placeParticles(const PlayerMotion& m);
     void stopIn(PlayerParticle p, float seconds, int tag);
     engine::Node* layer() const { return gameLayer_.get(); }
+    // The play layer stepping this player, when there is one.
+    const PlayerHost* playHost() const;
+    bool layerResetting() const;
+    bool layerCleanReset() const;
+    // The motion streak's colour for the mode shown.
+    engine::Color3B streakColor() const;
+    // A point of this node's space in the space of another node's parent.
+    engine::Vec2 pointIn(const engine::Node* target, engine::Vec2 local) const;
     void addCircle(ui::CircleWave* circle, bool follows = false, int z = 0);
 
     PlayerVisualsSetup setup_;
@@ -196,7 +218,7 @@ class PlayerVisuals : public engine::Sprite, public ui::AnimatedSpriteDelegate {
     int currentIcon_ = 1;
     int streakId_ = 1;
     std::string iconFrame_, shipFrame_;
-    engine::Color3B glow1_{255, 255, 255}, glow2_{255, 255, 255};
+    engine::Color3B glowColor1_{255, 255, 255}, glowColor2_{255, 255, 255};
     bool glowChoice_ = false;
     bool streakActive_ = false;
     bool dead_ = false;
@@ -205,6 +227,7 @@ class PlayerVisuals : public engine::Sprite, public ui::AnimatedSpriteDelegate {
     bool slopeRoll_ = false;
     bool levelFlipping_ = false;
     bool particlesFlipped_ = false;
+    bool landingPointPlaced_ = false;  // a wave's trail corner for its current ground contact
 };
 
 }  // namespace gameplay

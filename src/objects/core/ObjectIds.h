@@ -1,0 +1,55 @@
+#pragma once
+// The ids of the objects the game, the editor and the level compiler treat
+// by name, the one list they all use. Every other id is only a row of the
+// catalogue and of the per-id set-up tables.
+
+#include "state/levels/ColorChannelIds.h"
+
+namespace objects::ObjectId {
+
+// The colour triggers: each fixed one drives its special channel, the
+// custom one the channel it names.
+inline constexpr int BackgroundColorTrigger = 29;
+inline constexpr int GroundColorTrigger = 30;
+inline constexpr int ObjectColorTrigger = 105;
+inline constexpr int Line3DColorTrigger = 744;
+inline constexpr int ColorTrigger = 899;
+inline constexpr int Ground2ColorTrigger = 900;
+inline constexpr int LineColorTrigger = 915;
+
+struct FixedColorTrigger {
+    int id;
+    int channel;
+};
+inline constexpr FixedColorTrigger kFixedColorTriggers[] = {
+    {BackgroundColorTrigger, state::ColorChannelID::Background},
+    {GroundColorTrigger, state::ColorChannelID::Ground},
+    {ObjectColorTrigger, state::ColorChannelID::Object},
+    {Line3DColorTrigger, state::ColorChannelID::Line3D},
+    {Ground2ColorTrigger, state::ColorChannelID::Ground2},
+    {LineColorTrigger, state::ColorChannelID::Line},
+};
+
+// The special channel a fixed colour trigger drives; 0 for every other id.
+constexpr int fixedColorChannel(int id) {
+    for (const FixedColorTrigger& t : kFixedColorTriggers)
+        if (t.id == id) return t.channel;
+    return 0;
+}
+
+inline constexpr int MoveTrigger = 901;
+inline constexpr int PulseTrigger = 1006;
+inline constexpr int AlphaTrigger = 1007;
+inline constexpr int ToggleTrigger = 1049;
+inline constexpr int SpawnTrigger = 1268;
+
+inline constexpr int StartPos = 31;
+inline constexpr int SecretCoin = 142;
+inline constexpr int PasteState = 207;
+inline constexpr int TeleportEntry = 747;
+inline constexpr int TeleportExit = 749;
+inline constexpr int TextObject = 914;
+inline constexpr int KeyObject = 1275;
+inline constexpr int UserCoin = 1329;
+
+}  // namespace objects::ObjectId
