@@ -63,7 +63,8 @@ def main():
         ("Saving it", ms(seconds("BM_EditorSave")), "100 ms", ""),
         ("An editor scrolling frame's own CPU time", us(seconds("BM_EditorScrollFrame", "cpu_time")), "2 ms", ""),
         ("Moving or undoing 5,000 selected objects", ms(seconds("BM_EditorMoveAndUndo5000")), "16 ms", ""),
-        ("Peak memory of the game playing a 30,000-object level", fmt_mb(memory.get("peak_rss")), "at most 200 MB",
+        (f"Peak memory of the game playing a 30,000-object level, median of {len(memory.get('runs', [0]))} runs",
+         fmt_mb(memory.get("peak_rss")), "at most 200 MB",
          ""),
     ]
     print("| What | Measured (CPU time) | Target | Floor, same run |")
@@ -81,7 +82,8 @@ def fmt_int(v):
 
 
 def fmt_mb(v):
-    return "n/a" if v is None else f"{v / (1 << 20):.0f} MB"
+    # The target is in MB of 10^6 bytes; the MiB beside it is what most tools show.
+    return "n/a" if v is None else f"{v / 1e6:.1f} MB ({v / (1 << 20):.1f} MiB)"
 
 
 if __name__ == "__main__":

@@ -17,10 +17,10 @@ cmake --build --preset release --target zarvix-bench zarvix-drive >/dev/null
 ZV_RESOURCES="$PWD/build/resources" build/zarvix-bench --benchmark_format=console \
     --benchmark_out="$json" --benchmark_out_format=json >&2
 
-# The game itself, playing a 30,000-object level for ten seconds.
+# The game itself, playing a 30,000-object level for ten seconds, five times
+# (ZV_MEMORY_RUNS); the table takes the median peak.
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 python3 bench/level30k.py >"$work/level.txt"
-memory=$(printf 'frames 120\nplay %s\nframes 600\nmemory\nquit\n' "$work/level.txt" |
-    build/zarvix-drive --data-dir "$work/data" --size 1136x640 | grep '^ok {"heap"' || true)
-python3 bench/report.py "$json" "${memory#ok }"
+memory=$(python3 bench/peak_memory.py build/zarvix-drive "$work/level.txt" --runs "${ZV_MEMORY_RUNS:-5}" || true)
+python3 bench/report.py "$json" "$memory"

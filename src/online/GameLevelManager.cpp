@@ -265,7 +265,7 @@ void GameLevelManager::send(ZVHttpType type, const FormBody& body, const std::st
     ProcessHttpRequest(OnlineTransport::urlFor(path), body.str(), tag, type);
 }
 
-void GameLevelManager::ProcessHttpRequest(std::string url, std::string body, std::string tag,
+void GameLevelManager::ProcessHttpRequest(std::string url, std::string body, const std::string& tag,
                                           ZVHttpType type) {
     engine::Weak<GameLevelManager> self(this);
     OnlineTransport::Post post{std::move(url), std::move(body), tag, static_cast<int>(type), 0};

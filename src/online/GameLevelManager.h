@@ -89,7 +89,7 @@ class GameLevelManager : public engine::Node, public state::SaveSection {
     // Posts to the type's endpoint (or `path` when given) with the tag.
     void send(ZVHttpType type, const FormBody& body, const std::string& tag, std::string_view path = {});
     // Posts one body to an address; the answer comes back through `handleIt`.
-    void ProcessHttpRequest(std::string url, std::string body, std::string tag, ZVHttpType type);
+    void ProcessHttpRequest(std::string url, std::string body, const std::string& tag, ZVHttpType type);
     // Routes an answer to its handler; a failure arrives as "-1".
     void handleIt(bool success, const std::string& answer, const std::string& tag, ZVHttpType type);
 

@@ -23,7 +23,8 @@ ActionManager& actionManager() {
 Node::Node() = default;
 
 Node::~Node() {
-    for (auto& child : children_) child->parent_ = nullptr;
+    for (auto& child : children_)
+        if (child) child->parent_ = nullptr;
     Director* director = Director::get();
     director->getScheduler().unscheduleAll(this);
 }
@@ -150,21 +151,21 @@ void Node::addChild(Node* child, int zOrder, int tag) {
 void Node::insertChild(Node* child, int z) {
     child->zOrder_ = z;
     child->orderOfArrival_ = ++gArrivalCounter;
+    if (childrenGaps_ > children_.size() / 2) closeGaps();
+    // A child that sorts after the last one, as the newest of the highest z,
+    // leaves the list in order.
+    if (!children_.empty() && !(children_.back() && children_.back()->zOrder_ <= z)) childrenSorted_ = false;
+    child->slot_ = static_cast<uint32_t>(children_.size());
     children_.emplace_back(child);
-    childrenSorted_ = false;
 }
 
 void Node::removeChild(Node* child, bool cleanup) {
-    if (!child) return;
-    for (std::size_t i = 0; i < children_.size(); ++i) {
-        if (children_[i].get() == child) {
-            detachChild(child, i, cleanup);
-            return;
-        }
-    }
+    // A node is among the children exactly while this is its parent.
+    if (!child || child->parent_ != this) return;
+    detachChild(child, cleanup);
 }
 
-void Node::detachChild(Node* child, std::size_t index, bool cleanup) {
+void Node::detachChild(Node* child, bool cleanup) {
     Ref<Node> keep(child);  // the callbacks below may drop the last other reference
     if (running_) {
         child->onExitTransitionDidStart();
@@ -172,14 +173,16 @@ void Node::detachChild(Node* child, std::size_t index, bool cleanup) {
     }
     if (cleanup) child->cleanup();
     child->parent_ = nullptr;
-    // The exit hooks may have changed the children; find it again.
+    // The exit hooks may have changed the children; their slots stay true.
+    std::size_t index = child->slot_;
     if (index >= children_.size() || children_[index].get() != child) {
         auto it =
             std::find_if(children_.begin(), children_.end(), [&](const Ref<Node>& c) { return c == child; });
         if (it == children_.end()) return;
         index = static_cast<std::size_t>(it - children_.begin());
     }
-    children_.erase(children_.begin() + static_cast<long>(index));
+    children_[index] = nullptr;
+    if (++childrenGaps_ == std::numeric_limits<uint16_t>::max()) closeGaps();
 }
 
 void Node::removeChildByTag(int tag, bool cleanup) {
@@ -189,7 +192,9 @@ void Node::removeChildByTag(int tag, bool cleanup) {
 void Node::removeAllChildren(bool cleanup) {
     std::vector<Ref<Node>> old;
     old.swap(children_);
+    childrenGaps_ = 0;
     for (auto& child : old) {
+        if (!child) continue;
         if (running_) {
             child->onExitTransitionDidStart();
             child->onExit();
@@ -219,16 +224,25 @@ void Node::setZOrder(int z) {
 
 Node* Node::getChildByTag(int tag) const {
     for (const auto& child : children_)
-        if (child->tag_ == tag) return child.get();
+        if (child && child->tag_ == tag) return child.get();
     return nullptr;
 }
 
+void Node::closeGaps() const {
+    std::erase_if(children_, [](const Ref<Node>& c) { return !c; });
+    childrenGaps_ = 0;
+    for (std::size_t i = 0; i < children_.size(); ++i) children_[i]->slot_ = static_cast<uint32_t>(i);
+}
+
 void Node::sortChildrenNow() const {
+    if (childrenGaps_) closeGaps();
+    if (childrenSorted_) return;
     std::stable_sort(children_.begin(), children_.end(), [](const Ref<Node>& a, const Ref<Node>& b) {
         if (a->zOrder_ != b->zOrder_) return a->zOrder_ < b->zOrder_;
         return a->orderOfArrival_ < b->orderOfArrival_;
     });
     childrenSorted_ = true;
+    for (std::size_t i = 0; i < children_.size(); ++i) children_[i]->slot_ = static_cast<uint32_t>(i);
 }
 
 const std::vector<Ref<Node>>& Node::getChildren() const {
@@ -277,7 +291,8 @@ void Node::cleanup() {
     stopAllActions();
     unscheduleAllSelectors();
     std::vector<Ref<Node>> children = children_;
-    for (auto& child : children) child->cleanup();
+    for (auto& child : children)
+        if (child) child->cleanup();
 }
 
 // --- drawing ----------------------------------------------------------------------
@@ -290,10 +305,16 @@ void Node::visit(RenderContext& ctx, const AffineTransform& parentToWorld) {
         return;
     }
     sortAllChildren();
+    // A child removed while its siblings draw leaves an empty place.
     std::size_t i = 0;
-    for (; i < children_.size() && children_[i]->zOrder_ < 0; ++i) children_[i]->visit(ctx, world);
+    for (; i < children_.size(); ++i) {
+        Node* child = children_[i].get();
+        if (child && child->zOrder_ >= 0) break;
+        if (child) child->visit(ctx, world);
+    }
     draw(ctx, world);
-    for (; i < children_.size(); ++i) children_[i]->visit(ctx, world);
+    for (; i < children_.size(); ++i)
+        if (Node* child = children_[i].get()) child->visit(ctx, world);
 }
 
 // --- actions ------------------------------------------------------------------------

@@ -82,7 +82,10 @@ class Node : public Object {
     Node* getChildByTag(int tag) const;
     // Children sorted by z, then by insertion.
     const std::vector<Ref<Node>>& getChildren() const;
-    std::size_t getChildrenCount() const { return children_.size(); }
+    std::size_t getChildrenCount() const {
+        sortAllChildren();
+        return children_.size();
+    }
     Node* getParent() const { return parent_; }
     bool isAncestorOf(const Node* node) const;
 
@@ -152,8 +155,9 @@ class Node : public Object {
 
   protected:
     void markTransformDirty() { transformDirty_ = true; }
+    // Also closes the gaps that removed children left.
     void sortAllChildren() const {
-        if (!childrenSorted_) sortChildrenNow();
+        if (!childrenSorted_ || childrenGaps_) sortChildrenNow();
     }
 
     Vec2 position_;
@@ -169,20 +173,30 @@ class Node : public Object {
 
   private:
     void sortChildrenNow() const;
+    void closeGaps() const;
     void insertChild(Node* child, int z);
-    void detachChild(Node* child, std::size_t index, bool cleanup);
+    void detachChild(Node* child, bool cleanup);
 
+    // Declared beside the flags above, into the bytes their alignment leaves:
+    // every sprite of a level is a node.
+    mutable bool childrenSorted_ = true;
+    mutable bool transformDirty_ = true;
+    // A removed child leaves an empty place in `children_`, so that taking an
+    // object out of a batch of thousands moves none of the others; the places
+    // close in one pass when the children are next read or drawn, or once
+    // they are half the list.
+    mutable uint16_t childrenGaps_ = 0;
     Node* parent_ = nullptr;
     mutable std::vector<Ref<Node>> children_;
-    mutable bool childrenSorted_ = true;
     int zOrder_ = 0;
     int tag_ = kDefaultTag;
     uint64_t orderOfArrival_ = 0;
     Ref<Object> userObject_;
     mutable AffineTransform transform_;
-    mutable bool transformDirty_ = true;
     // The cosine and sine of `cosSinRotation_` degrees, clockwise.
     mutable float cosSinRotation_ = 0, rotationCos_ = 1, rotationSin_ = 0;
+    // The node's place in its parent's `children_`, kept by the parent.
+    mutable uint32_t slot_ = 0;
 };
 
 }  // namespace engine

@@ -95,21 +95,30 @@ class Sprite : public Node {
     void updateLocalQuad();
     BlendFunc drawBlend() const;
 
-    Ref<Texture2D> texture_;
-    Ref<Object> displayedFrame_;
+    // The members are in the order that packs them closest, the four-byte
+    // ones first into the end of the node: every object of a level and most
+    // of its parts are sprites.
     Rect rect_;
-    bool rectRotated_ = false;
     Vec2 frameOffset_;  // of the trimmed centre from the untrimmed centre, unflipped
     Vec2 offsetPosition_;
-    bool flipX_ = false, flipY_ = false;
-    bool dontDraw_ = false;
     BlendFunc blend_ = BlendFunc::premultiplied();
-    Weak<SpriteBatchNode> batchNode_;
 
   private:
     Quad local_;
+
+  protected:
+    bool rectRotated_ = false;
+    bool flipX_ = false, flipY_ = false;
+    bool dontDraw_ = false;
+
+  private:
     bool geometryDirty_ = true;
     bool colorDirty_ = true;
+
+  protected:
+    Ref<Texture2D> texture_;
+    Ref<Object> displayedFrame_;
+    Weak<SpriteBatchNode> batchNode_;
 };
 
 }  // namespace engine

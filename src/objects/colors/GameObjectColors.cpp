@@ -366,7 +366,7 @@ void GameObject::setOpacity(uint8_t o) {
         for (engine::Node* child : colors_.colorSprite->getChildren()) child->setOpacity(so);
     }
     // A particle of a faded-out object stops emitting until it shows again.
-    if (engine::ParticleSystem* p = effects_.particle.get()) {
+    if (engine::ParticleSystem* p = effects_->particle.get()) {
         if (s <= kParticleStopOpacity && p->isActive())
             p->stopSystem();
         else if (s > kParticleStopOpacity && isVisible() && !p->isActive())

@@ -14,6 +14,11 @@ struct ObjectColors {
     engine::Ref<ZVSpriteColor> spriteColor02;  // the secondary part's record
     engine::Ref<engine::Sprite> colorSprite;
     engine::Ref<engine::Sprite> glowSprite;
+    engine::Weak<engine::Node> mainColorNode, secondaryColorNode;
+    float childOpacityFactor = 0;
+    float glowOpacityMod = 1;
+    int customColorIdx = 1;
+    int savedMainColorMode = 0, savedSecondaryColorMode = 0;
     bool mainColorBlack = false, secondaryColorBlack = false;
     bool mainBlend = false, secondaryBlend = false;
     bool addedToBlend = false;
@@ -23,15 +28,10 @@ struct ObjectColors {
     bool neverBlends = false;
     bool colorLocked = false;
     bool childrenKeepColor = false;
-    float childOpacityFactor = 0;
     bool tintParticle = false;
     bool glowUseBGColor = false;
-    float glowOpacityMod = 1;
     bool isDetailColorObject = false;
-    int customColorIdx = 1;
-    int savedMainColorMode = 0, savedSecondaryColorMode = 0;
     bool savedMainHSVEnabled = false, savedSecondaryHSVEnabled = false;
-    engine::Weak<engine::Node> mainColorNode, secondaryColorNode;
 };
 
 }  // namespace objects

@@ -94,7 +94,7 @@ GameObject::GameObject() = default;
 
 void GameObject::updateTextObject(std::string_view text, bool bigFont) {
     if (text.empty() || text == " ") text = kEmptyTextStandIn;
-    textBlockString_ = std::string(text);
+    textBlockString_.edit() = std::string(text);
     // The letters keep the tint they had (the editor's selection colour).
     const engine::Color3B tint =
         getChildrenCount() ? getChildren()[0]->getColor() : engine::Color3B(engine::colors::kWhite);
@@ -103,7 +103,7 @@ void GameObject::updateTextObject(std::string_view text, bool bigFont) {
     // over to the object so that the letters draw in the object's batch.
     state::GameManager* gm = state::GameManager::sharedState();
     engine::Ref<engine::LabelBMFont> label = engine::LabelBMFont::create(
-        textBlockString_, bigFont ? std::string(kBigFontFile) : gm->getFontFile(gm->getLoadedFontIdx()));
+        *textBlockString_, bigFont ? std::string(kBigFontFile) : gm->getFontFile(gm->getLoadedFontIdx()));
     if (label) {
         engine::Size size = label->getContentSize();
         setContentSize(size);
@@ -278,7 +278,6 @@ void GameObject::applyTraits(const IdTraits& t) {
     if (t.has(kColorAsChild)) colors_.lockColorAsChild = colors_.colorSpriteIsChild = true;
     colors_.neverBlends = t.has(kNeverBlends);
     box_.useCustomContentSize = t.has(kCustomContentSize);
-    animation_.hasSyncedAnimation = t.has(kSyncedAnimation);
     activation_.touchTriggered = t.has(kTouchTriggered);
     colors_.glowOpacityMod = t.glowOpacityMod;
     placement_.lockTempOffsetX = t.has(kLockTempOffsetX);
@@ -298,12 +297,13 @@ void GameObject::applyTraits(const IdTraits& t) {
         setFrameName(fmt::format("pit_b_{:02d}_001.png", n));
     }
     if (t.has(kRandomFire)) {
-        animation_.animationSpeed = platform::randRange(kFireSpeedLow, kFireSpeedHigh);
+        AnimationState& a = animation_.edit();
+        a.animationSpeed = platform::randRange(kFireSpeedLow, kFireSpeedHigh);
         if (platform::randomUnit() < kFirePausedChance) {
-            animation_.animationStartsPaused = true;
-            animation_.animationPauseLength = -1;
+            a.animationStartsPaused = true;
+            a.animationPauseLength = -1;
         } else {
-            animation_.animationTimeOffset = platform::randRange(0, kFireMaxTimeOffset);
+            a.animationTimeOffset = platform::randRange(0, kFireMaxTimeOffset);
         }
     }
     if (inEditor && t.has(kTriggerLabel)) editor_.showsTriggerLabel = true;
@@ -419,7 +419,8 @@ void GameObject::quickUpdatePosition() {
 
 void GameObject::setPosition(const Vec2& p) {
     SpritePlus::setPosition(p);
-    if (effects_.particle) effects_.particle->setPosition(p + particlePlace());
+    if (engine::ParticleSystem* particle = effects_->particle.get())
+        particle->setPosition(p + particlePlace());
     if (colors_.glowSprite) colors_.glowSprite->setPosition(p);
     if (colors_.colorSprite && !colors_.colorSpriteIsChild) colors_.colorSprite->setPosition(p);
 }
@@ -429,7 +430,7 @@ void GameObject::setRotation(float degrees) {
     box_.objectRectDirty = box_.orientedRectDirty = true;
     if (colors_.glowSprite) colors_.glowSprite->setRotation(degrees);
     if (colors_.colorSprite && !colors_.colorSpriteIsChild) colors_.colorSprite->setRotation(degrees);
-    if (effects_.particle) effects_.particle->setRotation(degrees);
+    if (engine::ParticleSystem* particle = effects_->particle.get()) particle->setRotation(degrees);
     float a = std::fabs(degrees);
     box_.isRotated = (a == 90 || a == 270);
 }
@@ -445,7 +446,8 @@ void GameObject::setScaleX(float s) {
     if (colors_.glowSprite) colors_.glowSprite->setScaleX(s);
     if (colors_.colorSprite && !colors_.colorSpriteIsChild) colors_.colorSprite->setScaleX(s);
     // A particle that pulses with the music keeps its own scale.
-    if (effects_.particle && !look_.useAudioScale) effects_.particle->setScaleX(s);
+    engine::ParticleSystem* particle = effects_->particle.get();
+    if (particle && !look_.useAudioScale) particle->setScaleX(s);
 }
 
 void GameObject::setScaleY(float s) {
@@ -453,7 +455,8 @@ void GameObject::setScaleY(float s) {
     box_.orientedRectDirty = true;
     if (colors_.glowSprite) colors_.glowSprite->setScaleY(s);
     if (colors_.colorSprite && !colors_.colorSpriteIsChild) colors_.colorSprite->setScaleY(s);
-    if (effects_.particle && !look_.useAudioScale) effects_.particle->setScaleY(s);
+    engine::ParticleSystem* particle = effects_->particle.get();
+    if (particle && !look_.useAudioScale) particle->setScaleY(s);
 }
 
 // Flipping is a negative scale, so the glow and colour parts follow it too.
@@ -526,10 +529,10 @@ void GameObject::activateObject() {
         }
     }
     addColorSpriteToParent(false);
-    if (effects_.hasMyAction && effects_.myAction) {
+    if (effects_->hasMyAction && effects_->myAction) {
         engine::Node* target = actionTarget();
         if (target && !target->getActionByTag(ObjectEffects::kMyActionTag))
-            target->runAction(effects_.myAction.get());
+            target->runAction(effects_->myAction.get());
     }
 }
 
@@ -559,14 +562,17 @@ void GameObject::resetObject() {
     setRotation(placement_.startRotation);
     setFlipX(placement_.startFlipX);
     setFlipY(placement_.startFlipY);
-    animation_.animationTimeShift = 0;
-    animation_.animationPauseLength = animation_.animationStartsPaused ? -1 : 0;
+    if (animation_.made()) {
+        AnimationState& a = animation_.edit();
+        a.animationTimeShift = 0;
+        a.animationPauseLength = a.animationStartsPaused ? -1 : 0;
+    }
     if (!(placement_.tempOffset == Vec2())) {
         placement_.tempOffset = {};
         box_.textureRectDirty = box_.objectRectDirty = true;
     }
     placement_.lastPosition = getRealPosition();
-    if (effects_.hasMyAction && effects_.actionOnChild)
+    if (effects_->hasMyAction && effects_->actionOnChild)
         if (engine::Node* child = getChildByTag(1)) {
             engine::Size size = child->getContentSize();
             child->setPosition({size.width / 2, size.height / 2});

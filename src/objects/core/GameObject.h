@@ -74,7 +74,7 @@ class GameObject : public ui::SpritePlus {
     std::string_view getFrame() const { return frame_; }
     int getUniqueID() const { return uniqueID_; }
     void setUniqueID(int id) { uniqueID_ = id; }
-    const std::string& getTextBlockString() const { return textBlockString_; }
+    const std::string& getTextBlockString() const { return *textBlockString_; }
     bool getIsTriggerSaved() const { return isTriggerSaved_; }
     bool getIsAnimated() const { return isAnimated_; }
 
@@ -99,9 +99,12 @@ class GameObject : public ui::SpritePlus {
     const ObjectActivation& activation() const { return activation_; }
     EditorState& editor() { return editor_; }
     const EditorState& editor() const { return editor_; }
-    AnimationState& animation() { return animation_; }
-    ObjectEffects& effects() { return effects_; }
-    const ObjectEffects& effects() const { return effects_; }
+    // Kept apart from the object and made on the first call; the const forms
+    // read the defaults of a group never made.
+    AnimationState& animation() { return animation_.edit(); }
+    const AnimationState& animation() const { return *animation_; }
+    ObjectEffects& effects() { return effects_.edit(); }
+    const ObjectEffects& effects() const { return *effects_; }
     ObjectLook& look() { return look_; }
     const ObjectLook& look() const { return look_; }
 
@@ -245,7 +248,7 @@ class GameObject : public ui::SpritePlus {
     // layer, performance mode, a full pool, a particle list not made yet).
     engine::ParticleSystem* createAndAddParticle(int kind, std::string_view plist, int tag, int positionType);
     void setMyAction(engine::Action* action);
-    engine::Action* getMyAction() const { return effects_.myAction.get(); }
+    engine::Action* getMyAction() const { return effects_->myAction.get(); }
     // An endless turn; a direction of 0 picks one at random.
     static engine::Action* createRotateAction(float degreesPerSecond, int direction);
     void setupCoinAnimation();
@@ -311,19 +314,19 @@ class GameObject : public ui::SpritePlus {
     bool traitsHaveEditorToggle() const;
     void markRectsDirty();
 
-    int mID_ = 0;
-    std::string_view frame_;  // the catalogue's text, or an interned copy
-    int uniqueID_ = 0;
     bool isTriggerSaved_ = false;
-    std::string textBlockString_;
+    int mID_ = 0;
+    int uniqueID_ = 0;
+    std::string_view frame_;                  // the catalogue's text, or an interned copy
+    OutOfLine<std::string> textBlockString_;  // the text object's
     ObjectPlacement placement_;
     ObjectBox box_;
     ObjectColors colors_;
     ObjectGroups groups_;
     ObjectActivation activation_;
     EditorState editor_;
-    AnimationState animation_;
-    ObjectEffects effects_;
+    OutOfLine<AnimationState> animation_;
+    OutOfLine<ObjectEffects> effects_;
     ObjectLook look_;
 };
 

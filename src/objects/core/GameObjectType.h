@@ -5,7 +5,7 @@
 
 namespace objects {
 
-enum class GameObjectType : int32_t {
+enum class GameObjectType : uint8_t {
     Solid = 0,
     Unnamed1 = 1,  // no id has it; only the 30 by 30 box rule names it
     Hazard = 2,
@@ -40,7 +40,7 @@ enum class GameObjectType : int32_t {
     UserCoin = 31,
 };
 
-enum class GameObjectClass : int32_t { Plain = 0, Trigger = 1 };
+enum class GameObjectClass : uint8_t { Plain = 0, Trigger = 1 };
 
 // Draw layers of the batches; 0 in a custom layer means the default applies.
 namespace zlayer {

@@ -3,7 +3,8 @@
 // of each and is the front the layers talk to.
 
 #include <array>
-#include <optional>
+#include <cstdint>
+#include <memory>
 #include <string>
 
 #include "engine/actions/Action.h"
@@ -21,26 +22,49 @@ class Sprite;
 
 namespace objects {
 
+// A group of fields that most objects leave at their defaults, kept outside
+// the object and made on its first change, so that the many plain blocks of a
+// level pay one pointer for it. Reading a group never made gives the defaults.
+template <class T>
+class OutOfLine {
+  public:
+    const T& operator*() const { return p_ ? *p_ : defaults(); }
+    const T* operator->() const { return &**this; }
+    // The group itself, made on the first call.
+    T& edit() {
+        if (!p_) p_ = std::make_unique<T>();
+        return *p_;
+    }
+    bool made() const { return p_ != nullptr; }
+
+  private:
+    static const T& defaults() {
+        static const T d{};
+        return d;
+    }
+    std::unique_ptr<T> p_;
+};
+
 // Where the object was placed and how move triggers displaced it.
 struct ObjectPlacement {
     engine::Vec2 startPos;
     engine::Vec2 tempOffset;
     engine::Vec2 lastPosition;
-    bool lockTempOffsetX = false;
     float startRotation = 0;
     float startScaleX = 1, startScaleY = 1;
-    bool startFlipX = false, startFlipY = false;
-    bool flipX = false, flipY = false;
     int sectionIdx = 0;
     float spawnXPos = 0;
+    bool lockTempOffsetX = false;
+    bool startFlipX = false, startFlipY = false;
+    bool flipX = false, flipY = false;
     bool didUpdateLastPosition = false, updateLastPos = false;
 };
 
 // Slope kind and surface of a slope object.
 struct SlopeState {
-    bool upSlope = false;
     int slopeType = 0;
     float slopeAngle = 0;
+    bool upSlope = false;
     bool damaging = false;
 };
 
@@ -49,20 +73,21 @@ struct ObjectBox {
     float width = 0, height = 0;  // before scale modifiers
     float scaleModX = 1, scaleModY = 1;
     float customScale = 1;
+    float radius = 0;
+    float fadeInPosOffset = 0;
     engine::Vec2 rectOffset;
     engine::Vec2 boxOffset;
-    bool boxOffsetDirty = true;
-    float radius = 0;
-    bool isRotated = false;
-    bool isOriented = false;
-    std::optional<OBB2D> orientedBox;
     engine::Rect objectRect, textureRect;
-    bool objectRectDirty = true, orientedRectDirty = false, textureRectDirty = true;
-    float fadeInPosOffset = 0;
-    bool useCustomContentSize = false;
-    bool useCustomEditorHitbox = false;
     engine::Size customHitBox;
     SlopeState slope;
+    bool boxOffsetDirty = true;
+    bool isRotated = false;
+    bool isOriented = false;
+    bool objectRectDirty = true, orientedRectDirty = false, textureRectDirty = true;
+    bool useCustomContentSize = false;
+    bool useCustomEditorHitbox = false;
+    // Made for an object turned by other than a right angle, when first asked for.
+    std::unique_ptr<OBB2D> orientedBox;
 };
 
 // Group membership and the enable counter toggle triggers drive.
@@ -70,11 +95,11 @@ struct ObjectGroups {
     static constexpr int kMaxGroups = 10;
     static constexpr int kMaxGroupId = 1100;  // the group tables have one slot per id up to here
     std::array<int16_t, kMaxGroups> ids{};
-    int groupCount = 0;
-    int groupDisabledCount = 0;
+    int8_t groupCount = 0;  // at most kMaxGroups
     bool groupDisabled = false;
     bool isGroupParent = false;
     bool groupUpdated = false;
+    int groupDisabledCount = 0;
 };
 
 // Activation in play and what the player did to the object.
@@ -93,28 +118,27 @@ struct ObjectActivation {
 
 // What the editor keeps on the object.
 struct EditorState {
-    bool editorMode = false;  // set up while the editor was running
+    engine::Vec2 storedPosition;
     int editorLayerID = 0, editorLayerID2 = 0;
+    int editorSelectIdx = 0;
+    int objectID = 0;
+    float editorCustomScale = 1;
+    bool editorMode = false;      // set up while the editor was running
     bool editorSelected = false;  // the portals' guide toggle
     bool wasSelected = false, isSelected = false;
-    int editorSelectIdx = 0;
-    engine::Vec2 storedPosition;
-    float editorCustomScale = 1;
-    int objectID = 0;
     bool showsTriggerLabel = false;
     bool needsReorder = false, needsUpdateColor = false;
 };
 
 // Frame animation driven by the shared clock.
 struct AnimationState {
-    bool hasSyncedAnimation = false;
     int syncedFrame = 0;
     float animationTimeOffset = 0;
     float animationPauseLength = 0;
     float animationPauseStart = 0;
     float animationTimeShift = 0;
-    bool animationStartsPaused = false;
     float animationSpeed = 1;
+    bool animationStartsPaused = false;
 };
 
 // What the object runs and shows of its own while in play: its endless
@@ -122,12 +146,12 @@ struct AnimationState {
 struct ObjectEffects {
     static constexpr int kMyActionTag = 11;
     engine::Ref<engine::Action> myAction;
-    bool hasMyAction = false;
-    bool actionOnChild = false;  // the action runs on the child with tag 1
     engine::Ref<engine::ParticleSystem> particle;
     std::string particleKey;
-    bool hasParticle = false;
     engine::Vec2 particleOffset;
+    bool hasMyAction = false;
+    bool actionOnChild = false;  // the action runs on the child with tag 1
+    bool hasParticle = false;
 };
 
 // Draw order, fade exclusions and the look flags of the per-id set-up.
@@ -136,6 +160,9 @@ struct ObjectLook {
     int zLayer = 5;
     int customZLayer = 0;
     int customObjectZ = 0;
+    int enterEffect = 0;
+    float enterAngle = 0;
+    float minAudioScale = 0, maxAudioScale = 0;
     bool addToBatch2 = false;
     bool dontTransform = false;
     bool dontFade = false, dontApplyEffect = false, dontApplyFade = false, dontFadeTinted = false;
@@ -145,9 +172,6 @@ struct ObjectLook {
     bool useSpecialLight = false;
     bool useAudioScale = false;
     bool customAudioScale = false;
-    float minAudioScale = 0, maxAudioScale = 0;
-    int enterEffect = 0;
-    float enterAngle = 0;
     bool hasCustomChildren = false;
 };
 

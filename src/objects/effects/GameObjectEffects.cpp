@@ -2,13 +2,17 @@
 // endless turn or bob, the coins' spin, and the frames the fires, waves and
 // loaders take from the shared clock.
 
+#include <array>
 #include <cmath>
+#include <cstdint>
+#include <iterator>
 
 #include "engine/actions/Actions.h"
 #include "engine/render/Animate.h"
 #include "engine/render/Animation.h"
 #include "engine/render/SpriteFrame.h"
 #include "engine/render/SpriteFrameCache.h"
+#include "objects/catalogue/CatalogueTable.h"
 #include "objects/core/GameObject.h"
 #include "objects/core/ObjectHost.h"
 #include "objects/setup/ObjectTraits.h"
@@ -63,10 +67,17 @@ constexpr SyncedAnimation kSynced[] = {
      SyncedPart::ColorSprite, false, 0},
 };
 
+// The entry of each id, or -1: asked for every object in view every frame.
+constexpr auto kSyncedIndex = [] {
+    std::array<int8_t, kMaxObjectId + 1> index{};
+    index.fill(-1);
+    for (std::size_t i = 0; i < std::size(kSynced); ++i) index[kSynced[i].id] = static_cast<int8_t>(i);
+    return index;
+}();
+
 const SyncedAnimation* syncedAnimationOf(int id) {
-    for (const SyncedAnimation& a : kSynced)
-        if (a.id == id) return &a;
-    return nullptr;
+    if (id < 0 || id > kMaxObjectId || kSyncedIndex[id] < 0) return nullptr;
+    return &kSynced[kSyncedIndex[id]];
 }
 
 // A wave swings out and back: frame numbers, negative where mirrored.
@@ -89,13 +100,14 @@ engine::ParticleSystem* GameObject::createAndAddParticle(int kind, std::string_v
     ObjectPlayHost* play = currentPlayHost();
     if (!play) return nullptr;
     engine::ParticleSystem* particle = play->createParticle(kind, plist, tag, positionType);
-    effects_.particleKey = play->getParticleKey(kind, plist, tag, positionType);
-    effects_.hasParticle = true;
+    ObjectEffects& e = effects_.edit();
+    e.particleKey = play->getParticleKey(kind, plist, tag, positionType);
+    e.hasParticle = true;
     return particle;
 }
 
 Vec2 GameObject::particlePlace() const {
-    Vec2 o = effects_.particleOffset;
+    Vec2 o = effects_->particleOffset;
     if (o == Vec2()) return {};
     o = {o.x * getScaleX(), o.y * getScaleY()};
     float a = -getRotation() * kDegreesToRadians;  // clockwise degrees
@@ -104,19 +116,22 @@ Vec2 GameObject::particlePlace() const {
 }
 
 engine::Node* GameObject::actionTarget() {
-    return effects_.actionOnChild ? getChildByTag(kActionChildTag) : this;
+    return effects_->actionOnChild ? getChildByTag(kActionChildTag) : this;
 }
 
 void GameObject::setMyAction(engine::Action* action) {
-    if (action == effects_.myAction.get()) return;
+    if (action == effects_->myAction.get()) return;
     ObjectSceneHost* host = currentSceneHost();
     std::vector<engine::Ref<engine::Action>>* all = host ? host->getBigActionContainer() : nullptr;
-    if (engine::Action* old = effects_.myAction.get()) {
+    if (engine::Action* old = effects_->myAction.get()) {
         if (engine::Node* target = actionTarget()) target->stopActionByTag(ObjectEffects::kMyActionTag);
         if (all) std::erase_if(*all, [old](const engine::Ref<engine::Action>& a) { return a.get() == old; });
     }
-    effects_.myAction = action;
-    if (!action) return;
+    if (!action) {
+        if (effects_.made()) effects_.edit().myAction = nullptr;
+        return;
+    }
+    effects_.edit().myAction = action;
     action->setTag(ObjectEffects::kMyActionTag);
     if (all) all->emplace_back(action);
 }
@@ -143,8 +158,8 @@ void GameObject::setupCoinAnimation() {
         if (engine::SpriteFrame* f = engine::SpriteFrameCache::get()->spriteFrameByName(name))
             frames.push_back(f);
     }
-    effects_.hasMyAction = true;
-    if (collected) effects_.hasParticle = false;
+    effects_.edit().hasMyAction = true;
+    if (collected) effects_.edit().hasParticle = false;
     if (frames.empty()) return;
     engine::Animation* animation = engine::Animation::createWithFrames(frames, kCoinFrameTime);
     setMyAction(engine::create<engine::RepeatForever>(engine::Animate::create(animation)));
@@ -155,11 +170,12 @@ void GameObject::setupCoinArt() {
     setupCoinAnimation();
     ObjectPlayHost* play = currentPlayHost();
     if (!play || play->hasUniqueCoin(this)) return;
-    effects_.particleOffset = kCoinParticleOffset;
-    effects_.particle = createAndAddParticle(static_cast<int>(type_), kCoinParticle, kCoinParticleTag,
-                                             static_cast<int>(engine::ParticlePositionType::Grouped));
-    if (effects_.particle && objectKey_ == ObjectId::UserCoin) {
-        engine::ParticleSystem* p = effects_.particle.get();
+    ObjectEffects& e = effects_.edit();
+    e.particleOffset = kCoinParticleOffset;
+    e.particle = createAndAddParticle(static_cast<int>(type_), kCoinParticle, kCoinParticleTag,
+                                      static_cast<int>(engine::ParticlePositionType::Grouped));
+    if (e.particle && objectKey_ == ObjectId::UserCoin) {
+        engine::ParticleSystem* p = e.particle.get();
         p->setStartColor({1, 1, 1, p->getStartColor().a});
         p->setEndColor({0.5f, 0.5f, 0.5f, p->getEndColor().a});
     }
@@ -171,13 +187,13 @@ void GameObject::setupPlayEffects(const IdTraits& t) {
         bool coinCollected =
             objectKey_ == ObjectId::SecretCoin && currentPlayHost() && currentPlayHost()->hasUniqueCoin(this);
         if (!coinCollected) {
-            effects_.particleOffset = p->offset;
-            effects_.particle = createAndAddParticle(static_cast<int>(type_), p->plist, p->tag,
-                                                     static_cast<int>(engine::ParticlePositionType::Grouped));
-            if (effects_.particle && p->hasColor) {
-                effects_.particle->setStartColor(
-                    particleColor(p->start, effects_.particle->getStartColor().a));
-                effects_.particle->setEndColor(particleColor(p->end, effects_.particle->getEndColor().a));
+            ObjectEffects& e = effects_.edit();
+            e.particleOffset = p->offset;
+            e.particle = createAndAddParticle(static_cast<int>(type_), p->plist, p->tag,
+                                              static_cast<int>(engine::ParticlePositionType::Grouped));
+            if (e.particle && p->hasColor) {
+                e.particle->setStartColor(particleColor(p->start, e.particle->getStartColor().a));
+                e.particle->setEndColor(particleColor(p->end, e.particle->getEndColor().a));
             }
         }
     }
@@ -185,11 +201,12 @@ void GameObject::setupPlayEffects(const IdTraits& t) {
         float speed = (t.rotation.base + t.rotation.spread * static_cast<float>(platform::randomUnit())) *
                       t.rotation.factor;
         setMyAction(createRotateAction(speed, 0));
-        effects_.hasMyAction = true;
+        effects_.edit().hasMyAction = true;
     }
     if (objectKey_ == ObjectId::KeyObject) {
-        effects_.actionOnChild = true;
-        effects_.hasMyAction = true;
+        ObjectEffects& e = effects_.edit();
+        e.actionOnChild = true;
+        e.hasMyAction = true;
         auto half = [](float dy) {
             return engine::create<engine::EaseInOut>(
                 engine::create<engine::MoveBy>(kBobHalfPeriod, Vec2(0, dy)), kBobEaseRate);
@@ -202,7 +219,7 @@ void GameObject::setupPlayEffects(const IdTraits& t) {
 void GameObject::updateSyncedAnimation(float time) {
     const SyncedAnimation* a = syncedAnimationOf(objectKey_);
     if (!a) return;
-    AnimationState& s = animation_;
+    AnimationState& s = animation_.edit();
     auto startPause = [&] {
         s.animationPauseStart = time;
         s.animationPauseLength = kPauseLow + kPauseSpread * static_cast<float>(platform::randomUnit());

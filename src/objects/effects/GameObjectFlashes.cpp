@@ -226,11 +226,12 @@ void GameObject::destroyCoin(ObjectSceneHost* host, Vec2 at) {
 // --- the lent particle ----------------------------------------------------------
 
 void GameObject::setVisible(bool visible) {
-    if (effects_.hasParticle && visible != isVisible()) {
+    if (effects_->hasParticle && visible != isVisible()) {
+        ObjectEffects& e = effects_.edit();
         ObjectSceneHost* host = currentSceneHost();
         if (visible) {
-            if (host) effects_.particle = host->claimParticle(effects_.particleKey);
-            if (engine::ParticleSystem* p = effects_.particle.get()) {
+            if (host) e.particle = host->claimParticle(e.particleKey);
+            if (engine::ParticleSystem* p = e.particle.get()) {
                 setPosition(getPosition());
                 const bool keepsSize = look_.useAudioScale;
                 p->setScaleX(keepsSize ? 1 : getScaleX());
@@ -240,9 +241,9 @@ void GameObject::setVisible(bool visible) {
                 p->setVisible(true);
                 p->resetSystem();
             }
-        } else if (effects_.particle) {
-            if (host) host->unclaimParticle(effects_.particleKey, effects_.particle.get());
-            effects_.particle = nullptr;
+        } else if (e.particle) {
+            if (host) host->unclaimParticle(e.particleKey, e.particle.get());
+            e.particle = nullptr;
         }
     }
     SpritePlus::setVisible(visible);
@@ -251,9 +252,10 @@ void GameObject::setVisible(bool visible) {
 }
 
 void GameObject::updateParticleColor(const Color3B& color) {
-    if (!effects_.particle) return;
-    effects_.particle->setStartColor(particleColor(color, 1));
-    effects_.particle->setEndColor(particleColor(color, 0));
+    engine::ParticleSystem* p = effects_->particle.get();
+    if (!p) return;
+    p->setStartColor(particleColor(color, 1));
+    p->setEndColor(particleColor(color, 0));
 }
 
 }  // namespace objects

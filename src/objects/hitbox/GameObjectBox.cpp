@@ -79,7 +79,7 @@ void GameObject::updateOrientedBox() {
     float angle = -getRotation() * kDegreesToRadians;
     Vec2 centre = getRealPosition() + getBoxOffset();
     if (!box_.orientedBox)
-        box_.orientedBox.emplace(centre, w, h, angle);
+        box_.orientedBox = std::make_unique<OBB2D>(centre, w, h, angle);
     else
         box_.orientedBox->calculateWithCenter(centre, w, h, angle);
 }

@@ -109,7 +109,7 @@ void GameObject::writeSaveString(fmt::memory_buffer& out) {
     if (traitsHaveEditorToggle()) appendKey(out, key::kEditorToggle, editor_.editorSelected ? 1 : 0);
     if (objectKey_ == ObjectId::TextObject)
         fmt::format_to(std::back_inserter(out), ",{},{}", key::kText,
-                       state::LevelTools::base64EncodeString(textBlockString_));
+                       state::LevelTools::base64EncodeString(*textBlockString_));
 }
 
 std::string GameObject::getGroupString() const {

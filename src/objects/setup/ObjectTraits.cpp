@@ -307,7 +307,6 @@ constexpr IdRange kColorAsChild[] = {918, 1275, 1327, 1328};
 constexpr IdRange kNeverBlends[] = {{15, 17}};
 constexpr IdRange kCustomContentSize[] = {925,  926,          {1019, 1021}, 1049,
                                           1120, {1122, 1127}, {1132, 1139}, {1241, 1246}};
-constexpr IdRange kSyncedAnimation[] = {920, 921, 923, 924, {1050, 1054}};
 constexpr IdRange kTouchTriggered[] = {{200, 203}, 1268};
 constexpr IdRange kLockTempOffsetX[] = {{22, 34}, {55, 59}, 105,  {200, 203}, 744, {899, 901},
                                         915,      1006,     1007, 1049,       1268};
@@ -435,7 +434,6 @@ constexpr FlagOf kFlags[] = {
     {kColorAsChild, TraitFlag::kColorAsChild},
     {kNeverBlends, TraitFlag::kNeverBlends},
     {kCustomContentSize, TraitFlag::kCustomContentSize},
-    {kSyncedAnimation, TraitFlag::kSyncedAnimation},
     {kTouchTriggered, TraitFlag::kTouchTriggered},
     {kLockTempOffsetX, TraitFlag::kLockTempOffsetX},
     {kTrigger, TraitFlag::kInvisibleInPlay},

@@ -30,7 +30,6 @@ enum TraitFlag : uint32_t {
     kColorAsChild = 1u << 13,
     kNeverBlends = 1u << 14,
     kCustomContentSize = 1u << 15,
-    kSyncedAnimation = 1u << 16,
     kTouchTriggered = 1u << 17,
     kLockTempOffsetX = 1u << 18,
     kInvisibleInPlay = 1u << 19,
