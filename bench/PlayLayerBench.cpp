@@ -87,7 +87,14 @@ void BM_PlayFrame(benchmark::State& state) {
     layer.reset();
     engine::ReleasePool::get().drain();
 }
-BENCHMARK(BM_PlayFrame)->Arg(3000)->Arg(30000)->Unit(benchmark::kMicrosecond);
+// Five repetitions, of which the report takes the median: the two sizes are
+// compared against each other, and one sample swings with the machine's load.
+BENCHMARK(BM_PlayFrame)
+    ->Arg(3000)
+    ->Arg(30000)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 
 // A level as a player meets it: blocks with glow, spikes, decoration, portals,
 // pads and rings in a repeating 600-unit stretch.

@@ -15,6 +15,10 @@ def main():
         data = json.load(f)
     memory = json.loads(sys.argv[2]) if len(sys.argv) > 2 and sys.argv[2].strip() else {}
     runs = {b["name"]: b for b in data["benchmarks"] if b.get("run_type", "iteration") == "iteration"}
+    # A benchmark run several times stands for its median.
+    for b in data["benchmarks"]:
+        if b.get("run_type") == "aggregate" and b.get("aggregate_name") == "median":
+            runs[b["run_name"]] = b
 
     def find(name):
         # Exact, or with the run's own suffix ("/iterations:60").
@@ -48,8 +52,8 @@ def main():
         ("Creating 30,000 mixed objects from their text", ms(seconds("BM_CreateLevelObjects")), "60 ms",
          ms(seconds("BM_FloorCreateLevelObjects")) + " (numbers)"),
         ("Heap per created object", fmt_bytes(counter("BM_CreateLevelObjects", "bytes_per_object")), "2 KB", ""),
-        ("A play frame's own CPU time, 1,000 objects in view (3,000-object level)", us(frame3k), "1 ms", ""),
-        ("The same in a 30,000-object level", us(frame30k), "1 ms", ""),
+        ("A play frame's own CPU time, 1,000 objects in view (3,000-object level; median of 5)", us(frame3k), "1 ms", ""),
+        ("The same in a 30,000-object level (median of 5)", us(frame30k), "1 ms", ""),
         ("30,000-object frame over 3,000-object frame", times(frame30k / frame3k if frame3k and frame30k else None),
          "at most 1.2×", ""),
         ("Draw calls of a drawn play frame", fmt_int(counter("BM_PlayFrameDrawCalls", "draw_calls")), "at most 40", ""),
