@@ -12,6 +12,7 @@
 #include "gameplay/layer/PlaySeams.h"
 #include "gameplay/layer/sections/ObjectOrder.h"
 #include "gameplay/player/visuals/PlayerVisuals.h"
+#include "objects/core/ObjectIds.h"
 #include "platform/activity/EveryplayToolbox.h"
 #include "platform/activity/PlatformToolbox.h"
 #include "platform/app/AppController.h"
@@ -22,6 +23,7 @@
 #include "state/manager/GameManager.h"
 #include "state/manager/GameVariable.h"
 #include "state/stats/GameStatsManager.h"
+#include "state/stats/StatKey.h"
 
 namespace gameplay {
 
@@ -32,15 +34,6 @@ constexpr float kRetryDelay = 0.5f;
 constexpr float kDeathShakeSeconds = 0.15f, kDeathShakeStrength = 1.0f, kShakeStrength = 3;
 constexpr float kResetDelay = 1.0f;
 constexpr float kNewBestResetDelay = 1.4f;
-constexpr const char* kAttemptsStat = "2";
-constexpr const char* kJumpsStat = "1";
-constexpr const char* kSecretCoinStat = "8";
-constexpr const char* kUserCoinStat = "12";
-constexpr int kMoveTriggerId = 901;
-constexpr int kToggleTriggerId = 1049;
-constexpr int kSpawnTriggerId = 1268;
-constexpr int kPulseTriggerId = 1006;
-constexpr int kAlphaTriggerId = 1007;
 constexpr int kRecordTimerTag = 18;
 constexpr const char* kExplodeSound = "explode_11.ogg";
 constexpr float kLaterAttemptShift = 50, kAttemptRise = 85;
@@ -89,7 +82,7 @@ void PlayLayer::destroyPlayer(PlayerMotion& motion) {
 
 void PlayLayer::incrementJumps(PlayerMotion&) {
     didJump_ = true;
-    stats()->incrementStat(kJumpsStat);
+    stats()->incrementStat(state::StatKey::Jumps);
     ++jumps_;
     level_->setJumps(level_->getJumps() + 1);
 }
@@ -247,7 +240,7 @@ void PlayLayer::resetLevel() {
     updateCamera(0);
     updateVisibility();
     updateAttempts();
-    stats()->incrementStat(kAttemptsStat);
+    stats()->incrementStat(state::StatKey::Attempts);
     level_->setAttempts(level_->getAttempts() + 1);
     progress_.update(player1_->motion().position.x, levelLength_);
     if (started_) startMusic();
@@ -431,15 +424,15 @@ void PlayLayer::preloadActions() {
         auto* trigger = dynamic_cast<objects::EffectGameObject*>(o);
         if (!passed || !trigger) {
             kept.push_back(entry);
-        } else if (id == kToggleTriggerId) {
+        } else if (id == objects::ObjectId::ToggleTrigger) {
             toggles.push_back(trigger);
-        } else if (id == kMoveTriggerId) {
+        } else if (id == objects::ObjectId::MoveTrigger) {
             moves.push_back(trigger);
-        } else if (id == kSpawnTriggerId) {
+        } else if (id == objects::ObjectId::SpawnTrigger) {
             // Spawns before the start are dropped without firing.
-        } else if (id == kPulseTriggerId) {
+        } else if (id == objects::ObjectId::PulseTrigger) {
             pulses.push_back(trigger);
-        } else if (id == kAlphaTriggerId) {
+        } else if (id == objects::ObjectId::AlphaTrigger) {
             alphas.push_back(trigger);
         } else if (o->isColorTrigger()) {
             colors.push_back(trigger);
@@ -577,12 +570,12 @@ void PlayLayer::processItems() {
         if (coin->getType() == objects::GameObjectType::SecretCoin) {
             if (!stats()->hasUniqueItem(key)) {
                 stats()->storeUniqueItem(key);
-                stats()->incrementStat(kSecretCoinStat);
+                stats()->incrementStat(state::StatKey::SecretCoins);
             }
         } else if (level_->getCoinsVerified() > 0) {
             if (!stats()->hasUserCoin(key)) {
                 stats()->storeUserCoin(key);
-                stats()->incrementStat(kUserCoinStat);
+                stats()->incrementStat(state::StatKey::UserCoins);
             }
         } else if (!stats()->hasPendingUserCoin(key)) {
             stats()->storePendingUserCoin(key);
