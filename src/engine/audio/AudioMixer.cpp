@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/base/FileUtils.h"
 #include "engine/base/MissingResources.h"
 
 namespace engine {
@@ -56,6 +57,17 @@ void AudioMixer::renderFrames(float* out, int frames) {
 
 // Sounds
 
+namespace {
+
+// A file in the player's own folder (a song not downloaded yet, or one cut
+// short) is not one of the game's resources, so it is not recorded missing.
+bool isPlayerFile(const std::string& path) {
+    const std::string& folder = FileUtils::get()->getWritablePath();
+    return !folder.empty() && path.starts_with(folder);
+}
+
+}  // namespace
+
 Ref<Sound> AudioMixer::openSound(const std::string& path, SoundMode mode) {
     Ref<Sound> sound = createPlain<Sound>();
     sound->path_ = path;
@@ -82,7 +94,7 @@ Ref<Sound> AudioMixer::openSound(const std::string& path, SoundMode mode) {
         }
     }
     if (!ok) {
-        MissingResources::record(ResourceKind::Sound, path);
+        if (!isPlayerFile(path)) MissingResources::record(ResourceKind::Sound, path);
         return nullptr;
     }
     return sound;

@@ -73,7 +73,8 @@ class AudioMixer : public Object {
     AudioOutput getOutput() const { return output_; }
 
     // Opens a sound file; null when it is missing or cannot be decoded, which
-    // is also noted in MissingResources.
+    // is also noted in MissingResources unless the file is in the player's
+    // own (writable) folder.
     Ref<Sound> openSound(const std::string& path, SoundMode mode);
     // An in-memory sound decoded once per path and kept; a failed open is not
     // kept, so the next call tries again.

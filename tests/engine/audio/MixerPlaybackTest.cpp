@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include "MixerFixture.h"
+#include "engine/base/FileUtils.h"
 
 namespace audiotest {
 namespace {
@@ -225,6 +226,23 @@ TEST_F(Playback, UnreadableFilesFailSoftlyAndAreRecordedAsMissing) {
     // A failed effect is not kept: once the file exists it loads.
     writeSound(missing, FileFormat::Wav, kRate, 1, tone(kRate, 1, 100));
     EXPECT_TRUE(mixer_->cachedSound(missing));
+}
+
+TEST_F(Playback, APlayersOwnFileThatIsMissingIsNotAMissingResource) {
+    // A level's song not downloaded yet lives in the player's folder: it
+    // plays nothing, and the game's resources are all still there.
+    engine::FileUtils* files = engine::FileUtils::get();
+    const std::string kept = files->getWritablePath();
+    files->setWritablePath(dir_.file("player"));
+    std::string song = dir_.file("player/501.mp3");
+    std::string shipped = dir_.file("sfx/missing.ogg");
+    EXPECT_FALSE(mixer_->openSound(song, SoundMode::Streamed));
+    EXPECT_TRUE(MissingResources::list().empty());
+    expectMissing_ = true;
+    EXPECT_FALSE(mixer_->openSound(shipped, SoundMode::Streamed));
+    files->setWritablePath(kept);
+    std::vector<MissingResource> expected = {{ResourceKind::Sound, shipped}};
+    EXPECT_EQ(MissingResources::list(), expected);
 }
 
 }  // namespace
