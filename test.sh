@@ -5,21 +5,24 @@ cd "$(dirname "$0")"
 source scripts/deps.sh
 zv_install_deps
 preset=release
-retry=()
 if [ "${1:-}" = "--sanitize" ]; then
     preset=sanitize
     # Address, undefined-behaviour and leak errors fail the run. Leaks inside
     # the system GL stack are listed in tests/lsan.supp.
-    export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1}"
+    #
+    # The compiler's address checker guesses the bounds of each thread's
+    # dynamic TLS blocks from the bytes before them; when glibc's block lands
+    # 16 bytes into a page the guess is garbage, and the leak checker crashes
+    # reading it as the program exits ("Tracer caught signal 11"). Which test
+    # meets it depends on where the allocator puts the block, so it follows
+    # the machine. Not watching __tls_get_addr leaves those blocks to be
+    # found the ordinary way, through the thread's TLS and the heap.
+    export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1:intercept_tls_get_addr=0}"
     lsan="suppressions=$PWD/tests/lsan.supp"
     export LSAN_OPTIONS="${LSAN_OPTIONS:-$lsan}"
-    # The leak checker's tracer itself sometimes crashes as a test program
-    # exits ("Tracer caught signal 11") on a busy machine; such a test is run
-    # once more, and a second failure fails the run.
-    retry=(--repeat until-pass:2)
 fi
 export SDL_AUDIODRIVER="${SDL_AUDIODRIVER:-dummy}"
 export SDL_VIDEODRIVER="${SDL_VIDEODRIVER:-offscreen}"
 cmake --preset "$preset" >/dev/null
 cmake --build --preset "$preset" -j "$(nproc)"
-ctest --preset "$preset" "${retry[@]}"
+ctest --preset "$preset"
