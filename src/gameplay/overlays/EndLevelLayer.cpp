@@ -278,12 +278,15 @@ void EndLevelLayer::onReplay() {
     platform::FMODAudioEngine::sharedEngine()->stopBackgroundMusic();
     platform::GameSoundManager::sharedManager()->playEffect("playSound_01.ogg", 1, 0, 0.3f);
     exitLayer(nullptr);
-    // The play layer outlives this panel; it restarts once the panel has gone.
+    // The play layer outlives this panel; it restarts once the panel has
+    // gone, through the host that stands for it, if it still plays then.
     if (engine::Node* layer = state::GameManager::sharedState()->getPlayLayer()) {
         engine::Weak<engine::Node> weak(layer);
         layer->runAction(engine::create<engine::Sequence>(
             engine::create<engine::DelayTime>(kReplayDelay), engine::create<engine::CallFunc>([weak] {
-                if (auto* h = dynamic_cast<PlayLayerHost*>(weak.get())) h->fullReset();
+                PlayLayerHost* host = currentPlayLayer();
+                if (host && weak.get() && state::GameManager::sharedState()->getPlayLayer() == weak.get())
+                    host->fullReset();
             })));
     }
 }

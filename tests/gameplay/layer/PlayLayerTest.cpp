@@ -9,6 +9,8 @@
 #include "engine/render/LabelBMFont.h"
 #include "gameplay/hud/UILayer.h"
 #include "gameplay/icons/SimplePlayer.h"
+#include "gameplay/overlays/EndLevelLayer.h"
+#include "gameplay/overlays/PlayLayerBridge.h"
 #include "objects/kinds/EndPortalObject.h"
 #include "state/levels/LevelTools.h"
 #include "ui/effects/CircleWave.h"
@@ -177,6 +179,28 @@ TEST_F(PlayTest, PauseRestartFullResetAndNoPauseOnceTheEndIsReached) {
     ASSERT_TRUE(layer->getEndTriggered());
     layer->pauseGame(false);
     EXPECT_FALSE(layer->isPaused()) << "the end cannot be paused";
+}
+
+// The end panel's replay restarts the real play layer (which the panels
+// reach through a host standing for it) once the panel has gone.
+TEST_F(PlayTest, TheEndPanelsReplayStartsTheLevelAgain) {
+    gameplay::installPlayOverlays();
+    play(level({}));
+    gameplay::EndLevelLayer* end = nullptr;
+    for (int i = 0; i < 600 && !end; ++i) {
+        frames(1);
+        for (const auto& child : layer->getChildren())
+            if (auto* panel = dynamic_cast<gameplay::EndLevelLayer*>(child.get())) end = panel;
+    }
+    ASSERT_NE(end, nullptr) << "the end panel drops in";
+    ASSERT_TRUE(layer->getLevelCompleted());
+    frames(30);
+    end->onReplay();
+    frames(40);
+    EXPECT_FALSE(layer->getLevelCompleted());
+    EXPECT_EQ(layer->getAttempts(), 1) << "the replay counts afresh";
+    EXPECT_LT(x(), 100) << "the player runs from the start again";
+    gameplay::PlayOverlays::install(nullptr);
 }
 
 // A second start while the first level's fade runs makes a play layer that
