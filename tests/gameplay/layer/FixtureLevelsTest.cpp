@@ -462,6 +462,42 @@ TEST_F(FixtureLevelTest, MirrorDualSlopesPlatformsAndCrushing) {
     expectFixtures(rows);
 }
 
+// --- A slope's tall side is a wall one unit thick: a cube or a ship coming
+// down beside it, clear of it, keeps falling, and running into it kills.
+TEST_F(FixtureLevelTest, ASlopeWallActsOnlyOnAPlayerThatTouchesIt) {
+    // A lone slope running down from its wall at x 285 to the floor at x 315.
+    const std::string slope = "1,289,2,300,3,15,4,1";
+    constexpr float kWallX = 285, kHalfWidth = 15;
+    struct Row {
+        const char* name;
+        const char* header;
+        Press press;
+    };
+    const Row rows[] = {
+        {"cube", "kA2,0", {155}},
+        {"ship", "kA2,1", {150, 10}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        std::vector<float> t;
+        Outcome r = runFixture({row.name, level({slope}, row.header), {row.press}, 400, false, nullptr}, &t);
+        EXPECT_FALSE(r.died);
+        // Within a box's width of the wall but clear of it, the fall changes
+        // by less than a frame of gravity from one frame to the next.
+        int seen = 0;
+        for (std::size_t i = 4; i + 1 < t.size(); i += 2) {
+            const float x = t[i];
+            if (x + kHalfWidth >= kWallX || x + 3 * kHalfWidth <= kWallX) continue;
+            ++seen;
+            const float dy = t[i + 1] - t[i - 1], before = t[i - 1] - t[i - 3];
+            EXPECT_GT(dy - before, -1) << "pulled in at x " << x << ", y " << t[i + 1];
+        }
+        EXPECT_GT(seen, 0);
+        closeLevel();
+    }
+    expectFixture({"into the wall", level({slope}), {}, 400, true, nullptr});
+}
+
 // --- Every trigger, fired by passing it (or touching it).
 TEST_F(FixtureLevelTest, TriggersTakeEffectWhenPassed) {
     const std::string spikeInGroup4 = "1,8,2,500,3,15,57,4";
