@@ -352,7 +352,6 @@ void EditorPlaytest::update(float dt) {
         layer_.effects().setPlayerYVelocity(v.y);
         layer_.effects().prepareMoveActions(steps.seconds);
         processMoveActionsStep();
-        checkSpawnObjects();
         bool dualBefore = dualMode_;
         gameplay::VisualFrame pictureFrame;
         pictureFrame.cameraX = viewLeft;
@@ -362,6 +361,8 @@ void EditorPlaytest::update(float dt) {
             stepPlayer(*p2, steps.frames);
             pictures_.step(2, p2->motion(), pictureFrame);
         }
+        // As in play, the move triggers the player passed in this step start after it.
+        checkSpawnObjects();
         trailTimer_ += steps.seconds;
         if (trailTimer_ >= kTrailInterval) {
             trailTimer_ = 0;
