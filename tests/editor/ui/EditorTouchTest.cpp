@@ -331,6 +331,32 @@ TEST_F(EditorTouchTest, StoppingAPlaytestEndsItsParticles) {
     }
 }
 
+// Outside the preview a detail part and its pieces are drawn at 0.7 of the
+// object's opacity (filtered out by the editor layer too); the preview shows
+// it as the level does.
+TEST_F(EditorTouchTest, DetailPartsArePalerOutsideThePreview) {
+    game()->setGameVariable(gv::EditorColors, false);
+    layer_->updateEditorMode();
+    GameObject* o = layer_->createObject(1171, {105, 135}, true);
+    engine::Sprite* detail = o->getColorSprite();
+    ASSERT_NE(detail, nullptr);
+    ASSERT_FALSE(detail->getChildren().empty());
+    auto expectDetail = [&](uint8_t objectOpacity, uint8_t detailOpacity, const char* what) {
+        frames(6);  // the visibility pass runs every 0.05 s
+        EXPECT_EQ(o->getOpacity(), objectOpacity) << what;
+        EXPECT_EQ(detail->getOpacity(), detailOpacity) << what;
+        for (engine::Node* piece : detail->getChildren())
+            EXPECT_EQ(piece->getOpacity(), detailOpacity) << what;
+    };
+    expectDetail(255, 178, "editing");
+    layer_->setGroupIDFilter(3);
+    expectDetail(50, 35, "filtered out");
+    layer_->setGroupIDFilter(-1);
+    game()->setGameVariable(gv::EditorColors, true);
+    layer_->updateEditorMode();
+    expectDetail(255, 255, "preview");
+}
+
 TEST_F(EditorTouchTest, CustomObjectPreviewLeavesTheLevelAlone) {
     GameObject* a = layer_->createObject(1, {105, 135}, true);
     const std::size_t steps = undoSteps();
