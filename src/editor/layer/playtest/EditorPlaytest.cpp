@@ -243,7 +243,17 @@ void EditorPlaytest::showPictures(bool shown) {
             v->syncPosition(layer_.getPlayer()->motion());
         }
     }
-    if (!shown) pictures_.showPlayer2(false, layer_.getPlayer2()->motion());
+    if (shown) return;
+    pictures_.showPlayer2(false, layer_.getPlayer2()->motion());
+    // The particles and trails live in the game layer, beside the hidden
+    // pictures: they end with the test instead of running on where it stopped.
+    for (int player : {1, 2})
+        if (gameplay::PlayerVisuals* v = pictures_.of(player)) {
+            v->resetAllParticles();
+            v->deactivateStreak();
+            v->resetStreak();
+            v->toggleGhostEffect(0);
+        }
 }
 
 void EditorPlaytest::playerEvent(gameplay::PlayerMotion& motion, gameplay::PlayerEvent event) {
