@@ -4,6 +4,8 @@
 
 #include <cmath>
 
+#include <fmt/format.h>
+
 #include "PlayFixture.h"
 #include "engine/nodes/Menu.h"
 #include "engine/render/LabelBMFont.h"
@@ -256,6 +258,16 @@ TEST_F(PlayTest, ATeleportLiftsTheCubeToItsExitAndTheCubeLivesOn) {
     EXPECT_GT(y(), 180);
     ASSERT_TRUE(runTo(500, 200));
     EXPECT_FALSE(layer->getResetTriggered()) << "the exit is no block to die inside";
+}
+
+TEST_F(PlayTest, ATeleportFarBeyondTheLevelLiftsTheCubeOnlyAsHighAsTheEditorCouldPlaceItsExit) {
+    for (const char* offset : {"1e30", "nan"}) {
+        play(level({fmt::format("1,747,2,300,3,45,54,{}", offset)}));
+        ASSERT_TRUE(runTo(320, 200)) << offset;
+        EXPECT_LE(y(), 135 + 1980) << offset;
+        ASSERT_TRUE(runTo(500, 200)) << offset;
+        EXPECT_FALSE(layer->getResetTriggered()) << offset;
+    }
 }
 
 TEST_F(PlayTest, ACubeJumpsTheSpikeAndReachesTheEnd) {
