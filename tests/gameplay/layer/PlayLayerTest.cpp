@@ -2,6 +2,7 @@
 // completion, practice checkpoints, start positions, pausing, the song's time
 // and the same run from the same input.
 
+#include <algorithm>
 #include <cmath>
 
 #include <fmt/format.h>
@@ -268,6 +269,20 @@ TEST_F(PlayTest, ATeleportFarBeyondTheLevelLiftsTheCubeOnlyAsHighAsTheEditorCoul
         ASSERT_TRUE(runTo(500, 200)) << offset;
         EXPECT_FALSE(layer->getResetTriggered()) << offset;
     }
+}
+
+// A shared text in a letter the level's font lacks: the other letters show,
+// and the gap is noted with the font and the letter.
+TEST_F(PlayTest, ATextsLetterTheFontLacksIsAMissingResource) {
+    play(level({"1,914,2,150,3,45,31,QcOpQg=="}, "kA2,0,kA18,2"));  // "AéB"
+    frames(2);
+    const auto missing = engine::MissingResources::names();
+    EXPECT_NE(std::find(missing.begin(), missing.end(), "glyph:zvFont02.fnt U+00E9"), missing.end());
+    int letters = -1;
+    for (const auto& entry : layer->allObjects())
+        if (entry->object()->getObjectKey() == 914)
+            letters = static_cast<int>(entry->object()->getChildrenCount());
+    EXPECT_EQ(letters, 2);
 }
 
 TEST_F(PlayTest, ACubeJumpsTheSpikeAndReachesTheEnd) {
