@@ -258,6 +258,7 @@ TEST_F(ObjectTest, NumbersBeyondTheirDialogsAreBroughtBackWithinThem) {
         return static_cast<objects::TeleportPortalObject*>(o)->getPortalTargetY();
     };
     const Field mainHue = [](GameObject* o) { return o->getMainColor()->getHSVValue().hue; };
+    const Field rotation = [](GameObject* o) { return o->getRotation(); };
     struct Case {
         const char* text;
         Field field;
@@ -290,6 +291,9 @@ TEST_F(ObjectTest, NumbersBeyondTheirDialogsAreBroughtBackWithinThem) {
         {"1,747,2,0,3,0,54,-1e30", targetY, -1980},
         {"1,747,2,0,3,0,54,nan", targetY, 0},
         {"1,1,2,0,3,0,41,1,43,-1.1e31a1a1a0a0", mainHue, -180},
+        {"1,1,2,0,3,0,6,450", rotation, 90},
+        {"1,5,2,0,3,0,6,2147483647", rotation, 127},
+        {"1,5,2,0,3,0,6,-99999999999", rotation, -128},
     };
     for (const Case& c : cases) {
         auto o = load(c.text);
@@ -312,6 +316,7 @@ TEST_F(ObjectTest, NumbersTheEditorCanSetAreKeptExactly) {
         "1,1007,2,0,3,0,36,1,51,4,10,10,35,1",
         "1,747,2,300,3,45,54,-1980",
         "1,1,2,0,3,0,41,1,43,90a2a0a0a0",
+        "1,5,2,0,3,0,6,-315",
     };
     for (const char* s : strings) {
         auto o = load(s);
