@@ -147,7 +147,13 @@ TEST_F(Streaming, ResamplingKeepsLengthAndPitch) {
     EXPECT_EQ(sound->getLengthFrames(), kMixRateLow);  // one second either way
     std::vector<float> lowRate = tone(kMixRateLow, 1, kMixRateLow);
     const std::vector<float>& got = sound->getSamples();
-    for (int64_t f = 0; f < kMixRateLow; ++f) ASSERT_NEAR(got[f], lowRate[f], 5e-4f) << f;
+    // Away from the edges, where the file starts and ends at once and the
+    // band-limited converter rings faintly (under 1 % of the tone).
+    constexpr int64_t kEdge = 64;
+    for (int64_t f = 0; f < kMixRateLow; ++f) {
+        float tolerance = f < kEdge || f >= kMixRateLow - kEdge ? 0.01f : 5e-4f;
+        ASSERT_NEAR(got[f], lowRate[f], tolerance) << f;
+    }
 }
 
 }  // namespace
