@@ -136,46 +136,18 @@ int64_t SoundDecoder::exactLength() const {
     return sourceTotal_ < 0 ? -1 : lengthFor(sourceTotal_);
 }
 
-void SoundDecoder::loadThrough(int64_t last) {
-    while (!sourceEnded_ && last >= sourceStart_ + sourceCount_) {
-        // Keep the frames from `keep` on (what the current output frame still
-        // reads) and fill the rest of the block from the file.
-        int64_t keep =
-            std::clamp(outIndex_ * fileRate_ / mixRate_, sourceStart_, sourceStart_ + sourceCount_);
-        int64_t kept = sourceStart_ + sourceCount_ - keep;
-        if (kept > 0 && keep > sourceStart_) {
-            std::memmove(source_.data(), source_.data() + (keep - sourceStart_) * channels_,
-                         static_cast<std::size_t>(kept * channels_) * sizeof(float));
-        }
-        sourceStart_ = keep;
-        sourceCount_ = kept;
-        int64_t want = kSourceBlockFrames - kept;
-        if (want <= 0) return;
-        sf_count_t got = std::max<sf_count_t>(sf_readf_float(file_, raw_.data(), want), 0);
-        float* dst = source_.data() + kept * channels_;
-        for (sf_count_t f = 0; f < got; ++f) {
-            for (int c = 0; c < channels_; ++c) dst[f * channels_ + c] = raw_[f * fileChannels_ + c];
-        }
-        sourceCount_ += got;
-        if (got < want) {
-            sourceEnded_ = true;
-            sourceTotal_ = sourceStart_ + sourceCount_;
-        }
+bool SoundDecoder::refillFrom(int64_t first) {
+    int64_t kept = sourceStart_ + sourceCount_ - first;
+    if (kept > 0 && first > sourceStart_) {
+        std::memmove(source_.data(), source_.data() + (first - sourceStart_) * channels_,
+                     static_cast<std::size_t>(kept * channels_) * sizeof(float));
     }
-}
-
-void SoundDecoder::loadNextBlock() {
-    int64_t rest = sourceCount_ - sourceTaken_;
-    if (rest > 0 && sourceTaken_ > 0) {
-        std::memmove(source_.data(), source_.data() + sourceTaken_ * channels_,
-                     static_cast<std::size_t>(rest * channels_) * sizeof(float));
-    }
-    sourceStart_ += sourceTaken_;
-    sourceCount_ = rest;
-    sourceTaken_ = 0;
-    int64_t want = kSourceBlockFrames - rest;
+    sourceStart_ = first;
+    sourceCount_ = kept;
+    int64_t want = kSourceBlockFrames - kept;
+    if (want <= 0) return false;
     sf_count_t got = std::max<sf_count_t>(sf_readf_float(file_, raw_.data(), want), 0);
-    float* dst = source_.data() + rest * channels_;
+    float* dst = source_.data() + kept * channels_;
     for (sf_count_t f = 0; f < got; ++f) {
         for (int c = 0; c < channels_; ++c) dst[f * channels_ + c] = raw_[f * fileChannels_ + c];
     }
@@ -184,6 +156,22 @@ void SoundDecoder::loadNextBlock() {
         sourceEnded_ = true;
         sourceTotal_ = sourceStart_ + sourceCount_;
     }
+    return true;
+}
+
+void SoundDecoder::loadThrough(int64_t last) {
+    while (!sourceEnded_ && last >= sourceStart_ + sourceCount_) {
+        // Keep the frames from `keep` on (what the current output frame still
+        // reads) and fill the rest of the block from the file.
+        int64_t keep =
+            std::clamp(outIndex_ * fileRate_ / mixRate_, sourceStart_, sourceStart_ + sourceCount_);
+        if (!refillFrom(keep)) return;
+    }
+}
+
+void SoundDecoder::loadNextBlock() {
+    refillFrom(sourceStart_ + sourceTaken_);
+    sourceTaken_ = 0;
 }
 
 int64_t SoundDecoder::readResampled(float* out, int64_t frames) {

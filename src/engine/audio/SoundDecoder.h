@@ -55,8 +55,10 @@ class SoundDecoder {
     // Makes source frame `last` readable, or notes the end of the file.
     void loadThrough(int64_t last);
     int64_t lengthFor(int64_t sourceFrames) const;
-    // Reads the next block of the file into source_ (the part not yet taken
-    // by the converter moved to the front).
+    // Moves source frames from `first` on to the front of source_ and fills
+    // the rest of the block from the file; false when the block was full.
+    bool refillFrom(int64_t first);
+    // The next block for the converter, keeping what it has not taken yet.
     void loadNextBlock();
     int64_t readResampled(float* out, int64_t frames);
     // Source frames between two frames where the rates line up.
