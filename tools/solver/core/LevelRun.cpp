@@ -46,9 +46,11 @@ void LevelRun::prepare(const std::string& resourcesDir) {
     gameplay::PlayOverlays::install(nullptr);
 }
 
-LevelRun::LevelRun(int levelId) {
+LevelRun::LevelRun(int levelId) : LevelRun(state::LevelTools::getLevel(levelId, false)) {}
+
+LevelRun::LevelRun(state::ZVGameLevel* level) {
     engine::MissingResources::clear();
-    level_ = state::LevelTools::getLevel(levelId, false);
+    level_ = level;
     layer_ = gameplay::PlayLayer::create(level_.get());
     for (int i = 0; i < kStartFrameLimit && !layer_->getStarted(); ++i) layer_->update(kFrameSeconds);
     loaded_ = layer_->getStarted() && !level_->getLevelString().empty();
