@@ -332,6 +332,10 @@ bool AudioMixer::resume() {
     {
         std::lock_guard lock(mutex_);
         suspended_ = false;
+        // A voice paused while nothing was mixed was already silent: it must
+        // not play the fade out of a pause it went into unheard.
+        for (Voice& voice : voices_)
+            if (voice.paused) voice.fade = 0.0f;
     }
     device_.setPaused(false);
     return true;
