@@ -6,37 +6,29 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <optional>
-#include <sstream>
 #include <string>
 
 #include "InputScript.h"
+#include "LevelFiles.h"
 #include "LevelRun.h"
 #include "content/OfficialLevels.h"
 #include "editor/layer/LevelEditorLayer.h"
+#include "engine/core/Director.h"
 #include "platform/codec/Compression.h"
 #include "state/levels/LevelTools.h"
 
 namespace {
 
 using namespace zv::solver;
+using zv::leveltest::resourcesDir;
 
 constexpr int kFrameLimit = 60 * 130;
 
-std::string resourcesDir() {
-    std::string data = ZV_LEVEL_DATA;
-    return data.substr(0, data.rfind('/'));
-}
-
 std::optional<InputScript> scriptOf(int id) {
-    char name[16];
-    std::snprintf(name, sizeof name, "%02d.inputs", id);
-    std::ifstream in(std::string(ZV_LEVEL_SOURCES) + name);
-    if (!in) return std::nullopt;
-    std::stringstream text;
-    text << in.rdbuf();
-    return InputScript::parse(text.str());
+    std::optional<std::string> text = zv::leveltest::inputScriptText(id);
+    if (!text) return std::nullopt;
+    return InputScript::parse(*text);
 }
 
 // One frame of a run: where each player stands, player 2 only in dual mode.
@@ -84,6 +76,7 @@ std::vector<Step> editorPath(state::ZVGameLevel* level, const InputScript& scrip
             else
                 editor->releaseButton(1, true);
         }
+        engine::Director::get()->getActionManager().update(LevelRun::kFrameSeconds);
         editor->update(LevelRun::kFrameSeconds);
         path.push_back({editor->getPlayer()->motion().position, editor->getDualMode(),
                         editor->getDualMode() ? editor->getPlayer2()->motion().position : engine::Vec2{}});
@@ -109,10 +102,9 @@ struct KnownDrift {
     const char* why;
 };
 constexpr KnownDrift kKnownDrifts[] = {
-    {12, 907,
-     "dual mode: play keeps the balls within the ground strips as drawn, the editor's run within the "
-     "portal's band"},
-    {16, 1124, "moved groups: the editor's run steps its move triggers through its own move pass"},
+    {12, 885,
+     "dual mode: play keeps the players within the ground strips as they slide in and as they are "
+     "drawn, the editor's run within the portal's band at once"},
 };
 
 std::size_t comparedFrames(int level) {
@@ -159,6 +151,12 @@ TEST_F(PlayAndEditorRun, SmallLevelsFollowOnePath) {
         {"pad and ring", "kA2,0;1,35,2,300,3,2;1,36,2,600,3,75;", {{30, true}, {60, false}}},
         // Into a ship portal, flying up and down in its corridor.
         {"ship corridor", "kA2,0;1,13,2,300,3,45;", {{50, true}, {80, false}, {100, true}, {160, false}}},
+        // Two balls from the start: a press turns both, then they meet and the one in the air turns over.
+        {"dual balls", "kA2,2,kA8,1;", {{40, true}, {42, false}, {90, true}, {92, false}}},
+        // The same in a two-player level: only player 1 turns, and the balls do not bump.
+        {"two-player balls", "kA2,2,kA8,1,kA10,1;", {{40, true}, {42, false}, {90, true}, {92, false}}},
+        // Two waves through a gravity portal: the flip of one does not turn the other.
+        {"dual waves", "kA2,4,kA8,1;1,11,2,300,3,75;", {{20, true}, {70, false}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -5,6 +5,7 @@
 #include "content/OfficialLevels.h"
 #include "engine/base/FileUtils.h"
 #include "engine/base/MissingResources.h"
+#include "engine/core/Director.h"
 #include "gameplay/layer/PlaySeams.h"
 #include "platform/files/FileOperation.h"
 #include "state/levels/LevelTools.h"
@@ -70,6 +71,10 @@ LevelRun::~LevelRun() {
 void LevelRun::frame(Input input) {
     if (input == Input::Press) press();
     if (input == Input::Release) release();
+    // As the director runs a frame: the actions first (the camera's eased
+    // moves and the ground strips' slides, which dual mode's limits follow),
+    // then the layer.
+    engine::Director::get()->getActionManager().update(kFrameSeconds);
     layer_->update(kFrameSeconds);
     ++frame_;
 }
