@@ -501,9 +501,7 @@ bool EditorPlaytest::checkCollisions(PlayerObject& player, float step) {
     if (m.position.y < floor && !m.isFlying() && !dualMode_) {
         if (m.gravityFlipped) {
             if (!m.isSafeFlip(kSafeFlip)) return true;
-            m.position.y = floor;
-            m.hitGround(true, *this);
-            m.onGround = false;
+            m.holdOnHeadSide(floor, *this);
             m.onSlope = false;
             return false;
         }

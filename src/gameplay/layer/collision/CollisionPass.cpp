@@ -141,10 +141,8 @@ bool CollisionPass::clampToFloor(PlayerObject& player, float sizeOffset) {
     if (m.position.y < floorY && !m.isFlying() && !layer_.dualMode_) {
         if (m.gravityFlipped) {
             if (m.isSafeFlip(kSafeFlipTime)) {
-                m.position.y = floorY;
-                m.hitGround(true, layer_);
+                m.holdOnHeadSide(floorY, layer_);
                 m.updateCollide(false, 0);
-                m.onGround = false;
                 m.onSlope = false;
                 return false;
             }
