@@ -1,5 +1,5 @@
-// The screens of this folder drawn on a hidden surface at 16:9 (1280 x 720)
-// or 4:3 (1024 x 768), one size per test program run (pick it with
+// The screens of this folder drawn on a hidden surface at 16:9 (1280 x 720),
+// 4:3 (1024 x 768) or 480 x 320, one size per test program run (pick it with
 // --gtest_filter), with long level names. Each picture must use only
 // resources that exist and show something; with ZV_SCREEN_SHOTS set to a
 // folder they are written there as PNG files for a look.
@@ -37,6 +37,7 @@
 namespace onlinescreentest {
 namespace {
 
+using testsupport::Small;
 using testsupport::Square;
 using testsupport::Wide;
 
@@ -65,7 +66,7 @@ class OnlineShots : public OnlineScreenTest {
     std::unique_ptr<engine::GLRenderer> renderer_;
 };
 
-using Windows = ::testing::Types<Wide, Square>;
+using Windows = ::testing::Types<Wide, Square, Small>;
 TYPED_TEST_SUITE(OnlineShots, Windows);
 
 TYPED_TEST(OnlineShots, CreatorHub) {
