@@ -6,7 +6,7 @@
 // with the nodes' kinds, texts and boxes, so a failing check says what to
 // move.
 //
-// A button is one unit: its face, label and icon are its own. Panels are the
+// A button or a slider is one unit: its face, label and icon are its own. Panels are the
 // nine-slice surfaces outside buttons; their outer band (the ink edge and
 // rim of a framed panel, the rounded edge of a box) must be clear, so a node
 // on a panel lies wholly inside the band or wholly outside the panel.
@@ -25,6 +25,7 @@
 #include "engine/render/Sprite.h"
 #include "support/NodeBoxes.h"
 #include "ui/text/TextArea.h"
+#include "ui/widgets/Slider.h"
 
 namespace testsupport {
 
@@ -35,6 +36,11 @@ struct LayoutRules {
     std::vector<const engine::Node*> onFrame;
     // Pairs of nodes that may touch each other by design.
     std::vector<std::pair<const engine::Node*, const engine::Node*>> mayTouch;
+    // Controls that are no menu buttons (a knob the screen drags), checked as buttons.
+    std::vector<const engine::Node*> controls;
+    // False checks only buttons against buttons and texts, where a screen
+    // lays its controls over a surface on purpose.
+    bool frames = true;
 };
 
 namespace layout_detail {
@@ -55,6 +61,8 @@ inline std::string describe(const engine::Node* node, const engine::Rect& box) {
         kind = "button";
     else if (dynamic_cast<const engine::Scale9Sprite*>(node))
         kind = "panel";
+    else if (dynamic_cast<const ui::Slider*>(node))
+        kind = "slider";
     return fmt::format("{} at ({:.1f}, {:.1f}) {:.1f} x {:.1f}", kind, box.getMinX(), box.getMinY(),
                        box.size.width, box.size.height);
 }
@@ -95,8 +103,8 @@ struct Walk {
     }
     void visit(const engine::Node* node) {
         if (!node->isVisible() || node->getOpacity() == 0) return;
-        if (dynamic_cast<const engine::MenuItem*>(node)) {
-            // Its face, caption and icon are its own.
+        if (dynamic_cast<const engine::MenuItem*>(node) || dynamic_cast<const ui::Slider*>(node)) {
+            // Its face, caption and icon (a slider's groove and thumb) are its own.
             if (std::optional<engine::Rect> box = pictureBox(node)) add(controls, node, *box);
             return;
         }
@@ -133,6 +141,8 @@ inline std::vector<std::string> layoutFaults(const engine::Node* root, const Lay
     using namespace layout_detail;
     Walk walk;
     walk.visit(root);
+    for (const engine::Node* extra : rules.controls)
+        if (std::optional<engine::Rect> box = pictureBox(extra)) walk.add(walk.controls, extra, *box);
     std::vector<std::string> faults;
     auto allowedPair = [&](const engine::Node* a, const engine::Node* b) {
         for (const auto& [x, y] : rules.mayTouch)
@@ -143,7 +153,7 @@ inline std::vector<std::string> layoutFaults(const engine::Node* root, const Lay
     for (const Piece& c : walk.controls) onPanels.push_back(&c);
     for (const Piece& t : walk.texts) onPanels.push_back(&t);
     for (const Piece* piece : onPanels) {
-        if (listed(rules.onFrame, piece->node)) continue;
+        if (!rules.frames || listed(rules.onFrame, piece->node)) continue;
         for (const Piece& panel : walk.panels) {
             if (!overlap(piece->box, panel.box)) continue;
             if (contains(inset(panel.box, rules.frameBand), piece->box)) continue;
