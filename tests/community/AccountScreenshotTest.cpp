@@ -4,39 +4,17 @@
 // show something; with ZV_SCREEN_SHOTS set to a folder it is written there
 // as a PNG file for a look.
 
-#include <memory>
-#include <string>
-
 #include "CommunityFixture.h"
 #include "community/settings/ZVAccountSettingsLayer.h"
-#include "engine/render/GLRenderer.h"
 #include "support/Screenshots.h"
 
 namespace communitytest {
 namespace {
 
 template <class W>
-class AccountShots : public CommunityTest {
+class AccountShots : public testsupport::ShotTest<CommunityTest, W> {
   protected:
-    static void SetUpTestSuite() { testsupport::SuiteSurface<W>::open(); }
-    static void TearDownTestSuite() { testsupport::SuiteSurface<W>::close(); }
-    void SetUp() override {
-        testsupport::OffscreenGL* gl = testsupport::SuiteSurface<W>::gl;
-        ASSERT_TRUE(gl->ok()) << gl->error();
-        testsupport::emptyPictureCaches();
-        setUpOnline({static_cast<float>(W::kWidth), static_cast<float>(W::kHeight)});
-        renderer_ = std::make_unique<engine::GLRenderer>();
-    }
-    void TearDown() override {
-        renderer_.reset();
-        CommunityTest::TearDown();
-    }
-    void shoot(const std::string& screen) {
-        frames(60);
-        renderer_->renderScene(director()->getRunningScene());
-        testsupport::checkPicture(renderer_->readPixels(), screen + "_" + W::kName);
-    }
-    std::unique_ptr<engine::GLRenderer> renderer_;
+    void openWindow(engine::Size window) override { this->setUpOnline(window); }
 };
 
 using Windows = ::testing::Types<testsupport::Small, testsupport::Wide, testsupport::Square>;

@@ -75,13 +75,8 @@ TEST_P(AccountSettingsLayoutTest, NothingCrossesThePanelsRimOrAnotherControl) {
         ADD_FAILURE() << GetParam().width << " x " << GetParam().height << ": " << fault;
 }
 
-INSTANTIATE_TEST_SUITE_P(Windows, AccountSettingsLayoutTest,
-                         ::testing::Values(engine::Size{480, 320}, engine::Size{1280, 720},
-                                           engine::Size{1024, 768}),
-                         [](const ::testing::TestParamInfo<engine::Size>& info) {
-                             return std::to_string(static_cast<int>(info.param.width)) + "x" +
-                                    std::to_string(static_cast<int>(info.param.height));
-                         });
+INSTANTIATE_TEST_SUITE_P(Windows, AccountSettingsLayoutTest, testsupport::layoutWindows(),
+                         testsupport::windowName);
 
 }  // namespace
 }  // namespace communitytest

@@ -42,28 +42,9 @@ using testsupport::Square;
 using testsupport::Wide;
 
 template <class W>
-class OnlineShots : public OnlineScreenTest {
+class OnlineShots : public testsupport::ShotTest<OnlineScreenTest, W> {
   protected:
-    static void SetUpTestSuite() { testsupport::SuiteSurface<W>::open(); }
-    static void TearDownTestSuite() { testsupport::SuiteSurface<W>::close(); }
-    void SetUp() override {
-        testsupport::OffscreenGL* gl = testsupport::SuiteSurface<W>::gl;
-        ASSERT_TRUE(gl->ok()) << gl->error();
-        testsupport::emptyPictureCaches();
-        setUpOnline({static_cast<float>(W::kWidth), static_cast<float>(W::kHeight)});
-        renderer_ = std::make_unique<engine::GLRenderer>();
-    }
-    void TearDown() override {
-        renderer_.reset();
-        OnlineScreenTest::TearDown();
-    }
-    void shoot(const std::string& screen) {
-        const std::string name = screen + "_" + W::kName;
-        frames(60);
-        renderer_->renderScene(director()->getRunningScene());
-        testsupport::checkPicture(renderer_->readPixels(), name);
-    }
-    std::unique_ptr<engine::GLRenderer> renderer_;
+    void openWindow(engine::Size window) override { this->setUpOnline(window); }
 };
 
 using Windows = ::testing::Types<Wide, Square, Small>;

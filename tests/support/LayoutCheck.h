@@ -12,6 +12,7 @@
 // on a panel lies wholly inside the band or wholly outside the panel.
 
 #include <fmt/format.h>
+#include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
@@ -172,6 +173,15 @@ inline std::vector<std::string> layoutFaults(const engine::Node* root, const Lay
                 faults.push_back(fmt::format("{} and the {} overlap", a.name, t.name));
     }
     return faults;
+}
+
+// The windows a layout is checked at: the design size, 16:9 and 4:3; and
+// each one's name in a parameterised test's name.
+inline auto layoutWindows() {
+    return ::testing::Values(engine::Size{480, 320}, engine::Size{1280, 720}, engine::Size{1024, 768});
+}
+inline std::string windowName(const ::testing::TestParamInfo<engine::Size>& info) {
+    return fmt::format("{}x{}", static_cast<int>(info.param.width), static_cast<int>(info.param.height));
 }
 
 }  // namespace testsupport

@@ -118,13 +118,7 @@ TEST_P(DialogLayoutTest, LevelDialogsStayInsideTheirFrames) {
           });
 }
 
-INSTANTIATE_TEST_SUITE_P(Windows, DialogLayoutTest,
-                         ::testing::Values(engine::Size{480, 320}, engine::Size{1280, 720},
-                                           engine::Size{1024, 768}),
-                         [](const ::testing::TestParamInfo<engine::Size>& info) {
-                             return std::to_string(static_cast<int>(info.param.width)) + "x" +
-                                    std::to_string(static_cast<int>(info.param.height));
-                         });
+INSTANTIATE_TEST_SUITE_P(Windows, DialogLayoutTest, testsupport::layoutWindows(), testsupport::windowName);
 
 }  // namespace
 }  // namespace dialogtest
