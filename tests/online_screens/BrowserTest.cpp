@@ -62,6 +62,12 @@ class BrowserTest : public OnlineScreenTest {
             if (auto* hit = findRow(child.get(), level)) return hit;
         return nullptr;
     }
+    // The paged own levels, opened and filled.
+    LevelBrowserLayer* openOwnLevels() {
+        director()->replaceScene(
+            LevelBrowserLayer::scene(state::ZVSearchObject::create(state::SearchType::MyLevels)));
+        return waitForBrowser();
+    }
     // The own level's page, opened and settled.
     online_screens::EditLevelLayer* openPage(state::ZVGameLevel* level) {
         director()->replaceScene(online_screens::EditLevelLayer::scene(level));
@@ -123,9 +129,7 @@ TEST_F(BrowserTest, TheHubOpensTheSearchWhoseFiltersReachTheService) {
 
 TEST_F(BrowserTest, OwnLevelsArePagedTenAtATime) {
     makeOwnLevels(25);
-    director()->replaceScene(
-        LevelBrowserLayer::scene(state::ZVSearchObject::create(state::SearchType::MyLevels)));
-    LevelBrowserLayer* browser = waitForBrowser();
+    LevelBrowserLayer* browser = openOwnLevels();
     ASSERT_TRUE(browser);
     EXPECT_EQ(browser->getCountLabel()->getString(), "1 to 10 of 25");
     EXPECT_FALSE(browser->getPrevButton()->isVisible());
@@ -274,9 +278,7 @@ TEST_F(BrowserTest, TheOwnListsStartAtTheLevelLastOpenedThoughItWasNeverShared) 
     ASSERT_TRUE(openPage(level));
 
     // The paged list: the level is on its first page, scrolled into view.
-    director()->replaceScene(
-        LevelBrowserLayer::scene(state::ZVSearchObject::create(state::SearchType::MyLevels)));
-    LevelBrowserLayer* browser = waitForBrowser();
+    LevelBrowserLayer* browser = openOwnLevels();
     ASSERT_TRUE(browser);
     EXPECT_TRUE(rowInView(browser->getListLayer(), level));
     EXPECT_FALSE(rowInView(browser->getListLayer(), ownLevel(0))) << "the list moved down to it";
@@ -297,9 +299,7 @@ TEST_F(BrowserTest, BackFromAnOwnLevelsPageGoesToThePagedOwnLevels) {
     const Case cases[] = {
         {"a new level from the browser's New button",
          [&] {
-             director()->replaceScene(
-                 LevelBrowserLayer::scene(state::ZVSearchObject::create(state::SearchType::MyLevels)));
-             LevelBrowserLayer* browser = waitForBrowser();
+             LevelBrowserLayer* browser = openOwnLevels();
              ASSERT_TRUE(browser);
              tapNode(browser->getNewButton());
              finishTransition();
@@ -313,9 +313,7 @@ TEST_F(BrowserTest, BackFromAnOwnLevelsPageGoesToThePagedOwnLevels) {
          "1 to 10 of 13"},
         {"a level from the second page of the browser",
          [&] {
-             director()->replaceScene(
-                 LevelBrowserLayer::scene(state::ZVSearchObject::create(state::SearchType::MyLevels)));
-             LevelBrowserLayer* browser = waitForBrowser();
+             LevelBrowserLayer* browser = openOwnLevels();
              ASSERT_TRUE(browser);
              tapNode(browser->getNextButton());
              auto* row = findRow(browser->getListLayer(), ownLevel(11));
