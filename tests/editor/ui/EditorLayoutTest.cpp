@@ -1,6 +1,7 @@
 // The editor's controls at 480 x 320, 16:9 and 4:3, in build and edit mode
-// and with the rotation knob out: they stand where their layout puts them,
-// over the level, but none is drawn over another.
+// and with the rotation knob out, also right under the position slider: they
+// stand where their layout puts them, over the level, but none is drawn over
+// another.
 
 #include <string>
 #include <vector>
@@ -33,13 +34,23 @@ class EditorLayoutTest : public EditorUITest, public ::testing::WithParamInterfa
 TEST_P(EditorLayoutTest, NoControlIsDrawnOverAnother) {
     check("build mode");
     ui_->toggleMode(EditMode::Edit);
-    GameObject* high =
-        layer_->createObject(1, ui_->levelPoint({200, director()->getWinSize().height - 70}), true);
-    ui_->selectObject(high);
+    const engine::Size win = director()->getWinSize();
+    GameObject* block = layer_->createObject(1, ui_->levelPoint({200, win.height - 70}), true);
+    ui_->selectObject(block);
     ui_->updateButtons();
     check("edit mode");
     ui_->activateRotationControl();
     check("the knob out");
+    ui_->deactivateRotationControl();
+
+    // Right under the position slider, the knob's handle at rest would lie on
+    // it: the knob shows it elsewhere on its circle, and nothing turns.
+    GameObject* high = layer_->createObject(1, ui_->levelPoint({win.width / 2 - 60, win.height - 20}), true);
+    ui_->selectObject(high);
+    ui_->activateRotationControl();
+    check("the knob out below the slider");
+    EXPECT_EQ(high->getRotation(), 0);
+    EXPECT_NEAR((ui_->rotationControl()->knobPosition()).length(), editor::ZVRotationControl::kRadius, 0.01f);
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, EditorLayoutTest, testsupport::layoutWindows(), testsupport::windowName);
