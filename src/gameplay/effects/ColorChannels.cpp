@@ -256,6 +256,34 @@ void ColorChannels::reset() {
     }
 }
 
+ColorChannels::Snapshot ColorChannels::snapshot() const {
+    Snapshot s;
+    for (int channel : actions_.keys()) s.actions.push_back(**actions_.find(channel));
+    for (const auto& sprite : sprites_) s.sprites.push_back(*sprite);
+    return s;
+}
+
+void ColorChannels::restore(const Snapshot& s) {
+    std::vector<std::unique_ptr<ColorAction>> kept(kEffectTableSize);
+    for (int channel : actions_.keys())
+        kept[static_cast<std::size_t>(channel)] = std::move(*actions_.find(channel));
+    actions_.clear();
+    actionTable_.fill(nullptr);
+    for (const ColorAction& action : s.actions) {
+        std::unique_ptr<ColorAction>& stored = kept[static_cast<std::size_t>(action.channel)];
+        if (!stored) stored = std::make_unique<ColorAction>();
+        *stored = action;
+        actionTable_[action.channel] = stored.get();
+        actions_.set(action.channel, std::move(stored));
+    }
+    for (auto& sprite : sprites_) {
+        const int channel = sprite->channel;
+        *sprite = ColorActionSprite{};
+        sprite->channel = channel;
+    }
+    for (const ColorActionSprite& saved : s.sprites) *getColorSprite(saved.channel) = saved;
+}
+
 std::string ColorChannels::getSaveString() const {
     std::string list;
     for (int channel : actions_.keys()) {

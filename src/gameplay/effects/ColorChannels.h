@@ -49,6 +49,17 @@ class ColorChannels {
     std::string getSaveString() const;
     void setupFromString(std::string_view text);
 
+    // Every definition (in its stored order) and display state, by value.
+    struct Snapshot {
+        std::vector<ColorAction> actions;
+        std::vector<ColorActionSprite> sprites;
+    };
+    Snapshot snapshot() const;
+    // The definitions and display states come back in the records they live
+    // in, so a pointer to one stays good; a display state made since reads
+    // as new.
+    void restore(const Snapshot& s);
+
   private:
     struct InheritanceNode {
         int channel = 0;

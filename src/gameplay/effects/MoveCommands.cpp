@@ -77,4 +77,23 @@ void MoveCommands::appendFinished(const GroupCommandObject& command) {
     finished_.push_back(std::make_unique<GroupCommandObject>(command));
 }
 
+MoveCommands::Snapshot MoveCommands::snapshot() const {
+    Snapshot s;
+    for (const auto& c : active_) s.active.push_back(*c);
+    for (const auto& c : finished_) s.finished.push_back(*c);
+    s.moveNodes = moveNodes_;
+    s.playerDx = playerDx_;
+    s.playerDy = playerDy_;
+    return s;
+}
+
+void MoveCommands::restore(const Snapshot& s) {
+    reset();
+    for (const GroupCommandObject& c : s.active) appendActive(c);
+    for (const GroupCommandObject& c : s.finished) appendFinished(c);
+    moveNodes_ = s.moveNodes;
+    playerDx_ = s.playerDx;
+    playerDy_ = s.playerDy;
+}
+
 }  // namespace gameplay

@@ -40,6 +40,15 @@ class MoveCommands {
     const std::vector<std::unique_ptr<GroupCommandObject>>& active() const { return active_; }
     const std::vector<std::unique_ptr<GroupCommandObject>>& finished() const { return finished_; }
 
+    // The commands and the sub-step's sums, by value.
+    struct Snapshot {
+        std::vector<GroupCommandObject> active, finished;
+        OrderedMap<MoveCNode> moveNodes;
+        float playerDx = 0, playerDy = 0;
+    };
+    Snapshot snapshot() const;
+    void restore(const Snapshot& s);
+
   private:
     std::vector<std::unique_ptr<GroupCommandObject>> active_;
     std::vector<std::unique_ptr<GroupCommandObject>> finished_;

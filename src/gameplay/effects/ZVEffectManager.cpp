@@ -149,6 +149,22 @@ void ZVEffectManager::reset() {
     resetMoveActions();
 }
 
+ZVEffectManager::Snapshot ZVEffectManager::snapshot() const {
+    return {channels_.snapshot(), pulses_,         fades_,           moves_.snapshot(),
+            pendingSpawns_,       disabledGroups_, touchedTriggers_, clkTimer_};
+}
+
+void ZVEffectManager::restore(const Snapshot& s) {
+    channels_.restore(s.channels);
+    pulses_ = s.pulses;
+    fades_ = s.fades;
+    moves_.restore(s.moves);
+    pendingSpawns_ = s.pendingSpawns;
+    disabledGroups_ = s.disabledGroups;
+    touchedTriggers_ = s.touchedTriggers;
+    clkTimer_ = s.clkTimer;
+}
+
 std::string ZVEffectManager::getCurrentStateString() const {
     std::string out;
     auto record = [&out](const std::string& text) {

@@ -121,6 +121,20 @@ class ZVEffectManager : public state::LevelColorChannels {
     float getClkTimer() const { return clkTimer_; }
     void setClkTimer(float time) { clkTimer_ = time; }
 
+    // --- The whole run-time state by value (the level solver's look-ahead)
+    struct Snapshot {
+        ColorChannels::Snapshot channels;
+        PulseEffects pulses;
+        OpacityFades fades;
+        MoveCommands::Snapshot moves;
+        std::vector<SpawnTriggerAction> pendingSpawns;
+        OrderedMap<bool> disabledGroups;
+        OrderedMap<bool> touchedTriggers;
+        float clkTimer = 0;
+    };
+    Snapshot snapshot() const;
+    void restore(const Snapshot& s);
+
     // --- The effect state string
     std::string getCurrentStateString() const;
     void loadState(std::string_view text);

@@ -31,6 +31,7 @@
 #include "gameplay/layer/screenfx/PlayScreenEffects.h"
 #include "gameplay/layer/sections/GroupIndex.h"
 #include "gameplay/layer/sections/SectionIndex.h"
+#include "gameplay/layer/snapshot/LevelSnapshot.h"
 #include "gameplay/layer/visibility/VisibilityPass.h"
 #include "gameplay/player/PlayerObject.h"
 #include "state/levels/SpeedChange.h"
@@ -352,29 +353,26 @@ class PlayLayer : public ZVBaseGameLayer,
     // Runs the queued delays (the restart after a death, the end sequence).
     void runTimers(float dt);
 
+    // --- snapshots: the simulation copied out and put back by value
+    LevelSnapshot saveSnapshot() const;
+    // Only a snapshot this layer wrote; the practice checkpoints stay as they are.
+    void restoreSnapshot(const LevelSnapshot& snapshot);
+
   private:
     friend class VisibilityPass;
     friend class LevelLoader;
 
-    struct Timer {
-        float remaining;
-        int tag;
-        std::function<void()> fire;
-    };
+    using Timer = LayerTimer;
     // The delays' tags.
     static constexpr int kResetTimerTag = 16, kEndTimerTag = 19, kCompleteTextTag = 22, kCelebrationTag = 100;
     // The actions' tags: the camera's moves and the mirror's turn (on the
     // layer), and the floor strip's move.
-    static constexpr int kCameraMoveXTag = 10, kCameraMoveYTag = 11, kMirrorTag = 14, kFloorMoveTag = 17;
+    static constexpr int kCameraMoveXTag = 10, kCameraMoveYTag = 11, kMirrorTag = 14, kFloorMoveTag = 17,
+                         kCeilingMoveTag = 18;
 
-    // The players' flight into the end portal.
-    struct FlyIn {
-        bool active = false;
-        float elapsed = 0;
-        engine::Vec2 target;
-        engine::Vec2 start[2];
-        float startRotation[2] = {0, 0};
-    };
+    using FlyIn = EndFlyIn;
+    // Player 2's node in the player batch, under player 1's.
+    static constexpr int kPlayer2Z = 9;
 
     // --- loading
     void setupMusic();
@@ -449,6 +447,11 @@ class PlayLayer : public ZVBaseGameLayer,
     void animateInDualGround(objects::GameObject* portal, float h, bool instant);
     void animateInGround(bool instant);
     void animateOutGround(bool instant);
+    // Runs one of the eased moves the rules read on `target` under `tag`,
+    // replacing the one running there, and keeps the way to make it again.
+    void runEased(engine::Node* target, int tag, std::function<engine::Action*()> make) {
+        eased_.run(target, tag, std::move(make));
+    }
     // One eased camera move of an axis, replacing the axis's running one.
     void runCameraMove(int tag, const char* key, float from, float to, float duration, float rate);
     // The floor strip stands where the view and the corridor put it.
@@ -485,6 +488,7 @@ class PlayLayer : public ZVBaseGameLayer,
          [this](std::unique_ptr<CheckpointObject> c) { storeCheckpoint(std::move(c)); },
          [this] { markCheckpoint(); }, [this]() -> const CheckpointObject* { return getLastCheckpoint(); }}};
     std::vector<Timer> timers_;
+    engine::ReplayableActions eased_;
     std::vector<engine::Ref<engine::Action>> bigActions_;
     std::vector<engine::Ref<ui::CircleWave>> circleWaves_;
     LevelObject* endPortal_ = nullptr;

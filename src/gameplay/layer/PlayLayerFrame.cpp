@@ -42,6 +42,9 @@ std::vector<PlayerObject*> PlayLayer::activePlayers() const {
 }
 
 void PlayLayer::update(float dt) {
+    // The director has just run the actions with this frame's time.
+    eased_.track(dt);
+    pictures_.trackActions(dt);
     clkTimer_ += dt;
     if (!started_ || paused_) {
         updateVisibility();
@@ -333,11 +336,10 @@ void PlayLayer::placeFloor(float shownY) {
 }
 
 void PlayLayer::runCameraMove(int tag, const char* key, float from, float to, float duration, float rate) {
-    stopActionByTag(tag);
-    engine::Action* move =
-        engine::create<engine::EaseInOut>(engine::create<engine::ActionTween>(duration, key, from, to), rate);
-    move->setTag(tag);
-    runAction(move);
+    runEased(this, tag, [=]() -> engine::Action* {
+        return engine::create<engine::EaseInOut>(engine::create<engine::ActionTween>(duration, key, from, to),
+                                                 rate);
+    });
 }
 
 void PlayLayer::cameraMoveX(float x, float duration, float rate) {

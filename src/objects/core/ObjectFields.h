@@ -88,6 +88,35 @@ struct ObjectBox {
     bool useCustomEditorHitbox = false;
     // Made for an object turned by other than a right angle, when first asked for.
     std::unique_ptr<OBB2D> orientedBox;
+
+    ObjectBox() = default;
+    // A copy carries its own oriented box (a level snapshot keeps the caches
+    // as they stand, stale or not, so a restored run reads what the first read).
+    ObjectBox(const ObjectBox& other) { *this = other; }
+    ObjectBox& operator=(const ObjectBox& other) {
+        if (this == &other) return *this;
+        std::unique_ptr<OBB2D> box =
+            other.orientedBox ? std::make_unique<OBB2D>(*other.orientedBox) : nullptr;
+        width = other.width, height = other.height;
+        scaleModX = other.scaleModX, scaleModY = other.scaleModY;
+        customScale = other.customScale;
+        radius = other.radius;
+        fadeInPosOffset = other.fadeInPosOffset;
+        rectOffset = other.rectOffset, boxOffset = other.boxOffset;
+        objectRect = other.objectRect, textureRect = other.textureRect;
+        customHitBox = other.customHitBox;
+        slope = other.slope;
+        boxOffsetDirty = other.boxOffsetDirty;
+        isRotated = other.isRotated, isOriented = other.isOriented;
+        objectRectDirty = other.objectRectDirty, orientedRectDirty = other.orientedRectDirty;
+        textureRectDirty = other.textureRectDirty;
+        useCustomContentSize = other.useCustomContentSize;
+        useCustomEditorHitbox = other.useCustomEditorHitbox;
+        orientedBox = std::move(box);
+        return *this;
+    }
+    ObjectBox(ObjectBox&&) = default;
+    ObjectBox& operator=(ObjectBox&&) = default;
 };
 
 // Group membership and the enable counter toggle triggers drive.

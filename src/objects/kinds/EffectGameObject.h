@@ -58,6 +58,7 @@ class EffectGameObject : public GameObject {
     TriggerSettings& settings() { return settings_; }
     const TriggerSettings& settings() const { return settings_; }
     TriggerWork& work() { return work_; }
+    const TriggerWork& work() const { return work_; }
 
     int getTargetID() const { return settings_.targetID; }
     void setTargetID(int id) { settings_.targetID = id; }

@@ -42,6 +42,17 @@ class LevelRun {
     // Frames run since the attempt started.
     int frameIndex() const { return frame_; }
 
+    // The run as it stands, to come back to after trying a continuation.
+    struct Snapshot {
+        gameplay::LevelSnapshot level;
+        int frame = 0;
+    };
+    Snapshot save() const { return {layer_->saveSnapshot(), frame_}; }
+    void restore(const Snapshot& s) {
+        layer_->restoreSnapshot(s.level);
+        frame_ = s.frame;
+    }
+
     bool dead() const;
     // Player 1 reached the end portal alive (the end sequence then runs).
     bool finished() const { return layer_->getEndTriggered(); }

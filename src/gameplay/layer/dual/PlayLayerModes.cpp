@@ -181,15 +181,15 @@ void PlayLayer::animateInGround(bool instant) {
     if (floor->getPositionY() < -1 - kGroundY) floor->setPositionY(-1 - kGroundY);
     const float d = (wasShown || dualMode_) ? kCorridorMoveAgainSeconds : kCorridorMoveSeconds;
     if (raised || wasShown) {
-        engine::Action* move = stripMove(d, corridor_.floorTarget, kGroundInRate);
-        move->setTag(kFloorMoveTag);
-        floor->runAction(move);
+        runEased(floor, kFloorMoveTag,
+                 [d, y = corridor_.floorTarget] { return stripMove(d, y, kGroundInRate); });
         corridor_.floorAnimRunning = true;
     } else {
         floor->stopActionByTag(kFloorMoveTag);
         corridor_.floorAnimRunning = wasShown;
     }
-    ceiling->runAction(stripMove(d, corridor_.ceilingTarget, kGroundInRate));
+    runEased(ceiling, kCeilingMoveTag,
+             [d, y = corridor_.ceilingTarget] { return stripMove(d, y, kGroundInRate); });
     if (!wasShown) {
         floor->fadeInGround(d);
         ceiling->fadeInGround(d);
@@ -214,17 +214,18 @@ void PlayLayer::animateOutGround(bool instant) {
     if (floor->getPositionY() == corridor_.floorTarget) {
         corridor_.floorAnimRunning = false;
     } else {
-        engine::Action* move = stripMove(d, corridor_.floorTarget, kGroundOutRate);
-        move->setTag(kFloorMoveTag);
-        floor->runAction(move);
+        runEased(floor, kFloorMoveTag,
+                 [d, y = corridor_.floorTarget] { return stripMove(d, y, kGroundOutRate); });
         corridor_.floorAnimRunning = true;
     }
     engine::Weak<PlayLayer> self(this);
-    ceiling->runAction(engine::create<engine::Sequence>(stripMove(d, corridor_.ceilingTarget, kGroundOutRate),
-                                                        engine::create<engine::CallFunc>([self] {
-                                                            if (PlayLayer* layer = self.get())
-                                                                layer->animateOutGroundFinished();
-                                                        })));
+    runEased(ceiling, kCeilingMoveTag, [d, y = corridor_.ceilingTarget, self]() -> engine::Action* {
+        return engine::create<engine::Sequence>(stripMove(d, y, kGroundOutRate),
+                                                engine::create<engine::CallFunc>([self] {
+                                                    if (PlayLayer* layer = self.get())
+                                                        layer->animateOutGroundFinished();
+                                                }));
+    });
     floor->fadeOutGround(d);
     ceiling->fadeOutGround(d);
 }
@@ -287,7 +288,7 @@ void PlayLayer::spawnPlayer2() {
     PlayerMotion& m = player2_->motion();
     m.disableEffects = true;
     m.resetObject(player1_->motion().position);
-    if (!player2_->getParent()) batch(Batch::Player)->addChild(player2_.get(), 9);
+    if (!player2_->getParent()) batch(Batch::Player)->addChild(player2_.get(), kPlayer2Z);
     pictures_.showPlayer2(true, m);
     player2_->spawnFromPlayer(*player1_, *this);
     m.dualMode = true;
@@ -330,17 +331,16 @@ void PlayLayer::toggleFlipped(bool flipped, bool instant) {
     }
     const float to = mirror_.toward(flipped, instant);
     if (instant) return;
-    engine::Action* turn = engine::create<engine::Sequence>(
-        engine::create<engine::EaseInOut>(
-            engine::create<engine::ActionTween>(MirrorTransition::kSeconds, "fTX", mirror_.value(), to),
-            MirrorTransition::kEaseRate),
-        // The tween ends exactly at its end, whatever its last step's rounding.
-        engine::create<engine::CallFunc>([this, to] { mirror_.setValue(to); }),
-        engine::create<engine::DelayTime>(MirrorTransition::kFinishDelay),
-        engine::create<engine::CallFunc>([this] { flipFinished(); }));
-    stopActionByTag(kMirrorTag);
-    turn->setTag(kMirrorTag);
-    runAction(turn);
+    runEased(this, kMirrorTag, [this, from = mirror_.value(), to]() -> engine::Action* {
+        return engine::create<engine::Sequence>(
+            engine::create<engine::EaseInOut>(
+                engine::create<engine::ActionTween>(MirrorTransition::kSeconds, "fTX", from, to),
+                MirrorTransition::kEaseRate),
+            // The tween ends exactly at its end, whatever its last step's rounding.
+            engine::create<engine::CallFunc>([this, to] { mirror_.setValue(to); }),
+            engine::create<engine::DelayTime>(MirrorTransition::kFinishDelay),
+            engine::create<engine::CallFunc>([this] { flipFinished(); }));
+    });
 }
 
 void PlayLayer::flipFinished() {

@@ -72,6 +72,16 @@ void AudioEffectsLayer::triggerEffect(float weight) {
     runAction(beat);
 }
 
+void AudioEffectsLayer::restore(const Snapshot& s) {
+    stopActionByTag(kBeatTag);
+    pending_ = markers_;
+    next_ = s.next;
+    elapsed_ = s.elapsed;
+    lastPeak_ = s.lastPeak;
+    audioScale_ = s.audioScale;
+    goingDown_ = s.goingDown;
+}
+
 void AudioEffectsLayer::updateTweenAction(float value, const std::string& key) {
     if (key == kScaleKey) audioScale_ = value;
 }

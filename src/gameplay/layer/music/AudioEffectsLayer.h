@@ -37,6 +37,16 @@ class AudioEffectsLayer : public engine::LayerColor, public engine::ActionTweenD
     void setPracticeMode(bool on) { practice_ = on; }
     std::size_t pendingCount() const { return pending_.size() - next_; }
 
+    // Where the markers stand, by value; a beat's rise and fall running at the
+    // time does not come back (the scale stays where it was).
+    struct Snapshot {
+        std::size_t next = 0;
+        float elapsed = 0, lastPeak = 0, audioScale = kRestScale;
+        bool goingDown = false;
+    };
+    Snapshot snapshot() const { return {next_, elapsed_, lastPeak_, audioScale_, goingDown_}; }
+    void restore(const Snapshot& s);
+
   private:
     std::vector<std::string> markers_;
     std::vector<std::string> pending_;

@@ -82,4 +82,21 @@ void PlayerPictures::showPlayer2(bool shown, const PlayerMotion& m) {
     v->resetVisuals(m, true);  // the play layer holds the effects back with `disableEffects`
 }
 
+PlayerPictures::Snapshot PlayerPictures::snapshot() const {
+    Snapshot s;
+    for (std::size_t i = 0; i < visuals_.size(); ++i)
+        if (visuals_[i]) s.visuals[i] = visuals_[i]->snapshot();
+    return s;
+}
+
+void PlayerPictures::restore(const Snapshot& s, const PlayerMotion& player1, const PlayerMotion& player2) {
+    if (visuals_[0]) visuals_[0]->restore(s.visuals[0], player1);
+    if (visuals_[1]) visuals_[1]->restore(s.visuals[1], player2);
+}
+
+void PlayerPictures::trackActions(float dt) {
+    for (const auto& v : visuals_)
+        if (v) v->trackActions(dt);
+}
+
 }  // namespace gameplay

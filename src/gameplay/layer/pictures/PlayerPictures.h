@@ -36,6 +36,13 @@ class PlayerPictures {
     void died(int player, const PlayerMotion& m, bool withEffects);
     void showPlayer2(bool shown, const PlayerMotion& m);
 
+    struct Snapshot {
+        std::array<PlayerVisuals::Snapshot, 2> visuals;
+    };
+    Snapshot snapshot() const;
+    void restore(const Snapshot& s, const PlayerMotion& player1, const PlayerMotion& player2);
+    void trackActions(float dt);
+
   private:
     std::array<engine::Ref<PlayerVisuals>, 2> visuals_;
     engine::Weak<engine::Node> playerBatch_;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/base/Types.h"
+#include "gameplay/layer/snapshot/LevelSnapshot.h"
 
 namespace objects {
 class GameObject;
@@ -36,6 +37,8 @@ class VisibilityPass {
     // The music levels of the last pass: the players' pulse and the objects' scale.
     float playerAudioScale() const { return playerAudioScale_; }
     float objectAudioLevel() const { return objectAudioLevel_; }
+    LevelSnapshot::Visibility snapshot() const;
+    void restore(const LevelSnapshot::Visibility& s);
 
     // The pass's colours, from the background and the light channels.
     struct Glow {

@@ -699,39 +699,39 @@ void PlayerVisuals::runRotateAction(const PlayerMotion& m) {
 
 void PlayerVisuals::runNormalRotation(const PlayerMotion& m) {
     if (!m.isCube()) return;
-    float time = m.isMini() ? rotation::kMiniCubeTurnTime : rotation::kCubeTurnTime;
-    engine::Action* turn = engine::create<engine::RotateBy>(time, 180.0f * static_cast<float>(m.flipMod()));
-    turn->setTag(kRotateTag);
-    runAction(turn);
+    const float time = m.isMini() ? rotation::kMiniCubeTurnTime : rotation::kCubeTurnTime;
+    const float turn = 180.0f * static_cast<float>(m.flipMod());
+    turns_.run(this, kRotateTag,
+               [time, turn]() -> engine::Action* { return engine::create<engine::RotateBy>(time, turn); });
 }
 
 void PlayerVisuals::runBoostTurn(const PlayerMotion& m) {
     stopRotation();
-    float time = m.isMini() ? rotation::kMiniBoostTurnTime : rotation::kBoostTurnTime;
-    engine::Action* turn = engine::create<engine::RotateBy>(time, -180.0f * static_cast<float>(m.flipMod()));
-    turn->setTag(kRotateTag);
-    runAction(turn);
+    const float time = m.isMini() ? rotation::kMiniBoostTurnTime : rotation::kBoostTurnTime;
+    const float turn = -180.0f * static_cast<float>(m.flipMod());
+    turns_.run(this, kRotateTag,
+               [time, turn]() -> engine::Action* { return engine::create<engine::RotateBy>(time, turn); });
 }
 
 void PlayerVisuals::runBallRotation(const PlayerMotion& m, float r) {
-    stopActionByTag(kRotateTag);
-    float k = rotation::speedFactor(m.timeMod) * (m.isMini() ? rotation::kMiniRollShare : 1);
-    engine::Action* roll = engine::create<engine::RepeatForever>(engine::create<engine::RotateBy>(
-        rotation::kBallRollTime * k, rotation::kBallRollDegrees * static_cast<float>(m.flipMod()) * r));
-    roll->setTag(kRotateTag);
-    runAction(roll);
+    const float k = rotation::speedFactor(m.timeMod) * (m.isMini() ? rotation::kMiniRollShare : 1);
+    const float time = rotation::kBallRollTime * k;
+    const float turn = rotation::kBallRollDegrees * static_cast<float>(m.flipMod()) * r;
+    turns_.run(this, kRotateTag, [time, turn]() -> engine::Action* {
+        return engine::create<engine::RepeatForever>(engine::create<engine::RotateBy>(time, turn));
+    });
     slopeRoll_ = r != 1;
 }
 
 void PlayerVisuals::runBallRotation2(const PlayerMotion& m) {
     stopRotation();
-    float k = rotation::speedFactor(m.timeMod) * (m.isMini() ? rotation::kMiniRollShare : 1);
-    engine::Action* roll = engine::create<engine::EaseOut>(
-        engine::create<engine::RotateBy>(rotation::kBallEasedTime * k,
-                                         rotation::kBallEasedDegrees * static_cast<float>(m.flipMod())),
-        rotation::kBallEasedRate);
-    roll->setTag(kBallEasedTag);
-    runAction(roll);
+    const float k = rotation::speedFactor(m.timeMod) * (m.isMini() ? rotation::kMiniRollShare : 1);
+    const float time = rotation::kBallEasedTime * k;
+    const float turn = rotation::kBallEasedDegrees * static_cast<float>(m.flipMod());
+    turns_.run(this, kBallEasedTag, [time, turn]() -> engine::Action* {
+        return engine::create<engine::EaseOut>(engine::create<engine::RotateBy>(time, turn),
+                                               rotation::kBallEasedRate);
+    });
 }
 
 void PlayerVisuals::updateRotation(const PlayerMotion& m, float dt, Vec2 lastPosition) {
@@ -761,6 +761,37 @@ void PlayerVisuals::updateSlopeRotation(const PlayerMotion& m, float dt) {
 
 void PlayerVisuals::updateShipRotation(const PlayerMotion& m, float dt, Vec2 lastPosition) {
     setRotation(rotation::shipStep(m, getRotation(), m.position - lastPosition, dt));
+}
+
+PlayerVisuals::Snapshot PlayerVisuals::snapshot() const {
+    Snapshot s;
+    s.turns = turns_.save();
+    s.rotation = getRotation();
+    s.landAngle = landAngle_;
+    s.landGravityY = landGravityY_;
+    s.nextLand = nextLand_;
+    std::copy(std::begin(modes_), std::end(modes_), s.modes.begin());
+    s.dead = dead_;
+    s.lastOnSlope = lastOnSlope_;
+    s.slopeRoll = slopeRoll_;
+    s.levelFlipping = levelFlipping_;
+    return s;
+}
+
+void PlayerVisuals::restore(const Snapshot& s, const PlayerMotion& m) {
+    // The shown vehicle follows the motion first; the turning is then put back exactly.
+    applyModeChange(m);
+    turns_.restore(s.turns);
+    setRotation(s.rotation);
+    landAngle_ = s.landAngle;
+    landGravityY_ = s.landGravityY;
+    nextLand_ = s.nextLand;
+    std::copy(s.modes.begin(), s.modes.end(), std::begin(modes_));
+    dead_ = s.dead;
+    lastOnSlope_ = s.lastOnSlope;
+    slopeRoll_ = s.slopeRoll;
+    levelFlipping_ = s.levelFlipping;
+    syncPosition(m);
 }
 
 // --- per step --------------------------------------------------------------------

@@ -9,7 +9,9 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
+#include "engine/actions/ReplayableActions.h"
 #include "engine/base/Object.h"
 #include "engine/render/Sprite.h"
 #include "gameplay/player/motion/PlayerHost.h"
@@ -156,6 +158,20 @@ class PlayerVisuals : public engine::Sprite, public ui::AnimatedSpriteDelegate {
     int getGhostKind() const { return ghostKind_; }
     int getStreakId() const { return streakId_; }
 
+    // The turning (which collisions read) and what the turning rules keep, by value.
+    struct Snapshot {
+        std::vector<engine::ReplayableActions::Run> turns;
+        float rotation = 0;
+        std::array<float, 2> landAngle{}, landGravityY{};
+        int nextLand = 0;
+        std::array<bool, 6> modes{};
+        bool dead = false, lastOnSlope = false, slopeRoll = false, levelFlipping = false;
+    };
+    Snapshot snapshot() const;
+    void restore(const Snapshot& s, const PlayerMotion& m);
+    // The frame's time, once the director has run the actions with it.
+    void trackActions(float dt) { turns_.track(dt); }
+
   private:
     void applyModeChange(const PlayerMotion& m);
     void modeOn(const PlayerMotion& m, PlayerMode mode);
@@ -214,6 +230,7 @@ class PlayerVisuals : public engine::Sprite, public ui::AnimatedSpriteDelegate {
     engine::Ref<HardStreak> waveTrail_;
     engine::Ref<GhostTrailEffect> ghost_;
 
+    engine::ReplayableActions turns_;
     bool modes_[6] = {true, false, false, false, false, false};  // the mode shown, by PlayerMode
     int currentIcon_ = 1;
     int streakId_ = 1;
