@@ -4,9 +4,6 @@
 #include <cmath>
 #include <cstdio>
 #include <map>
-#include <sstream>
-
-#include "ProcessCopy.h"
 
 namespace zv::solver {
 
@@ -27,8 +24,6 @@ constexpr int kRobotHolds[] = {kTap, 6, 10, 17};
 constexpr int kTapHolds[] = {kTap};
 // Most deaths are prevented within this many frames before them (a jump lasts about 25 to 40).
 constexpr int kNearFrames = 45;
-// Tries that run side by side.
-constexpr int kParallelTries = 12;
 
 bool heldMode(const gameplay::PlayerMotion& m) {
     return m.flyMode || m.dartMode;
@@ -52,24 +47,6 @@ struct Solver::Outcome {
     float coinGap = 0;        // the nearest it came to the next coin to take
     float y = 0;              // player 1's height and gravity when it stopped, for the trace
     bool flipped = false;
-
-    std::string text() const {
-        char buf[160];
-        std::snprintf(buf, sizeof buf, "%d %d %d %d %d %.3f %.3f %.3f %d", end, died, finished, landed,
-                      missedCoin, x, coinGap, y, flipped);
-        return buf;
-    }
-    static Outcome read(std::istream& in) {
-        Outcome o;
-        int died = 0, finished = 0, landed = 0, missed = 0, flipped = 0;
-        in >> o.end >> died >> finished >> landed >> missed >> o.x >> o.coinGap >> o.y >> flipped;
-        o.flipped = flipped;
-        o.died = died;
-        o.finished = finished;
-        o.landed = landed;
-        o.missedCoin = missed;
-        return o;
-    }
 };
 
 struct Solver::Candidate {
@@ -89,6 +66,16 @@ struct Solver::Candidate {
 
 Solver::Solver(LevelRun& run, BeatGrid grid, SolveOptions options)
     : run_(run), grid_(grid), options_(options) {}
+
+template <class Work>
+auto Solver::lookAhead(Work&& work) {
+    const LevelRun::Snapshot start = run_.save();
+    const bool held = held_;
+    auto result = work();
+    run_.restore(start);
+    held_ = held;
+    return result;
+}
 
 bool Solver::missedCoin() const {
     if (!options_.takeCoins) return false;
@@ -159,14 +146,14 @@ Solver::Outcome Solver::runOn(int untilFrame, const std::vector<InputEvent>& eve
 std::vector<Solver::Candidate> Solver::scan(int first, int last, const Outcome& base) {
     const int deathFrame = base.end;
     const float deathX = base.x;
-    // Every try starts from this process's own state, which stays as it is:
-    // the copies then share its memory instead of copying what it writes.
+    // The run steps along the frames to try, and each try starts from the
+    // frame it reached; the run comes back to where it was after the last.
     const int until = deathFrame + options_.horizon;
-    ProcessCopies tries(kParallelTries);
-    for (int f = first; f <= last; ++f) {
-        tries.start([this, f, until, deathX]() -> std::optional<std::string> {
+    std::vector<Candidate> all;
+    lookAhead([&] {
+        for (int f = first; f <= last; ++f) {
             apply({}, f);
-            if (run_.dead()) return std::nullopt;
+            if (run_.dead()) break;
             const gameplay::PlayerMotion& m = run_.player();
             const bool held = heldMode(m) || held_;
             std::vector<int> holds;
@@ -177,39 +164,24 @@ std::vector<Solver::Candidate> Solver::scan(int first, int last, const Outcome& 
             else
                 holds.assign(std::begin(kTapHolds), std::end(kTapHolds));
             const double beat = grid_.distance(run_.songTime());
-            std::ostringstream out;
             for (int hold : holds) {
                 Candidate c;
                 c.frame = f;
                 c.hold = hold;
                 c.heldMode = held;
-                auto attempt = [&]() -> std::optional<std::string> {
-                    return runOn(until, c.events(held_), held ? 0 : deathX).text();
-                };
-                std::optional<std::string> result = holds.size() == 1 ? attempt() : inProcessCopy(attempt);
-                if (result) out << f << ' ' << hold << ' ' << held << ' ' << beat << ' ' << *result << '\n';
+                c.beatDistance = beat;
+                c.outcome = lookAhead([&] { return runOn(until, c.events(held_), held ? 0 : deathX); });
+                // Before a coin left behind, coming nearer to it is a step on the way.
+                c.progress = c.outcome.finished || c.outcome.end > deathFrame ||
+                             (base.missedCoin && (c.outcome.missedCoin || c.outcome.end >= deathFrame) &&
+                              c.outcome.coinGap < base.coinGap - kCoinNearer);
+                const bool outlived = !c.outcome.died || c.outcome.end - deathFrame >= kCleanFlightFrames;
+                c.clean = c.outcome.finished || c.outcome.landed || (c.heldMode ? outlived : !c.outcome.died);
+                all.push_back(c);
             }
-            return out.str();
-        });
-    }
-    std::string text;
-    for (const std::optional<std::string>& r : tries.finish())
-        if (r) text += *r;
-    std::vector<Candidate> all;
-    std::istringstream in(text);
-    Candidate c;
-    int heldModeFlag = 0;
-    while (in >> c.frame >> c.hold >> heldModeFlag >> c.beatDistance) {
-        c.heldMode = heldModeFlag;
-        c.outcome = Outcome::read(in);
-        // Before a coin left behind, coming nearer to it is a step on the way.
-        c.progress = c.outcome.finished || c.outcome.end > deathFrame ||
-                     (base.missedCoin && (c.outcome.missedCoin || c.outcome.end >= deathFrame) &&
-                      c.outcome.coinGap < base.coinGap - kCoinNearer);
-        const bool outlived = !c.outcome.died || c.outcome.end - deathFrame >= kCleanFlightFrames;
-        c.clean = c.outcome.finished || c.outcome.landed || (c.heldMode ? outlived : !c.outcome.died);
-        all.push_back(c);
-    }
+        }
+        return 0;
+    });
     return all;
 }
 
@@ -287,50 +259,10 @@ std::vector<const Solver::Candidate*> Solver::ordered(const std::vector<Candidat
     return order;
 }
 
-namespace {
-
-std::string solutionText(const Solution& s) {
-    std::ostringstream out;
-    for (const InputEvent& e : s.script.events) out << "e " << e.frame << ' ' << e.press << '\n';
-    for (const Decision& d : s.decisions)
-        out << "d " << d.frame << ' ' << d.hold << ' ' << d.windowFirst << ' ' << d.windowLast << ' '
-            << d.clean << ' ' << d.held << ' ' << d.beatDistance << '\n';
-    return out.str();
-}
-
-Solution readSolution(const std::string& text) {
-    Solution s;
-    std::istringstream in(text);
-    std::string kind;
-    while (in >> kind) {
-        if (kind == "e") {
-            InputEvent e;
-            int press = 0;
-            in >> e.frame >> press;
-            e.press = press;
-            s.script.events.push_back(e);
-        } else {
-            Decision d;
-            int clean = 0, held = 0;
-            in >> d.frame >> d.hold >> d.windowFirst >> d.windowLast >> clean >> held >> d.beatDistance;
-            d.clean = clean;
-            d.held = held;
-            s.decisions.push_back(d);
-        }
-    }
-    return s;
-}
-
-}  // namespace
-
 std::optional<Solution> Solver::search() {
     while (true) {
         const int t = run_.frameIndex();
-        std::optional<std::string> baseText = inProcessCopy(
-            [&]() -> std::optional<std::string> { return runOn(t + kOpenRunFrames, {}, 0).text(); });
-        if (!baseText) return std::nullopt;
-        std::istringstream in(*baseText);
-        const Outcome base = Outcome::read(in);
+        const Outcome base = lookAhead([&] { return runOn(t + kOpenRunFrames, {}, 0); });
         if (base.finished) return Solution{};
         if (!base.died) {
             // Nothing to avoid for a while: run on by half of it and look again.
@@ -353,7 +285,7 @@ std::optional<Solution> Solver::search() {
         for (std::size_t i = 0; i < order.size() && tries < options_.maxTries; ++i, ++tries) {
             const Candidate& c = *order[i];
             const Decision note = notes[i];
-            std::optional<std::string> found = inProcessCopy([&]() -> std::optional<std::string> {
+            std::optional<Solution> found = lookAhead([&]() -> std::optional<Solution> {
                 std::vector<InputEvent> events = c.events(held_);
                 apply(events, events.back().frame + 1);
                 if (run_.dead()) return std::nullopt;
@@ -365,9 +297,9 @@ std::optional<Solution> Solver::search() {
                 s.script.events.insert(s.script.events.end(), rest->script.events.begin(),
                                        rest->script.events.end());
                 s.decisions.insert(s.decisions.end(), rest->decisions.begin(), rest->decisions.end());
-                return solutionText(s);
+                return s;
             });
-            if (found) return readSolution(*found);
+            if (found) return found;
         }
         if (options_.trace)
             std::fprintf(stderr,
@@ -379,14 +311,10 @@ std::optional<Solution> Solver::search() {
 }
 
 std::optional<Solution> Solver::solve() {
-    std::optional<std::string> found = inProcessCopy([&]() -> std::optional<std::string> {
+    return lookAhead([&] {
         held_ = false;
-        std::optional<Solution> s = search();
-        if (!s) return std::nullopt;
-        return solutionText(*s);
+        return search();
     });
-    if (!found) return std::nullopt;
-    return readSolution(*found);
 }
 
 }  // namespace zv::solver

@@ -2,7 +2,7 @@
 // The search for an input script that completes a level. From the current
 // frame it runs on without input until the player dies; every press (or,
 // in the held modes, every change of the button) that could prevent that
-// death is tried in a copy of the process, the ones that get the player
+// death is tried from a snapshot of the run, the ones that get the player
 // past it form windows of frames, and the search goes on from the chosen
 // frame of the best window, backing off to the next choice when a later
 // death cannot be avoided. A level's coins can be made part of the goal:
@@ -64,6 +64,9 @@ class Solver {
     struct Outcome;
     struct Candidate;
 
+    // Runs `work` and puts the run back as it was before it.
+    template <class Work>
+    auto lookAhead(Work&& work);
     std::optional<Solution> search();
     Outcome runOn(int untilFrame, const std::vector<InputEvent>& events, float obstacleX);
     std::vector<Candidate> scan(int first, int last, const Outcome& base);
