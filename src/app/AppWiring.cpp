@@ -6,6 +6,7 @@
 #include "app/wiring/EditorDialogs.h"
 #include "app/wiring/GameAppServices.h"
 #include "app/wiring/GameSeams.h"
+#include "app/wiring/LinkAddresses.h"
 #include "community/account/AccountLayer.h"
 #include "community/flow/ListRows.h"
 #include "community/leaderboards/LeaderboardsLayer.h"
@@ -118,6 +119,9 @@ void connectScreenLinks() {
 std::unique_ptr<engine::Application> createApplication(const host::LaunchSettings& settings) {
     platform::FileOperation::setFilePath(settings.dataDir.string());
     platform::FileOperation::setResourcePath(settings.resourcesDir.string());
+    // The links follow the service's address, and the desktop's store page is one of them.
+    installGameSeams({settings.serviceUrl});
+    installLinkAddresses();
     // The Java library installs its own activity before the game starts.
     if (!platform::Activity::current()) {
         platform::DesktopActivity::Options desktop;
@@ -125,7 +129,6 @@ std::unique_ptr<engine::Application> createApplication(const host::LaunchSetting
         platform::Activity::setCurrent(std::make_unique<platform::DesktopActivity>(std::move(desktop)));
     }
 
-    installGameSeams({settings.serviceUrl});
     static GameNavigator navigator;
     state::GameServices::get().navigator = &navigator;
     connectScreenLinks();
