@@ -16,7 +16,8 @@ constexpr const char* kHead =
     "<!DOCTYPE html>\n<html lang=\"en\"><head><meta charset=\"utf-8\">"
     "<meta name=\"viewport\" content=\"width=device-width\"><title>";
 constexpr const char* kBody = "</title></head><body>\n";
-constexpr const char* kTail = "<p><a href=\"/\">Zarvix</a> &middot; <a href=\"/faq\">FAQ</a></p>\n</body></html>";
+constexpr const char* kTail =
+    "<p><a href=\"/\">Zarvix</a> &middot; <a href=\"/faq\">FAQ</a></p>\n</body></html>";
 
 constexpr const char* kFront = R"html(<h1>Zarvix</h1>
 <p>A rhythm platformer: steer an icon through levels in time with the music,
@@ -132,7 +133,8 @@ std::string supportText(std::string_view mail) {
 
 std::optional<std::string> infoPage(std::string_view path, std::string_view supportMail) {
     if (path == settings::kFrontPagePath) return page("Zarvix", kFront);
-    if (path == settings::kFaqPagePath) return page("Zarvix FAQ", std::string(kFaq) + supportText(supportMail));
+    if (path == settings::kFaqPagePath)
+        return page("Zarvix FAQ", std::string(kFaq) + supportText(supportMail));
     if (path == settings::kRatePagePath) return page("Rate Zarvix", kRate);
     if (path == settings::kLikePagePath) return page("Like Zarvix", kLike);
     return std::nullopt;

@@ -110,8 +110,8 @@ class LinksJourneyTest : public ::testing::Test {
         EXPECT_TRUE(shot.loadPng(file));
         const engine::Color4B middle = shot.pixel(x, kWindowHeight - y);
         const engine::Color4B corner = shot.pixel(x - kToCorner, kWindowHeight - y + kToCorner);
-        const int contrast = std::max({std::abs(middle.r - corner.r), std::abs(middle.g - corner.g),
-                                       std::abs(middle.b - corner.b)});
+        const int contrast = std::max(
+            {std::abs(middle.r - corner.r), std::abs(middle.g - corner.g), std::abs(middle.b - corner.b)});
         return contrast > kLockContrast;
     }
     void awayAndBack() {

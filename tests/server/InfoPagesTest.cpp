@@ -51,12 +51,9 @@ TEST(InfoPageTextTest, TheFAQNamesOnlyAPlainSupportAddress) {
         const char* address;
         bool shown;
     };
-    const Case cases[] = {{"help@zarvix.example", true},
-                          {"", false},
-                          {"not-an-address", false},
-                          {"a@b.example\"><script>x</script>", false},
-                          {"a@b.example?body=spam", false},
-                          {"a@b.example&body=x", false}};
+    const Case cases[] = {{"help@zarvix.example", true},    {"", false},
+                          {"not-an-address", false},        {"a@b.example\"><script>x</script>", false},
+                          {"a@b.example?body=spam", false}, {"a@b.example&body=x", false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.address);
         const std::optional<std::string> faq = zvserver::infoPage("faq", c.address);
