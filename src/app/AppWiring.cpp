@@ -120,9 +120,6 @@ void connectScreenLinks() {
 std::unique_ptr<engine::Application> createApplication(const host::LaunchSettings& settings) {
     platform::FileOperation::setFilePath(settings.dataDir.string());
     platform::FileOperation::setResourcePath(settings.resourcesDir.string());
-    // The links follow the service's address, and the desktop's store page is one of them.
-    installGameSeams({settings.serviceUrl});
-    installLinkAddresses();
     // The Java library installs its own activity before the game starts.
     if (!platform::Activity::current()) {
         platform::DesktopActivity::Options desktop;
@@ -130,6 +127,12 @@ std::unique_ptr<engine::Application> createApplication(const host::LaunchSetting
         platform::Activity::setCurrent(std::make_unique<platform::DesktopActivity>(std::move(desktop)));
     }
 
+    installGameSeams({settings.serviceUrl});
+    // The links follow the service's address, known only now; the desktop's
+    // store page is one of them, whoever installed the activity.
+    installLinkAddresses();
+    if (auto* desktop = dynamic_cast<platform::DesktopActivity*>(platform::Activity::current()))
+        desktop->setAppPageURL(state::GameLinks::get().storePage);
     static GameNavigator navigator;
     state::GameServices::get().navigator = &navigator;
     connectScreenLinks();
