@@ -131,6 +131,11 @@ std::string supportText(std::string_view mail) {
 
 }  // namespace
 
+std::string infoPagePattern() {
+    return "/(" + std::string(settings::kFrontPagePath) + "|" + std::string(settings::kFaqPagePath) + "|" +
+           std::string(settings::kRatePagePath) + "|" + std::string(settings::kLikePagePath) + ")";
+}
+
 std::optional<std::string> infoPage(std::string_view path, std::string_view supportMail) {
     if (path == settings::kFrontPagePath) return page("Zarvix", kFront);
     if (path == settings::kFaqPagePath)

@@ -161,7 +161,7 @@ void Service::installRoutes() {
         res.status = 200;
         res.set_content(text, kTextType);
     });
-    http_->Get(R"(/([a-z]*))", [](const httplib::Request& req, httplib::Response& res) {
+    http_->Get(infoPagePattern(), [](const httplib::Request& req, httplib::Response& res) {
         const std::optional<std::string> html = infoPage(req.matches[1].str());
         res.status = html ? 200 : 404;
         res.set_content(html ? *html : std::string("-1"), html ? kHtmlType : kTextType);
