@@ -48,6 +48,7 @@ void PlayLayer::update(float dt) {
         if (!paused_) runTimers(dt);
         return;
     }
+    if (!resetTriggered_ && !endTriggered_) playTime_ += dt;
     effects_.updateEffects(dt);
     for (PlayerObject* p : activePlayers()) {
         p->motion().resetCollisionLog();

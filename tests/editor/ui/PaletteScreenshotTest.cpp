@@ -1,5 +1,6 @@
 // Every palette tab drawn on a hidden surface at 16:9 (1280 x 720) and 4:3
-// (1024 x 768), one window size per suite. Each picture must use only
+// (1024 x 768), and the rotation knob out under the position slider at those
+// sizes and 480 x 320, one window size per suite. Each picture must use only
 // resources that exist and show something; with ZV_SCREEN_SHOTS set to a
 // folder the pictures are written there for a look.
 
@@ -11,6 +12,7 @@
 namespace editoruitest {
 namespace {
 
+using testsupport::Small;
 using testsupport::Square;
 using testsupport::Wide;
 
@@ -38,6 +40,27 @@ TEST_F(WidePaletteShot, EveryTab) {
 }
 TEST_F(SquarePaletteShot, EveryTab) {
     shootEveryTab();
+}
+
+template <class W>
+class KnobShot : public testsupport::ShotTest<EditorUITest, W> {
+  protected:
+    void openWindow(engine::Size window) override {
+        this->setUpEditor(window);
+        this->openEditor();
+    }
+};
+using Windows = ::testing::Types<Small, Wide, Square>;
+TYPED_TEST_SUITE(KnobShot, Windows);
+
+TYPED_TEST(KnobShot, UnderThePositionSlider) {
+    const engine::Size win = this->director()->getWinSize();
+    this->ui_->toggleMode(editor::EditMode::Edit);
+    GameObject* high =
+        this->layer_->createObject(1, this->ui_->levelPoint({win.width / 2 - 60, win.height - 20}), true);
+    this->ui_->selectObject(high);
+    this->ui_->activateRotationControl();
+    this->shoot("editor_knob");
 }
 
 }  // namespace
