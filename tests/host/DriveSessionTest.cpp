@@ -121,6 +121,31 @@ TEST_F(DriveTest, KeysReachTheNewestKeyboardLayerAndEscapeIsOneBackEvent) {
     EXPECT_EQ(run("key"), "error usage: key NAME [down|up]");
 }
 
+TEST_F(DriveTest, ModifiersStayHeldUntilReleasedAndBackIsNotEscape) {
+    EXPECT_EQ(run("key Shift down"), "ok");
+    EXPECT_EQ(run("key D"), "ok");
+    EXPECT_EQ(run("key Control down"), "ok");
+    EXPECT_EQ(run("key Alt down"), "ok");
+    EXPECT_EQ(run("key S"), "ok");
+    EXPECT_EQ(run("key Shift up"), "ok");
+    EXPECT_EQ(run("key Control up"), "ok");
+    EXPECT_EQ(run("key Alt up"), "ok");
+    EXPECT_EQ(run("key D"), "ok");
+    EXPECT_EQ(layer().keys,
+              (Log{"down:68+shift", "up:68", "down:83+shift+control+alt", "up:83", "down:68", "up:68"}));
+
+    // The back key reaches the back-key layer without passing the keyboard.
+    EXPECT_EQ(run("back"), "ok");
+    EXPECT_EQ(layer().backs, 1);
+    EXPECT_EQ(layer().keys.size(), 6u);
+    EXPECT_EQ(run("back now"), "error usage: back");
+
+    const std::string help = run("help");
+    EXPECT_NE(help.find("key names: Backspace, Tab, "), std::string::npos) << help;
+    EXPECT_NE(help.find(", Controller_A, "), std::string::npos) << help;
+    EXPECT_NE(help.find("y up from the lower left"), std::string::npos) << help;
+}
+
 TEST_F(DriveTest, TypedTextReachesTheAttachedFieldOneCharacterAtATime) {
     EXPECT_EQ(run("type abc"), "error no text field has the keyboard");
     hosttest::TextField field;

@@ -117,8 +117,30 @@ DriveReply key(DriveSession& session, std::string_view rest) {
     bool press = words.size() == 1 || words[1] == "down";
     bool release = words.size() == 1 || words[1] == "up";
     if (!press && !release) return usage("key NAME [down|up]");
-    if (press) session.input().key(code, true);
-    if (release) session.input().key(code, false);
+    // A modifier is held, as the window reports it with every key, until its release.
+    DriveSession::Modifiers& held = session.modifiers();
+    bool* modifier = code == engine::KEY_Shift     ? &held.shift
+                     : code == engine::KEY_Control ? &held.control
+                     : code == engine::KEY_Alt     ? &held.alt
+                                                   : nullptr;
+    if (press) {
+        if (modifier) *modifier = true;
+        session.input().modifiers(held.shift, held.control, held.alt, false);
+        session.input().key(code, true);
+    }
+    if (release) {
+        if (modifier) *modifier = false;
+        session.input().modifiers(held.shift, held.control, held.alt, false);
+        session.input().key(code, false);
+    }
+    return DriveReply::success();
+}
+
+// The platform's back key, which is not the keyboard's Escape: it goes to the
+// newest layer that takes the back key, whichever layer holds the keyboard.
+DriveReply back(DriveSession&, std::string_view rest) {
+    if (!rest.empty()) return usage("back");
+    engine::Director::get()->dispatchBackKey();
     return DriveReply::success();
 }
 
@@ -261,6 +283,7 @@ constexpr BuiltInCommand kCommands[] = {
     {"move", "move X Y", move},
     {"up", "up X Y", up},
     {"key", "key NAME [down|up]", key},
+    {"back", "back: the platform's back key (not Escape)", back},
     {"type", "type TEXT", typeText},
     {"paste", "paste TEXT", paste},
     {"wheel", "wheel N", wheel},

@@ -56,6 +56,11 @@ class DriveSession {
     // Whether the driver's touch is down (between `down` and `up`).
     bool touchDown() const { return touchDown_; }
     void setTouchDown(bool down) { touchDown_ = down; }
+    // The modifier keys `key` holds down (between "key Shift down" and "key Shift up").
+    struct Modifiers {
+        bool shift = false, control = false, alt = false;
+    };
+    Modifiers& modifiers() { return modifiers_; }
 
   private:
     struct Command {
@@ -67,6 +72,7 @@ class DriveSession {
     LaunchedApp& app_;
     HostInput input_;
     bool touchDown_ = false;
+    Modifiers modifiers_;
     std::map<std::string, Command, std::less<>> commands_;
 };
 
