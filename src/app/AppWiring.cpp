@@ -1,5 +1,6 @@
 #include "app/AppWiring.h"
 
+#include "app/DriveDevice.h"
 #include "app/EditCommands.h"
 #include "app/PlayCommands.h"
 #include "app/ViewCommands.h"
@@ -116,15 +117,18 @@ void connectScreenLinks() {
 
 }  // namespace
 
+platform::DesktopActivity::Options desktopActivityOptions() {
+    platform::DesktopActivity::Options desktop;
+    desktop.appPageURL = state::GameLinks::get().storePage;
+    return desktop;
+}
+
 std::unique_ptr<engine::Application> createApplication(const host::LaunchSettings& settings) {
     platform::FileOperation::setFilePath(settings.dataDir.string());
     platform::FileOperation::setResourcePath(settings.resourcesDir.string());
-    // The Java library installs its own activity before the game starts.
-    if (!platform::Activity::current()) {
-        platform::DesktopActivity::Options desktop;
-        desktop.appPageURL = state::GameLinks::get().storePage;
-        platform::Activity::setCurrent(std::make_unique<platform::DesktopActivity>(std::move(desktop)));
-    }
+    // The Java library and the driver install their own activity before the game starts.
+    if (!platform::Activity::current())
+        platform::Activity::setCurrent(std::make_unique<platform::DesktopActivity>(desktopActivityOptions()));
 
     installGameSeams({settings.serviceUrl});
     static GameNavigator navigator;
@@ -150,6 +154,7 @@ void addDriveCommands(host::DriveSession& session) {
     addPlayCommands(session);
     addEditCommands(session);
     addViewCommands(session);
+    addDeviceCommands(session);
 }
 
 }  // namespace app

@@ -1,0 +1,56 @@
+#include "app/DriveDevice.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/AppWiring.h"
+#include "host/drive/Json.h"
+#include "platform/activity/DesktopActivity.h"
+
+namespace app {
+
+namespace {
+
+struct DriveDeviceState {
+    std::vector<std::string> opened;  // since the last `opened`
+    bool offline = false;
+};
+
+DriveDeviceState& device() {
+    static DriveDeviceState state;
+    return state;
+}
+
+}  // namespace
+
+void installDriveActivity() {
+    platform::DesktopActivity::Options options = desktopActivityOptions();
+    // The launcher gets the opener and the address (a mail is a mailto: address).
+    options.launch = [](const std::vector<std::string>& argv) {
+        if (argv.size() < 2) return false;
+        device().opened.push_back(argv.back());
+        return true;
+    };
+    options.networkAvailable = [] { return !device().offline; };
+    platform::Activity::setCurrent(std::make_unique<platform::DesktopActivity>(std::move(options)));
+}
+
+void addDeviceCommands(host::DriveSession& session) {
+    session.addCommand("opened",
+                       "opened: the addresses and mails the game handed to the platform since the last call",
+                       [](host::DriveSession&, std::string_view) {
+                           std::vector<std::string> opened;
+                           opened.swap(device().opened);
+                           return host::DriveReply::success(host::jsonStringArray(opened));
+                       });
+    session.addCommand("offline", "offline on|off: the device reports no network, or a network again",
+                       [](host::DriveSession&, std::string_view rest) {
+                           if (rest != "on" && rest != "off")
+                               return host::DriveReply::failure("usage: offline on|off");
+                           device().offline = rest == "on";
+                           return host::DriveReply::success();
+                       });
+}
+
+}  // namespace app
