@@ -39,6 +39,7 @@
 #include "state/manager/GameLinks.h"
 #include "state/manager/GameManager.h"
 #include "state/manager/GameServices.h"
+#include "ui/buttons/MenuItemToggler.h"
 
 namespace app {
 
@@ -155,6 +156,10 @@ void addDriveCommands(host::DriveSession& session) {
     addEditCommands(session);
     addViewCommands(session);
     addDeviceCommands(session);
+    session.setCheckedReader([](const engine::MenuItem* item) -> std::optional<bool> {
+        if (const auto* toggle = dynamic_cast<const ui::MenuItemToggler*>(item)) return toggle->getIsActive();
+        return std::nullopt;
+    });
 }
 
 }  // namespace app

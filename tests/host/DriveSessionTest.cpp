@@ -57,8 +57,10 @@ TEST_F(DriveTest, TouchesInDesignPointsReachMenusThroughTheDispatcher) {
 }
 
 TEST_F(DriveTest, ButtonsListsWhatCanBePressedAndPressTapsTheTopmost) {
-    EXPECT_EQ(run("buttons"), R"(ok [{"name":"tag:1","x":240,"y":160},{"name":"tag:5","x":100,"y":60},)"
-                              R"({"name":"tag:5","x":380,"y":60}])");
+    EXPECT_EQ(run("buttons"), R"(ok [{"name":"tag:1","x":240,"y":160,"enabled":true,"under_modal":false},)"
+                              R"({"name":"tag:3","x":240,"y":60,"enabled":false,"under_modal":false},)"
+                              R"({"name":"tag:5","x":100,"y":60,"enabled":true,"under_modal":false},)"
+                              R"({"name":"tag:5","x":380,"y":60,"enabled":true,"under_modal":false}])");
     EXPECT_EQ(run("press tag:5"), "ok");
     EXPECT_EQ(presses.log, Log{"top:5"});
     EXPECT_EQ(run("press tag:1"), "ok");
@@ -68,9 +70,15 @@ TEST_F(DriveTest, ButtonsListsWhatCanBePressedAndPressTapsTheTopmost) {
     EXPECT_EQ(run("press tag:4"), "error no button \"tag:4\"");  // under a hidden node
     EXPECT_EQ(run("press"), "error usage: press NAME");
 
-    // A disabled menu offers nothing.
+    EXPECT_EQ(run("press tag:3"), "error no button \"tag:3\"");  // disabled
+
+    // A disabled menu's buttons are shown but cannot be pressed.
     mainMenu()->setEnabled(false);
-    EXPECT_EQ(run("buttons"), R"(ok [{"name":"tag:5","x":380,"y":60}])");
+    const std::string listed = run("buttons");
+    EXPECT_NE(listed.find(R"({"name":"tag:1","x":240,"y":160,"enabled":false,)"), std::string::npos)
+        << listed;
+    EXPECT_EQ(run("press tag:1"), "error no button \"tag:1\"");
+    EXPECT_EQ(presses.log, (Log{"top:5", "main:1"}));
 }
 
 TEST_F(DriveTest, AButtonIsNamedByItsLabel) {
@@ -78,7 +86,7 @@ TEST_F(DriveTest, AButtonIsNamedByItsLabel) {
     auto* holder = engine::Node::create();
     holder->addChild(engine::LabelBMFont::create("Play", kFont));
     play->addChild(holder);
-    EXPECT_EQ(run("buttons").rfind(R"(ok [{"name":"Play","x":240,"y":160})", 0), 0u);
+    EXPECT_EQ(run("buttons").rfind(R"(ok [{"name":"Play","x":240,"y":160,)", 0), 0u);
     EXPECT_EQ(run("press Play"), "ok");
     EXPECT_EQ(presses.log, Log{"main:1"});
     EXPECT_EQ(run("press tag:1"), "error no button \"tag:1\"");

@@ -168,12 +168,16 @@ DriveReply wheel(DriveSession& session, std::string_view rest) {
 
 // --- what is on screen ---------------------------------------------------------------
 
-DriveReply buttons(DriveSession&, std::string_view) {
+DriveReply buttons(DriveSession& session, std::string_view) {
     std::string json = "[";
     for (const ButtonInfo& button : visibleButtons(runningScene())) {
         if (json.size() > 1) json += ',';
         json += "{\"name\":" + jsonQuote(button.name) + ",\"x\":" + jsonNumber(button.position.x) +
-                ",\"y\":" + jsonNumber(button.position.y) + "}";
+                ",\"y\":" + jsonNumber(button.position.y) +
+                ",\"enabled\":" + (button.enabled ? "true" : "false");
+        if (std::optional<bool> checked = session.checkedState(button.item))
+            json += std::string(",\"checked\":") + (*checked ? "true" : "false");
+        json += std::string(",\"under_modal\":") + (button.underModal ? "true" : "false") + "}";
     }
     return DriveReply::success(json + "]");
 }
@@ -182,7 +186,7 @@ DriveReply press(DriveSession& session, std::string_view rest) {
     if (rest.empty()) return usage("press NAME");
     auto all = visibleButtons(runningScene());
     for (auto it = all.rbegin(); it != all.rend(); ++it)
-        if (it->name == rest) return tapAt(session, it->position);
+        if (it->enabled && it->name == rest) return tapAt(session, it->position);
     return DriveReply::failure("no button \"" + std::string(rest) + "\"");
 }
 
