@@ -9,6 +9,7 @@
 #include "engine/input/KeyCodes.h"
 #include "engine/render/Image.h"
 #include "engine/render/LabelBMFont.h"
+#include "engine/render/TransitionFade.h"
 #include "host/drive/Json.h"
 
 namespace {
@@ -178,6 +179,17 @@ TEST_F(DriveTest, TheWheelGoesToTheMouseLayerVerticalFirst) {
     EXPECT_EQ(layer().wheels[0], (std::pair<float, float>{-12.5f, 0}));
     EXPECT_EQ(run("wheel"), "error usage: wheel N");
     EXPECT_EQ(run("wheel 1 2"), "error usage: wheel N");
+}
+
+TEST_F(DriveTest, TextsAnswerDuringATransitionWithTheSceneItShows) {
+    auto* next = engine::Scene::create();
+    next->addChild(engine::LabelBMFont::create("Next", kFont));
+    layer().addChild(engine::LabelBMFont::create("Before", kFont));
+    engine::Director::get()->replaceScene(engine::TransitionFade::create(0.5f, next));
+    EXPECT_EQ(run("frames 2"), "ok");
+    EXPECT_EQ(run("texts"), R"(ok ["Before"])");
+    EXPECT_EQ(run("frames 20"), "ok");  // past the swap half-way
+    EXPECT_EQ(run("texts"), R"(ok ["Next"])");
 }
 
 TEST_F(DriveTest, WaitGivesUpAfterItsBound) {

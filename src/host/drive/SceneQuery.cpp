@@ -105,6 +105,9 @@ std::vector<ButtonInfo> visibleButtons(engine::Scene* scene) {
 }
 
 std::vector<std::string> visibleTexts(engine::Scene* scene) {
+    // A transition draws the scene it leaves, then the one it brings in.
+    if (auto* transition = dynamic_cast<engine::TransitionScene*>(scene))
+        scene = transition->isShowingIncoming() ? transition->getInScene() : transition->getOutScene();
     std::vector<std::string> texts;
     forEachVisibleInDrawOrder(scene, [&](engine::Node* node) {
         if (auto text = labelText(node)) texts.push_back(std::move(*text));

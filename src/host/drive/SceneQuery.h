@@ -31,7 +31,8 @@ struct ButtonInfo {
 // says whether a tap can press one. An item is named by the first label among its descendants, else
 // "tag:<tag>" (empty without a tag); sprite frames keep no name to go by.
 std::vector<ButtonInfo> visibleButtons(engine::Scene* scene);
-// The strings of the visible labels.
+// The strings of the visible labels; during a scene transition, those of the
+// scene it shows.
 std::vector<std::string> visibleTexts(engine::Scene* scene);
 
 // The text a label node shows, or nothing for any other node.
