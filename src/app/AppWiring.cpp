@@ -156,6 +156,7 @@ void addDriveCommands(host::DriveSession& session) {
     addEditCommands(session);
     addViewCommands(session);
     addDeviceCommands(session);
+    fixDriveClock();
     session.setCheckedReader([](const engine::MenuItem* item) -> std::optional<bool> {
         if (const auto* toggle = dynamic_cast<const ui::MenuItemToggler*>(item)) return toggle->getIsActive();
         return std::nullopt;

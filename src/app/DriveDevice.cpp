@@ -1,16 +1,21 @@
 #include "app/DriveDevice.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "app/AppWiring.h"
+#include "engine/core/Director.h"
 #include "host/drive/Json.h"
 #include "platform/activity/DesktopActivity.h"
+#include "platform/toolbox/Clock.h"
 
 namespace app {
 
 namespace {
+
+constexpr double kFramesPerSecond = 60;
 
 struct DriveDeviceState {
     std::vector<std::string> opened;  // since the last `opened`
@@ -34,6 +39,17 @@ void installDriveActivity() {
     };
     options.networkAvailable = [] { return !device().offline; };
     platform::Activity::setCurrent(std::make_unique<platform::DesktopActivity>(std::move(options)));
+}
+
+void fixDriveClock() {
+    // The game's clock starts at the wall clock, so stored times stay meaningful, and then
+    // advances exactly one frame's length with each frame the driver runs.
+    const double start = platform::currentTimeSeconds();
+    const std::uint64_t firstFrame = engine::Director::get()->getTotalFrames();
+    platform::setClockSource([start, firstFrame] {
+        const std::uint64_t frames = engine::Director::get()->getTotalFrames() - firstFrame;
+        return start + static_cast<double>(frames) / kFramesPerSecond;
+    });
 }
 
 void addDeviceCommands(host::DriveSession& session) {
