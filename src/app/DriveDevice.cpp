@@ -9,6 +9,7 @@
 #include "engine/core/Director.h"
 #include "host/drive/Json.h"
 #include "platform/activity/DesktopActivity.h"
+#include "platform/audio/FMODAudioEngine.h"
 #include "platform/toolbox/Clock.h"
 
 namespace app {
@@ -18,7 +19,8 @@ namespace {
 constexpr double kFramesPerSecond = 60;
 
 struct DriveDeviceState {
-    std::vector<std::string> opened;  // since the last `opened`
+    std::vector<std::string> opened;   // since the last `opened`
+    std::vector<std::string> effects;  // started since the last `audio`
     bool offline = false;
 };
 
@@ -53,6 +55,24 @@ void fixDriveClock() {
 }
 
 void addDeviceCommands(host::DriveSession& session) {
+    platform::FMODAudioEngine::sharedEngine()->setEffectListener(
+        [](const std::string& path) { device().effects.push_back(path); });
+    session.addCommand(
+        "audio",
+        "audio: the song loaded, its place in seconds, whether it plays or is paused, and the effects "
+        "started since the last call",
+        [](host::DriveSession&, std::string_view) {
+            platform::FMODAudioEngine* audio = platform::FMODAudioEngine::sharedEngine();
+            std::vector<std::string> effects;
+            effects.swap(device().effects);
+            const bool playing = audio->isBackgroundMusicPlaying();
+            return host::DriveReply::success(
+                "{\"music\":" + host::jsonQuote(audio->getLoadedMusicFile()) +
+                ",\"position\":" + host::jsonNumber(audio->getBackgroundMusicTime()) +
+                ",\"playing\":" + (playing && !audio->getMusicChannel().isPaused() ? "true" : "false") +
+                ",\"paused\":" + (playing && audio->getMusicChannel().isPaused() ? "true" : "false") +
+                ",\"effects\":" + host::jsonStringArray(effects) + "}");
+        });
     session.addCommand("opened",
                        "opened: the addresses and mails the game handed to the platform since the last call",
                        [](host::DriveSession&, std::string_view) {

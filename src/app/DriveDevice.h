@@ -1,8 +1,9 @@
 #pragma once
 // The device as the driver shows it to the game: the addresses, mails and
 // store pages the game hands to the platform are written down instead of
-// opened (`opened`), the network can be switched off (`offline`), and the
-// game's clock runs with the frames.
+// opened (`opened`), the network can be switched off (`offline`), the song
+// and the effects can be heard (`audio`), and the game's clock runs with the
+// frames.
 
 #include "host/drive/DriveSession.h"
 
