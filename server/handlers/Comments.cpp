@@ -2,6 +2,7 @@
 
 #include "handlers/Handlers.h"
 #include "handlers/Records.h"
+#include "platform/OnlineSettings.h"
 #include "store/Database.h"
 
 namespace zvserver {
@@ -96,11 +97,14 @@ std::string deleteLevelComment(Context& ctx) {
     const std::int64_t commentID = ctx.in.integer("commentID", 1, kMaxId);
     const std::int64_t levelID = ctx.in.integer("levelID", 1, kMaxId);
     if (!ctx.in.ok() || !who) return std::string(kFail);
-    // The comment's author may delete it, and so may the level's.
+    // The comment's author may delete it, and so may the level's, except the
+    // staff account's comments, which the game gives the level's author no
+    // button for.
     Statement st(ctx.db,
                  "DELETE FROM comments WHERE comment_id = ? AND level_id = ? AND (account_id = ? OR "
-                 "level_id IN (SELECT level_id FROM levels WHERE user_id = ?))");
-    st.bind(1, commentID).bind(2, levelID).bind(3, who->accountID).bind(4, who->userID).run();
+                 "(account_id <> ? AND level_id IN (SELECT level_id FROM levels WHERE user_id = ?)))");
+    st.bind(1, commentID).bind(2, levelID).bind(3, who->accountID);
+    st.bind(4, platform::online::kStaffAccountID).bind(5, who->userID).run();
     return ctx.db.changes() > 0 ? std::string(kOk) : std::string(kFail);
 }
 

@@ -7,6 +7,7 @@
 #include "platform/OnlineSettings.h"
 #include "platform/codec/Scramble.h"
 #include "server/ServiceFixture.h"
+#include "store/Database.h"
 
 namespace servertest {
 namespace {
@@ -87,6 +88,29 @@ TEST_F(SocialTest, CommentsAreDeletedByTheirAuthorOrTheLevelsOnly) {
     ASSERT_NE(update, "-1");
     EXPECT_EQ(as(alice, "/deleteZVAccComment20.php", "commentID=" + update + "&cType=1"), "-1");
     EXPECT_EQ(as(bob, "/deleteZVAccComment20.php", "commentID=" + update + "&cType=1"), "1");
+}
+
+TEST_F(SocialTest, ALevelsAuthorCannotDeleteTheStaffsComments) {
+    const Player alice = newPlayer("Alice");
+    {
+        // The next account registered gets the staff account's id.
+        zvserver::Database db(zvserver::databasePath(dataDir_.path().string()));
+        zvserver::Statement(db,
+                            "INSERT INTO accounts (account_id, name, email, password_hash, created) "
+                            "VALUES (?, 'Filler', 'filler@example.test', 'x', 0)")
+            .bind(1, platform::online::kStaffAccountID - 1)
+            .run();
+    }
+    const Player staff = newPlayer("Staff");
+    ASSERT_EQ(staff.accountID, platform::online::kStaffAccountID);
+    const std::string level = upload(&alice, "Alices", levelData("1,1,2,15,3,15;"));
+    const std::string note = comment(staff, level, "SGk=");
+    ASSERT_NE(note, "-1");
+    const auto remove = [&](const Player& p) {
+        return as(p, "/deleteZVComment20.php", "commentID=" + note + "&levelID=" + level);
+    };
+    EXPECT_EQ(remove(alice), "-1");
+    EXPECT_EQ(remove(staff), "1");  // its author still may
 }
 
 TEST_F(SocialTest, ScoresNeedTheirChecksumAndOnlyTheOwnerSeesADeviceId) {
