@@ -53,8 +53,9 @@ SavedLook savedLook(const std::string& saveString) {
 
 // Every object the play layer shows in its view is drawn as saved. The size is
 // checked only once the object is fully in (its enter effect done) and when it
-// does not pulse with the music; nothing is checked while the mirror turns
-// the objects over. Returns the number of objects looked at.
+// does not pulse with the music, the turn only of objects that do not spin by
+// themselves; nothing is checked while the mirror turns the objects over. Returns the number of objects
+// looked at.
 int checkDrawnAsSaved(LevelRun& run, const std::map<const objects::GameObject*, SavedLook>& saved) {
     gameplay::PlayLayer& layer = run.layer();
     if (layer.mirror().isFlipping()) return 0;
@@ -70,7 +71,11 @@ int checkDrawnAsSaved(LevelRun& run, const std::map<const objects::GameObject*, 
                                   std::to_string(run.frameIndex());
         EXPECT_EQ(d.flipX, s.flipX) << where;
         EXPECT_EQ(d.flipY, s.flipY) << where;
-        EXPECT_FLOAT_EQ(d.rotation, s.rotation) << where;
+        // A saw spins by itself: its own action turns it.
+        const bool turnsItself = o->effects().hasMyAction && !o->effects().actionOnChild;
+        if (!turnsItself) {
+            EXPECT_FLOAT_EQ(d.rotation, s.rotation) << where;
+        }
         if (o->look().enterEffect == 0 && !o->look().useAudioScale) {
             EXPECT_FLOAT_EQ(d.scale, s.scale) << where;
         }
