@@ -49,7 +49,6 @@ bool ZVAccountSettingsLayer::init(int accountID) {
     frame.titleScale = 0.7f;
     frame.titleInset = kTitleInset;
     frame.closeButton = false;
-    frame.keyboard = true;
     if (!initFrame(frame)) return false;
     accountID_ = accountID;
     if (online::ZVUserScore* stored =

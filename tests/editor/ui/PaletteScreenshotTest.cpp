@@ -3,16 +3,10 @@
 // resources that exist and show something; with ZV_SCREEN_SHOTS set to a
 // folder the pictures are written there for a look.
 
-#include <cstdlib>
-#include <filesystem>
-#include <memory>
+#include <string>
 
-#include "EditorUIFixture.h"
+#include "EditorPictureFixture.h"
 #include "editor/ui/palette/PaletteTabs.h"
-#include "engine/render/BMFontConfiguration.h"
-#include "engine/render/GLRenderer.h"
-#include "engine/render/TextureCache.h"
-#include "support/Screenshots.h"
 
 namespace editoruitest {
 namespace {
@@ -21,34 +15,20 @@ using testsupport::Square;
 using testsupport::Wide;
 
 template <class W>
-class PaletteShot : public EditorUITest {
+class PaletteShot : public EditorPictureTest<W> {
   protected:
-    static void SetUpTestSuite() { testsupport::SuiteSurface<W>::open(); }
-    static void TearDownTestSuite() { testsupport::SuiteSurface<W>::close(); }
-    void SetUp() override {
-        testsupport::OffscreenGL* gl = testsupport::SuiteSurface<W>::gl;
-        ASSERT_TRUE(gl->ok()) << gl->error();
-        testsupport::emptyPictureCaches();
-        setUpEditor({static_cast<float>(W::kWidth), static_cast<float>(W::kHeight)});
-        renderer_ = std::make_unique<engine::GLRenderer>();
-        openEditor();
-    }
-    void TearDown() override {
-        renderer_.reset();
-        EditorUITest::TearDown();
-    }
+    using EditorPictureTest<W>::layer_;
+    using EditorPictureTest<W>::ui_;
     void shootEveryTab() {
         // A few placed objects so the level shows behind the palette.
         for (int i = 0; i < 8; ++i) layer_->createObject(i % 2 ? 8 : 1, {45.0f + 30 * i, 105}, true);
         for (int tab = 0; tab < editor::kTabCount; ++tab) {
             ui_->palette().selectBuildTab(tab);
             std::string name = std::string("editor_tab") + std::to_string(tab) + "_" + W::kName;
-            frames(2);
-            renderer_->renderScene(director()->getRunningScene());
-            testsupport::checkPicture(renderer_->readPixels(), name);
+            this->frames(2);
+            testsupport::checkPicture(this->picture(), name);
         }
     }
-    std::unique_ptr<engine::GLRenderer> renderer_;
 };
 
 using WidePaletteShot = PaletteShot<Wide>;
