@@ -3,20 +3,15 @@
 // pages and earn cube 13 and secondary colour 13 when the player comes back
 // to the game, and the support panel's four buttons open the FAQ, a support
 // mail and the two sites. Every page they open is served by the service.
-//
-// The game starts the desktop's opener; a stand-in of that name first on the
-// PATH writes down what it was asked to open.
+// Offline, the shortcuts and the mail only say so.
 
 #include <gtest/gtest.h>
 #include <httplib.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdlib>
-#include <fstream>
 #include <regex>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "LineChild.h"
@@ -26,8 +21,6 @@
 #include "support/TempDir.h"
 
 namespace {
-
-using namespace std::chrono_literals;
 
 // The design size: the driver's taps and the `buttons` reply are in points.
 constexpr const char* kSize = "480x320";
@@ -47,19 +40,12 @@ class LinksJourneyTest : public ::testing::Test {
   protected:
     void SetUp() override {
         ASSERT_FALSE(service_.url().empty());
-        const std::string bin = temp_.file("bin");
-        std::filesystem::create_directories(bin);
-        const std::string opener = bin + "/xdg-open";
-        std::ofstream(opener) << "#!/bin/sh\nprintf '%s\\n' \"$*\" >> '" << openedFile_ << "'\n";
-        std::filesystem::permissions(opener, std::filesystem::perms::owner_all);
-        const char* path = std::getenv("PATH");
         game_ = std::make_unique<apptest::LineChild>(
             ZV_DRIVE_PROGRAM,
             std::vector<std::string>{"--data-dir", temp_.file("data"), "--size", kSize, "--service-url",
                                      service_.url() + "/"},
             std::map<std::string, std::string>{{"SDL_VIDEODRIVER", "offscreen"},
-                                               {"SDL_AUDIODRIVER", "dummy"},
-                                               {"PATH", bin + ":" + (path ? path : "")}},
+                                               {"SDL_AUDIODRIVER", "dummy"}},
             temp_.file("game.err"));
         says(kLoading);
     }
@@ -77,18 +63,15 @@ class LinksJourneyTest : public ::testing::Test {
     }
     bool shows(const std::string& text) { return says("texts").find(text) != std::string::npos; }
 
-    // What the game asked the opener to open so far, once `count` have come
-    // (the opener runs apart from the game).
-    std::vector<std::string> opened(std::size_t count) {
-        std::vector<std::string> lines;
-        for (int wait = 0; wait < 100; ++wait) {
-            lines.clear();
-            std::ifstream in(openedFile_);
-            for (std::string line; std::getline(in, line);) lines.push_back(line);
-            if (lines.size() >= count) break;
-            std::this_thread::sleep_for(50ms);
-        }
-        return lines;
+    // What the game handed to the platform to open since the last look.
+    std::vector<std::string> opened() {
+        const std::string reply = says("opened");
+        static const std::regex text(R"re("((?:[^"\\]|\\.)*)")re");
+        std::vector<std::string> addresses;
+        for (auto it = std::sregex_iterator(reply.begin(), reply.end(), text); it != std::sregex_iterator();
+             ++it)
+            addresses.push_back((*it)[1].str());
+        return addresses;
     }
     // The page the service serves at an address the game opened.
     std::string page(const std::string& address) {
@@ -122,7 +105,6 @@ class LinksJourneyTest : public ::testing::Test {
 
     testsupport::TempDir temp_;
     apptest::LocalService service_{temp_};
-    std::string openedFile_ = temp_.file("opened.txt");
     std::unique_ptr<apptest::LineChild> game_;
 };
 
@@ -138,7 +120,6 @@ TEST_F(LinksJourneyTest, RateNowAndLikeNowEarnTheirItemsWhenThePlayerComesBack) 
     };
     const Case cases[] = {{kCube13, "Rate Now!", "<h1>Rate Zarvix</h1>"},
                           {kSecondColour13, "Like Now!", "<h1>Like Zarvix</h1>"}};
-    std::size_t opens = 0;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.shortcut);
         says(c.tap);
@@ -147,9 +128,9 @@ TEST_F(LinksJourneyTest, RateNowAndLikeNowEarnTheirItemsWhenThePlayerComesBack) 
         ASSERT_TRUE(shows(c.shortcut));
         says(std::string("press ") + c.shortcut);
         says(kSettle);
-        const std::vector<std::string> pages = opened(++opens);
-        ASSERT_EQ(pages.size(), opens);
-        EXPECT_NE(page(pages.back()).find(c.heading), std::string::npos) << pages.back();
+        const std::vector<std::string> pages = opened();
+        ASSERT_EQ(pages.size(), 1u);
+        EXPECT_NE(page(pages[0]).find(c.heading), std::string::npos) << pages[0];
 
         // The item is earned on the way back to the game, not before.
         says(c.tap);
@@ -180,7 +161,7 @@ TEST_F(LinksJourneyTest, TheSupportPanelsFourButtonsOpenTheirAddresses) {
     says("press quillfenlogo_small.png");
     says("press engineLogo_001.png");
 
-    const std::vector<std::string> pages = opened(4);
+    const std::vector<std::string> pages = opened();
     ASSERT_EQ(pages.size(), 4u);
     const std::string mailbox(platform::online::kSupportMail);
     EXPECT_NE(page(pages[0]).find("mailto:" + mailbox), std::string::npos) << pages[0];
@@ -189,6 +170,44 @@ TEST_F(LinksJourneyTest, TheSupportPanelsFourButtonsOpenTheirAddresses) {
         EXPECT_EQ(pages[site], service_.url() + "/");
         EXPECT_NE(page(pages[site]).find("<h1>Zarvix</h1>"), std::string::npos);
     }
+}
+
+TEST_F(LinksJourneyTest, OfflineTheShortcutsAndTheSupportMailOnlySaySo) {
+    says("offline on");
+    says("press ZV_garageBtn_001.png");
+    says(kSettle);
+    struct Case {
+        const char* tap;
+        const char* shortcut;
+    };
+    for (const Case& c : {Case{kCube13, "Rate Now!"}, Case{kSecondColour13, "Like Now!"}}) {
+        SCOPED_TRACE(c.shortcut);
+        says(c.tap);
+        says(kSettle);
+        says(std::string("press ") + c.shortcut);
+        says(kSettle);
+        EXPECT_TRUE(shows("No Internet Connection."));
+        says("press OK");
+        says(kSettle);
+        awayAndBack();
+        says(c.tap);
+        says(kSettle);
+        EXPECT_TRUE(shows("Locked"));
+        says("press Close");
+        says(kSettle);
+    }
+    EXPECT_TRUE(opened().empty());
+    says("press ZV_arrow_03_001.png");
+    says(kSettle);
+    says("press ZV_optionsBtn_001.png");
+    says(kSettle);
+    says("press Help");
+    says(kPanelSlide);
+    says("press Email Support");
+    says(kSettle);
+    EXPECT_TRUE(shows("No Internet Connection."));
+    EXPECT_FALSE(shows("Send Email"));
+    EXPECT_TRUE(opened().empty());
 }
 
 }  // namespace
