@@ -95,8 +95,9 @@ TEST_F(SocialTest, ALevelsAuthorCannotDeleteTheStaffsComments) {
     {
         // The next account registered gets the staff account's id.
         zvserver::Database db(zvserver::databasePath(dataDir_.path().string()));
-        zvserver::Statement(db, "INSERT INTO accounts (account_id, name, email, password_hash, created) "
-                                "VALUES (?, 'Filler', 'filler@example.test', 'x', 0)")
+        zvserver::Statement(db,
+                            "INSERT INTO accounts (account_id, name, email, password_hash, created) "
+                            "VALUES (?, 'Filler', 'filler@example.test', 'x', 0)")
             .bind(1, platform::online::kStaffAccountID - 1)
             .run();
     }
