@@ -34,9 +34,18 @@ zv_install_deps() {
   local missing
   missing=$(zv_missing_packages "${wanted[@]}")
   [ -z "$missing" ] && return 0
-  echo "Installing: $missing" >&2
   local sudo=""
-  [ "$(id -u)" -ne 0 ] && sudo="sudo"
+  if [ "$(id -u)" -ne 0 ]; then
+    if ! command -v sudo >/dev/null; then
+      # Nothing here can install them: say what is missing and how, and stop.
+      echo "These packages are missing: $missing" >&2
+      echo "Install them as root, then run this again:" >&2
+      echo "  apt-get install $missing" >&2
+      return 1
+    fi
+    sudo="sudo"
+  fi
+  echo "Installing: $missing" >&2
   $sudo apt-get update -qq
   # shellcheck disable=SC2086
   DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq $missing

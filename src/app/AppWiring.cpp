@@ -2,6 +2,7 @@
 
 #include "app/EditCommands.h"
 #include "app/PlayCommands.h"
+#include "app/ViewCommands.h"
 #include "app/wiring/ControllerLinks.h"
 #include "app/wiring/EditorDialogs.h"
 #include "app/wiring/GameAppServices.h"
@@ -148,6 +149,7 @@ std::unique_ptr<engine::Application> createApplication(const host::LaunchSetting
 void addDriveCommands(host::DriveSession& session) {
     addPlayCommands(session);
     addEditCommands(session);
+    addViewCommands(session);
 }
 
 }  // namespace app

@@ -10,7 +10,6 @@
 #include "engine/nodes/Node.h"
 #include "engine/nodes/Scene.h"
 #include "gameplay/layer/PlayLayer.h"
-#include "host/drive/Json.h"
 #include "platform/codec/Compression.h"
 #include "platform/files/FileOperation.h"
 #include "screens/loading/LoadingLayer.h"
@@ -22,31 +21,12 @@ namespace app {
 
 namespace {
 
-constexpr float kLevelFloor = 90;  // level y 0 of the save string
-
 host::DriveReply runLevel(state::ZVGameLevel* level) {
     return showScene(gameplay::PlayLayer::scene(level));
 }
 
 gameplay::PlayLayer* currentPlayLayer() {
     return dynamic_cast<gameplay::PlayLayer*>(state::GameManager::sharedState()->getPlayLayer());
-}
-
-const char* modeName(const gameplay::PlayerMotion& m) {
-    switch (m.mode()) {
-        case gameplay::PlayerMode::Ship:
-            return "ship";
-        case gameplay::PlayerMode::Ball:
-            return "ball";
-        case gameplay::PlayerMode::Ufo:
-            return "ufo";
-        case gameplay::PlayerMode::Wave:
-            return "wave";
-        case gameplay::PlayerMode::Robot:
-            return "robot";
-        default:
-            return "cube";
-    }
 }
 
 struct ScriptEvent {
@@ -188,17 +168,6 @@ void addPlayCommands(host::DriveSession& session) {
                 layer->addChild(feeder);
             return host::DriveReply::success();
         });
-    session.addCommand("player", "player: player 1's x, y (level units), mode, dead, complete and attempt",
-                       [](host::DriveSession&, std::string_view) {
-                           gameplay::PlayLayer* layer = currentPlayLayer();
-                           if (!layer) return host::DriveReply::failure("no level is playing");
-                           const gameplay::PlayerMotion& m = layer->getPlayer()->motion();
-                           return host::DriveReply::success(fmt::format(
-                               R"({{"x":{},"y":{},"mode":{},"dead":{},"complete":{},"attempt":{}}})",
-                               host::jsonNumber(m.position.x), host::jsonNumber(m.position.y - kLevelFloor),
-                               host::jsonQuote(modeName(m)), m.isDead ? "true" : "false",
-                               layer->getLevelCompleted() ? "true" : "false", layer->getAttempts()));
-                       });
 }
 
 }  // namespace app

@@ -1,6 +1,6 @@
 #pragma once
 // The driver's gameplay commands: play a level string from a file as an own
-// level, play an official level, and read player 1's state.
+// level, play an official level, and feed an input script to it.
 
 #include "host/drive/DriveSession.h"
 

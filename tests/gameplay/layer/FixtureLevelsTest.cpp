@@ -462,6 +462,91 @@ TEST_F(FixtureLevelTest, MirrorDualSlopesPlatformsAndCrushing) {
     expectFixtures(rows);
 }
 
+// --- A slope's tall side is a wall one unit thick: a cube or a ship coming
+// down beside it, clear of it, keeps falling, and running into it kills.
+TEST_F(FixtureLevelTest, ASlopeWallActsOnlyOnAPlayerThatTouchesIt) {
+    // A lone slope running down from its wall at x 285 to the floor at x 315.
+    const std::string slope = "1,289,2,300,3,15,4,1";
+    constexpr float kWallX = 285, kHalfWidth = 15;
+    struct Row {
+        const char* name;
+        const char* header;
+        Press press;
+    };
+    const Row rows[] = {
+        {"cube", "kA2,0", {155}},
+        {"ship", "kA2,1", {150, 10}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        std::vector<float> t;
+        Outcome r = runFixture({row.name, level({slope}, row.header), {row.press}, 400, false, nullptr}, &t);
+        EXPECT_FALSE(r.died);
+        // Within a box's width of the wall but clear of it, the fall changes
+        // by less than a frame of gravity from one frame to the next.
+        int seen = 0;
+        for (std::size_t i = 4; i + 1 < t.size(); i += 2) {
+            const float x = t[i];
+            if (x + kHalfWidth >= kWallX || x + 3 * kHalfWidth <= kWallX) continue;
+            ++seen;
+            const float dy = t[i + 1] - t[i - 1], before = t[i - 1] - t[i - 3];
+            EXPECT_GT(dy - before, -1) << "pulled in at x " << x << ", y " << t[i + 1];
+        }
+        EXPECT_GT(seen, 0);
+        closeLevel();
+    }
+    expectFixture({"into the wall", level({slope}), {}, 400, true, nullptr});
+}
+
+// --- Standard jumps up a staircase, one step of 30 per jump: every landing
+// after the first puts the cube at the same spot on its step, whether it
+// jumps on at once or stands a moment, on steps of one block or of two side
+// by side.
+TEST_F(FixtureLevelTest, RepeatedStandardJumpsLandAtTheSameSpotOnEveryStep) {
+    struct Row {
+        const char* name;
+        const char* header;
+        int run;  // x from step to step: a standard jump's at the speed
+        int blocksPerStep;
+        float pressX;  // the first press, from the floor
+        bool tap;      // a one-frame press in the frame after each landing; else held throughout
+    };
+    const Row rows[] = {
+        {"normal speed, tapped on single blocks", "kA2,0", 120, 1, 170, true},
+        {"normal speed, held over pairs", "kA2,0", 120, 2, 190, false},
+        {"fast, held over pairs", "kA2,0,kA4,2", 150, 2, 150, false},
+        {"fastest, tapped on pairs", "kA2,0,kA4,3", 180, 2, 150, true},
+    };
+    constexpr int kSteps = 8, kFirstStepX = 300;
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        std::string text = std::string(row.header) + ";";
+        for (int k = 0; k < kSteps; ++k)
+            for (int j = 0; j < row.blocksPerStep; ++j)
+                text += "1,1,2," + std::to_string(kFirstStepX + row.run * k + 30 * j) + ",3," +
+                        std::to_string(15 + 30 * k) + ";";
+        playOnStage(text);
+        // Where the cube stood on each step, from the step's first block.
+        std::vector<float> spots;
+        bool pressed = false, landed = false;
+        for (int f = 0; f < 900 && spots.size() < kSteps; ++f) {
+            const bool press = (!pressed && x() >= row.pressX) || (row.tap && landed);
+            if (press) touch(true);
+            pressed = pressed || press;
+            director()->mainLoop();
+            if (press && row.tap) touch(false);
+            const gameplay::PlayerMotion& m = layer->getPlayer()->motion();
+            ASSERT_FALSE(m.isDead) << "died after " << spots.size() << " steps";
+            const auto k = static_cast<int>(spots.size());
+            landed = m.lastGroundPos.y == kOnFloor + 30 * (k + 1);
+            if (landed) spots.push_back(m.lastGroundPos.x - static_cast<float>(kFirstStepX + row.run * k));
+        }
+        ASSERT_EQ(spots.size(), std::size_t{kSteps});
+        for (std::size_t k = 2; k < spots.size(); ++k) EXPECT_NEAR(spots[k], spots[1], 1e-3) << "step " << k;
+        closeLevel();
+    }
+}
+
 // --- Every trigger, fired by passing it (or touching it).
 TEST_F(FixtureLevelTest, TriggersTakeEffectWhenPassed) {
     const std::string spikeInGroup4 = "1,8,2,500,3,15,57,4";

@@ -39,16 +39,21 @@ float EditorVisibility::referenceX() const {
     return centre;
 }
 
-void EditorVisibility::updateVisibility() {
-    bool playing = layer_.getPlayerState() == PlayerState::Playtesting;
-    if (layer_.getPreviewMode() && !playing) updateGameObjects();
+engine::Rect EditorVisibility::viewRect(float margin) const {
+    // The object layer scales about its centre.
     engine::Node* game = layer_.getGameLayer();
     float scale = game->getScale();
     engine::Size win = engine::Director::get()->getWinSize();
     engine::Vec2 p = -(game->getPosition() / scale);
     float w = win.width / scale, h = win.height / scale;
-    engine::Rect view{p.x - (w - win.width) / 2 - kViewMargin, p.y - (h - win.height) / 2 - kViewMargin,
-                      w + 2 * kViewMargin, h + 2 * kViewMargin};
+    return {p.x - (w - win.width) / 2 - margin, p.y - (h - win.height) / 2 - margin, w + 2 * margin,
+            h + 2 * margin};
+}
+
+void EditorVisibility::updateVisibility() {
+    bool playing = layer_.getPlayerState() == PlayerState::Playtesting;
+    if (layer_.getPreviewMode() && !playing) updateGameObjects();
+    const engine::Rect view = viewRect(kViewMargin);
     int first = static_cast<int>(std::floor(view.getMinX() / 100)) - 1;
     int last = static_cast<int>(std::ceil(view.getMaxX() / 100)) + 1;
     const EditorSections& sections = layer_.sections();

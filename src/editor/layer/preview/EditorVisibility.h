@@ -42,6 +42,8 @@ class EditorVisibility {
     void objectMovedTo(objects::GameObject* object, bool changedSection);
     // The x the preview shows the level at.
     float referenceX() const;
+    // The part of the level the zoomed view shows, in level units, grown by `margin` on each side.
+    engine::Rect viewRect(float margin) const;
 
     int firstSection() const { return first_; }
     int lastSection() const { return last_; }

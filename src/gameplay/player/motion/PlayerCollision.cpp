@@ -69,6 +69,8 @@ void PlayerMotion::preCollision() {
     bottomContact = 0;
     wasOnSlope = onSlope;
     onSlope = false;
+    snapOpen = !onGround;
+    snapFrom = snapObject;
     if (slopeSeen)
         currentSlope = nullptr;
     else
@@ -277,9 +279,10 @@ bool PlayerMotion::collidedWithObject(float step, CollisionBody* object, const e
 }
 
 void PlayerMotion::checkSnapJumpToObject(CollisionBody* object) {
-    if (!object) return;
+    if (!object || !snapOpen) return;
     const engine::Point q = object->getRealPosition();
-    CollisionBody* previous = snapObject;
+    CollisionBody* previous = snapFrom;
+    bool snapped = false;
     if (previous && previous->getM_ID() != object->getM_ID() && previous->getType() == BodyType::Solid) {
         const engine::Point p = previous->getRealPosition();
         const SnapRow* row = &kSnapFallback;
@@ -293,10 +296,15 @@ void PlayerMotion::checkSnapJumpToObject(CollisionBody* object) {
         if (fits(isMini() ? row->up30Mini : row->up30, 30) || fits(row->down30, -30) || fits(row->up60, 60)) {
             auto target = static_cast<float>(q.x + snapOffset);
             position.x = std::clamp(target, position.x - tol, position.x + tol);
+            snapped = true;
+            snapOpen = false;
         }
     }
-    snapObject = object;
-    snapOffset = static_cast<double>(position.x) - static_cast<double>(q.x);
+    // The landing's first block is kept unless a later one of the same step snaps.
+    if (snapped || snapObject == snapFrom) {
+        snapObject = object;
+        snapOffset = static_cast<double>(position.x) - static_cast<double>(q.x);
+    }
 }
 
 bool PlayerMotion::testForMoving(float step, CollisionBody* object) {

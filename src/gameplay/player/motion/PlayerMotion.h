@@ -105,8 +105,16 @@ struct PlayerMotion {
     int lastTopId = -1;
     int lastBottomId = -1;
     CollisionBody* lastGroundObject = nullptr;
-    CollisionBody* snapObject = nullptr;  // last landing, for the standard jump snap
+    // The standard jump snap: the block the last landing met and the
+    // player's x from it. Only a landing writes them; standing on (every
+    // later step) keeps them, or the takeoff spot would stand in.
+    CollisionBody* snapObject = nullptr;
     double snapOffset = 0;
+    // Set by preCollision when the step begins in the air, until a block of
+    // this step's landing snaps: side by side blocks are each tried against
+    // snapFrom, the last landing's block.
+    bool snapOpen = false;
+    CollisionBody* snapFrom = nullptr;
     CollisionBody* movingCandidate = nullptr;
     bool didStick = false;
     float platformSpeed = 0;

@@ -37,24 +37,23 @@ bool PlayerMotion::preSlopeCollision(float step, CollisionBody* slope, PlayerHos
                         timeMod * static_cast<float>(playerXVelocity) * step;
     bool handled = false;
     float inset = 0;
-    if (slope->slopeWallLeft() && position.x < r.getMinX()) {
-        collidedWithObject(step, slope, engine::Rect(r.getMinX(), r.getMinY(), 1, r.size.height), host);
-        handled = true;
-    } else if (!slope->slopeWallLeft() && outran && position.x > r.getMaxX()) {
-        collidedWithObject(step, slope, engine::Rect(r.getMaxX() - 1, r.getMinY() + 1, 1, r.size.height - 2),
-                           host);
-        handled = true;
-        inset = 1;
-    }
-    auto face = [&](float y) {
-        engine::Rect strip(r.getMinX() + inset, y, r.size.width - 2 * inset, 1);
-        if (getObjectRect().intersectsRect(strip)) collidedWithObject(step, slope, strip, host);
+    // A wall or flat face is a thin block: like any block it acts only on a
+    // player whose box overlaps it. The collision pass offers a slope from
+    // a box twice its size, so a player up to half a slope away reaches here.
+    auto strip = [&](const engine::Rect& rect) {
+        if (getObjectRect().intersectsRect(rect)) collidedWithObject(step, slope, rect, host);
         handled = true;
     };
+    if (slope->slopeWallLeft() && position.x < r.getMinX()) {
+        strip(engine::Rect(r.getMinX(), r.getMinY(), 1, r.size.height));
+    } else if (!slope->slopeWallLeft() && outran && position.x > r.getMaxX()) {
+        strip(engine::Rect(r.getMaxX() - 1, r.getMinY() + 1, 1, r.size.height - 2));
+        inset = 1;
+    }
     if (slope->slopeFloorTop() && position.y >= r.getMaxY())
-        face(r.getMaxY() - 1);
+        strip(engine::Rect(r.getMinX() + inset, r.getMaxY() - 1, r.size.width - 2 * inset, 1));
     else if (!slope->slopeFloorTop() && position.y <= r.getMinY() + 1)
-        face(r.getMinY());
+        strip(engine::Rect(r.getMinX() + inset, r.getMinY(), r.size.width - 2 * inset, 1));
 
     if (!handled) {
         slopeSeen = false;
