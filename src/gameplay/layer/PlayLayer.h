@@ -72,7 +72,7 @@ class PlayLayer : public ZVBaseGameLayer,
                   public SpawnTriggerDelegate,
                   public state::GameplayRecorder,
                   public engine::ActionTweenDelegate,
-                  public PlayerHost {
+                  public CollisionHost {
   public:
     static engine::Scene* scene(state::ZVGameLevel* level);
     static PlayLayer* create(state::ZVGameLevel* level);
@@ -112,7 +112,7 @@ class PlayLayer : public ZVBaseGameLayer,
     const std::string& getRecordString() const { return input_.getRecordString(); }
 
     // --- death, reset, practice
-    void destroyPlayer(PlayerObject* player);
+    void destroyPlayer(PlayerObject* player) override;
     void resetLevel();
     void delayedResetLevel();
     void togglePracticeMode(bool on);
@@ -153,12 +153,12 @@ class PlayLayer : public ZVBaseGameLayer,
     void updateTweenAction(float value, const std::string& key) override;
 
     // --- vehicles, dual mode, mirror, speed
-    void playerWillSwitchMode(PlayerObject* player, objects::GameObject* portal);
-    void switchToFlyMode(PlayerObject* player, objects::GameObject* portal, bool instant, int type);
-    void switchToRollMode(PlayerObject* player, objects::GameObject* portal, bool instant);
-    void switchToRobotMode(PlayerObject* player, objects::GameObject* portal, bool instant);
+    void playerWillSwitchMode(PlayerObject* player, objects::GameObject* portal) override;
+    void switchToFlyMode(PlayerObject* player, objects::GameObject* portal, bool instant, int type) override;
+    void switchToRollMode(PlayerObject* player, objects::GameObject* portal, bool instant) override;
+    void switchToRobotMode(PlayerObject* player, objects::GameObject* portal, bool instant) override;
     // Leaves every vehicle but the portal type's (0 leaves all).
-    void willSwitchToMode(int type, PlayerObject* player);
+    void willSwitchToMode(int type, PlayerObject* player) override;
     // Leaving a flying vehicle also stops the glitter (`exitAirMode`).
     void exitFlyMode(PlayerObject* player);
     void exitBirdMode(PlayerObject* player);
@@ -167,7 +167,7 @@ class PlayLayer : public ZVBaseGameLayer,
     void exitRollMode(PlayerObject* player);
     void exitRobotMode(PlayerObject* player);
     void updateDualGround(PlayerObject* player, int type, bool instant);
-    void toggleDualMode(objects::GameObject* portal, bool on, PlayerObject* player, bool instant);
+    void toggleDualMode(objects::GameObject* portal, bool on, PlayerObject* player, bool instant) override;
     void toggleFlipped(bool flipped, bool instant);
     // The mirror transition has ended: the players' streaks come back.
     void flipFinished();
@@ -294,6 +294,24 @@ class PlayLayer : public ZVBaseGameLayer,
     void incrementJumps(PlayerMotion& motion) override;
     void playerEvent(PlayerMotion& motion, PlayerEvent event) override;
 
+    // CollisionHost: the play layer's side of the collision pass
+    const std::vector<LevelObject*>* collisionSection(int index) override { return sections_.section(index); }
+    LevelObject* collisionEntry(objects::GameObject* object) override { return entryFor(object); }
+    bool resetPending() const override { return resetTriggered_; }
+    bool inDualMode() const override { return dualMode_; }
+    CorridorLimits corridorLimits() const override { return {corridor_.bottom, corridor_.top}; }
+    // Dual mode keeps to the ground strips as they are drawn.
+    CorridorLimits dualLimits() const override { return {getMinPortalY(), getMaxPortalY()}; }
+    float playerAngle(const PlayerObject& player) const override;
+    void touchTriggered(objects::GameObject* trigger, PlayerObject& player) override;
+    void gravityEffect(bool toFlipped) override { playGravityEffect(toFlipped); }
+    bool takesMirrorPortals() const override { return true; }
+    void mirrorPortal(bool flipped) override { toggleFlipped(flipped, false); }
+    void collectItem(PlayerObject& player, LevelObject& item) override;
+    void teleportEntered(PlayerObject& player, LevelObject& entry) override;
+    void teleported(PlayerObject& player, LevelObject& entry, objects::GameObject* exit) override;
+    bool showsPortalEffects() const override { return true; }
+
     // --- state
     ZVEffectManager& getColorManager() { return effects_; }
     state::ZVGameLevel* getLevel() const { return level_.get(); }
@@ -334,7 +352,6 @@ class PlayLayer : public ZVBaseGameLayer,
     void runTimers(float dt);
 
   private:
-    friend class CollisionPass;
     friend class VisibilityPass;
     friend class LevelLoader;
 

@@ -5,11 +5,10 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include "InputScript.h"
+#include "LevelFiles.h"
 #include "LevelReport.h"
 #include "LevelRun.h"
 #include "Replay.h"
@@ -18,21 +17,9 @@
 namespace {
 
 using namespace zv::solver;
+using zv::leveltest::resourcesDir;
 
 constexpr int kFrameLimit = 60 * 130;
-
-std::string resourcesDir() {
-    std::string data = ZV_LEVEL_DATA;
-    return data.substr(0, data.rfind('/'));
-}
-
-std::optional<std::string> readText(const std::string& path) {
-    std::ifstream in(path);
-    if (!in) return std::nullopt;
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 class LevelScripts : public ::testing::Test {
   protected:
@@ -44,10 +31,8 @@ TEST_F(LevelScripts, EveryScriptCompletesItsLevelWithAllCoinsAndNoInputDies) {
     for (int id = 1; id <= 20; ++id) {
         if (zv::content::kOfficialLevelLengths[static_cast<std::size_t>(id - 1)] == 0) continue;
         SCOPED_TRACE("level " + std::to_string(id));
-        char name[16];
-        std::snprintf(name, sizeof name, "%02d.inputs", id);
-        std::optional<std::string> text = readText(std::string(ZV_LEVEL_SOURCES) + name);
-        ASSERT_TRUE(text) << "a shipped level needs its script " << name;
+        std::optional<std::string> text = zv::leveltest::inputScriptText(id);
+        ASSERT_TRUE(text) << "a shipped level needs its input script";
         std::string error;
         std::optional<InputScript> script = InputScript::parse(*text, &error);
         ASSERT_TRUE(script) << error;

@@ -5,6 +5,7 @@
 #include "content/OfficialLevels.h"
 #include "engine/base/FileUtils.h"
 #include "engine/base/MissingResources.h"
+#include "engine/core/Director.h"
 #include "gameplay/layer/PlaySeams.h"
 #include "platform/files/FileOperation.h"
 #include "state/levels/LevelTools.h"
@@ -46,9 +47,11 @@ void LevelRun::prepare(const std::string& resourcesDir) {
     gameplay::PlayOverlays::install(nullptr);
 }
 
-LevelRun::LevelRun(int levelId) {
+LevelRun::LevelRun(int levelId) : LevelRun(state::LevelTools::getLevel(levelId, false)) {}
+
+LevelRun::LevelRun(state::ZVGameLevel* level) {
     engine::MissingResources::clear();
-    level_ = state::LevelTools::getLevel(levelId, false);
+    level_ = level;
     layer_ = gameplay::PlayLayer::create(level_.get());
     for (int i = 0; i < kStartFrameLimit && !layer_->getStarted(); ++i) layer_->update(kFrameSeconds);
     loaded_ = layer_->getStarted() && !level_->getLevelString().empty();
@@ -68,6 +71,10 @@ LevelRun::~LevelRun() {
 void LevelRun::frame(Input input) {
     if (input == Input::Press) press();
     if (input == Input::Release) release();
+    // As the director runs a frame: the actions first (the camera's eased
+    // moves and the ground strips' slides, which dual mode's limits follow),
+    // then the layer.
+    engine::Director::get()->getActionManager().update(kFrameSeconds);
     layer_->update(kFrameSeconds);
     ++frame_;
 }

@@ -24,6 +24,8 @@ class LevelRun {
     static void prepare(const std::string& resourcesDir);
 
     explicit LevelRun(int levelId);
+    // Any level record, such as a small level of a test's own.
+    explicit LevelRun(state::ZVGameLevel* level);
     ~LevelRun();
     LevelRun(const LevelRun&) = delete;
     LevelRun& operator=(const LevelRun&) = delete;

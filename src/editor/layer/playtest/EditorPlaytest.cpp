@@ -25,13 +25,7 @@ using gameplay::PlayerObject;
 using objects::GameObject;
 using objects::GameObjectType;
 
-constexpr float kFloorY = gameplay::CollisionPass::kFloorY;
-constexpr float kCeilingKillY = gameplay::CollisionPass::kCeilingKillY;
-constexpr double kSafeFlip = gameplay::CollisionPass::kSafeFlipTime;
 constexpr float kBandFloor = 90;
-constexpr double kBandGrace = gameplay::CollisionPass::kCorridorGrace;
-// How far past the band a player coming off a slope may go before it dies.
-constexpr float kSlopeBandMargin = 15;
 
 struct StartSpeed {
     int index;
@@ -133,6 +127,7 @@ void EditorPlaytest::onPlaytest() {
             start = o->getPosition();
         }
     });
+    aimTeleports();
     layer_.effects().resetEffects();
     layer_.effects().resetMoveActions();
     layer_.recreateGroups();
@@ -209,6 +204,7 @@ void EditorPlaytest::onResumePlaytest() {
         o->setObjectRectDirty(true);
         if (o->getType() == GameObjectType::Slope) o->determineSlopeDirection();
     });
+    aimTeleports();
     layer_.recreateGroups();
     layer_.dirtifyTriggers();
     playMusic();
@@ -331,10 +327,7 @@ void EditorPlaytest::releaseButton(int button, bool side) {
 
 void EditorPlaytest::stepPlayer(PlayerObject& player, float step) {
     player.motion().update(step, *this);
-    if (checkCollisions(player, step)) {
-        player.motion().tookDamage = true;
-        if (!ignoreDamage_) player.motion().isDead = true;
-    }
+    collisions_.checkCollisions(player, step);
 }
 
 void EditorPlaytest::update(float dt) {
@@ -359,7 +352,6 @@ void EditorPlaytest::update(float dt) {
         layer_.effects().setPlayerYVelocity(v.y);
         layer_.effects().prepareMoveActions(steps.seconds);
         processMoveActionsStep();
-        checkSpawnObjects();
         bool dualBefore = dualMode_;
         gameplay::VisualFrame pictureFrame;
         pictureFrame.cameraX = viewLeft;
@@ -369,6 +361,8 @@ void EditorPlaytest::update(float dt) {
             stepPlayer(*p2, steps.frames);
             pictures_.step(2, p2->motion(), pictureFrame);
         }
+        // As in play, the move triggers the player passed in this step start after it.
+        checkSpawnObjects();
         trailTimer_ += steps.seconds;
         if (trailTimer_ >= kTrailInterval) {
             trailTimer_ = 0;
@@ -488,229 +482,88 @@ void EditorPlaytest::toggleDualMode(GameObject* portal, bool on, PlayerObject* p
         pictures_.showPlayer2(false, p2->motion());
         dualPortal_ = nullptr;
     }
-    playerWillSwitchMode(*(player ? player : p1), portal);
+    playerWillSwitchMode(player ? player : p1, portal);
 }
 
-// --- collisions
+// --- the collision pass's host
 
-bool EditorPlaytest::checkCollisions(PlayerObject& player, float step) {
-    gameplay::PlayerMotion& m = player.motion();
-    m.preCollision();
-    float o = m.playerScale == gameplay::kNormalScale ? 0 : (1 - m.playerScale) * m.groundHeight / 2;
-    float floor = kFloorY - o;
-    if (m.position.y < floor && !m.isFlying() && !dualMode_) {
-        if (m.gravityFlipped) {
-            if (!m.isSafeFlip(kSafeFlip)) return true;
-            m.position.y = floor;
-            m.hitGround(true, *this);
-            m.onGround = false;
-            m.onSlope = false;
-            return false;
-        }
-        if (!m.isJumping) {
-            m.position.y = floor;
-            m.hitGround(false, *this);
-            m.onSlope = false;
-        }
-    }
-    if (m.position.y > kCeilingKillY + o) return true;
-    if (m.isFlying() || m.rollMode || dualMode_) {
-        const float half = m.groundHeight / 2;
-        // A cube or robot in dual mode stands on the band: it may only touch the far side
-        // just after a flip or a mode change.
-        const bool standing = dualMode_ && !m.isFlying() && !m.rollMode;
-        const bool grace = m.isSafeFlip(kBandGrace) || m.isSafeMode(kBandGrace);
-        const float ceiling = band_.max - half + o, floor = band_.min + half - o;
-        if (m.position.y > ceiling) {
-            if (m.wasOnSlope && m.position.y > ceiling + kSlopeBandMargin) return true;
-            if (standing && !m.gravityFlipped) {
-                if (!grace) return true;
-                m.position.y = ceiling;
-                m.pushDown();
-            } else {
-                // Landing without effects, except for an upside-down player, whose ground this is.
-                m.position.y = ceiling;
-                if (m.yVelocity > 0) m.hitGround(!m.gravityFlipped, *this);
-            }
-            m.onSlope = false;
-        } else if (m.position.y < floor) {
-            if (m.wasOnSlope && m.position.y < floor - kSlopeBandMargin) return true;
-            if (standing && m.gravityFlipped) {
-                if (!grace) return true;
-                m.position.y = floor;
-                m.pushDown();
-            } else {
-                m.position.y = floor;
-                m.hitGround(m.gravityFlipped, *this);
-            }
-            m.onSlope = false;
-        }
-    }
-
-    std::vector<gameplay::LevelObject*> solids, hazards;
-    engine::Rect pr = m.getObjectRect();
-    int section = gameplay::sectionForPos(m.position.x);
-    layer_.sections().forRange(section - 1, section + 1, [&](GameObject* obj) {
-        GameObjectType t = obj->getType();
-        if (t == GameObjectType::Decoration || obj->getGroupDisabled() || obj->activation().isDestroyed)
-            return;
-        if (t == GameObjectType::Solid || t == GameObjectType::Breakable) {
-            solids.push_back(body(obj));
-            return;
-        }
-        if (t == GameObjectType::Hazard) {
-            hazards.push_back(body(obj));
-            return;
-        }
-        if (gameplay::activatedByPlayer(obj, player.getID())) return;
-        if (overlaps(player, obj, pr)) touch(player, obj, step);
-    });
-    // A player riding a moving block is offered the moving solids first.
-    bool riding = m.lastGroundObject && m.didStick;
-    for (auto it = solids.rbegin(); it != solids.rend(); ++it) {
-        if ((*it)->object()->getGroupDisabled()) continue;
-        if (riding && (*it)->object()->getGroupCount() > 0) riding = !m.testForMoving(step, *it);
-        if ((*it)->getObjectRect().intersectsRect(m.getObjectRect())) m.collidedWithObject(step, *it, *this);
-    }
-    for (gameplay::LevelObject* h : hazards)
-        if (overlaps(player, h->object(), m.getObjectRect())) return true;
-    m.postCollision(step, *this);
-    return m.isDead;
+const std::vector<gameplay::LevelObject*>* EditorPlaytest::collisionSection(int index) {
+    const EditorSections::Section* section = layer_.sections().section(index);
+    if (!section) return nullptr;
+    sectionScratch_.clear();
+    for (GameObject* o : *section) sectionScratch_.push_back(body(o));
+    return &sectionScratch_;
 }
 
-bool EditorPlaytest::overlaps(PlayerObject& player, GameObject* obj, const engine::Rect& playerRect) {
-    if (obj->getObjectRadius() > 0) return gameplay::objectIntersectsCircle(playerRect, obj);
-    const engine::Rect box = obj->getType() == GameObjectType::Slope
-                                 ? static_cast<gameplay::CollisionBody*>(body(obj))->getObjectRect(2, 2)
-                                 : obj->getObjectRect();
-    if (!box.intersectsRect(playerRect)) return false;
-    if (!obj->box().isOriented) return true;
-    // The player's box turns with its icon.
+float EditorPlaytest::playerAngle(const PlayerObject& player) const {
     const gameplay::PlayerVisuals* visuals = pictures_.of(player.getID());
-    return obj->getOrientedBox().overlaps(
-        gameplay::turnedPlayerBox(playerRect, visuals ? visuals->getRotation() : 0));
+    return visuals ? visuals->getRotation() : 0;
 }
 
-void EditorPlaytest::touch(PlayerObject& player, GameObject* o, float step) {
-    gameplay::PlayerMotion& m = player.motion();
-    using T = GameObjectType;
-    T t = o->getType();
-    auto setPortal = [&] {
-        m.portalP = o->getPosition();
-        m.portalObject = body(o);
-    };
-    auto markPortal = [&] {
-        setPortal();
-        gameplay::markActivatedByPlayer(o, player.getID());
-    };
-    switch (t) {
-        case T::FlipGravityPortal:
-        case T::NormalGravityPortal:
-            markPortal();
-            flipGravity(&player, t == T::FlipGravityPortal, false);
-            return;
-        case T::FlyPortal:
-        case T::BirdPortal:
-        case T::DartPortal:
-        case T::RollPortal:
-        case T::RobotPortal:
-        case T::NormalModePortal:
-            playerWillSwitchMode(player, o);
-            if (t == T::NormalModePortal) setPortal();
-            switchMode(player, o, static_cast<int>(t));
-            gameplay::markActivatedByPlayer(o, player.getID());
-            return;
-        case T::NormalSizePortal:
-        case T::SmallSizePortal:
-            markPortal();
-            m.togglePlayerScale(t == T::SmallSizePortal, *this);
-            return;
-        case T::JumpPad:
-        case T::LowJumpPad: {
-            m.portalP = o->getPosition() - engine::Vec2{0, 10};
-            m.portalObject = body(o);
-            gameplay::markActivatedByPlayer(o, player.getID());
-            float f = t == T::JumpPad ? 1.0f
-                      : m.flyMode     ? 0.35f
-                      : m.birdMode    ? 0.4f
-                      : m.rollMode    ? 0.7f
-                                      : 0.65f;
-            m.propellPlayer(f, *this);
-            return;
-        }
-        case T::GravityPad:
-            if (m.gravityFlipped == o->isFacingDown()) return;
-            m.portalP = o->getPosition() - engine::Vec2{0, 10};
-            m.portalObject = body(o);
-            gameplay::markActivatedByPlayer(o, player.getID());
-            m.propellPlayer(0.8f, *this);
-            flipGravity(&player, o->isFacingDown(), true);
-            return;
-        case T::JumpRing:
-        case T::LowJumpRing:
-        case T::GravityRing:
-        case T::GravityJumpRing:
-            m.touchedRing = body(o);
-            o->powerOnObject();
-            if (!m.isFlying()) m.ringJump(*this);
-            return;
-        case T::Modifier: {
-            // Speed portals and triggers act only when touched, and once.
-            if (!o->activation().touchTriggered) return;
-            const int key = o->getObjectKey();
-            for (const PortalSpeed& s : kPortalSpeeds)
-                if (s.key == key) updateTimeMod(s.speed, false);
-            if (key == ObjectId::MoveTrigger) {
-                triggerMoveCommand(static_cast<objects::EffectGameObject*>(o));
-            } else if (key == ObjectId::ToggleTrigger) {
-                layer_.setToggleDataDirty(true);
-            } else if (key == ObjectId::SpawnTrigger) {
-                // Marked first, so that a group holding the trigger itself does not spawn it again.
-                o->triggerActivated();
-                spawnGroup(static_cast<objects::EffectGameObject*>(o)->getTargetID(), m.position.x);
-            }
-            o->triggerActivated();
-            return;
-        }
-        case T::DualOnPortal:
-        case T::DualOffPortal:
-            setPortal();
-            toggleDualMode(o, t == T::DualOnPortal, &player);
-            o->triggerActivated();
-            return;
-        case T::Slope:
-            m.collidedWithSlope(step, body(o), false, *this);
-            return;
-        case T::TeleportPortal:
-            if (auto* entry = dynamic_cast<objects::TeleportPortalObject*>(o)) {
-                setPortal();
-                // The exit may have been moved since the entry last looked.
-                if (objects::TeleportPortalObject* exit = entry->getTargetPortal())
-                    entry->setPortalTargetY(exit->getStartPos().y - entry->getStartPos().y);
-                m.position.y = o->getPosition().y + entry->getPortalTargetY();
-                gameplay::markActivatedByPlayer(o, player.getID());
-                m.lastGroundPos = {};
-            }
-            return;
-        default:
-            // Coins, keys and mirror portals do nothing in a playtest.
-            return;
+void EditorPlaytest::destroyPlayer(PlayerObject* player) {
+    if (!player) return;
+    player->motion().tookDamage = true;
+    if (!ignoreDamage_) player->motion().isDead = true;
+}
+
+void EditorPlaytest::switchToFlyMode(PlayerObject* player, GameObject* portal, bool, int type) {
+    switchMode(*player, portal, type);
+}
+
+void EditorPlaytest::switchToRollMode(PlayerObject* player, GameObject* portal, bool) {
+    switchMode(*player, portal, gameplay::PortalType::Ball);
+}
+
+void EditorPlaytest::switchToRobotMode(PlayerObject* player, GameObject* portal, bool) {
+    switchMode(*player, portal, gameplay::PortalType::Robot);
+}
+
+void EditorPlaytest::willSwitchToMode(int type, PlayerObject* player) {
+    player->motion().switchedToMode(type, *this);
+}
+
+void EditorPlaytest::touchTriggered(GameObject* o, PlayerObject& player) {
+    const int key = o->getObjectKey();
+    for (const PortalSpeed& s : kPortalSpeeds)
+        if (s.key == key) updateTimeMod(s.speed, false);
+    if (key == ObjectId::MoveTrigger) {
+        triggerMoveCommand(static_cast<objects::EffectGameObject*>(o));
+    } else if (key == ObjectId::ToggleTrigger) {
+        layer_.setToggleDataDirty(true);
+    } else if (key == ObjectId::SpawnTrigger) {
+        // Marked first, so that a group holding the trigger itself does not spawn it again.
+        o->triggerActivated();
+        spawnGroup(static_cast<objects::EffectGameObject*>(o)->getTargetID(), player.motion().position.x);
     }
 }
 
-void EditorPlaytest::playerWillSwitchMode(PlayerObject& player, GameObject* portal) {
+void EditorPlaytest::teleported(PlayerObject& player, gameplay::LevelObject&, GameObject*) {
+    player.motion().lastGroundPos = {};
+}
+
+void EditorPlaytest::aimTeleports() {
+    layer_.sections().forEach([](GameObject* o) {
+        auto* entry = dynamic_cast<objects::TeleportPortalObject*>(o);
+        if (!entry) return;
+        // The exit may have been moved since the entry last looked.
+        if (objects::TeleportPortalObject* exit = entry->getTargetPortal())
+            entry->setPortalTargetY(exit->getStartPos().y - entry->getStartPos().y);
+    });
+}
+
+void EditorPlaytest::playerWillSwitchMode(PlayerObject* player, GameObject* portal) {
     if (!portal) return;
     lastPortal_ = portal;
     const int type = static_cast<int>(portal->getType());
-    updateBand(player, type, portal);
+    updateBand(*player, type, portal);
     if (!dualMode_) return;
     // Two players in the same mode take opposite gravities.
-    const gameplay::PlayerMotion& o = other(&player)->motion();
+    const gameplay::PlayerMotion& o = other(player)->motion();
     namespace pt = gameplay::PortalType;
     const bool sameMode = (type == pt::Ship && o.flyMode) || (type == pt::Ball && o.rollMode) ||
                           (type == pt::Ufo && o.birdMode) ||
                           (type == pt::Cube && !o.isFlying() && !o.rollMode);
-    if (sameMode) player.motion().flipGravity(!o.gravityFlipped, true, *this);
+    if (sameMode) player->motion().flipGravity(!o.gravityFlipped, true, *this);
 }
 
 // --- move and spawn triggers

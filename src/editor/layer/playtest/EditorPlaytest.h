@@ -1,17 +1,19 @@
 #pragma once
-// The level run inside the editor: the play layer's player motion and
-// effect runtime through a reduced frame and collision pass. What differs
-// from play: no checkpoints, coin or key pick-ups, mirror portals, progress
-// or end of level; a death is reported, marks its spot and ends the test
-// (unless damage is ignored); move triggers move the editor's own objects,
-// which go back to their places when the test stops; a start position
-// pre-runs the moves left of it.
+// The level run inside the editor: the play layer's player motion, effect
+// runtime and collision pass through a reduced frame. What differs from
+// play is this host's policy: no checkpoints, coin or key pick-ups, mirror
+// portals, progress or end of level; a death is reported, marks its spot and
+// ends the test (unless damage is ignored); the flying modes keep to the
+// portal's band at once, not to ground strips sliding in; move triggers move
+// the editor's own objects, which go back to their places when the test
+// stops; a start position pre-runs the moves left of it.
 
 #include <map>
 #include <memory>
 #include <vector>
 
 #include "editor/layer/drawing/DrawGridLayer.h"
+#include "gameplay/layer/collision/CollisionPass.h"
 #include "gameplay/layer/pictures/PlayerPictures.h"
 #include "gameplay/layer/sections/LevelObject.h"
 #include "gameplay/player/PlayerObject.h"
@@ -49,7 +51,7 @@ CameraAim cameraAim(const CameraInput& in);
 // One frame of the camera's move towards its aim; `snap` jumps there.
 engine::Vec2 followStep(engine::Vec2 camera, const CameraAim& aim, float dt, bool snap);
 
-class EditorPlaytest : public gameplay::PlayerHost {
+class EditorPlaytest : public gameplay::CollisionHost {
   public:
     explicit EditorPlaytest(LevelEditorLayer& layer) : layer_(layer) {}
 
@@ -62,9 +64,7 @@ class EditorPlaytest : public gameplay::PlayerHost {
     void releaseButton(int button, bool side);
     void updateTimeMod(float speed, bool now);
 
-    // Answers true when the player must die.
-    bool checkCollisions(gameplay::PlayerObject& player, float step);
-    void flipGravity(gameplay::PlayerObject* player, bool flipped, bool instant);
+    void flipGravity(gameplay::PlayerObject* player, bool flipped, bool instant) override;
     void toggleDualMode(objects::GameObject* portal, bool on, gameplay::PlayerObject* player);
     void spawnGroup(int group, float x);
 
@@ -86,15 +86,36 @@ class EditorPlaytest : public gameplay::PlayerHost {
     void flipGravity(gameplay::PlayerMotion& motion, bool flipped, bool instant) override;
     void playerEvent(gameplay::PlayerMotion& motion, gameplay::PlayerEvent event) override;
 
+    // gameplay::CollisionHost: the editor's side of the shared collision pass
+    const std::vector<gameplay::LevelObject*>* collisionSection(int index) override;
+    gameplay::LevelObject* collisionEntry(objects::GameObject* object) override { return body(object); }
+    bool resetPending() const override { return false; }
+    bool inDualMode() const override { return dualMode_; }
+    gameplay::CorridorLimits corridorLimits() const override { return {band_.min, band_.max}; }
+    gameplay::CorridorLimits dualLimits() const override { return {band_.min, band_.max}; }
+    float playerAngle(const gameplay::PlayerObject& player) const override;
+    // A death is reported: it ends the test unless damage is ignored.
+    void destroyPlayer(gameplay::PlayerObject* player) override;
+    void playerWillSwitchMode(gameplay::PlayerObject* player, objects::GameObject* portal) override;
+    void switchToFlyMode(gameplay::PlayerObject* player, objects::GameObject* portal, bool instant,
+                         int type) override;
+    void switchToRollMode(gameplay::PlayerObject* player, objects::GameObject* portal, bool instant) override;
+    void switchToRobotMode(gameplay::PlayerObject* player, objects::GameObject* portal,
+                           bool instant) override;
+    void willSwitchToMode(int type, gameplay::PlayerObject* player) override;
+    void toggleDualMode(objects::GameObject* portal, bool on, gameplay::PlayerObject* player, bool) override {
+        toggleDualMode(portal, on, player);
+    }
+    void touchTriggered(objects::GameObject* trigger, gameplay::PlayerObject& player) override;
+    void teleported(gameplay::PlayerObject& player, gameplay::LevelObject& entry,
+                    objects::GameObject* exit) override;
+
   private:
     void setupLevelStart(state::LevelSettingsObject* settings);
     void switchMode(gameplay::PlayerObject& player, objects::GameObject* portal, int type);
     void updateBand(gameplay::PlayerObject& player, int type, objects::GameObject* portal);
-    void touch(gameplay::PlayerObject& player, objects::GameObject* o, float step);
-    // The object's box meets the player's: by circle, by the wider slope box, or turned.
-    bool overlaps(gameplay::PlayerObject& player, objects::GameObject* obj, const engine::Rect& playerRect);
-    // A portal about to change the player's mode: the band, and in dual mode the gravities.
-    void playerWillSwitchMode(gameplay::PlayerObject& player, objects::GameObject* portal);
+    // Teleports take their exits where the editor last left them.
+    void aimTeleports();
     void processMoveActionsStep();
     void checkSpawnObjects();
     // Starts a move trigger's command on its group; null when it moves nothing.
@@ -119,6 +140,8 @@ class EditorPlaytest : public gameplay::PlayerHost {
     gameplay::PlayerPictures pictures_;
     engine::Ref<objects::GameObject> startPos_;
     std::map<objects::GameObject*, std::unique_ptr<gameplay::LevelObject>> bodies_;
+    std::vector<gameplay::LevelObject*> sectionScratch_;
+    gameplay::CollisionPass collisions_{*this};
     std::vector<objects::EffectGameObject*> waitingMoves_;
     std::size_t nextMove_ = 0;
     std::vector<objects::GameObject*> moved_;

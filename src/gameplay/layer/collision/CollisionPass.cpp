@@ -2,8 +2,9 @@
 
 #include <cmath>
 
-#include "gameplay/layer/PlayLayer.h"
-#include "gameplay/player/visuals/PlayerVisuals.h"
+#include "gameplay/layer/sections/LevelObject.h"
+#include "gameplay/layer/sections/SectionIndex.h"
+#include "gameplay/player/PlayerObject.h"
 #include "objects/kinds/TeleportPortalObject.h"
 
 namespace gameplay {
@@ -14,18 +15,8 @@ using objects::GameObjectType;
 using T = GameObjectType;
 
 constexpr float kPadPortalOffset = -10;
-constexpr float kTeleportViewMargin = 120;
-constexpr float kSmoothTeleportViewMargin = 300;
-constexpr float kTeleportEaseSeconds = 0.5f;
 constexpr float kGravityPadFactor = 0.8f;
-constexpr engine::Color3B kTeleportEntryColor{0, 255, 255}, kTeleportExitColor{255, 200, 0};
-constexpr float kTeleportCircleSize = 50;
-constexpr float kTeleportStrikeWidth = 4, kTeleportStrikeSeconds = 0.2f;
-constexpr int kTeleportStrikeDisplacement = 100;
 constexpr float kSlopeSweepFactor = 2;
-constexpr int kPulseTriggerId = 1006;
-constexpr int kMoveTriggerId = 901;
-constexpr int kSpawnTriggerId = 1268;
 constexpr float kRadiansPerDegree = 3.14159265358979f / 180;
 
 bool isPortalThatShines(T t) {
@@ -67,8 +58,7 @@ bool CollisionPass::overlaps(PlayerObject& player, LevelObject& entry, const eng
 
 objects::OBB2D CollisionPass::playerBox(PlayerObject& player, const engine::Rect& rect) const {
     // The player's box turns with its icon.
-    const PlayerVisuals* visuals = layer_.pictures_.of(player.getID());
-    return turnedPlayerBox(rect, visuals ? visuals->getRotation() : 0);
+    return turnedPlayerBox(rect, host_.playerAngle(player));
 }
 
 objects::OBB2D turnedPlayerBox(const engine::Rect& rect, float degrees) {
@@ -85,7 +75,7 @@ void CollisionPass::checkCollisions(PlayerObject& player, float step) {
 
     const int s = sectionForPos(m.position.x);
     for (int i = s - 1; i <= s + 1; ++i) {
-        const std::vector<LevelObject*>* section = layer_.sections_.section(i);
+        const std::vector<LevelObject*>* section = host_.collisionSection(i);
         if (!section) continue;
         for (LevelObject* entry : *section) {
             objects::GameObject* o = entry->object();
@@ -102,7 +92,7 @@ void CollisionPass::checkCollisions(PlayerObject& player, float step) {
             if (activatedByPlayer(o, player.getID())) continue;
             if (!overlaps(player, *entry, m.getObjectRect())) continue;
             touchObject(player, *entry, step);
-            if (layer_.resetTriggered_ || m.isDead) {
+            if (host_.resetPending() || m.isDead) {
                 solids_.clear();
                 hazards_.clear();
                 return;
@@ -116,49 +106,49 @@ void CollisionPass::checkCollisions(PlayerObject& player, float step) {
         if (solid->object()->getGroupDisabled()) continue;
         if (moving && solid->object()->getGroupCount() > 0) moving = !m.testForMoving(step, solid);
         if (solid->getObjectRect().intersectsRect(m.getObjectRect()))
-            m.collidedWithObject(step, solid, layer_);
+            m.collidedWithObject(step, solid, host_);
         if (m.isDead) break;
     }
     solids_.clear();
 
-    if (!m.isDead && !layer_.playbackMode_) {
+    if (!m.isDead && !host_.isPlaybackMode()) {
         const engine::Rect rect = m.getObjectRect();
         for (LevelObject* hazard : hazards_) {
             if (hazard->object()->getGroupDisabled()) continue;
             if (overlaps(player, *hazard, rect)) {
-                layer_.destroyPlayer(&player);
+                host_.destroyPlayer(&player);
                 break;
             }
         }
     }
     hazards_.clear();
-    if (!m.isDead) m.postCollision(step, layer_);
+    if (!m.isDead) m.postCollision(step, host_);
 }
 
 bool CollisionPass::clampToFloor(PlayerObject& player, float sizeOffset) {
     PlayerMotion& m = player.motion();
     const float floorY = kFloorY - sizeOffset;
-    if (m.position.y < floorY && !m.isFlying() && !layer_.dualMode_) {
+    if (m.position.y < floorY && !m.isFlying() && !host_.inDualMode()) {
         if (m.gravityFlipped) {
             if (m.isSafeFlip(kSafeFlipTime)) {
                 m.position.y = floorY;
-                m.hitGround(true, layer_);
+                m.hitGround(true, host_);
                 m.updateCollide(false, 0);
                 m.onGround = false;
                 m.onSlope = false;
                 return false;
             }
-            layer_.destroyPlayer(&player);
+            host_.destroyPlayer(&player);
             return false;
         }
         if (!m.isJumping) {
             m.position.y = floorY;
-            m.hitGround(false, layer_);
+            m.hitGround(false, host_);
             m.updateCollide(true, 0);
             m.onSlope = false;
         }
     } else if (m.position.y > kCeilingKillY + sizeOffset) {
-        layer_.destroyPlayer(&player);
+        host_.destroyPlayer(&player);
         return false;
     }
     return true;
@@ -166,12 +156,14 @@ bool CollisionPass::clampToFloor(PlayerObject& player, float sizeOffset) {
 
 bool CollisionPass::clampToCorridor(PlayerObject& player, float sizeOffset) {
     PlayerMotion& m = player.motion();
-    const bool dual = layer_.dualMode_;
+    const bool dual = host_.inDualMode();
     if (!(m.isFlying() || m.rollMode || dual)) return true;
-    const float corridorTop = layer_.corridor_.top;
-    const float corridorBottom = layer_.corridor_.bottom;
-    const float top = dual ? layer_.getMaxPortalY() : corridorTop;
-    const float bottom = dual ? layer_.getMinPortalY() : corridorBottom;
+    const CorridorLimits corridor = host_.corridorLimits();
+    const float corridorTop = corridor.top;
+    const float corridorBottom = corridor.bottom;
+    const CorridorLimits limits = dual ? host_.dualLimits() : corridor;
+    const float top = limits.top;
+    const float bottom = limits.bottom;
     const float half = m.groundHeight * 0.5f;
     const bool grounded = dual && (m.isCube() || m.robotMode);
     const bool grace = m.isSafeFlip(kCorridorGrace) || m.isSafeMode(kCorridorGrace);
@@ -179,20 +171,20 @@ bool CollisionPass::clampToCorridor(PlayerObject& player, float sizeOffset) {
     float limit = top - half + sizeOffset;
     if (m.position.y > limit) {
         if (m.wasOnSlope && m.position.y > limit + half) {
-            layer_.destroyPlayer(&player);
+            host_.destroyPlayer(&player);
             return false;
         }
         bool pushed = false;
         if (grounded && !m.gravityFlipped) {
             if (!grace) {
-                layer_.destroyPlayer(&player);
+                host_.destroyPlayer(&player);
                 return false;
             }
             m.pushDown();
             pushed = true;
         }
         m.position.y = limit;
-        if (!pushed && m.yVelocity > 0) m.hitGround(!m.gravityFlipped || top < corridorTop - 0.5f, layer_);
+        if (!pushed && m.yVelocity > 0) m.hitGround(!m.gravityFlipped || top < corridorTop - 0.5f, host_);
         m.updateCollide(m.gravityFlipped, 0);
         if (top < corridorTop - 0.5f && m.yVelocity >= 0) m.specialGroundHit();
         m.onSlope = false;
@@ -201,20 +193,20 @@ bool CollisionPass::clampToCorridor(PlayerObject& player, float sizeOffset) {
     limit = bottom + half - sizeOffset;
     if (m.position.y < limit) {
         if (m.wasOnSlope && m.position.y < limit - half) {
-            layer_.destroyPlayer(&player);
+            host_.destroyPlayer(&player);
             return false;
         }
         bool pushed = false;
         if (grounded && m.gravityFlipped) {
             if (!grace) {
-                layer_.destroyPlayer(&player);
+                host_.destroyPlayer(&player);
                 return false;
             }
             m.pushDown();
             pushed = true;
         }
         m.position.y = limit;
-        if (!pushed) m.hitGround(m.gravityFlipped || bottom > corridorBottom + 0.5f, layer_);
+        if (!pushed) m.hitGround(m.gravityFlipped || bottom > corridorBottom + 0.5f, host_);
         m.updateCollide(!m.gravityFlipped, 0);
         if (bottom > corridorBottom + 0.5f && m.yVelocity <= 0) m.specialGroundHit();
         m.onSlope = false;
@@ -232,55 +224,56 @@ void CollisionPass::touchObject(PlayerObject& player, LevelObject& entry, float 
     };
     switch (type) {
         case T::FlipGravityPortal:
-            if (!m.gravityFlipped) layer_.playGravityEffect(true);
+            if (!m.gravityFlipped) host_.gravityEffect(true);
             setPortal(&entry);
-            layer_.flipGravity(&player, true, false);
+            host_.flipGravity(&player, true, false);
             break;
         case T::NormalGravityPortal:
-            if (m.gravityFlipped) layer_.playGravityEffect(false);
+            if (m.gravityFlipped) host_.gravityEffect(false);
             setPortal(&entry);
-            layer_.flipGravity(&player, false, false);
+            host_.flipGravity(&player, false, false);
             break;
         case T::FlyPortal:
         case T::BirdPortal:
         case T::DartPortal:
-            layer_.playerWillSwitchMode(&player, o);
-            layer_.switchToFlyMode(&player, o, false, static_cast<int>(type));
+            host_.playerWillSwitchMode(&player, o);
+            host_.switchToFlyMode(&player, o, false, static_cast<int>(type));
             break;
         case T::RollPortal:
-            layer_.playerWillSwitchMode(&player, o);
-            layer_.switchToRollMode(&player, o, false);
+            host_.playerWillSwitchMode(&player, o);
+            host_.switchToRollMode(&player, o, false);
             break;
         case T::RobotPortal:
-            layer_.playerWillSwitchMode(&player, o);
-            layer_.switchToRobotMode(&player, o, false);
+            host_.playerWillSwitchMode(&player, o);
+            host_.switchToRobotMode(&player, o, false);
             break;
         case T::NormalModePortal:
-            layer_.playerWillSwitchMode(&player, o);
+            host_.playerWillSwitchMode(&player, o);
             setPortal(&entry);
-            layer_.willSwitchToMode(0, &player);
+            host_.willSwitchToMode(0, &player);
             break;
         case T::NormalSizePortal:
         case T::SmallSizePortal:
             setPortal(&entry);
-            m.togglePlayerScale(type == T::SmallSizePortal, layer_);
+            m.togglePlayerScale(type == T::SmallSizePortal, host_);
             break;
         case T::JumpPad:
         case T::LowJumpPad:
             m.portalP = o->getPosition() + engine::Vec2(0, kPadPortalOffset);
             markActivatedByPlayer(o, player.getID());
             m.portalObject = &entry;
-            m.propellPlayer(type == T::JumpPad ? 1.0f : lowPadFactor(m), layer_);
+            m.propellPlayer(type == T::JumpPad ? 1.0f : lowPadFactor(m), host_);
             break;
         case T::GravityPad: {
+            // A pad on the floor (not facing down) turns the player upside down.
             bool flipped = !o->isFacingDown();
             if (m.gravityFlipped == flipped) break;
-            layer_.playGravityEffect(flipped);
+            host_.gravityEffect(flipped);
             m.portalP = o->getPosition() + engine::Vec2(0, kPadPortalOffset);
             markActivatedByPlayer(o, player.getID());
             m.portalObject = &entry;
-            m.propellPlayer(kGravityPadFactor, layer_);
-            layer_.flipGravity(&player, flipped, true);
+            m.propellPlayer(kGravityPadFactor, host_);
+            host_.flipGravity(&player, flipped, true);
             break;
         }
         case T::JumpRing:
@@ -289,59 +282,34 @@ void CollisionPass::touchObject(PlayerObject& player, LevelObject& entry, float 
         case T::GravityJumpRing:
             m.touchedRing = &entry;
             o->powerOnObject();
-            if (!m.isFlying()) m.ringJump(layer_);
+            if (!m.isFlying()) m.ringJump(host_);
             break;
         case T::MirrorOnPortal:
         case T::MirrorOffPortal:
+            if (!host_.takesMirrorPortals()) break;
             setPortal(&entry);
-            layer_.toggleFlipped(type == T::MirrorOnPortal, false);
-            o->playShineEffect();
+            host_.mirrorPortal(type == T::MirrorOnPortal);
             o->triggerActivated();
             break;
-        case T::Modifier: {
+        case T::Modifier:
+            // Triggers and speed portals of this kind act only when touched.
             if (!o->activation().touchTriggered) break;
-            const int id = o->getObjectKey();
-            const int triggerId = o->getM_ID();
-            if (id == kPulseTriggerId || id == kMoveTriggerId || id == kSpawnTriggerId) {
-                // These fire once per attempt.
-                if (!layer_.effects_.hasBeenTriggered(triggerId)) {
-                    layer_.effects_.storeTriggeredID(triggerId);
-                    o->triggerObject();
-                }
-            } else {
-                layer_.effects_.storeTriggeredID(triggerId);
-                o->triggerObject();
-            }
+            host_.touchTriggered(o, player);
             o->triggerActivated();
             break;
-        }
         case T::SecretCoin:
         case T::UserCoin:
-            if (layer_.practiceMode_) break;
-            o->triggerObject();
-            markActivatedByPlayer(o, player.getID());
-            entry.destroyObject();
-            if (!layer_.hasUniqueCoin(o)) layer_.pickupItem(o);
-            break;
         case T::Key:
-            o->triggerObject();
-            markActivatedByPlayer(o, player.getID());
-            entry.destroyObject();
+            host_.collectItem(player, entry);
             break;
         case T::DualOnPortal:
-            setPortal(&entry);
-            layer_.toggleDualMode(o, true, &player, false);
-            o->playShineEffect();
-            o->triggerActivated();
-            break;
         case T::DualOffPortal:
             setPortal(&entry);
-            layer_.toggleDualMode(o, false, &player, false);
-            o->playShineEffect();
+            host_.toggleDualMode(o, type == T::DualOnPortal, &player, false);
             o->triggerActivated();
             break;
         case T::Slope:
-            m.collidedWithSlope(step, &entry, false, layer_);
+            m.collidedWithSlope(step, &entry, false, host_);
             break;
         case T::TeleportPortal:
             teleport(player, entry);
@@ -349,10 +317,11 @@ void CollisionPass::touchObject(PlayerObject& player, LevelObject& entry, float 
         default:
             break;
     }
-    if (isPortalThatShines(type)) {
+    if (isPortalThatShines(type)) markActivatedByPlayer(o, player.getID());
+    if (host_.showsPortalEffects() &&
+        (isPortalThatShines(type) || type == T::MirrorOnPortal || type == T::MirrorOffPortal ||
+         type == T::DualOnPortal || type == T::DualOffPortal))
         o->playShineEffect();
-        markActivatedByPlayer(o, player.getID());
-    }
 }
 
 void CollisionPass::teleport(PlayerObject& player, LevelObject& entry) {
@@ -363,30 +332,14 @@ void CollisionPass::teleport(PlayerObject& player, LevelObject& entry) {
     m.portalObject = &entry;
     if (!portal) return;
     m.position.y = o->getRealPosition().y + portal->getPortalTargetY();
-    o->playShineEffect();
     markActivatedByPlayer(o, player.getID());
-    PlayerVisuals* visuals = layer_.pictures_.of(player.getID());
-    if (visuals) visuals->spawnPortalCircle(m, kTeleportEntryColor, kTeleportCircleSize);
-    if (objects::TeleportPortalObject* exit = portal->getTargetPortal()) {
+    host_.teleportEntered(player, entry);
+    objects::TeleportPortalObject* exit = portal->getTargetPortal();
+    if (exit) {
         m.portalP = exit->getPosition();
-        m.portalObject = layer_.entryFor(exit);
-        exit->playShineEffect();
-        if (visuals) {
-            visuals->spawnPortalCircle(m, kTeleportExitColor, kTeleportCircleSize);
-            visuals->resetStreak();
-            visuals->placeStreakPoint(m);
-        }
-        layer_.screenFx_.lightningFlash(o->getPosition(), exit->getPosition(), layer_.getPlayer1GlowColor(),
-                                        kTeleportStrikeWidth, kTeleportStrikeSeconds,
-                                        kTeleportStrikeDisplacement);
+        m.portalObject = host_.collisionEntry(exit);
     }
-    if (portal->getSmoothEase()) layer_.camera_.easeTimer = kTeleportEaseSeconds;
-    const float v = portal->getSmoothEase() ? kSmoothTeleportViewMargin : kTeleportViewMargin;
-    const float camY = layer_.camera_.pos.y;
-    if (m.position.y > camY + layer_.camera_.window().height + v || m.position.y < camY - v) {
-        m.playerTeleported();
-        layer_.camera_.snapY = true;
-    }
+    host_.teleported(player, entry, exit);
 }
 
 }  // namespace gameplay

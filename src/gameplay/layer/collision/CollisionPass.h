@@ -3,17 +3,18 @@
 // corridor of the flying modes, the sweep of the three sections around the
 // player (portals, pads, rings, coins, touch triggers and teleports act at
 // once), then the solids and the hazards. How the player answers a solid or
-// a slope belongs to its motion.
+// a slope belongs to its motion. The play layer and the editor's test run
+// both run it, each through its own `CollisionHost`.
 
 #include <vector>
 
 #include "engine/base/Types.h"
+#include "gameplay/layer/collision/CollisionHost.h"
 #include "objects/core/GameObject.h"
 #include "objects/hitbox/OBB2D.h"
 
 namespace gameplay {
 
-class PlayLayer;
 class PlayerObject;
 class LevelObject;
 
@@ -24,7 +25,7 @@ class CollisionPass {
     static constexpr double kSafeFlipTime = 0.1;
     static constexpr double kCorridorGrace = 0.2;
 
-    explicit CollisionPass(PlayLayer& layer) : layer_(layer) {}
+    explicit CollisionPass(CollisionHost& host) : host_(host) {}
     void checkCollisions(PlayerObject& player, float step);
 
   private:
@@ -38,7 +39,7 @@ class CollisionPass {
     // The player's hit rect as a box turned with its icon, for oriented objects.
     objects::OBB2D playerBox(PlayerObject& player, const engine::Rect& rect) const;
 
-    PlayLayer& layer_;
+    CollisionHost& host_;
     std::vector<LevelObject*> solids_;
     std::vector<LevelObject*> hazards_;
 };

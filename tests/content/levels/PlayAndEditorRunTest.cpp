@@ -1,0 +1,171 @@
+// The play layer and the editor's test run move the players by one set of
+// rules: the same level with the same presses gives the same path, frame by
+// frame, until play reaches the end portal (the editor's run has no end of
+// level). Where the two still differ, the table below says from which frame
+// and why.
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+
+#include "InputScript.h"
+#include "LevelFiles.h"
+#include "LevelRun.h"
+#include "content/OfficialLevels.h"
+#include "editor/layer/LevelEditorLayer.h"
+#include "engine/core/Director.h"
+#include "platform/codec/Compression.h"
+#include "state/levels/LevelTools.h"
+
+namespace {
+
+using namespace zv::solver;
+using zv::leveltest::resourcesDir;
+
+constexpr int kFrameLimit = 60 * 130;
+
+std::optional<InputScript> scriptOf(int id) {
+    std::optional<std::string> text = zv::leveltest::inputScriptText(id);
+    if (!text) return std::nullopt;
+    return InputScript::parse(*text);
+}
+
+// One frame of a run: where each player stands, player 2 only in dual mode.
+struct Step {
+    engine::Vec2 p1;
+    bool dual = false;
+    engine::Vec2 p2;
+    bool operator==(const Step&) const = default;
+};
+
+std::string describe(const Step& s) {
+    std::string text = "(" + std::to_string(s.p1.x) + ", " + std::to_string(s.p1.y) + ")";
+    if (s.dual) text += " and (" + std::to_string(s.p2.x) + ", " + std::to_string(s.p2.y) + ")";
+    return text;
+}
+
+// The path through the play layer, until the player dies or reaches the end.
+std::vector<Step> playPath(state::ZVGameLevel* level, const InputScript& script) {
+    LevelRun run(level);
+    EXPECT_TRUE(run.layer().getStarted());
+    std::vector<Step> path;
+    std::size_t next = 0;
+    while (!run.dead() && !run.finished() && run.frameIndex() < kFrameLimit) {
+        next = run.feed(script.events, next);
+        run.frame();
+        gameplay::PlayLayer& layer = run.layer();
+        path.push_back({layer.getPlayer()->motion().position, layer.getDualMode(),
+                        layer.getDualMode() ? layer.getPlayer2()->motion().position : engine::Vec2{}});
+    }
+    // The frame that reached the end portal already runs the end sequence.
+    if (run.finished() && !path.empty()) path.pop_back();
+    return path;
+}
+
+// The path through the editor's test run, for as many frames.
+std::vector<Step> editorPath(state::ZVGameLevel* level, const InputScript& script, std::size_t frames) {
+    engine::Ref<editor::LevelEditorLayer> editor = editor::LevelEditorLayer::create(level);
+    editor->onPlaytest();
+    std::vector<Step> path;
+    std::size_t next = 0;
+    for (int frame = 0; path.size() < frames; ++frame) {
+        for (; next < script.events.size() && script.events[next].frame <= frame; ++next) {
+            if (script.events[next].press)
+                editor->pushButton(1, true);
+            else
+                editor->releaseButton(1, true);
+        }
+        engine::Director::get()->getActionManager().update(LevelRun::kFrameSeconds);
+        editor->update(LevelRun::kFrameSeconds);
+        path.push_back({editor->getPlayer()->motion().position, editor->getDualMode(),
+                        editor->getDualMode() ? editor->getPlayer2()->motion().position : engine::Vec2{}});
+        if (editor->getPlayerState() != editor::PlayerState::Playtesting) break;
+    }
+    editor.reset();
+    engine::ReleasePool::get().drain();
+    return path;
+}
+
+// Compares the runs up to `until` frames; returns the first frame that differs, or -1.
+int firstDifference(const std::vector<Step>& play, const std::vector<Step>& edit, std::size_t until) {
+    const std::size_t n = std::min({play.size(), edit.size(), until});
+    for (std::size_t i = 0; i < n; ++i)
+        if (!(play[i] == edit[i])) return static_cast<int>(i);
+    return -1;
+}
+
+// The frames from which a level's two runs still part, and why.
+struct KnownDrift {
+    int level;
+    std::size_t fromFrame;
+    const char* why;
+};
+constexpr KnownDrift kKnownDrifts[] = {
+    {12, 885,
+     "dual mode: play keeps the players within the ground strips as they slide in and as they are "
+     "drawn, the editor's run within the portal's band at once"},
+};
+
+std::size_t comparedFrames(int level) {
+    for (const KnownDrift& drift : kKnownDrifts)
+        if (drift.level == level) return drift.fromFrame;
+    return static_cast<std::size_t>(kFrameLimit);
+}
+
+class PlayAndEditorRun : public ::testing::Test {
+  protected:
+    static void SetUpTestSuite() { LevelRun::prepare(resourcesDir()); }
+};
+
+TEST_F(PlayAndEditorRun, TheOfficialLevelsFollowOnePathWithTheirScripts) {
+    int compared = 0;
+    for (int id = 1; id <= 20; ++id) {
+        if (zv::content::kOfficialLevelLengths[static_cast<std::size_t>(id - 1)] == 0) continue;
+        SCOPED_TRACE("level " + std::to_string(id));
+        std::optional<InputScript> script = scriptOf(id);
+        ASSERT_TRUE(script);
+        engine::Ref<state::ZVGameLevel> level = state::LevelTools::getLevel(id, false);
+        std::vector<Step> play = playPath(level.get(), *script);
+        std::vector<Step> edit = editorPath(level.get(), *script, play.size());
+        const std::size_t until = comparedFrames(id);
+        EXPECT_GE(edit.size(), std::min(play.size(), until)) << "the editor's run ended early";
+        const int at = firstDifference(play, edit, until);
+        EXPECT_EQ(at, -1) << "from frame " << at << ": play " << describe(play[at]) << ", editor "
+                          << describe(edit[at]);
+        ++compared;
+    }
+    EXPECT_EQ(compared, 20);
+}
+
+TEST_F(PlayAndEditorRun, SmallLevelsFollowOnePath) {
+    struct Case {
+        const char* name;
+        const char* level;
+        std::vector<InputEvent> presses;
+    };
+    const Case cases[] = {
+        // A gravity pad on the floor turns the cube over and lifts it to the block's underside.
+        {"floor gravity pad", "kA2,0;1,67,2,300,3,2;1,1,2,900,3,300;", {}},
+        // A jump pad, then a ring taken with the button held.
+        {"pad and ring", "kA2,0;1,35,2,300,3,2;1,36,2,600,3,75;", {{30, true}, {60, false}}},
+        // Into a ship portal, flying up and down in its corridor.
+        {"ship corridor", "kA2,0;1,13,2,300,3,45;", {{50, true}, {80, false}, {100, true}, {160, false}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine::Ref<state::ZVGameLevel> level = state::ZVGameLevel::create();
+        level->setLevelType(state::ZVLevelType::Own);
+        level->setLevelString(platform::compressString(c.level, false, 0));
+        InputScript script;
+        script.events = c.presses;
+        std::vector<Step> play = playPath(level.get(), script);
+        ASSERT_GT(play.size(), 60u);
+        std::vector<Step> edit = editorPath(level.get(), script, play.size());
+        const int at = firstDifference(play, edit, play.size());
+        EXPECT_EQ(at, -1) << "from frame " << at << ": play " << describe(play[at]) << ", editor "
+                          << describe(edit[at]);
+    }
+}
+
+}  // namespace
