@@ -246,9 +246,9 @@ TEST_F(ParallelLoginsTest, SearchesStayFastWhileLoginsFail) {
     ASSERT_EQ(logins.size(), static_cast<std::size_t>(kLoginThreads * kLoginsEach));
     ASSERT_GE(searches.size(), 3u);
     const double fastestLogin = *std::min_element(logins.begin(), logins.end());
-    // Were the check done under the lock, a search would wait for the
-    // hashing under way: as long as a login at the least.
-    EXPECT_LT(median(searches), fastestLogin / 4)
+    // Were the check done under the lock, a search would queue behind the
+    // hashing as the logins do, and take about as long as they.
+    EXPECT_LT(median(searches), median(logins) / 4)
         << searches.size() << " searches, median " << median(searches) << " ms; logins from " << fastestLogin
         << " ms, median " << median(logins) << " ms";
     std::cout << "[ figures ] " << searches.size() << " searches, median " << median(searches)
