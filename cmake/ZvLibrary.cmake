@@ -15,8 +15,9 @@ function(zv_library folder)
       target_link_libraries(${target}_tests PRIVATE ${target} ${ARG_TEST_DEPS} zv_testsupport zv_testmain GTest::gtest)
       set_target_properties(${target}_tests PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
       include(GoogleTest)
+      # The programs the tests start keep their log in the build, not in the user's home.
       gtest_discover_tests(${target}_tests WORKING_DIRECTORY ${CMAKE_BINARY_DIR} DISCOVERY_MODE PRE_TEST
-        PROPERTIES ENVIRONMENT "ZV_RESOURCES=${CMAKE_BINARY_DIR}/resources")
+        PROPERTIES ENVIRONMENT "ZV_RESOURCES=${CMAKE_BINARY_DIR}/resources;XDG_STATE_HOME=${CMAKE_BINARY_DIR}/test-state")
     endif()
   endif()
 endfunction()

@@ -2,7 +2,7 @@
 ZV_PACKAGES=(
   build-essential cmake ninja-build ccache pkg-config
   zlib1g-dev libpng-dev libcurl4-openssl-dev libpugixml-dev libfmt-dev
-  libsdl2-dev libgles-dev libegl-dev libsndfile1-dev libsodium-dev
+  libsdl2-dev libgles-dev libegl-dev libsndfile1-dev libsamplerate0-dev libsodium-dev
   libcairo2-dev libfreetype-dev libsqlite3-dev libcpp-httplib-dev libcli11-dev
   libgtest-dev libbenchmark-dev clang-format sox libsox-fmt-mp3
   fonts-dejavu-core fonts-dejavu-extra fonts-liberation2 fonts-league-spartan fonts-comfortaa fonts-lato fonts-cantarell

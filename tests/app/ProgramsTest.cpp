@@ -124,6 +124,28 @@ TEST(ProgramsTest, StartUpFailuresGiveOneLineOnStandardErrorAndAFailingExit) {
     }
 }
 
+// A machine where ALSA finds no card (here: no configuration at all, which
+// its library reports line by line as it does a missing card): the game says
+// once, in one line and in its log, that it plays without sound, and plays on.
+TEST(ProgramsTest, WithoutASoundCardTheGameSaysSoOnceAndPlaysOn) {
+    testsupport::TempDir temp;
+    auto result = runChild(ZV_DRIVE_PROGRAM, {"--data-dir", temp.file("data")}, "frames 30\nquit\n",
+                           {{"SDL_VIDEODRIVER", "offscreen"},
+                            {"SDL_AUDIODRIVER", "alsa"},
+                            {"ALSA_CONFIG_PATH", temp.file("no-such-asound.conf")},
+                            {"XDG_STATE_HOME", temp.file("state")}},
+                           temp.path().string());
+    EXPECT_EQ(result.exitCode, 0) << result.err;
+    EXPECT_EQ(lines(result.out), (std::vector<std::string>{"ok", "ok"}));
+    std::vector<std::string> said = lines(result.err);
+    ASSERT_EQ(said.size(), 1u) << result.err;
+    EXPECT_EQ(said[0].rfind("zarvix: sound: no sound device (", 0), 0u) << said[0];
+    EXPECT_NE(said[0].find("); playing without sound"), std::string::npos) << said[0];
+    std::ifstream log(temp.file("state/zarvix/zarvix.log"));
+    std::string logged((std::istreambuf_iterator<char>(log)), std::istreambuf_iterator<char>());
+    EXPECT_NE(logged.find(said[0].substr(std::string("zarvix: ").size())), std::string::npos) << logged;
+}
+
 // `cmake --install` into a fresh prefix: the game runs from PREFIX/bin with the
 // resources in PREFIX/share/zarvix, until the desktop asks it to end.
 TEST(ProgramsTest, TheInstalledGameRunsFromItsPrefix) {

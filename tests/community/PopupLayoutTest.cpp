@@ -1,14 +1,17 @@
 // Where the popups put what they build: buttons made while a page still
-// pops in, and the text of the message writer and of a profile update.
+// pops in, the text of the message writer and of a profile update, and the
+// account settings clear of their panel's rim at every window size.
 
 #include "CommunityFixture.h"
 #include "community/messages/ZVWriteMessagePopup.h"
 #include "community/profile/ProfilePage.h"
+#include "community/settings/ZVAccountSettingsLayer.h"
 #include "engine/core/Director.h"
 #include "online/GameLevelManager.h"
 #include "online/records/ZVComment.h"
 #include "online/scores/ScoreRequests.h"
 #include "online_screens/comments/CommentCell.h"
+#include "support/LayoutCheck.h"
 #include "ui/buttons/MenuItemSpriteExtra.h"
 #include "ui/text/TextArea.h"
 
@@ -58,6 +61,22 @@ TEST_F(PopupLayoutTest, TypedTextStartsAtTheLeftOfItsBox) {
     EXPECT_GE(left, 0);
     EXPECT_LT(left, 20);
 }
+
+class AccountSettingsLayoutTest : public CommunityTest, public ::testing::WithParamInterface<engine::Size> {
+  protected:
+    void SetUp() override { setUpOnline(GetParam()); }
+};
+
+TEST_P(AccountSettingsLayoutTest, NothingCrossesThePanelsRimOrAnotherControl) {
+    community::ZVAccountSettingsLayer* settings = community::ZVAccountSettingsLayer::create(5);
+    settings->show();
+    frames(40);
+    for (const std::string& fault : testsupport::layoutFaults(settings))
+        ADD_FAILURE() << GetParam().width << " x " << GetParam().height << ": " << fault;
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, AccountSettingsLayoutTest, testsupport::layoutWindows(),
+                         testsupport::windowName);
 
 }  // namespace
 }  // namespace communitytest

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -53,12 +54,17 @@ class TestApplication : public engine::Application {
   public:
     explicit TestApplication(Presses& presses) : presses_(presses) {}
     bool applicationDidFinishLaunching() override;
-    void applicationDidEnterBackground() override { ++backgrounds; }
+    void applicationDidEnterBackground() override {
+        ++backgrounds;
+        if (onBackground) onBackground();
+    }
     void applicationWillEnterForeground() override { ++foregrounds; }
 
     InputLayer* layer = nullptr;
     int backgrounds = 0;
     int foregrounds = 0;
+    // What the game does on going to the background (a level pauses, say).
+    std::function<void()> onBackground;
 
   private:
     engine::MenuItem* addItem(engine::Menu* menu, int tag, engine::Vec2 at, const std::string& menuName);

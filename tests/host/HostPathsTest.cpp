@@ -40,6 +40,14 @@ TEST(HostPathsTest, TheDataFolderFollowsTheXdgRules) {
     for (const Case& c : cases) EXPECT_EQ(host::dataFolder(c.override, envOf(c.env)), c.expected);
 }
 
+TEST(HostPathsTest, TheLogFolderIsTheXdgStateFolder) {
+    EXPECT_EQ(host::stateFolder(envOf({{"XDG_STATE_HOME", "/x/state"}, {"HOME", "/home/p"}})),
+              fs::path("/x/state/zarvix"));
+    EXPECT_EQ(host::stateFolder(envOf({{"XDG_STATE_HOME", "rel"}, {"HOME", "/home/p"}})),
+              fs::path("/home/p/.local/state/zarvix"));
+    EXPECT_EQ(host::stateFolder(envOf({{"XDG_DATA_HOME", "/x/data"}})), std::nullopt);
+}
+
 TEST(HostPathsTest, PreparingTheDataFolderCreatesItOrSaysWhyNot) {
     testsupport::TempDir temp;
     fs::path nested = temp.path() / "a" / "b";

@@ -6,6 +6,7 @@
 #include "ObjectFixture.h"
 #include "objects/catalogue/ObjectToolbox.h"
 #include "objects/kinds/EffectGameObject.h"
+#include "objects/kinds/TeleportPortalObject.h"
 #include "objects/savestring/ObjectKeys.h"
 #include "objects/setup/ObjectTraits.h"
 
@@ -226,4 +227,100 @@ TEST_F(ObjectTest, MangledStringsNeverBreakTheReader) {
         engine::ReleasePool::get().drain();
     }
     EXPECT_GT(made, 1000);  // most mangled strings still make an object
+}
+
+namespace {
+
+const objects::TriggerSettings& settingsOf(GameObject* o) {
+    return static_cast<objects::EffectGameObject*>(o)->settings();
+}
+
+}  // namespace
+
+// A shared level may hold any number where the editor writes a few digits:
+// one that is no number takes the setting's default, one beyond what the
+// setting's dialog can set is brought to its nearest end, and none is ever
+// saved back as "inf" or "nan".
+TEST_F(ObjectTest, NumbersBeyondTheirDialogsAreBroughtBackWithinThem) {
+    using Field = float (*)(GameObject*);
+    const Field duration = [](GameObject* o) { return settingsOf(o).effectDuration; };
+    const Field opacity = [](GameObject* o) { return settingsOf(o).targetOpacity; };
+    const Field moveX = [](GameObject* o) { return settingsOf(o).moveCommandPos.x; };
+    const Field moveY = [](GameObject* o) { return settingsOf(o).moveCommandPos.y; };
+    const Field fadeIn = [](GameObject* o) { return settingsOf(o).fadeInTime; };
+    const Field hold = [](GameObject* o) { return settingsOf(o).holdTime; };
+    const Field fadeOut = [](GameObject* o) { return settingsOf(o).fadeOutTime; };
+    const Field delay = [](GameObject* o) { return settingsOf(o).spawnDelay; };
+    const Field hue = [](GameObject* o) { return settingsOf(o).hsvValue.hue; };
+    const Field saturation = [](GameObject* o) { return settingsOf(o).hsvValue.saturation; };
+    const Field brightness = [](GameObject* o) { return settingsOf(o).hsvValue.brightness; };
+    const Field targetY = [](GameObject* o) {
+        return static_cast<objects::TeleportPortalObject*>(o)->getPortalTargetY();
+    };
+    const Field mainHue = [](GameObject* o) { return o->getMainColor()->getHSVValue().hue; };
+    const Field rotation = [](GameObject* o) { return o->getRotation(); };
+    struct Case {
+        const char* text;
+        Field field;
+        float expected;
+    } cases[] = {
+        {"1,29,2,0,3,0,36,1,10,nan", duration, 0.5f},
+        {"1,29,2,0,3,0,36,1,10,-inf", duration, 0.5f},
+        {"1,29,2,0,3,0,36,1,10,1e30", duration, 99999},
+        {"1,29,2,0,3,0,36,1,10,-3", duration, 0},
+        {"1,899,2,0,3,0,36,1,35,nan", opacity, 1},
+        {"1,899,2,0,3,0,36,1,35,1e30", opacity, 1},
+        {"1,899,2,0,3,0,36,1,35,-2", opacity, 0},
+        {"1,901,2,0,3,0,10,inf", duration, 0.5f},
+        {"1,901,2,0,3,0,10,1e30", duration, 9999},
+        {"1,901,2,0,3,0,28,99999999999", moveX, 99999 * 3},
+        {"1,901,2,0,3,0,29,-99999999999", moveY, -9999 * 3},
+        {"1,1006,2,0,3,0,45,nan", fadeIn, 0},
+        {"1,1006,2,0,3,0,46,inf", hold, 0},
+        {"1,1006,2,0,3,0,47,1e30", fadeOut, 9999},
+        {"1,1006,2,0,3,0,48,1,49,1e40a1a1a0a0", hue, 180},
+        {"1,1006,2,0,3,0,48,1,49,0ainfa1e40a0a1", saturation, 1},
+        {"1,1006,2,0,3,0,48,1,49,0ainfa1e40a0a1", brightness, 1},
+        {"1,1006,2,0,3,0,48,1,49,0a-7a-infa1a0", saturation, -1},
+        {"1,1006,2,0,3,0,48,1,49,0a-7a-infa1a0", brightness, 1},
+        {"1,1007,2,0,3,0,10,1e30", duration, 10},
+        {"1,1007,2,0,3,0,35,nan", opacity, 1},
+        {"1,1268,2,0,3,0,63,nan", delay, 0},
+        {"1,1268,2,0,3,0,63,-inf", delay, 0},
+        {"1,747,2,0,3,0,54,1e30", targetY, 1980},
+        {"1,747,2,0,3,0,54,-1e30", targetY, -1980},
+        {"1,747,2,0,3,0,54,nan", targetY, 0},
+        {"1,1,2,0,3,0,41,1,43,-1.1e31a1a1a0a0", mainHue, -180},
+        {"1,1,2,0,3,0,6,450", rotation, 90},
+        {"1,5,2,0,3,0,6,2147483647", rotation, 127},
+        {"1,5,2,0,3,0,6,-99999999999", rotation, -128},
+    };
+    for (const Case& c : cases) {
+        auto o = load(c.text);
+        ASSERT_TRUE(o) << c.text;
+        EXPECT_EQ(c.field(o.get()), c.expected) << c.text;
+        std::string saved = o->getSaveString();
+        EXPECT_EQ(saved.find("inf"), std::string::npos) << saved;
+        EXPECT_EQ(saved.find("nan"), std::string::npos) << saved;
+        EXPECT_EQ(c.field(load(saved).get()), c.expected) << saved;
+    }
+}
+
+// What the editor can set, ends included, loads and saves back exactly.
+TEST_F(ObjectTest, NumbersTheEditorCanSetAreKeptExactly) {
+    const char* strings[] = {
+        "1,29,2,0,3,0,36,1,7,0,8,200,9,0,10,99999,35,0",
+        "1,899,2,0,3,0,36,1,7,255,8,255,9,255,10,12.5,35,0.35,23,4,50,3,49,-180a0a2a0a0",
+        "1,901,2,0,3,0,36,1,51,3,28,299997,29,-29997,10,9999,30,18",
+        "1,1006,2,0,3,0,36,1,51,2,45,0.1,46,9999,47,3.7,48,1,49,180a-1a1a1a1",
+        "1,1007,2,0,3,0,36,1,51,4,10,10,35,1",
+        "1,747,2,300,3,45,54,-1980",
+        "1,1,2,0,3,0,41,1,43,90a2a0a0a0",
+        "1,5,2,0,3,0,6,-315",
+    };
+    for (const char* s : strings) {
+        auto o = load(s);
+        ASSERT_TRUE(o) << s;
+        EXPECT_EQ(o->getSaveString(), s);
+    }
 }

@@ -6,6 +6,7 @@
 
 #include "ScreensOnlineFixture.h"
 #include "engine/render/LabelBMFont.h"
+#include "engine/render/Scale9Sprite.h"
 #include "online/GameLevelManager.h"
 #include "online/levels/LevelSearch.h"
 #include "online/levels/SavedLevels.h"
@@ -13,6 +14,7 @@
 #include "online_screens/cells/LevelCell.h"
 #include "online_screens/cells/MapPackCell.h"
 #include "online_screens/hub/CreatorLayer.h"
+#include "online_screens/own/EditLevelLayer.h"
 #include "online_screens/search/LevelSearchLayer.h"
 #include "online_screens/search/MoreSearchLayer.h"
 #include "online_screens/search/SearchFilters.h"
@@ -20,9 +22,11 @@
 #include "state/levels/ZVGameLevel.h"
 #include "state/records/ZVMapPack.h"
 #include "state/stats/GameStatsManager.h"
+#include "support/NodeBoxes.h"
 #include "ui/buttons/MenuItemSpriteExtra.h"
 #include "ui/buttons/MenuItemToggler.h"
 #include "ui/input/TextInputNode.h"
+#include "ui/lists/VorlListView.h"
 #include "ui/lists/ZVListLayer.h"
 #include "ui/popups/LoadingCircle.h"
 #include "ui/text/TextArea.h"
@@ -36,6 +40,40 @@ using online_screens::LevelSearchLayer;
 class BrowserTest : public OnlineScreenTest {
   protected:
     online::GameLevelManager* glm() { return online::GameLevelManager::sharedState(); }
+    // Own levels "Level 0" to "Level n-1", the newest first in the list.
+    void makeOwnLevels(int n) {
+        for (int i = 0; i < n; ++i) glm()->saved().createNewLevel()->setLevelName(fmt::format("Level {}", i));
+    }
+    static state::ZVGameLevel* ownLevel(std::size_t index) {
+        return static_cast<state::ZVGameLevel*>(
+            state::LocalLevelManager::sharedState()->getLocalLevels()->objectAtIndex(index));
+    }
+    // Whether the level's row stands inside the list's box on screen.
+    static bool rowInView(ui::ZVListLayer* panel, const state::ZVGameLevel* level) {
+        if (!panel || !panel->getListView()) return false;
+        const engine::Rect list = testsupport::worldBox(panel->getListView());
+        auto* cell = findRow(panel, level);
+        return cell && list.containsPoint(centreOf(cell));
+    }
+    static online_screens::LevelCell* findRow(engine::Node* node, const state::ZVGameLevel* level) {
+        if (auto* cell = dynamic_cast<online_screens::LevelCell*>(node); cell && cell->getLevel() == level)
+            return cell;
+        for (const auto& child : node->getChildren())
+            if (auto* hit = findRow(child.get(), level)) return hit;
+        return nullptr;
+    }
+    // The paged own levels, opened and filled.
+    LevelBrowserLayer* openOwnLevels() {
+        director()->replaceScene(
+            LevelBrowserLayer::scene(state::ZVSearchObject::create(state::SearchType::MyLevels)));
+        return waitForBrowser();
+    }
+    // The own level's page, opened and settled.
+    online_screens::EditLevelLayer* openPage(state::ZVGameLevel* level) {
+        director()->replaceScene(online_screens::EditLevelLayer::scene(level));
+        finishTransition();
+        return find<online_screens::EditLevelLayer>();
+    }
     // Waits until the browser on screen has its answer (or failure).
     LevelBrowserLayer* waitForBrowser() {
         finishTransition();
@@ -90,10 +128,8 @@ TEST_F(BrowserTest, TheHubOpensTheSearchWhoseFiltersReachTheService) {
 }
 
 TEST_F(BrowserTest, OwnLevelsArePagedTenAtATime) {
-    for (int i = 0; i < 25; ++i) glm()->saved().createNewLevel()->setLevelName(fmt::format("Level {}", i));
-    director()->replaceScene(
-        LevelBrowserLayer::scene(state::ZVSearchObject::create(state::SearchType::MyLevels)));
-    LevelBrowserLayer* browser = waitForBrowser();
+    makeOwnLevels(25);
+    LevelBrowserLayer* browser = openOwnLevels();
     ASSERT_TRUE(browser);
     EXPECT_EQ(browser->getCountLabel()->getString(), "1 to 10 of 25");
     EXPECT_FALSE(browser->getPrevButton()->isVisible());
@@ -233,6 +269,91 @@ TEST_F(BrowserTest, EveryQuickSearchAndFilterBoxReachesItsOwnSetting) {
         tapNode(popup->getToggle(key));
         EXPECT_NE(online_screens::SearchFilters::shared().flag(key), before) << key;
     }
+}
+
+TEST_F(BrowserTest, TheOwnListsStartAtTheLevelLastOpenedThoughItWasNeverShared) {
+    makeOwnLevels(12);
+    state::ZVGameLevel* level = ownLevel(8);
+    ASSERT_EQ(level->getLevelID(), 0) << "never uploaded";
+    ASSERT_TRUE(openPage(level));
+
+    // The paged list: the level is on its first page, scrolled into view.
+    LevelBrowserLayer* browser = openOwnLevels();
+    ASSERT_TRUE(browser);
+    EXPECT_TRUE(rowInView(browser->getListLayer(), level));
+    EXPECT_FALSE(rowInView(browser->getListLayer(), ownLevel(0))) << "the list moved down to it";
+
+    // The whole list the game reopens after the editor.
+    director()->replaceScene(online_screens::MyLevelsLayer::scene());
+    finishTransition();
+    EXPECT_TRUE(rowInView(find<ui::ZVListLayer>(), level));
+}
+
+TEST_F(BrowserTest, BackFromAnOwnLevelsPageGoesToThePagedOwnLevels) {
+    makeOwnLevels(12);
+    struct Case {
+        const char* how;
+        std::function<void()> openPage;
+        const char* count;  // on the browser back gets to
+    };
+    const Case cases[] = {
+        {"a new level from the browser's New button",
+         [&] {
+             LevelBrowserLayer* browser = openOwnLevels();
+             ASSERT_TRUE(browser);
+             tapNode(browser->getNewButton());
+             finishTransition();
+         },
+         "1 to 10 of 13"},
+        {"a level opened with no search before it",
+         [&] {
+             glm()->setLastSearchKey("");
+             openPage(ownLevel(3));
+         },
+         "1 to 10 of 13"},
+        {"a level from the second page of the browser",
+         [&] {
+             LevelBrowserLayer* browser = openOwnLevels();
+             ASSERT_TRUE(browser);
+             tapNode(browser->getNextButton());
+             auto* row = findRow(browser->getListLayer(), ownLevel(11));
+             ASSERT_TRUE(row);
+             tapNode(row->getViewButton());
+             finishTransition();
+         },
+         "11 to 13 of 13"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.how);
+        c.openPage();
+        ASSERT_TRUE(find<online_screens::EditLevelLayer>());
+        director()->dispatchBackKey();
+        LevelBrowserLayer* browser = waitForBrowser();
+        ASSERT_TRUE(browser);
+        EXPECT_EQ(browser->getSearchObject()->getType(), state::SearchType::MyLevels);
+        EXPECT_EQ(browser->getCountLabel()->getString(), c.count);
+        EXPECT_TRUE(browser->getNextButton()->isVisible() || browser->getPrevButton()->isVisible());
+    }
+}
+
+TEST_F(BrowserTest, TheSearchFieldOpensFromAnywhereOnItsBox) {
+    director()->replaceScene(LevelSearchLayer::scene());
+    finishTransition();
+    auto* search = find<LevelSearchLayer>();
+    ASSERT_TRUE(search);
+    ui::TextInputNode* field = search->getField();
+    const engine::Rect box = testsupport::worldBox(search->getFieldBox());
+    const float y = box.getMidY();
+    for (float x : {box.getMinX() + 4, box.getMidX(), box.getMaxX() - 4}) {
+        tap({x, y});
+        ASSERT_EQ(find<LevelSearchLayer>(), search) << "the back arrow took a tap on the box";
+        EXPECT_TRUE(field->isAttached()) << "a tap at " << x - box.getMinX() << " along the box";
+        field->onClickTrackNode(false);
+        frames(1);
+    }
+    // Just left of the box, on the bar's rim, is no longer the field.
+    tap({box.getMinX() - 3, y});
+    EXPECT_FALSE(field->isAttached());
 }
 
 }  // namespace

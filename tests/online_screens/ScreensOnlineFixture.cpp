@@ -9,6 +9,7 @@
 #include "online/transport/OnlineTransport.h"
 #include "online_screens/browser/LevelBrowserLayer.h"
 #include "online_screens/hub/CreatorLayer.h"
+#include "online_screens/own/EditLevelLayer.h"
 #include "online_screens/shared/ListRows.h"
 #include "online_screens/shared/OnlineScreens.h"
 #include "platform/codec/Compression.h"
@@ -49,9 +50,9 @@ engine::Scene* TestNavigator::levelPageScene(state::ZVGameLevel* level) {
     ++levelPagesAsked;
     return engine::Scene::create();
 }
-engine::Scene* TestNavigator::editLevelPageScene(state::ZVGameLevel*) {
+engine::Scene* TestNavigator::editLevelPageScene(state::ZVGameLevel* level) {
     ++editPagesAsked;
-    return engine::Scene::create();
+    return online_screens::EditLevelLayer::scene(level);
 }
 engine::Scene* TestNavigator::searchScene(const std::string& key) {
     return online_screens::searchSceneForKey(key);

@@ -26,8 +26,9 @@ namespace onlinescreentest {
 // A small compressed level the service accepts.
 std::string levelData();
 
-// The targets this folder owns; the level pages (not built yet) give empty
-// scenes and count the calls; the rest null.
+// The targets this folder owns, own level pages included; an online
+// level's page gives an empty scene; each page asked for is counted; the
+// rest null.
 class TestNavigator : public state::Navigator {
   public:
     engine::Scene* mainMenuScene() override;

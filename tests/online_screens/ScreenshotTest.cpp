@@ -1,5 +1,5 @@
-// The screens of this folder drawn on a hidden surface at 16:9 (1280 x 720)
-// or 4:3 (1024 x 768), one size per test program run (pick it with
+// The screens of this folder drawn on a hidden surface at 16:9 (1280 x 720),
+// 4:3 (1024 x 768) or 480 x 320, one size per test program run (pick it with
 // --gtest_filter), with long level names. Each picture must use only
 // resources that exist and show something; with ZV_SCREEN_SHOTS set to a
 // folder they are written there as PNG files for a look.
@@ -37,35 +37,17 @@
 namespace onlinescreentest {
 namespace {
 
+using testsupport::Small;
 using testsupport::Square;
 using testsupport::Wide;
 
 template <class W>
-class OnlineShots : public OnlineScreenTest {
+class OnlineShots : public testsupport::ShotTest<OnlineScreenTest, W> {
   protected:
-    static void SetUpTestSuite() { testsupport::SuiteSurface<W>::open(); }
-    static void TearDownTestSuite() { testsupport::SuiteSurface<W>::close(); }
-    void SetUp() override {
-        testsupport::OffscreenGL* gl = testsupport::SuiteSurface<W>::gl;
-        ASSERT_TRUE(gl->ok()) << gl->error();
-        testsupport::emptyPictureCaches();
-        setUpOnline({static_cast<float>(W::kWidth), static_cast<float>(W::kHeight)});
-        renderer_ = std::make_unique<engine::GLRenderer>();
-    }
-    void TearDown() override {
-        renderer_.reset();
-        OnlineScreenTest::TearDown();
-    }
-    void shoot(const std::string& screen) {
-        const std::string name = screen + "_" + W::kName;
-        frames(60);
-        renderer_->renderScene(director()->getRunningScene());
-        testsupport::checkPicture(renderer_->readPixels(), name);
-    }
-    std::unique_ptr<engine::GLRenderer> renderer_;
+    void openWindow(engine::Size window) override { this->setUpOnline(window); }
 };
 
-using Windows = ::testing::Types<Wide, Square>;
+using Windows = ::testing::Types<Wide, Square, Small>;
 TYPED_TEST_SUITE(OnlineShots, Windows);
 
 TYPED_TEST(OnlineShots, CreatorHub) {

@@ -3,6 +3,7 @@
 
 #include "ScreensFixture.h"
 #include "engine/input/KeyCodes.h"
+#include "engine/nodes/Scene.h"
 #include "engine/render/LabelBMFont.h"
 #include "engine/render/Sprite.h"
 #include "gameplay/ground/ZVGroundLayer.h"
@@ -15,6 +16,7 @@
 #include "state/online/OnlineLevelStore.h"
 #include "state/stats/GameStatsManager.h"
 #include "ui/popups/FLAlertLayer.h"
+#include "ui/scroll/TouchClock.h"
 #include "ui/text/TextArea.h"
 #include "ui/widgets/ProgressBar.h"
 
@@ -186,6 +188,49 @@ TEST_F(LevelPagesTest, PlayingStartsTheSongPausedThenOpensThePlaySceneOnce) {
     EXPECT_FALSE(played->getLevelString().empty());
     EXPECT_EQ(game()->getLastScene(), state::LastGameScene::OfficialLevels);
     EXPECT_EQ(running()->getObjType(), 5);
+}
+
+// A flick too short to start a slide (25 to 39 points) still turns the page,
+// and neither it nor a longer drag starts the level of the page it leaves; a
+// tap that wobbles a few points stays a tap.
+TEST_F(LevelPagesTest, ATouchThatTurnsThePageStartsNoLevel) {
+    int opened = 0;
+    screens::ScreenLinks::get().playScene = [&](state::ZVGameLevel*) {
+        ++opened;
+        return engine::Scene::create();
+    };
+    double now = 0;
+    ui::TouchClock::set([&] { return now; });
+    struct Case {
+        float dx;
+        int shownLevel;
+        bool starts;
+    } cases[] = {{-25, 2, false},
+                 {-39, 2, false},
+                 {30, screens::kComingSoonID, false},
+                 {-120, 2, false},
+                 {-8, 1, true}};
+    for (const Case& c : cases) {
+        LevelSelectLayer* screen = open(0);
+        const engine::Vec2 at = boxCentre(shown(screen));
+        dispatcher().touchesBegan({{1, at}});
+        now += 0.05;
+        dispatcher().touchesMoved({{1, at + engine::Vec2(c.dx / 2, 0)}});
+        frames(1);
+        now += 0.05;
+        dispatcher().touchesMoved({{1, at + engine::Vec2(c.dx, 0)}});
+        dispatcher().touchesEnded({{1, at + engine::Vec2(c.dx, 0)}});
+        EXPECT_EQ(LevelSelectLayer::didClick(), c.starts) << c.dx;
+        if (LevelSelectLayer::didClick()) break;  // the screen is left
+        frames(60);
+        EXPECT_EQ(shown(screen)->getLevel()->getLevelID(), c.shownLevel) << c.dx;
+    }
+    frames(60);
+    ui::TouchClock::set(nullptr);
+    EXPECT_EQ(opened, 1);
+    // The official songs are not installed here: the start asked for level 1's.
+    EXPECT_EQ(engine::MissingResources::names(), std::vector<std::string>{"sound:track01.mp3"});
+    engine::MissingResources::clear();
 }
 
 TEST_F(LevelPagesTest, BackReturnsToTheMainMenu) {

@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include <fmt/format.h>
+
 #include "ScreensFixture.h"
 #include "engine/render/BMFontConfiguration.h"
 #include "engine/render/GLRenderer.h"
@@ -127,6 +129,41 @@ TEST_P(ScreenshotTest, MoreGamesAndTutorial) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, ScreenshotTest, ::testing::ValuesIn(kWindows),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The row of page dots on the level pages draws above the side art, which
+// on the narrowest window reaches under the first dots: the current page's
+// dot shows white and every other one grey, as drawn.
+using LevelDotsTest = ScreenshotTest;
+TEST_P(LevelDotsTest, ThePageDotsShowAboveTheSideArt) {
+    for (int page : {0, 1}) {
+        if (running())
+            director()->replaceScene(screens::LevelSelectLayer::scene(page));
+        else
+            run(screens::LevelSelectLayer::scene(page));
+        frames(30);
+        auto* screen = find<screens::LevelSelectLayer>(running());
+        ASSERT_NE(screen, nullptr);
+        renderer_->renderScene(running());
+        const engine::Image picture = renderer_->readPixels();
+        const float scale = static_cast<float>(GetParam().width) / director()->getWinSize().width;
+        const auto& dots = screen->getScrollLayer()->getDots();
+        ASSERT_EQ(dots.size(), 21u);
+        for (std::size_t i = 0; i < dots.size(); ++i) {
+            const engine::Vec2 at = dots[i]->convertToWorldSpaceAR({0, 0}) * scale;
+            const engine::Color4B c =
+                picture.pixel(static_cast<int>(at.x), picture.height() - 1 - static_cast<int>(at.y));
+            const int expected = static_cast<int>(i) == page ? 255 : 166;
+            EXPECT_NEAR(c.r, expected, 12) << "page " << page << ", dot " << i;
+            EXPECT_NEAR(c.g, expected, 12) << "page " << page << ", dot " << i;
+            EXPECT_NEAR(c.b, expected, 12) << "page " << page << ", dot " << i;
+        }
+        shoot(fmt::format("levels_dots_{}", page));
+    }
+}
+
+constexpr Window kDotWindows[] = {{"480x320", 480, 320}, {"16x9", 1280, 720}, {"4x3", 1024, 768}};
+INSTANTIATE_TEST_SUITE_P(Windows, LevelDotsTest, ::testing::ValuesIn(kDotWindows),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "ScreenFixture.h"
+#include "engine/input/KeyCodes.h"
 #include "engine/render/LabelBMFont.h"
 #include "engine/render/SpriteFrame.h"
 #include "engine/render/SpriteFrameCache.h"
@@ -129,6 +130,53 @@ TEST_F(SupportTest, TheSettingsPanelsHelpButtonSlidesTheSupportPanelIn) {
     const bool before = game()->getPerformanceMode();
     tap(centreOf(panel->getLowDetailToggle()));
     EXPECT_NE(game()->getPerformanceMode(), before);
+}
+
+// The recording check waits a second for the platform's setup. When the
+// settings panel leaves before it answers, its alert is dropped with it
+// instead of landing over the support panel, which keeps taps and keys.
+TEST_F(SupportTest, AWaitingRecordingCheckIsDroppedWhenTheSettingsPanelLeaves) {
+    screens::OptionsLinks::get().support = []() -> ui::OverlayLayer* { return SupportLayer::create(); };
+    screens::OptionsLayer* options = screens::OptionsLayer::create();
+    scene()->addChild(options, 10);
+    options->showLayer(true);
+    frames(2);
+    tapNode(options->getRecordToggle());
+    frames(30);  // half the setup's second
+    ASSERT_NE(options->getTextButton("Help"), nullptr);
+    tapNode(options->getTextButton("Help"));
+    frames(3 * kSlide);
+    EXPECT_EQ(alerts(), 0);
+    EXPECT_FALSE(game()->getRecordGameplay());
+    SupportLayer* panel = find<SupportLayer>(scene());
+    ASSERT_TRUE(panel);
+    game()->setShowedLowDetailDialog(true);  // the toggle answers without a notice
+    const bool before = game()->getPerformanceMode();
+    tap(centreOf(panel->getLowDetailToggle()));
+    EXPECT_NE(game()->getPerformanceMode(), before);
+    EXPECT_EQ(alerts(), 0);
+    director()->dispatchKey(engine::KEY_Escape, true);
+    director()->dispatchKey(engine::KEY_Escape, false);
+    frames(kSlide);
+    EXPECT_EQ(find<SupportLayer>(scene()), nullptr);
+}
+
+// Shown while the panel is open, the check's alert takes the keys and touches over the panel.
+TEST_F(SupportTest, TheRecordingAlertTakesKeysAndTouchesOverTheSettingsPanel) {
+    screens::OptionsLayer* options = screens::OptionsLayer::create();
+    scene()->addChild(options, 10);
+    options->showLayer(true);
+    frames(2);
+    game()->setDidSetupEveryplay(true);  // the check answers at once
+    tapNode(options->getRecordToggle());
+    ASSERT_EQ(alerts(), 1);
+    tapNode(options->getRecordToggle());  // beneath the alert: nothing
+    EXPECT_EQ(alerts(), 1);
+    director()->dispatchKey(engine::KEY_Escape, true);
+    director()->dispatchKey(engine::KEY_Escape, false);
+    frames(2);
+    EXPECT_EQ(alerts(), 0);
+    EXPECT_TRUE(options->isRunning()) << "Escape closed the alert, not the panel beneath";
 }
 
 TEST_F(SupportTest, TheCreditNamesTheAudioLibrariesOfThisBuild) {

@@ -166,6 +166,32 @@ TEST_F(LevelSettingsTest, OddValuesReadAsZero) {
     EXPECT_EQ(settings->getBGIdx(), -2);
 }
 
+// Numbers beyond what the song options and the colour dialogs can set come
+// back to the nearest end they can; values that are no number to the default.
+TEST_F(LevelSettingsTest, NumbersBeyondTheirDialogsAreBroughtBackWithinThem) {
+    EXPECT_EQ(LevelSettingsObject::objectFromString("kA13,1e30")->getSongOffset(), 99999);
+    EXPECT_EQ(LevelSettingsObject::objectFromString("kA13,-5")->getSongOffset(), 0);
+    EXPECT_EQ(LevelSettingsObject::objectFromString("kA13,99999")->getSongOffset(), 99999);
+
+    state::ColorChannelData wild;
+    wild.setupFromString("1_0_2_0_3_0_6_5_16_1e30_14_nan_7_1e30_8_1_15_-3_10_1e40a9a-9a0a1");
+    EXPECT_EQ(wild.duration, 99999);
+    EXPECT_EQ(wild.elapsed, 0);
+    EXPECT_EQ(wild.fromOpacity, 1);
+    EXPECT_EQ(wild.toOpacity, 0);
+    EXPECT_EQ(wild.hsv, (platform::HSVValue{180, 2, -1, false, true}));
+    state::ColorChannelData blank;
+    blank.setupFromString("6_5_16_inf_7_nan_8_1_15_nan");
+    EXPECT_EQ(blank.duration, 0);
+    EXPECT_EQ(blank.fromOpacity, 1);
+    EXPECT_EQ(blank.toOpacity, 1);
+    for (const state::ColorChannelData& data : {wild, blank}) {
+        const std::string saved = data.getSaveString();
+        EXPECT_EQ(saved.find("inf"), std::string::npos) << saved;
+        EXPECT_EQ(saved.find("nan"), std::string::npos) << saved;
+    }
+}
+
 TEST_F(LevelSettingsTest, OldestColourFormReadsIntegerKeys) {
     // Background and ground only: the other keyed channels are white.
     LevelSettingsObject* settings =

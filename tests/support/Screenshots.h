@@ -8,11 +8,14 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/base/MissingResources.h"
+#include "engine/core/Director.h"
 #include "engine/render/BMFontConfiguration.h"
+#include "engine/render/GLRenderer.h"
 #include "engine/render/Image.h"
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/render/TextureCache.h"
@@ -65,5 +68,33 @@ inline void checkPicture(const engine::Image& picture, const std::string& name) 
         EXPECT_TRUE(picture.savePng(std::string(folder) + "/" + name + ".png"));
     }
 }
+
+// A screen fixture of a folder drawn on the suite's surface of window W:
+// `openWindow` sets the fixture up for the window's size, `shoot` lets the
+// screen settle for a second and checks its picture.
+template <class Fixture, class W>
+class ShotTest : public Fixture {
+  protected:
+    static void SetUpTestSuite() { SuiteSurface<W>::open(); }
+    static void TearDownTestSuite() { SuiteSurface<W>::close(); }
+    void SetUp() override {
+        OffscreenGL* gl = SuiteSurface<W>::gl;
+        ASSERT_TRUE(gl->ok()) << gl->error();
+        emptyPictureCaches();
+        openWindow({static_cast<float>(W::kWidth), static_cast<float>(W::kHeight)});
+        renderer_ = std::make_unique<engine::GLRenderer>();
+    }
+    void TearDown() override {
+        renderer_.reset();
+        Fixture::TearDown();
+    }
+    virtual void openWindow(engine::Size window) = 0;
+    void shoot(const std::string& screen) {
+        this->frames(60);
+        renderer_->renderScene(engine::Director::get()->getRunningScene());
+        checkPicture(renderer_->readPixels(), screen + "_" + W::kName);
+    }
+    std::unique_ptr<engine::GLRenderer> renderer_;
+};
 
 }  // namespace testsupport

@@ -41,7 +41,6 @@ bool CredentialPopup::initForm(const char* title, const char* submitCaption,
     frame.titleScale = kTitleScale;
     frame.titleInset = kTitleInset;
     frame.closeButton = false;
-    frame.keyboard = true;
     if (!initFrame(frame)) return false;
     engine::Size win = engine::Director::get()->getWinSize();
     const Vec2 c{win.width / 2, win.height / 2};

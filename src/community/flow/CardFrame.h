@@ -17,7 +17,6 @@ inline ui::PopupFrame cardFrame(engine::Size panel, std::string title) {
     frame.titleFont = "bigFont.fnt";
     frame.titleScale = 0.6f;
     frame.titleInset = 16;
-    frame.keyboard = true;
     return frame;
 }
 

@@ -22,11 +22,6 @@ namespace community {
 
 class ZVMessagePopup : public ui::FramedPopup, public online::DownloadMessageDelegate {
   public:
-    // Only the back key acts here (the alert's button keys would skip onClose).
-    void keyDown(int key) override {
-        // NOLINTNEXTLINE(bugprone-parent-virtual-call): past the alert's keys on purpose
-        engine::Layer::keyDown(key);
-    }
     static ZVMessagePopup* create(online::ZVUserMessage* message);
     using ui::FramedPopup::init;
     bool init(online::ZVUserMessage* message);

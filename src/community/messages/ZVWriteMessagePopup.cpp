@@ -54,7 +54,6 @@ bool ZVWriteMessagePopup::init(int accountID, int messageID) {
     frame.titleScale = 0.6f;
     frame.titleInset = kTitleInset;
     frame.closeButton = false;
-    frame.keyboard = true;
     if (!initFrame(frame)) return false;
     accountID_ = accountID;
     messageID_ = messageID;

@@ -37,7 +37,6 @@ bool UpdateAccountSettingsPopup::init(ZVAccountSettingsLayer* settings, int mess
     frame.panel = "ZV_square02.png";
     frame.closeScale = 0.6f;
     // Keys stop here: the screen beneath would take Enter as its play key.
-    frame.keyboard = true;
     if (!initFrame(frame)) return false;
     settings_ = settings;
     const engine::Vec2 c = panel_->getPosition();

@@ -20,7 +20,9 @@ namespace {
 using engine::Vec2;
 
 constexpr engine::Size kPanel{290, 250};
-constexpr float kTitleInset = 15, kCaptionScale = 0.6f, kBoxDrop = 30;
+// The title stands 108 above the centre, 2 lower than its first place: its
+// capitals reached the panel's rim.
+constexpr float kTitleInset = 17, kCaptionScale = 0.6f, kBoxDrop = 30;
 constexpr engine::Size kChoiceBox{260, 35}, kChannelBox{260, 30};
 constexpr float kMessagesY = 85, kRequestsY = 25, kChannelCaptionY = -37, kChannelY = -65;
 constexpr uint8_t kChoiceOpacity = 50, kChannelOpacity = 100;
@@ -49,7 +51,6 @@ bool ZVAccountSettingsLayer::init(int accountID) {
     frame.titleScale = 0.7f;
     frame.titleInset = kTitleInset;
     frame.closeButton = false;
-    frame.keyboard = true;
     if (!initFrame(frame)) return false;
     accountID_ = accountID;
     if (online::ZVUserScore* stored =

@@ -20,11 +20,6 @@ float requestTextScale(std::size_t length);
 
 class FriendRequestPopup : public ui::FramedPopup {
   public:
-    // Only the back key acts here (the alert's button keys would skip onClose).
-    void keyDown(int key) override {
-        // NOLINTNEXTLINE(bugprone-parent-virtual-call): past the alert's keys on purpose
-        engine::Layer::keyDown(key);
-    }
     static constexpr float kTextLineWidth = 210;
 
     static FriendRequestPopup* create(online::ZVFriendRequest* request);

@@ -61,7 +61,6 @@ bool SocialPage::initPage(const PageLayout& layout) {
     frame.closeButton = false;
     frame.showInstant = layout.showInstant;
     // Keys stop here: the screen beneath would take Enter as its play key.
-    frame.keyboard = true;
     if (!initFrame(frame)) return false;
     touchPriority_ = engine::Director::get()->getTouchDispatcher().getTargetPrio() - 1;
     layout_ = layout;

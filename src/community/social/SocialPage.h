@@ -53,13 +53,6 @@ struct PageLayout {
 class SocialPage : public ui::FramedPopup {
   public:
     static constexpr engine::Color4B kListColor{191, 114, 62, 255};
-    // Of the keys only Escape (the back key) acts here; the alert's button
-    // keys would remove the popup without its own closing.
-    void keyDown(int key) override {
-        // NOLINTNEXTLINE(bugprone-parent-virtual-call): past the alert's keys on purpose
-        engine::Layer::keyDown(key);
-    }
-
     ~SocialPage() override;
     // Back, close and the back key.
     void onClose(engine::Object* sender) override { closePage(); }

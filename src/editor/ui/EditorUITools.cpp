@@ -98,6 +98,7 @@ void EditorUI::activateRotationControl() {
     knob_->setPosition(transformCentre_);
     knob_->setScale(1 / layer_->getObjectLayer()->getScale());
     knob_->setVisible(true);
+    knob_->restClearOfControls(this);
 }
 
 void EditorUI::deactivateRotationControl() {
@@ -544,6 +545,7 @@ void EditorUI::updateZoom(float zoom) {
     constrainGameLayerPosition();
     updateSlider();
     knob_->setScale(1 / zoom);
+    if (knob_->isVisible()) knob_->restClearOfControls(this);
 }
 
 // The slider spans at least 10,000 level units from x -30, more in long levels, scaled by the zoom.

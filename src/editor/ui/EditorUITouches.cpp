@@ -164,9 +164,10 @@ void EditorUI::moveSelectionBy(Vec2 delta) {
 
 void EditorUI::moveWidgetsBy(Vec2 delta) {
     transformCentre_ = transformCentre_ + delta;
-    if (knob_->isVisible())
+    if (knob_->isVisible()) {
         knob_->setPosition(knob_->getPosition() + delta);
-    else if (scaleControl_->isVisible())
+        knob_->restClearOfControls(this);
+    } else if (scaleControl_->isVisible())
         scaleControl_->setPosition(scaleControl_->getPosition() + delta);
 }
 

@@ -1,8 +1,12 @@
 #include "engine/audio/AudioDevice.h"
 
 #include <SDL.h>
+#include <dlfcn.h>
 
 #include <cstring>
+#include <string>
+
+#include "engine/base/GameLog.h"
 
 namespace engine {
 
@@ -13,13 +17,44 @@ namespace {
 constexpr int kDeviceBufferFrames = 512;
 constexpr int kOutputChannels = 2;
 
+using AlsaErrorHandler = void (*)(const char* file, int line, const char* function, int err, const char* fmt,
+                                  ...);
+using AlsaSetErrorHandler = int (*)(AlsaErrorHandler handler);
+
+extern "C" void quietAlsaError(const char*, int, const char*, int, const char*, ...) {}
+
+// ALSA's library prints each step of a failed open to standard error, eight
+// lines on a machine without a card. SDL loads it at run time, so the same
+// loaded copy is silenced here before SDL opens it; the one line that matters
+// is ours. Nothing happens where the library is not installed.
+void quietAlsa() {
+    static const bool done = [] {
+        void* alsa = dlopen("libasound.so.2", RTLD_NOW | RTLD_LOCAL);
+        if (!alsa) return false;
+        auto setHandler = reinterpret_cast<AlsaSetErrorHandler>(dlsym(alsa, "snd_lib_error_set_handler"));
+        if (setHandler) setHandler(&quietAlsaError);
+        // Kept loaded for the process: the handler lives in that copy.
+        return true;
+    }();
+    (void)done;
+}
+
+void sayNoDevice() {
+    GameLog::write("sound", std::string("no sound device (") + SDL_GetError() + "); playing without sound");
+}
+
 }  // namespace
 
 bool AudioDevice::open(int sampleRate, RenderFn render, void* context) {
     close();
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
+    quietAlsa();
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        sayNoDevice();
+        return false;
+    }
     subsystemUp_ = true;
     const char* driver = SDL_GetCurrentAudioDriver();
+    // The dummy driver is asked for (the driver program, tests): silence by choice.
     if (!driver || std::strcmp(driver, "dummy") == 0) {
         close();
         return false;
@@ -37,6 +72,7 @@ bool AudioDevice::open(int sampleRate, RenderFn render, void* context) {
     // No changes allowed: SDL converts to whatever the card takes.
     device_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
     if (device_ == 0) {
+        sayNoDevice();
         close();
         return false;
     }

@@ -27,6 +27,8 @@ AudioMixer::~AudioMixer() {
 bool AudioMixer::init(const AudioMixerConfig& config) {
     if (config.sampleRate <= 0 || config.channels <= 0) return false;
     rate_ = config.sampleRate;
+    limiter_ = MixLimiter(rate_);
+    fadeStep_ = Voice::fadeStepFor(rate_, config.fadeSeconds);
     streamFrames_ = static_cast<int64_t>(std::max(config.streamBufferMs, kMinStreamBufferMs)) * rate_ / 1000;
     voices_.assign(static_cast<std::size_t>(config.channels), Voice{});
     owners_.assign(static_cast<std::size_t>(config.channels), VoiceOwner{});
@@ -52,7 +54,7 @@ void AudioMixer::renderFrames(float* out, int frames) {
     std::lock_guard lock(mutex_);
     if (suspended_) return;
     for (Voice& voice : voices_) voice.mixInto(out, frames);
-    for (int i = 0; i < frames * kOutputChannels; ++i) out[i] = std::clamp(out[i], -1.0f, 1.0f);
+    limiter_.process(out, frames);
 }
 
 // Sounds
@@ -120,21 +122,28 @@ void AudioMixer::clearSoundCache() {
 // Playing
 
 int AudioMixer::takeSlot() {
+    int fading = -1;
     int oldest = -1;
     {
         std::lock_guard lock(mutex_);
+        auto startedBefore = [&](const Voice& v, int other) {
+            return other < 0 || v.started < voices_[static_cast<std::size_t>(other)].started;
+        };
         for (int i = 0; i < static_cast<int>(voices_.size()); ++i) {
             const Voice& v = voices_[static_cast<std::size_t>(i)];
             if (v.state == Voice::State::Free) return i;
-            bool replaceable = v.state == Voice::State::Playing && v.sound->getMode() == SoundMode::InMemory;
-            if (replaceable &&
-                (oldest < 0 || v.started < voices_[static_cast<std::size_t>(oldest)].started)) {
-                oldest = i;
+            // A voice fading out after its stop goes before any that still plays.
+            if (v.state == Voice::State::Stopping || v.state == Voice::State::Stopped) {
+                if (startedBefore(v, fading)) fading = i;
+                continue;
             }
+            bool replaceable = v.state == Voice::State::Playing && v.sound->getMode() == SoundMode::InMemory;
+            if (replaceable && startedBefore(v, oldest)) oldest = i;
         }
     }
-    if (oldest >= 0) freeVoice(oldest);
-    return oldest;
+    int chosen = fading >= 0 ? fading : oldest;
+    if (chosen >= 0) freeVoice(chosen);
+    return chosen;
 }
 
 void AudioMixer::freeVoice(int slot) {
@@ -172,6 +181,8 @@ Channel AudioMixer::play(Sound* sound, const PlayOptions& options) {
         v.volume = options.volume;
         v.position = 0;
         v.peak[0] = v.peak[1] = 0;
+        v.fadeStep = fadeStep_;
+        v.fade = v.fadesAtAll() ? 0.0f : 1.0f;  // every start fades in
         v.started = ++startCounter_;
         // A stream starts empty (its ring may still hold a former play) and
         // stalls until restartStream below has filled it, before this returns.
@@ -187,6 +198,27 @@ Channel AudioMixer::play(Sound* sound, const PlayOptions& options) {
         }
     }
     return Channel(this, slot, generation);
+}
+
+void AudioMixer::stopVoice(int slot, uint32_t generation) {
+    {
+        std::lock_guard lock(mutex_);
+        Voice* v = findVoice(slot, generation);
+        if (!v) return;
+        // Nothing is sounding (paused and faded, finished, or a card that is
+        // not pulling): free it now. Otherwise it fades out first; its handle
+        // goes stale at once and no end notice follows.
+        const bool silent = v->state != Voice::State::Playing || (v->paused && v->fade <= 0.0f) ||
+                            !v->fadesAtAll() || suspended_;
+        if (!silent) {
+            v->state = Voice::State::Stopping;
+            v->paused = false;
+            ++v->generation;
+            owners_[static_cast<std::size_t>(slot)].onEnd = nullptr;
+            return;
+        }
+    }
+    freeVoice(slot);
 }
 
 void AudioMixer::stopAll() {
@@ -271,12 +303,16 @@ void AudioMixer::advanceSilentClock(float dt) {
 
 void AudioMixer::deliverEndNotices() {
     std::vector<int> finished;
+    std::vector<int> stopped;
     {
         std::lock_guard lock(mutex_);
         for (int i = 0; i < static_cast<int>(voices_.size()); ++i) {
-            if (voices_[static_cast<std::size_t>(i)].state == Voice::State::Finished) finished.push_back(i);
+            Voice::State state = voices_[static_cast<std::size_t>(i)].state;
+            if (state == Voice::State::Finished) finished.push_back(i);
+            if (state == Voice::State::Stopped) stopped.push_back(i);
         }
     }
+    for (int slot : stopped) freeVoice(slot);
     for (int slot : finished) {
         std::function<void()> onEnd = std::move(owners_[static_cast<std::size_t>(slot)].onEnd);
         freeVoice(slot);
@@ -296,6 +332,10 @@ bool AudioMixer::resume() {
     {
         std::lock_guard lock(mutex_);
         suspended_ = false;
+        // A voice paused while nothing was mixed was already silent: it must
+        // not play the fade out of a pause it went into unheard.
+        for (Voice& voice : voices_)
+            if (voice.paused) voice.fade = 0.0f;
     }
     device_.setPaused(false);
     return true;

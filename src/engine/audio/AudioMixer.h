@@ -29,6 +29,7 @@
 
 #include "engine/audio/AudioDevice.h"
 #include "engine/audio/Channel.h"
+#include "engine/audio/MixLimiter.h"
 #include "engine/audio/Sound.h"
 #include "engine/audio/Voice.h"
 #include "engine/base/Object.h"
@@ -54,6 +55,9 @@ struct AudioMixerConfig {
     // Sounds that can play at once; when all are busy, a new sound replaces
     // the oldest one that is not streamed.
     int channels = 32;
+    // The fade of every start, stop, pause and resume; 0 cuts at once (for
+    // rendering where each sample must be the file's).
+    float fadeSeconds = Voice::kFadeSeconds;
 };
 
 struct PlayOptions {
@@ -118,6 +122,8 @@ class AudioMixer : public Object {
     Voice* findVoice(int slot, uint32_t generation);
     int takeSlot();
     void freeVoice(int slot);
+    // A channel's stop: the voice fades out, then update() frees it.
+    void stopVoice(int slot, uint32_t generation);
     // Moves a stream to `frame` and decodes ahead from there; false (and
     // nothing changed) when the file cannot go there.
     bool restartStream(int slot, int64_t frame);
@@ -134,6 +140,7 @@ class AudioMixer : public Object {
     void setVoiceEndCallback(int slot, uint32_t generation, std::function<void()> onEnd);
 
     int rate_ = kMixRateLow;
+    float fadeStep_ = 1.0f;  // per frame; 1 when the fade is off
     AudioOutput output_ = AudioOutput::Manual;
     int64_t streamFrames_ = 0;
     bool suspended_ = false;
@@ -142,6 +149,7 @@ class AudioMixer : public Object {
 
     std::mutex mutex_;  // guards voices_
     std::vector<Voice> voices_;
+    MixLimiter limiter_{kMixRateLow};  // read and advanced by the callback, under the lock
     std::vector<VoiceOwner> owners_;
     std::unordered_map<std::string, Ref<Sound>> cache_;
     std::vector<float> silentScratch_;

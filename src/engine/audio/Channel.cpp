@@ -36,8 +36,7 @@ void Channel::setPaused(bool paused) {
 }
 
 void Channel::stop() {
-    bool live = withVoice(false, [](Voice&) { return true; });
-    if (live) mixer()->freeVoice(slot_);
+    if (AudioMixer* m = mixer()) m->stopVoice(slot_, generation_);
 }
 
 void Channel::setVolume(float volume) {

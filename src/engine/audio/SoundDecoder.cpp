@@ -1,10 +1,12 @@
 #include "engine/audio/SoundDecoder.h"
 
+#include <samplerate.h>
 #include <sndfile.h>
 
 #include <algorithm>
 #include <cstring>
 #include <fstream>
+#include <numeric>
 
 namespace engine {
 
@@ -19,8 +21,12 @@ constexpr int kMaxOutputChannels = 2;
 // output frame; no real file comes close.
 constexpr int64_t kMaxRateRatio = 64;
 // Source frames decoded and dropped before a seek target: a few MP3 frames of
-// 1152 and Vorbis blocks of up to 2048, with room to spare.
+// 1152 and Vorbis blocks of up to 2048, with room to spare; also far more
+// than the converter's filter reaches, so it has settled by the target.
 constexpr int64_t kSeekPrerollFrames = 8192;
+// The converter's quality: its stop band lies over 100 dB down, which is
+// already below anything audible, at a fraction of the better ones' cost.
+constexpr int kConverterType = SRC_SINC_FASTEST;
 
 // An Ogg page: "OggS", version, flags, granule position (8 bytes, little
 // endian) at byte 6, serial, sequence, checksum, then the segment count at
@@ -76,6 +82,8 @@ SoundDecoder::~SoundDecoder() {
 void SoundDecoder::close() {
     if (file_) sf_close(file_);
     file_ = nullptr;
+    if (converter_) src_delete(converter_);
+    converter_ = nullptr;
     sourceEnded_ = true;
 }
 
@@ -99,7 +107,20 @@ bool SoundDecoder::open(const std::string& path, int mixRate) {
     if ((info.format & SF_FORMAT_TYPEMASK) == SF_FORMAT_OGG) oggLastPage_ = oggLastPageStart(path);
     source_.assign(static_cast<std::size_t>(kSourceBlockFrames * channels_), 0.0f);
     raw_.assign(static_cast<std::size_t>(kSourceBlockFrames * fileChannels_), 0.0f);
+    if (fileRate_ != mixRate_) {
+        int error = 0;
+        converter_ = src_new(kConverterType, channels_, &error);
+        if (!converter_) {
+            close();
+            return false;
+        }
+        skipped_.assign(static_cast<std::size_t>(kSourceBlockFrames * channels_), 0.0f);
+    }
     return true;
+}
+
+int64_t SoundDecoder::alignedPeriod() const {
+    return fileRate_ / std::gcd(fileRate_, mixRate_);
 }
 
 int64_t SoundDecoder::lengthFor(int64_t sourceFrames) const {
@@ -115,35 +136,89 @@ int64_t SoundDecoder::exactLength() const {
     return sourceTotal_ < 0 ? -1 : lengthFor(sourceTotal_);
 }
 
+bool SoundDecoder::refillFrom(int64_t first) {
+    int64_t kept = sourceStart_ + sourceCount_ - first;
+    if (kept > 0 && first > sourceStart_) {
+        std::memmove(source_.data(), source_.data() + (first - sourceStart_) * channels_,
+                     static_cast<std::size_t>(kept * channels_) * sizeof(float));
+    }
+    sourceStart_ = first;
+    sourceCount_ = kept;
+    int64_t want = kSourceBlockFrames - kept;
+    if (want <= 0) return false;
+    sf_count_t got = std::max<sf_count_t>(sf_readf_float(file_, raw_.data(), want), 0);
+    float* dst = source_.data() + kept * channels_;
+    for (sf_count_t f = 0; f < got; ++f) {
+        for (int c = 0; c < channels_; ++c) dst[f * channels_ + c] = raw_[f * fileChannels_ + c];
+    }
+    sourceCount_ += got;
+    if (got < want) {
+        sourceEnded_ = true;
+        sourceTotal_ = sourceStart_ + sourceCount_;
+    }
+    return true;
+}
+
 void SoundDecoder::loadThrough(int64_t last) {
     while (!sourceEnded_ && last >= sourceStart_ + sourceCount_) {
         // Keep the frames from `keep` on (what the current output frame still
         // reads) and fill the rest of the block from the file.
         int64_t keep =
             std::clamp(outIndex_ * fileRate_ / mixRate_, sourceStart_, sourceStart_ + sourceCount_);
-        int64_t kept = sourceStart_ + sourceCount_ - keep;
-        if (kept > 0 && keep > sourceStart_) {
-            std::memmove(source_.data(), source_.data() + (keep - sourceStart_) * channels_,
-                         static_cast<std::size_t>(kept * channels_) * sizeof(float));
-        }
-        sourceStart_ = keep;
-        sourceCount_ = kept;
-        int64_t want = kSourceBlockFrames - kept;
-        if (want <= 0) return;
-        sf_count_t got = std::max<sf_count_t>(sf_readf_float(file_, raw_.data(), want), 0);
-        float* dst = source_.data() + kept * channels_;
-        for (sf_count_t f = 0; f < got; ++f) {
-            for (int c = 0; c < channels_; ++c) dst[f * channels_ + c] = raw_[f * fileChannels_ + c];
-        }
-        sourceCount_ += got;
-        if (got < want) {
-            sourceEnded_ = true;
-            sourceTotal_ = sourceStart_ + sourceCount_;
-        }
+        if (!refillFrom(keep)) return;
     }
 }
 
+void SoundDecoder::loadNextBlock() {
+    refillFrom(sourceStart_ + sourceTaken_);
+    sourceTaken_ = 0;
+}
+
+int64_t SoundDecoder::readResampled(float* out, int64_t frames) {
+    int64_t written = 0;
+    while (written < frames) {
+        const int64_t length = exactLength();
+        if (length >= 0 && outIndex_ >= length) break;
+        if (sourceTaken_ == sourceCount_ && !sourceEnded_) loadNextBlock();
+        // Frames before a seek's target are made (the converter needs them
+        // to settle) and dropped.
+        const bool skipping = skipFrames_ > 0;
+        float* dst = skipping ? skipped_.data() : out + written * channels_;
+        int64_t room = skipping ? std::min<int64_t>(skipFrames_, kSourceBlockFrames) : frames - written;
+        if (!skipping && length >= 0) room = std::min(room, length - outIndex_);
+        SRC_DATA data{};
+        data.data_in = source_.data() + sourceTaken_ * channels_;
+        data.input_frames = static_cast<long>(sourceCount_ - sourceTaken_);
+        data.data_out = dst;
+        data.output_frames = static_cast<long>(room);
+        data.end_of_input = sourceEnded_ ? 1 : 0;
+        data.src_ratio = static_cast<double>(mixRate_) / fileRate_;
+        const bool failed = src_process(converter_, &data) != 0;
+        sourceTaken_ += data.input_frames_used;
+        const int64_t made = data.output_frames_gen;
+        if (skipping) {
+            skipFrames_ -= made;
+        } else {
+            written += made;
+            outIndex_ += made;
+        }
+        if (failed || (made == 0 && data.input_frames_used == 0 && sourceEnded_)) {
+            // The converter has given all it holds; the last few frames of
+            // the stated length (or a failed one's rest) are silence.
+            if (length < 0) break;
+            skipFrames_ = 0;
+            int64_t pad = std::min(frames - written, length - outIndex_);
+            std::fill(out + written * channels_, out + (written + pad) * channels_, 0.0f);
+            written += pad;
+            outIndex_ += pad;
+            break;
+        }
+    }
+    return written;
+}
+
 int64_t SoundDecoder::read(float* out, int64_t frames) {
+    if (resampling()) return readResampled(out, frames);
     int64_t written = 0;
     while (written < frames) {
         int64_t q = outIndex_ * fileRate_;
@@ -182,6 +257,8 @@ bool SoundDecoder::seek(int64_t frame) {
     // before it and decode through.
     if (oggLastPage_ >= 0 && start >= oggLastPage_)
         start = std::max<int64_t>(oggLastPage_ - kSeekPrerollFrames, 0);
+    // The converter restarts on a source frame that is also an output frame.
+    if (resampling()) start = start / alignedPeriod() * alignedPeriod();
     SF_INFO info{};
     SNDFILE* fresh = sf_open(path_.c_str(), SFM_READ, &info);
     if (!fresh || info.channels != fileChannels_ || info.samplerate != fileRate_ ||
@@ -195,6 +272,11 @@ bool SoundDecoder::seek(int64_t frame) {
     sourceStart_ = start;
     sourceCount_ = 0;
     sourceEnded_ = false;
+    if (resampling()) {
+        src_reset(converter_);
+        sourceTaken_ = 0;
+        skipFrames_ = frame - start * mixRate_ / fileRate_;
+    }
     return true;
 }
 

@@ -1,16 +1,21 @@
 #pragma once
 // Reads a sound file (WAV, Ogg/Vorbis, MP3: whatever the file library knows)
 // as float frames at the mixer's rate. Files with more than two channels give
-// their first two. Resampling is linear interpolation on exact integer
-// positions: output frame n reads source position n * fileRate / mixRate, so
-// the result does not depend on how the reads are split, and a seek lands on
-// the same samples a straight read would give.
+// their first two. A file at the mixer's rate is read as it is. Any other is
+// resampled by a band-limited (windowed sinc) converter, so that treble the
+// mixer's rate cannot carry is filtered out instead of folding back as tones
+// the song never had. Output frame n stands for source time n * fileRate /
+// mixRate; the converter keeps its phase across reads, so the result does
+// not depend on how the reads are split, and a seek restarts it on a frame
+// where the two rates line up, early enough that it lands on the samples a
+// straight read gives there. The length is always lengthFor(source frames).
 
 #include <cstdint>
 #include <string>
 #include <vector>
 
 typedef struct sf_private_tag SNDFILE;
+typedef struct SRC_STATE_tag SRC_STATE;
 
 namespace engine {
 
@@ -46,9 +51,18 @@ class SoundDecoder {
     bool seek(int64_t frame);
 
   private:
+    bool resampling() const { return converter_ != nullptr; }
     // Makes source frame `last` readable, or notes the end of the file.
     void loadThrough(int64_t last);
     int64_t lengthFor(int64_t sourceFrames) const;
+    // Moves source frames from `first` on to the front of source_ and fills
+    // the rest of the block from the file; false when the block was full.
+    bool refillFrom(int64_t first);
+    // The next block for the converter, keeping what it has not taken yet.
+    void loadNextBlock();
+    int64_t readResampled(float* out, int64_t frames);
+    // Source frames between two frames where the rates line up.
+    int64_t alignedPeriod() const;
 
     SNDFILE* file_ = nullptr;
     std::string path_;
@@ -67,6 +81,11 @@ class SoundDecoder {
     int64_t sourceCount_ = 0;
     bool sourceEnded_ = false;  // this pass through the file reached its end
     int64_t sourceTotal_ = -1;  // frames in the file, once its end was read
+
+    SRC_STATE* converter_ = nullptr;  // null when the file is at the mixer's rate
+    int64_t sourceTaken_ = 0;         // frames of source_ the converter has taken
+    int64_t skipFrames_ = 0;          // output frames after a seek that precede its target
+    std::vector<float> skipped_;      // where they are written and dropped
 };
 
 }  // namespace engine

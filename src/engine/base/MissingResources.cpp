@@ -4,6 +4,8 @@
 #include <array>
 #include <mutex>
 
+#include "engine/base/GameLog.h"
+
 namespace engine {
 
 namespace {
@@ -27,10 +29,15 @@ Registry& registry() {
 
 void MissingResources::record(ResourceKind kind, std::string_view name) {
     Registry& r = registry();
-    std::lock_guard lock(r.mutex);
-    bool known = std::any_of(r.entries.begin(), r.entries.end(),
-                             [&](const MissingResource& e) { return e.kind == kind && e.name == name; });
-    if (!known) r.entries.push_back({kind, std::string(name)});
+    {
+        std::lock_guard lock(r.mutex);
+        bool known = std::any_of(r.entries.begin(), r.entries.end(),
+                                 [&](const MissingResource& e) { return e.kind == kind && e.name == name; });
+        if (known) return;
+        r.entries.push_back({kind, std::string(name)});
+    }
+    GameLog::write("resources",
+                   "the " + std::string(kindName(kind)) + " " + std::string(name) + " is missing");
 }
 
 std::vector<MissingResource> MissingResources::list() {

@@ -1,5 +1,6 @@
 #include "engine/net/HttpClient.h"
 
+#include "engine/base/GameLog.h"
 #include "engine/net/HttpWorker.h"
 
 namespace engine {
@@ -40,6 +41,12 @@ bool HttpClient::dispatchCompleted() {
     response.tag = request->tag_;
     response.requestType = request->requestType_;
     response.request = request.get();
+    // A cancel is the game's own choice, not something that went wrong. The
+    // query is left out: it may carry what the player would not send on.
+    if (!response.succeeded && !request->isCancelled()) {
+        const std::string& url = request->getUrl();
+        GameLog::write("online", url.substr(0, url.find('?')) + " failed: " + response.errorText);
+    }
     // A copy, so the callback may replace the request's callback safely.
     const HttpRequest::Callback callback = request->callback_;
     if (callback) callback(response);

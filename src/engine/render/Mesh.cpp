@@ -29,7 +29,12 @@ void Mesh::addPolygon(const AffineTransform& t, const Vec2* points, std::size_t 
     }
 }
 
-void Mesh::addSegment(const AffineTransform& t, Vec2 a, Vec2 b, float width, Color4B color) {
+void Mesh::addSegment(const AffineTransform& t, Vec2 a, Vec2 b, float width, Color4B color, LineWidthIn in) {
+    if (in == LineWidthIn::Target) {
+        // The quad is built where the ends land, so no scale of `t` thins it.
+        addSegment(AffineTransform::identity(), t.apply(a), t.apply(b), width, color);
+        return;
+    }
     Vec2 d = b - a;
     float len = d.length();
     if (len <= 0 || width <= 0) return;
@@ -42,14 +47,14 @@ void Mesh::addSegment(const AffineTransform& t, Vec2 a, Vec2 b, float width, Col
 }
 
 void Mesh::addPolyline(const AffineTransform& t, const Vec2* points, std::size_t count, bool closed,
-                       float width, Color4B color) {
-    for (std::size_t i = 0; i + 1 < count; ++i) addSegment(t, points[i], points[i + 1], width, color);
-    if (closed && count > 2) addSegment(t, points[count - 1], points[0], width, color);
+                       float width, Color4B color, LineWidthIn in) {
+    for (std::size_t i = 0; i + 1 < count; ++i) addSegment(t, points[i], points[i + 1], width, color, in);
+    if (closed && count > 2) addSegment(t, points[count - 1], points[0], width, color, in);
 }
 
 void Mesh::addSegments(const AffineTransform& t, const Vec2* points, std::size_t count, float width,
-                       Color4B color) {
-    for (std::size_t i = 0; i + 1 < count; i += 2) addSegment(t, points[i], points[i + 1], width, color);
+                       Color4B color, LineWidthIn in) {
+    for (std::size_t i = 0; i + 1 < count; i += 2) addSegment(t, points[i], points[i + 1], width, color, in);
 }
 
 void Mesh::addDisc(const AffineTransform& t, Vec2 centre, float radius, int segments, Color4B color) {

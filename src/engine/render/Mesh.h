@@ -11,6 +11,11 @@
 
 namespace engine {
 
+// What a line's width is measured in: the shape's own units (it scales with
+// the shape), or the units `t` maps into, the screen's for a node's draw (it
+// keeps its width at every zoom).
+enum class LineWidthIn { Shape, Target };
+
 class Mesh {
   public:
     void clear() {
@@ -22,13 +27,14 @@ class Mesh {
     // A convex polygon, filled (a fan from the first corner).
     void addPolygon(const AffineTransform& t, const Vec2* points, std::size_t count, Color4B color);
     // The segment from a to b, `width` wide, with square ends.
-    void addSegment(const AffineTransform& t, Vec2 a, Vec2 b, float width, Color4B color);
+    void addSegment(const AffineTransform& t, Vec2 a, Vec2 b, float width, Color4B color,
+                    LineWidthIn in = LineWidthIn::Shape);
     // Segments between consecutive points; closed joins the last to the first.
     void addPolyline(const AffineTransform& t, const Vec2* points, std::size_t count, bool closed,
-                     float width, Color4B color);
+                     float width, Color4B color, LineWidthIn in = LineWidthIn::Shape);
     // Pairs of points as separate segments (0-1, 2-3, ...).
     void addSegments(const AffineTransform& t, const Vec2* points, std::size_t count, float width,
-                     Color4B color);
+                     Color4B color, LineWidthIn in = LineWidthIn::Shape);
     void addDisc(const AffineTransform& t, Vec2 centre, float radius, int segments, Color4B color);
     void addCircleOutline(const AffineTransform& t, Vec2 centre, float radius, int segments, float width,
                           Color4B color);

@@ -1,5 +1,7 @@
 #include "engine/render/Primitives.h"
 
+#include <algorithm>
+
 namespace engine {
 
 namespace {
@@ -15,18 +17,26 @@ void Primitives::flushShape() {
     scratch().clear();
 }
 
+void Primitives::setScreenLineWidth(float pixels) {
+    // World units are points; the surface may have more pixels than points.
+    const Size points = ctx_.pointsSize(), surface = ctx_.pixelsSize();
+    const float pixelsPerPoint = points.height > 0 && surface.height > 0 ? surface.height / points.height : 1;
+    lineWidth_ = std::max(pixels, 1.0f) / pixelsPerPoint;
+    widthIn_ = LineWidthIn::Target;
+}
+
 void Primitives::drawLine(Vec2 a, Vec2 b) {
-    scratch().addSegment(t_, a, b, lineWidth_, color_);
+    scratch().addSegment(t_, a, b, lineWidth_, color_, widthIn_);
     flushShape();
 }
 
 void Primitives::drawLines(const Vec2* points, std::size_t count) {
-    scratch().addSegments(t_, points, count, lineWidth_, color_);
+    scratch().addSegments(t_, points, count, lineWidth_, color_, widthIn_);
     flushShape();
 }
 
 void Primitives::drawPoly(const Vec2* points, std::size_t count, bool closed) {
-    scratch().addPolyline(t_, points, count, closed, lineWidth_, color_);
+    scratch().addPolyline(t_, points, count, closed, lineWidth_, color_, widthIn_);
     flushShape();
 }
 

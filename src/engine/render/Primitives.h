@@ -13,7 +13,14 @@ class Primitives {
 
     void setColor(Color4B color) { color_ = premultipliedColor({color.r, color.g, color.b}, color.a); }
     void setColor(Color4F color) { color_ = premultipliedColor(color); }
-    void setLineWidth(float width) { lineWidth_ = width; }
+    // A width in the node's own units: it grows and shrinks with the node's scale.
+    void setLineWidth(float width) {
+        lineWidth_ = width;
+        widthIn_ = LineWidthIn::Shape;
+    }
+    // A width in pixels of the surface, at least one, whatever the node's
+    // scale (a grid stays visible zoomed out, and no thicker zoomed in).
+    void setScreenLineWidth(float pixels);
     float getLineWidth() const { return lineWidth_; }
     void setBlendFunc(BlendFunc blend) { blend_ = blend; }
 
@@ -32,6 +39,7 @@ class Primitives {
     AffineTransform t_;
     Color4B color_{255, 255, 255, 255};
     float lineWidth_ = 1;
+    LineWidthIn widthIn_ = LineWidthIn::Shape;  // what lineWidth_ is measured in
     BlendFunc blend_ = BlendFunc::premultiplied();
 };
 

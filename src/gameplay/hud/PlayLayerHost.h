@@ -46,7 +46,10 @@ class PlayLayerHost {
     virtual state::ZVGameLevel* getLevel() const = 0;
     virtual int getAttempts() const = 0;
     virtual int getJumps() const = 0;
-    virtual double getClkTimer() const = 0;
+    // Seconds the attempts have run since the level was opened or fully
+    // reset: not the wait before the first start, a pause, a death's wait
+    // for its restart, or the time after the end.
+    virtual double getPlayTime() const = 0;
     virtual int getLastRunPercent() const = 0;
     virtual bool hasItem(int coin) const = 0;
     virtual bool getDidAwardStars() const = 0;

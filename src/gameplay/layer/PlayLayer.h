@@ -336,6 +336,7 @@ class PlayLayer : public ZVBaseGameLayer,
     bool getDidJump() const { return didJump_; }
     bool getDidAwardStars() const { return didAwardStars_; }
     double getClkTimer() const { return clkTimer_; }
+    double getPlayTime() const { return playTime_; }
     int getLastRunPercent() const { return lastRunPercent_; }
     float getLevelLength() const { return levelLength_; }
     double getReplayTime() const { return input_.time(); }
@@ -519,6 +520,10 @@ class PlayLayer : public ZVBaseGameLayer,
     float maxObjectX_ = 0;
     float pendingSpeed_ = 0;
     double clkTimer_ = 0;
+    // The panels' "Time": runs while an attempt does (started, not paused,
+    // no death waiting for its restart, not past the end); a full reset
+    // starts it again.
+    double playTime_ = 0;
     int attempts_ = 0;
     int jumps_ = 0;
     int lastRunPercent_ = 0;

@@ -659,6 +659,7 @@ void PlayLayer::resumeAndRestart() {
 
 void PlayLayer::fullReset() {
     clkTimer_ = 0;
+    playTime_ = 0;
     input_.setTime(0);
     for (PlayerObject* p : {player1_.get(), player2_.get()}) p->motion().clkTimer = 0;
     visibility_.markFirstPass();

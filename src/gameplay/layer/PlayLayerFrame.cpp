@@ -11,6 +11,7 @@
 #include "gameplay/ground/ZVGroundLayer.h"
 #include "gameplay/layer/PlayLayer.h"
 #include "gameplay/layer/PlaySeams.h"
+#include "gameplay/layer/dual/DualRules.h"
 #include "gameplay/player/motion/CollisionBody.h"
 #include "gameplay/player/visuals/PlayerVisuals.h"
 #include "platform/toolbox/GameToolbox.h"
@@ -21,11 +22,9 @@
 namespace gameplay {
 
 namespace {
-constexpr float kDualBumpMargin = 5;
 constexpr float kMirrorPlayerShift = 150;
 constexpr float kBumpCircleSeconds = 0.3f;
 constexpr int kBumpCircleLine = 4;
-constexpr float kPlayerSize = 30;
 // The size portals' strike colours.
 constexpr engine::Color3B kNormalSizeFlash{0, 255, 150}, kMiniFlash{255, 0, 150};
 // Pads and rings show a circle by their kind.
@@ -49,6 +48,7 @@ void PlayLayer::update(float dt) {
         if (!paused_) runTimers(dt);
         return;
     }
+    if (!resetTriggered_ && !endTriggered_) playTime_ += dt;
     effects_.updateEffects(dt);
     for (PlayerObject* p : activePlayers()) {
         p->motion().resetCollisionLog();
@@ -205,15 +205,10 @@ void PlayLayer::checkSpawnObjects() {
 
 void PlayLayer::dualBallBump() {
     if (!dualMode_ || isTwoPlayer()) return;
-    PlayerMotion& a = player1_->motion();
-    PlayerMotion& b = player2_->motion();
-    if (!a.rollMode || !b.rollMode || a.gravityFlipped != b.gravityFlipped) return;
-    float r1 = a.playerScale * kPlayerSize * 0.5f;
-    float r2 = b.playerScale * kPlayerSize * 0.5f;
-    if (std::abs(a.position.y - b.position.y) >= r1 + r2 + kDualBumpMargin) return;
-    if (!a.onGround && !b.onGround) return;
-    PlayerObject* grounded = a.onGround ? player1_.get() : player2_.get();
-    (a.onGround ? b : a).hardFlipGravity(*this);
+    PlayerMotion* turning = dualBallToTurn(player1_->motion(), player2_->motion());
+    if (!turning) return;
+    PlayerObject* grounded = turning == &player2_->motion() ? player1_.get() : player2_.get();
+    turning->hardFlipGravity(*this);
     const float r = grounded->motion().playerScale * kPlayerSize * 0.5f;
     ui::CircleWave* wave = ui::CircleWave::create(r + 2, r * 4, kBumpCircleSeconds, false, false);
     wave->setLineWidth(kBumpCircleLine);

@@ -69,7 +69,7 @@ void EndLevelLayer::customSetup() {
     title->setPosition(titleAt);
     main->addChild(title, 15);
     int attempts = host ? host->getAttempts() : 0, jumps = host ? host->getJumps() : 0;
-    int seconds = host ? static_cast<int>(host->getClkTimer()) : 0;
+    int seconds = host ? static_cast<int>(host->getPlayTime()) : 0;
     addStatLine("Attempts: " + std::to_string(attempts), titleAt - Vec2{0, 37});
     addStatLine("Jumps: " + std::to_string(jumps), titleAt - Vec2{0, 61});
     addStatLine("Time: " + formatPlayTime(seconds), titleAt - Vec2{0, 85});

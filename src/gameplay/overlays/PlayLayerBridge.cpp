@@ -111,8 +111,8 @@ int PlayLayerBridge::getAttempts() const {
 int PlayLayerBridge::getJumps() const {
     return layer() ? layer()->getJumps() : 0;
 }
-double PlayLayerBridge::getClkTimer() const {
-    return layer() ? layer()->getClkTimer() : 0;
+double PlayLayerBridge::getPlayTime() const {
+    return layer() ? layer()->getPlayTime() : 0;
 }
 int PlayLayerBridge::getLastRunPercent() const {
     return layer() ? layer()->getLastRunPercent() : 0;

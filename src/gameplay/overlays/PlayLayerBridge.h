@@ -44,7 +44,7 @@ class PlayLayerBridge : public PlayLayerHost {
     state::ZVGameLevel* getLevel() const override;
     int getAttempts() const override;
     int getJumps() const override;
-    double getClkTimer() const override;
+    double getPlayTime() const override;
     int getLastRunPercent() const override;
     bool hasItem(int coin) const override;
     bool getDidAwardStars() const override;

@@ -53,7 +53,7 @@ void RetryLevelLayer::customSetup() {
     shownPosition_.y += 5;
 
     int jumps = host ? host->getJumps() : 0;
-    int seconds = host ? static_cast<int>(host->getClkTimer()) : 0;
+    int seconds = host ? static_cast<int>(host->getPlayTime()) : 0;
     addStatLine("Jumps: " + std::to_string(jumps), {w.width / 2, w.height / 2 - 10});
     addStatLine("Time: " + formatPlayTime(seconds), {w.width / 2, w.height / 2 - 34});
 

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "engine/base/FileUtils.h"
+#include "engine/base/GameLog.h"
 #include "engine/base/Random.h"
 #include "engine/core/Director.h"
 
@@ -42,6 +43,7 @@ std::optional<LaunchSettings> resolveLaunchSettings(HostProgram program, const H
     }
     settings.dataDir = fs::absolute(*data, ec);
     if (ec) settings.dataDir = *data;
+    if (auto state = stateFolder(env)) settings.logDir = *state;
     return settings;
 }
 
@@ -49,6 +51,7 @@ std::unique_ptr<LaunchedApp> LaunchedApp::launch(const LaunchSettings& settings,
                                                  const ApplicationFactory& factory, std::string& error) {
     std::unique_ptr<LaunchedApp> launched(new LaunchedApp());
     launched->settings_ = settings;
+    engine::GameLog::setFolder(settings.logDir.string());
     launched->surface_ = GLSurface::open(spec, error);
     if (!launched->surface_) return nullptr;
     FrameSize drawable = launched->surface_->drawableSize();

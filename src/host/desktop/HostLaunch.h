@@ -22,7 +22,8 @@ struct LaunchSettings {
     HostProgram program = HostProgram::Desktop;
     std::filesystem::path dataDir;
     std::filesystem::path resourcesDir;
-    std::string serviceUrl;  // empty: the game's own default
+    std::filesystem::path logDir;  // empty: the log goes to standard error alone
+    std::string serviceUrl;        // empty: the game's own default
 };
 
 using ApplicationFactory = std::function<std::unique_ptr<engine::Application>(const LaunchSettings&)>;

@@ -21,13 +21,25 @@ std::optional<std::string> readEnvironment(const char* name) {
     return std::string(value);
 }
 
-std::optional<fs::path> dataFolder(const std::string& override, const EnvReader& env) {
-    if (!override.empty()) return fs::path(override);
-    if (auto xdg = env("XDG_DATA_HOME"); xdg && !xdg->empty() && fs::path(*xdg).is_absolute())
+namespace {
+// The game's folder under an XDG base folder: the variable when it is an
+// absolute path, else the fallback under $HOME.
+std::optional<fs::path> xdgFolder(const char* variable, const fs::path& underHome, const EnvReader& env) {
+    if (auto xdg = env(variable); xdg && !xdg->empty() && fs::path(*xdg).is_absolute())
         return fs::path(*xdg) / kAppFolder;
     if (auto home = env("HOME"); home && !home->empty() && fs::path(*home).is_absolute())
-        return fs::path(*home) / ".local" / "share" / kAppFolder;
+        return fs::path(*home) / underHome / kAppFolder;
     return std::nullopt;
+}
+}  // namespace
+
+std::optional<fs::path> dataFolder(const std::string& override, const EnvReader& env) {
+    if (!override.empty()) return fs::path(override);
+    return xdgFolder("XDG_DATA_HOME", fs::path(".local") / "share", env);
+}
+
+std::optional<fs::path> stateFolder(const EnvReader& env) {
+    return xdgFolder("XDG_STATE_HOME", fs::path(".local") / "state", env);
 }
 
 std::optional<std::string> prepareDataFolder(const fs::path& folder) {

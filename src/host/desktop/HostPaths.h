@@ -19,6 +19,10 @@ std::optional<std::string> readEnvironment(const char* name);
 // rules ask. Nothing when neither variable gives a usable folder.
 std::optional<std::filesystem::path> dataFolder(const std::string& override, const EnvReader& env);
 
+// The folder of the game's log: $XDG_STATE_HOME/zarvix, else
+// $HOME/.local/state/zarvix, by the same rules.
+std::optional<std::filesystem::path> stateFolder(const EnvReader& env);
+
 // Creates the folder when needed and checks that a file can be written in it.
 // The reason when it cannot.
 std::optional<std::string> prepareDataFolder(const std::filesystem::path& folder);

@@ -1,5 +1,7 @@
 #include "objects/kinds/EffectGameObject.h"
 
+#include <limits>
+
 #include "objects/core/ObjectHost.h"
 #include "objects/savestring/ObjectKeys.h"
 #include "objects/savestring/SaveWriter.h"
@@ -67,6 +69,21 @@ constexpr int kMaxTarget = 1100;
 bool validTarget(int id) {
     return id >= 0 && id <= kMaxTarget;
 }
+
+// The real settings a trigger's dialog can set. A typed time is limited by
+// its field's characters (five in the colour dialog, four in the move and
+// pulse dialogs); the alpha dialog's fade time is a slider of 0 to 10 s.
+// Spawn delays have no dialog: any time from now on.
+constexpr platform::NumberRange kColorFadeRange{0, 99999, 0.5};
+constexpr platform::NumberRange kMoveTimeRange{0, 9999, 0.5};
+constexpr platform::NumberRange kAlphaFadeRange{0, 10, 0.5};
+constexpr platform::NumberRange kPulseTimeRange{0, 9999, 0};
+constexpr platform::NumberRange kOpacityRange{0, 1, 1};
+constexpr platform::NumberRange kSpawnDelayRange{0, std::numeric_limits<float>::max(), 0};
+// A move offset is typed in points of three units, as a sign and four digits
+// or as five digits.
+constexpr float kUnitsPerPoint = 3;
+constexpr platform::NumberRange kMoveOffsetRange{-9999 * kUnitsPerPoint, 99999 * kUnitsPerPoint, 0};
 
 constexpr std::string_view kHSVSeparator = "a";
 constexpr engine::Color3B kToggleOnColor{0, 255, 127}, kToggleOffColor{255, 63, 63};
@@ -147,33 +164,32 @@ void EffectGameObject::customObjectSetup(const ObjectKeys& keys) {
     switch (kindOf(objectKey_)) {
         case Kind::Color:
             readColor();
-            s.effectDuration = static_cast<float>(keys.getDouble(tkey::kDuration));
+            s.effectDuration = keys.getReal(tkey::kDuration, kColorFadeRange);
             s.tintGround = keys.getFlag(tkey::kTintGround);
             s.copyPlayerColor1 = keys.getFlag(tkey::kCopyP1);
             s.copyPlayerColor2 = keys.getFlag(tkey::kCopyP2);
             s.customColorBlend = keys.getFlag(tkey::kBlend);
             s.copyOpacity = keys.getFlag(tkey::kCopyOpacity);
             if (int c = keys.getInt(tkey::kChannel); c > 1) colors().customColorIdx = c;
-            s.targetOpacity = keys.getInt(tkey::kOpacityMark) >= 1
-                                  ? static_cast<float>(keys.getDouble(tkey::kOpacity))
-                                  : 1.f;
+            s.targetOpacity =
+                keys.getInt(tkey::kOpacityMark) >= 1 ? keys.getReal(tkey::kOpacity, kOpacityRange) : 1.f;
             s.hsvValue = keys.getHSV(tkey::kHSV);
             readCopyChannel();
             break;
         case Kind::Move:
             s.targetID = keys.getInt(tkey::kTarget);
-            s.moveCommandPos = {static_cast<float>(keys.getInt(tkey::kMoveX)),
-                                static_cast<float>(keys.getInt(tkey::kMoveY))};
+            s.moveCommandPos = {kMoveOffsetRange.clean(keys.getInt(tkey::kMoveX)),
+                                kMoveOffsetRange.clean(keys.getInt(tkey::kMoveY))};
             s.moveCommandEasing = keys.getInt(tkey::kEasing);
             s.moveLockX = keys.getFlag(tkey::kLockX);
             s.moveLockY = keys.getFlag(tkey::kLockY);
-            s.effectDuration = static_cast<float>(keys.getDouble(tkey::kDuration));
+            s.effectDuration = keys.getReal(tkey::kDuration, kMoveTimeRange);
             break;
         case Kind::Pulse:
             s.targetID = keys.getInt(tkey::kTarget);
-            s.fadeInTime = static_cast<float>(keys.getDouble(tkey::kFadeIn));
-            s.holdTime = static_cast<float>(keys.getDouble(tkey::kHold));
-            s.fadeOutTime = static_cast<float>(keys.getDouble(tkey::kFadeOut));
+            s.fadeInTime = keys.getReal(tkey::kFadeIn, kPulseTimeRange);
+            s.holdTime = keys.getReal(tkey::kHold, kPulseTimeRange);
+            s.fadeOutTime = keys.getReal(tkey::kFadeOut, kPulseTimeRange);
             s.pulseMode = keys.getInt(tkey::kPulseMode);
             s.groupMainOnly = keys.getFlag(tkey::kMainOnly);
             s.groupSecondaryOnly = keys.getFlag(tkey::kDetailOnly);
@@ -187,8 +203,8 @@ void EffectGameObject::customObjectSetup(const ObjectKeys& keys) {
             break;
         case Kind::Alpha:
             s.targetID = keys.getInt(tkey::kTarget);
-            s.effectDuration = static_cast<float>(keys.getDouble(tkey::kDuration));
-            s.targetOpacity = static_cast<float>(keys.getDouble(tkey::kOpacity));
+            s.effectDuration = keys.getReal(tkey::kDuration, kAlphaFadeRange);
+            s.targetOpacity = keys.getReal(tkey::kOpacity, kOpacityRange);
             break;
         case Kind::Toggle:
             s.targetID = keys.getInt(tkey::kTarget);
@@ -196,7 +212,7 @@ void EffectGameObject::customObjectSetup(const ObjectKeys& keys) {
             break;
         case Kind::Spawn:
             s.targetID = keys.getInt(tkey::kTarget);
-            s.spawnDelay = static_cast<float>(keys.getDouble(tkey::kDelay));
+            s.spawnDelay = keys.getReal(tkey::kDelay, kSpawnDelayRange);
             break;
         default:
             break;

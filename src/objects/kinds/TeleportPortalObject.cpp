@@ -12,6 +12,10 @@ namespace {
 constexpr int kEntryId = 747;
 constexpr int kTargetYKey = 54, kSmoothEaseKey = 55;
 constexpr float kUnplacedOffset = -10;
+// The exit is placed in the editor's level area, whose heights span 1980
+// units (editor::GridSnap's limits): no exit lies further from its entry.
+constexpr float kLevelAreaHeight = 1980;
+constexpr platform::NumberRange kTargetYRange{-kLevelAreaHeight, kLevelAreaHeight, 0};
 }  // namespace
 
 bool TeleportPortalObject::exitInEditor() const {
@@ -60,7 +64,7 @@ void TeleportPortalObject::removeFromGroup(int id) {
 
 void TeleportPortalObject::customObjectSetup(const ObjectKeys& keys) {
     if (objectKey_ != kEntryId) return;
-    portalTargetY_ = static_cast<float>(keys.getDouble(kTargetYKey));
+    portalTargetY_ = keys.getReal(kTargetYKey, kTargetYRange);
     smoothEase_ = keys.getInt(kSmoothEaseKey) != 0;
 }
 

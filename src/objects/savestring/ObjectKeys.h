@@ -6,6 +6,7 @@
 #include <array>
 #include <string_view>
 
+#include "platform/text/NumberRange.h"
 #include "platform/toolbox/HSVValue.h"
 
 namespace objects {
@@ -28,6 +29,9 @@ class ObjectKeys {
     // atoi and strtod of the value; 0 when missing or not a number.
     int getInt(int key) const;
     double getDouble(int key) const;
+    // A real setting within its range: a missing key still reads as 0 (kept
+    // within the range), a value that is no number as the range's fallback.
+    float getReal(int key, const platform::NumberRange& range) const { return range.clean(getDouble(key)); }
     bool getFlag(int key) const { return getInt(key) != 0; }
     platform::HSVValue getHSV(int key) const;
 

@@ -22,6 +22,9 @@ constexpr float kGroundOffset = 90;  // y is stored above the ground line
 // grow to a length of x / 100.
 constexpr double kMaxCoordinate = 10'000'000;
 constexpr std::string_view kHSVSeparator = "a";
+// The editor keeps a rotation within one turn either way; a larger one in a
+// shared level is read as the same turn (and can be written back as an int).
+constexpr int kFullTurn = 360;
 
 struct RemappedId {
     int stored;
@@ -149,7 +152,7 @@ GameObject* GameObject::objectFromString(std::string_view text) {
     GameObject* object = createWithKey(id);
     if (!object) return nullptr;
     bool flipX = keys.getFlag(key::kFlipX), flipY = keys.getFlag(key::kFlipY);
-    int rotation = keys.getInt(key::kRotation);
+    int rotation = keys.getInt(key::kRotation) % kFullTurn;
     object->setObjectKey(id);
     object->look_.customZLayer = keys.getInt(key::kZLayer);
     object->look_.customObjectZ = keys.getInt(key::kZOrder);

@@ -48,7 +48,6 @@ bool ShareCommentLayer::init(const std::string& title, int limit, online::Commen
     frame.titleInset = 16;
     frame.closeButton = false;
     // Keys stop here: Enter must not start what the screen beneath binds to it.
-    frame.keyboard = true;
     if (!initFrame(frame)) return false;
     limit_ = limit;
     target_ = targetID;

@@ -14,6 +14,7 @@
 #include "online/GameLevelManager.h"
 #include "online/levels/SavedLevels.h"
 #include "online/votes/VoteRequests.h"
+#include "online_screens/browser/LevelBrowserLayer.h"
 #include "online_screens/own/OwnLevelLinks.h"
 #include "online_screens/own/OwnLevelRules.h"
 #include "online_screens/share/ShareLevelLayer.h"
@@ -28,6 +29,7 @@
 #include "state/levels/ZVGameLevel.h"
 #include "state/manager/GameManager.h"
 #include "state/manager/GameServices.h"
+#include "state/records/ZVSearchObject.h"
 #include "ui/input/TextInputNode.h"
 #include "ui/popups/FLAlertLayer.h"
 #include "ui/text/TextArea.h"
@@ -354,8 +356,9 @@ void EditLevelLayer::onBack() {
     engine::Scene* target = nullptr;
     if (nav && !manager->getCreatedNewLevel()) target = nav->searchScene(manager->getLastSearchKey());
     if (!target) {
+        // A new level, or no search to go back to: the paged own levels.
         manager->setCreatedNewLevel(false);
-        if (nav) target = nav->ownLevelsScene();
+        target = LevelBrowserLayer::scene(state::ZVSearchObject::create(state::SearchType::MyLevels));
     }
     replaceWithFade(target);
 }

@@ -31,6 +31,11 @@ constexpr engine::Color3B kOff{125, 125, 125};
 constexpr engine::Color3B kPlaceholderColor{108, 153, 216};
 constexpr const char* kAllowed = " abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
 constexpr int kFieldChars = 20;
+constexpr float kBarHeight = 40;
+constexpr float kBackTouchMult = 1.5f;
+constexpr engine::Size kFieldBox{210, 30};
+constexpr float kLabelLeft = -174;  // the typed text's left end, from the bar's centre
+constexpr float kLabelWidth = 194;
 
 struct QuickSearch {
     const char* caption;
@@ -157,6 +162,9 @@ bool LevelSearchLayer::init() {
     const Vec2 centre{win.width / 2, win.height / 2};
 
     ui::ListBackdrop* backdrop = addListBackdrop(this, [this](engine::Object* s) { onBack(s); });
+    // A smaller touch area than the lists' arrow: a doubled one reaches over
+    // the left end of the search field.
+    backdrop->getBackButton()->setSizeMult(kBackTouchMult);
     ui::addBackButton(this, backdrop->getBackButton());
     menu_ = engine::Menu::create();
     menu_->setPosition(0, 0);
@@ -183,13 +191,18 @@ bool LevelSearchLayer::init() {
 }
 
 void LevelSearchLayer::buildSearchBar(Vec2 bar) {
-    addBox(this, "square02b_001.png", {365, 40}, bar, {0, 56, 141});
-    addBox(this, "square02b_small.png", {210, 30}, bar + Vec2(-73, 0), {0, 39, 98});
-    field_ = ui::TextInputNode::create(194, 50, kPlaceholder, "Thonburi", 24, "bigFont.fnt");
-    field_->setPosition(bar + Vec2(-174, 0));
+    addBox(this, "square02b_001.png", {365, kBarHeight}, bar, {0, 56, 141});
+    const Vec2 box = bar + Vec2(-73, 0);
+    fieldBox_ = addBox(this, "square02b_small.png", kFieldBox, box, {0, 39, 98});
+    // The field covers its drawn box and the bar's height, so a tap anywhere
+    // on the box opens the keyboard; the text still starts at the box's left.
+    field_ =
+        ui::TextInputNode::create(kFieldBox.width, kBarHeight, kPlaceholder, "Thonburi", 24, "bigFont.fnt");
+    field_->setPosition(box);
     field_->getLabel()->setAnchorPoint({0, 0.5f});
+    field_->getLabel()->setPosition(kLabelLeft - (box.x - bar.x), 0);
     field_->setMaxLabelScale(0.7f);
-    field_->setMaxLabelWidth(194);
+    field_->setMaxLabelWidth(kLabelWidth);
     field_->setCharLimit(kFieldChars);
     field_->setAllowedChars(kAllowed);
     field_->setDelegate(this);

@@ -17,6 +17,7 @@
 namespace engine {
 class LabelBMFont;
 class Menu;
+class Scale9Sprite;
 class Scene;
 class Sprite;
 }  // namespace engine
@@ -71,6 +72,7 @@ class LevelSearchLayer : public engine::Layer, public ui::TextInputDelegate, pub
     void FLAlert_Clicked(ui::FLAlertLayer* alert, bool button2) override;
 
     ui::TextInputNode* getField() const { return field_; }
+    engine::Scale9Sprite* getFieldBox() const { return fieldBox_; }
     engine::Sprite* getDifficultyFace(int i) const { return faces_[i]; }
     ui::MenuItemSpriteExtra* getDifficultyButton(int i) const { return faceButtons_[i]; }
     engine::LabelBMFont* getLengthLabel(int i) const { return lengths_[i]; }
@@ -89,6 +91,7 @@ class LevelSearchLayer : public engine::Layer, public ui::TextInputDelegate, pub
     void buildFilters(engine::Vec2 centre);
 
     ui::TextInputNode* field_ = nullptr;  // children
+    engine::Scale9Sprite* fieldBox_ = nullptr;
     engine::Menu* menu_ = nullptr;
     std::array<engine::Sprite*, kDifficultyToggles> faces_{};
     std::array<ui::MenuItemSpriteExtra*, kDifficultyToggles> faceButtons_{};

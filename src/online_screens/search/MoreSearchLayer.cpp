@@ -61,7 +61,6 @@ bool MoreSearchLayer::init() {
     frame.titleFont = "bigFont.fnt";
     frame.titleScale = 1;
     frame.titleInset = 20;
-    frame.keyboard = true;
     if (!initFrame(frame)) return false;
     SearchFilters filters = SearchFilters::shared();
     engine::Size win = engine::Director::get()->getWinSize();

@@ -15,11 +15,13 @@
 namespace online_screens {
 
 namespace {
-// The level list starts at the level the player last opened.
+// The level list starts at the level the player last opened. An online
+// level's page remembers its online id, an own level's page its local id
+// (an own level never uploaded has online id 0), so either may match.
 bool isLastLevel(engine::Object* entry) {
     auto* level = dynamic_cast<state::ZVGameLevel*>(entry);
-    return level && level->getLevelID() != 0 &&
-           level->getLevelID() == state::GameManager::sharedState()->getLastLevelID();
+    const int last = state::GameManager::sharedState()->getLastLevelID();
+    return level && last != 0 && (level->getLevelID() == last || level->getM_ID() == last);
 }
 
 ui::ListRowFactory levelRows() {

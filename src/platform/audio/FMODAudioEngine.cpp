@@ -20,6 +20,11 @@ engine::AudioOutput& mixerOutput() {
     return output;
 }
 
+float& mixerFadeSeconds() {
+    static float seconds = engine::Voice::kFadeSeconds;
+    return seconds;
+}
+
 engine::Ref<FMODAudioEngine>& sharedInstance() {
     static engine::Ref<FMODAudioEngine> instance;
     return instance;
@@ -45,6 +50,10 @@ void FMODAudioEngine::setMixerOutput(engine::AudioOutput output) {
     mixerOutput() = output;
 }
 
+void FMODAudioEngine::setMixerFade(float seconds) {
+    mixerFadeSeconds() = seconds;
+}
+
 FMODAudioEngine::~FMODAudioEngine() {
     // Channels first, so no end notice reaches a half-destroyed engine.
     if (mixer_) mixer_->stopAll();
@@ -60,6 +69,7 @@ void FMODAudioEngine::setupAudioEngine() {
     engine::AudioMixerConfig config;
     config.sampleRate = readGameVariable(kHighSampleRate) ? engine::kMixRateHigh : engine::kMixRateLow;
     config.output = mixerOutput();
+    config.fadeSeconds = mixerFadeSeconds();
     mixer_ = engine::create<engine::AudioMixer>(config);
 }
 

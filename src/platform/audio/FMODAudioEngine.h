@@ -29,6 +29,9 @@ class FMODAudioEngine : public engine::Node {
     static void purgeSharedEngine();
     // Where the next set-up mixes to; the card by default, Manual in tests.
     static void setMixerOutput(engine::AudioOutput output);
+    // The mixer's fade of starts, stops and pauses; 0 for tests that read
+    // each sample of a file back as it is.
+    static void setMixerFade(float seconds);
 
     ~FMODAudioEngine() override;
     bool init() override;

@@ -465,11 +465,11 @@ bool DS_Dictionary::loadRootSubDictFromFile(const std::string& name) {
     return bytes && loadRootSubDictFromString(*bytes);
 }
 
-bool DS_Dictionary::saveRootSubDictToCompressedFile(const std::string& name) {
+bool DS_Dictionary::saveRootSubDictToCompressedFile(const std::string& name, bool keepPrevious) {
     const std::string path = FileOperation::getFilePath() + name;
     const std::string backup = path + std::string(kBackupSuffix);
     std::string data = compressString(saveRootSubDictToString(), true, kSaveScrambleKey);
-    return FileOperation::writeFileSafely(path, data, &backup);
+    return FileOperation::writeFileSafely(path, data, keepPrevious ? &backup : nullptr);
 }
 
 bool DS_Dictionary::loadRootSubDictFromCompressedFile(const std::string& name) {
@@ -478,7 +478,12 @@ bool DS_Dictionary::loadRootSubDictFromCompressedFile(const std::string& name) {
     if (!bytes || bytes->empty()) return false;
     std::string text = decompressString2(reinterpret_cast<const unsigned char*>(bytes->data()), true,
                                          bytes->size(), kSaveScrambleKey);
-    return loadRootSubDictFromString(text);
+    if (!loadRootSubDictFromString(text)) return false;
+    // Well-formed XML is not yet a save: loading one without the root
+    // dictionary would start an empty game in place of the ".bak" copy.
+    if (stack_.front()) return true;
+    doc_.reset();
+    return false;
 }
 
 bool DS_Dictionary::copyFile(const std::string& from, const std::string& to) {

@@ -97,9 +97,12 @@ class DS_Dictionary : public engine::Coder {
     // A resource list: the resource folder first, then the writable folder.
     bool loadRootSubDictFromFile(const std::string& name);
     // The scrambled, compressed save file under the writable folder; the
-    // previous file is kept as name + ".bak". False, with both files as they
-    // were, when the new file could not be written completely.
-    bool saveRootSubDictToCompressedFile(const std::string& name);
+    // previous file is kept as name + ".bak" unless keepPrevious is false
+    // (the ".bak" then stays as it was). False, with both files as they were,
+    // when the new file could not be written completely.
+    bool saveRootSubDictToCompressedFile(const std::string& name, bool keepPrevious = true);
+    // False when the file is missing, does not parse, or is a document
+    // without the root dictionary of a save.
     bool loadRootSubDictFromCompressedFile(const std::string& name);
     // Both names relative to the writable folder.
     static bool copyFile(const std::string& from, const std::string& to);

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 #include <cerrno>
+#include <ctime>
 
 namespace platform {
 
@@ -93,6 +94,21 @@ std::optional<std::string> FileOperation::readFile(const std::string& path) {
 bool FileOperation::fileExists(const std::string& path) {
     struct stat info;
     return ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
+}
+
+std::optional<std::string> FileOperation::keepAside(const std::string& path, std::string_view why) {
+    if (!fileExists(path)) return std::nullopt;
+    std::time_t now = std::time(nullptr);
+    std::tm utc{};
+    gmtime_r(&now, &utc);
+    char stamp[32];
+    std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &utc);
+    const std::string base = path + "." + std::string(why) + "-" + stamp;
+    std::string target = base;
+    for (int n = 2; ::access(target.c_str(), F_OK) == 0; ++n) target = base + "-" + std::to_string(n);
+    if (::rename(path.c_str(), target.c_str()) != 0) return std::nullopt;
+    syncFolderOf(target);
+    return target;
 }
 
 bool FileOperation::writeFileSafely(const std::string& path, std::string_view bytes,

@@ -31,6 +31,10 @@ class FileOperation {
     // Every byte of `from` over `to`, written safely.
     static bool copyFile(const std::string& from, const std::string& to);
     static bool fileExists(const std::string& path);
+    // Renames the file to path + ".<why>-<UTC date and time>" (with a number
+    // added when that name is taken) and gives the new path; null when there
+    // is no such file or it cannot be renamed.
+    static std::optional<std::string> keepAside(const std::string& path, std::string_view why);
 
     // The calls that can fail part-way through a write (a full disk, an I/O
     // error), behind one seam so that tests can make them fail.

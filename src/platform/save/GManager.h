@@ -20,7 +20,9 @@ class GManager : public engine::Node {
     virtual void setup();
 
     void load();
-    // The file, else its ".bak" copy (which then replaces the file), else firstLoad().
+    // The file, else its ".bak" copy (which then replaces the file), else
+    // firstLoad(); a file that is no save counts as damaged. When neither
+    // loads, both are kept aside under new names. Each fallback is logged.
     void loadDataFromFile(const std::string& name);
     bool tryLoadData(DS_Dictionary& document, const std::string& name);
 
@@ -52,7 +54,14 @@ class GManager : public engine::Node {
     std::string fileName_;
 
   private:
+    void keepUnreadableAside(const std::string& name, const std::string& backup, bool mainPresent,
+                             bool backupPresent);
+
     bool saving_ = false;
+    // Set when the main file did not load and is still on disk (the good copy
+    // could not replace it); the next save of that name then writes without
+    // rotating it over the ".bak". Cleared by that save.
+    std::string unreadableMain_;
     bool quickSave_ = false;
 };
 

@@ -8,6 +8,7 @@
 #include "engine/render/RenderContext.h"
 #include "engine/render/Sprite.h"
 #include "platform/activity/PlatformToolbox.h"
+#include "platform/text/NumberRange.h"
 #include "platform/text/NumberText.h"
 #include "platform/text/StringSplit.h"
 
@@ -22,6 +23,12 @@ constexpr double kMinimumShare = static_cast<double>(0.0001f);
 constexpr std::size_t kHsvFields = 5;
 constexpr float kChannelMax = 255;
 constexpr const char* kFailedAnswer = "-1";
+
+// What the HSV sliders can set: a hue turn of half a circle either way, a
+// factor up to 2, or an amount added of up to 1 either way.
+constexpr NumberRange kHueRange{-180, 180, 0};
+constexpr NumberRange kShareFactorRange{0, 2, 1};
+constexpr NumberRange kShareAmountRange{-1, 1, 0};
 
 // Which of v, p, q and t each sector of the hue circle puts in red, green and blue.
 enum SectorValue { V, P, Q, T };
@@ -53,6 +60,7 @@ Hsv toHsv(double r, double g, double b) {
 }
 
 double adjustShare(double share, float amount, bool absolute) {
+    if (!std::isfinite(amount)) return share;
     double adjusted = absolute ? share + amount : share * amount;
     if (adjusted >= 1) return 1;
     return adjusted <= kMinimumShare ? kMinimumShare : adjusted;
@@ -80,12 +88,15 @@ engine::Color3B fromHsv(Hsv hsv) {
 engine::Color3B GameToolbox::transformColor(engine::Color3B color, const HSVValue& value) {
     if (value.isDefault()) return color;
     Hsv hsv = toHsv(color.r / kChannelMax, color.g / kChannelMax, color.b / kChannelMax);
-    if (value.hue != 0) {
+    if (value.hue != 0 && std::isfinite(value.hue)) {
         hsv.h += value.hue;
         if (hsv.h < 0)
             hsv.h += kFullCircle;
         else if (hsv.h > kFullCircle)
-            hsv.h = static_cast<int>(hsv.h) % static_cast<int>(kFullCircle);  // whole degrees only
+            hsv.h = std::fmod(std::trunc(hsv.h), kFullCircle);  // whole degrees only
+        // Beyond a full turn either way (only a value that was never cleaned):
+        // the same whole-degree remainder, taken without an integer cast.
+        if (hsv.h < 0) hsv.h = std::fmod(std::trunc(hsv.h), kFullCircle) + kFullCircle;
     }
     hsv.s = adjustShare(hsv.s, value.saturation, value.absoluteSaturation);
     hsv.v = adjustShare(hsv.v, value.brightness, value.absoluteBrightness);
@@ -114,8 +125,12 @@ std::string GameToolbox::stringFromHSV(const HSVValue& value, std::string_view s
 HSVValue GameToolbox::hsvFromString(std::string_view text, std::string_view separators) {
     std::vector<std::string> pieces = splitAtCharacters(text, separators);
     if (pieces.size() < kHsvFields) return {};
-    return {static_cast<float>(parseDouble(pieces[0])), static_cast<float>(parseDouble(pieces[1])),
-            static_cast<float>(parseDouble(pieces[2])), parseFlag(pieces[3]), parseFlag(pieces[4])};
+    bool absoluteSaturation = parseFlag(pieces[3]), absoluteBrightness = parseFlag(pieces[4]);
+    auto share = [](const std::string& text, bool absolute) {
+        return (absolute ? kShareAmountRange : kShareFactorRange).clean(parseDouble(text));
+    };
+    return {kHueRange.clean(parseDouble(pieces[0])), share(pieces[1], absoluteSaturation),
+            share(pieces[2], absoluteBrightness), absoluteSaturation, absoluteBrightness};
 }
 
 engine::Dictionary* GameToolbox::stringSetupToDict(std::string_view text, std::string_view separators) {

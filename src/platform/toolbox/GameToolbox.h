@@ -35,7 +35,8 @@ class GameToolbox {
 
     // Hue, saturation, brightness ("%g") and the two flags (0 or 1) joined by the separator.
     static std::string stringFromHSV(const HSVValue& value, std::string_view separator);
-    // The default value for fewer than five pieces.
+    // The default value for fewer than five pieces. Each number is kept within
+    // what the HSV sliders can set; one that is no number takes the neutral value.
     static HSVValue hsvFromString(std::string_view text, std::string_view separators);
 
     // Pieces alternate key and value, stored as engine strings; null when the

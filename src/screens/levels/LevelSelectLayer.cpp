@@ -29,6 +29,7 @@ namespace screens {
 namespace {
 constexpr int kRecycledPages = 3;
 constexpr int kOverlayZ = 100;
+constexpr int kSideArtZ = ui::VorlScrollLayer::kDotsZ - 1;  // in the scroller
 constexpr engine::Color3B kFirstTint{40, 125, 255};
 constexpr float kBackgroundBleed = 5;
 constexpr float kGroundMaxTop = 128, kGroundBelowMiddle = 110;
@@ -80,14 +81,6 @@ bool LevelSelectLayer::init(int page) {
     topBar->setAnchorPoint({0.5f, 1});
     topBar->setPosition(win.width / 2, director->getScreenTop() + 1);
     addChild(topBar, 1);
-    for (bool right : {false, true}) {
-        engine::Sprite* side = ui::spriteNamed("ZV_sideArt_001.png");
-        side->setAnchorPoint({right ? 1.0f : 0.0f, 0});
-        side->setFlipX(right);
-        side->setPosition(right ? director->getScreenRight() + 1 : director->getScreenLeft() - 1,
-                          director->getScreenBottom() - 1);
-        addChild(side, 1);
-    }
 
     levels_ = engine::Array::create();
     state::OnlineLevelStore* store = state::OnlineLevelStore::sharedState();
@@ -105,6 +98,16 @@ bool LevelSelectLayer::init(int page) {
     // The strip reports every move of its own.
     scrollLayer_->getInternalLayer()->setDelegate(this);
     addChild(scrollLayer_);
+    // The side art frames the pages, but on a narrow screen the row of page
+    // dots reaches into it: it lies between the pages and the dots.
+    for (bool right : {false, true}) {
+        engine::Sprite* side = ui::spriteNamed("ZV_sideArt_001.png");
+        side->setAnchorPoint({right ? 1.0f : 0.0f, 0});
+        side->setFlipX(right);
+        side->setPosition(right ? director->getScreenRight() + 1 : director->getScreenLeft() - 1,
+                          director->getScreenBottom() - 1);
+        scrollLayer_->addChild(side, kSideArtZ);
+    }
 
     if (page == kOfficialLevels) {
         scrollLayer_->instantMoveToPage(kOfficialLevels - 1);

@@ -67,6 +67,7 @@ constexpr float kMusicLabelDrop = 34;
 constexpr float kSliderDrop = 20;
 constexpr float kSfxDrop = 40;
 constexpr float kRecordSetupDelay = 1;
+constexpr const char* kRecordKey = "record";
 constexpr int kPendingZ = 100;
 constexpr const char* kMenuMusic = "menuLoop.mp3";
 
@@ -195,6 +196,13 @@ void OptionsLayer::openAfterExit(Pending layer) {
     exitLayer(nullptr);
 }
 
+void OptionsLayer::willExit() {
+    // The recording check waits for the platform's setup; once the panel
+    // leaves, its answer would land over whatever opens next.
+    unschedule(kRecordKey);
+    busy_ = false;
+}
+
 void OptionsLayer::layerHidden() {
     const OptionsLinks& links = OptionsLinks::get();
     const std::function<ui::OverlayLayer*()>* make = nullptr;
@@ -242,7 +250,7 @@ void OptionsLayer::onRecordReplays(engine::Object*) {
     platform::tellActivity([](platform::Activity& a) { a.setupEveryplay(); });
     game->setDidSetupEveryplay(true);
     busy_ = true;
-    scheduleOnce([this](float) { tryEnableRecord(); }, "record", kRecordSetupDelay);
+    scheduleOnce([this](float) { tryEnableRecord(); }, kRecordKey, kRecordSetupDelay);
 }
 
 void OptionsLayer::tryEnableRecord() {

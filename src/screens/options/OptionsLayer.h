@@ -28,6 +28,7 @@ class OptionsLayer : public ui::ZVDropDownLayer, public ui::FLAlertLayerProtocol
     using ui::ZVDropDownLayer::init;
     bool init() override { return ZVDropDownLayer::init("Settings"); }
     void customSetup() override;
+    void willExit() override;
     void layerHidden() override;
 
     void onAccount(engine::Object*) { openAfterExit(Pending::Account); }

@@ -23,7 +23,7 @@ TutorialPopup* TutorialPopup::create(const std::string& file) {
 }
 
 bool TutorialPopup::init(const std::string& file) {
-    if (!initPopupBase(kDim, false)) return false;
+    if (!initPopupBase(kDim)) return false;
     file_ = file;
     engine::Size win = engine::Director::get()->getWinSize();
     engine::Sprite* picture = engine::Sprite::create(file);

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 #include <array>
-#include <cmath>
 #include <vector>
 
 #include <fmt/format.h>
 
+#include "platform/text/NumberRange.h"
 #include "platform/text/NumberText.h"
 #include "platform/text/StringSplit.h"
 #include "platform/toolbox/GameToolbox.h"
@@ -50,10 +50,12 @@ int intValue(const std::string& text) {
     return static_cast<int>(std::clamp<long>(platform::parseLong(text), INT32_MIN, INT32_MAX));
 }
 
-// Numbers from other players' levels: what is not finite reads as 0.
-float floatValue(const std::string& text) {
-    const double value = platform::parseDouble(text);
-    return std::isfinite(value) ? static_cast<float>(value) : 0.0f;
+// Numbers from other players' levels, kept to what a colour trigger can set:
+// an opacity of 0 to 1 and a fade of up to 99999 s (its field's five characters).
+constexpr platform::NumberRange kOpacityRange{0, 1, 1};
+constexpr platform::NumberRange kFadeTimeRange{0, 99999, 0};
+float realValue(const std::string& text, const platform::NumberRange& range) {
+    return range.clean(platform::parseDouble(text));
 }
 
 void put(std::string& out, Key key, const auto& value) {
@@ -103,15 +105,17 @@ void ColorChannelData::setupFromString(std::string_view text) {
     fromColor = {byteValue(values[FromRed]), byteValue(values[FromGreen]), byteValue(values[FromBlue])};
     toColor = {byteValue(values[ToRed]), byteValue(values[ToGreen]), byteValue(values[ToBlue])};
     playerLink = intValue(values[PlayerLink]);
-    duration = floatValue(values[Duration]);
+    duration = realValue(values[Duration], kFadeTimeRange);
     if (channel == 0) channel = intValue(values[Channel]);
     blending = platform::parseFlag(values[Blending]);
     copyOpacity = platform::parseFlag(values[CopyOpacity]);
-    fromOpacity = platform::parseLong(values[OpacityPresent]) > 0 ? floatValue(values[FromOpacity]) : 1.0f;
-    toOpacity = floatValue(values[ToOpacity]);
+    fromOpacity = platform::parseLong(values[OpacityPresent]) > 0
+                      ? realValue(values[FromOpacity], kOpacityRange)
+                      : 1.0f;
+    toOpacity = realValue(values[ToOpacity], kOpacityRange);
     copiedChannel = intValue(values[CopiedChannel]);
     hsv = platform::GameToolbox::hsvFromString(values[HSV], kHSVSeparator);
-    elapsed = floatValue(values[Elapsed]);
+    elapsed = realValue(values[Elapsed], kFadeTimeRange);
 }
 
 }  // namespace state

@@ -6,6 +6,7 @@
 
 #include <fmt/format.h>
 
+#include "platform/text/NumberRange.h"
 #include "platform/text/NumberText.h"
 #include "platform/toolbox/GameToolbox.h"
 #include "state/levels/ZVGameLevel.h"
@@ -102,10 +103,11 @@ int intValue(const engine::Dictionary* dict, const char* key) {
 bool flag(const engine::Dictionary* dict, const char* key) {
     return platform::parseFlag(text(dict, key));
 }
-// Offsets from other players' levels: what is not finite reads as 0.
-float floatValue(const engine::Dictionary* dict, const char* key) {
-    const double value = platform::parseDouble(text(dict, key));
-    return std::isfinite(value) ? static_cast<float>(value) : 0.0f;
+// The song offset as the song options can type it: five characters of digits
+// and a point, in seconds.
+constexpr platform::NumberRange kSongOffsetRange{0, 99999, 0};
+float realValue(const engine::Dictionary* dict, const char* key, const platform::NumberRange& range) {
+    return range.clean(platform::parseDouble(text(dict, key)));
 }
 // Legacy colour values keep their low 8 bits.
 std::uint8_t lowByte(const engine::Dictionary* dict, const char* key) {
@@ -145,7 +147,7 @@ LevelSettingsObject* LevelSettingsObject::objectFromString(std::string_view head
 LevelSettingsObject* LevelSettingsObject::objectFromDict(const engine::Dictionary* dict) {
     LevelSettingsObject* settings = create();
     if (!settings || !dict) return settings;
-    settings->songOffset_ = floatValue(dict, kSongOffsetKey);
+    settings->songOffset_ = realValue(dict, kSongOffsetKey, kSongOffsetRange);
     settings->songString_ = text(dict, kSongStringKey);
     settings->fadeIn_ = flag(dict, kFadeInKey);
     settings->fadeOut_ = flag(dict, kFadeOutKey);

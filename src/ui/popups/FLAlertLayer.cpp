@@ -67,14 +67,14 @@ FLAlertLayer* FLAlertLayer::create(FLAlertLayerProtocol* delegate, std::string_v
     return create(delegate, title, message, button1, button2, kDefaultAlertWidth);
 }
 
-bool FLAlertLayer::initPopupBase(uint8_t dimOpacity, bool keyboard) {
+bool FLAlertLayer::initPopupBase(uint8_t dimOpacity) {
     if (!LayerColor::init({0, 0, 0, dimOpacity})) return false;
     engine::Director::get()->getTouchDispatcher().incrementForcePrio(kModalPrioSteps);
     prioRaised_ = true;
     setTouchMode(engine::TouchMode::OneByOne);
     setTouchEnabled(true);
     setKeypadEnabled(true);
-    setKeyboardEnabled(keyboard);
+    setKeyboardEnabled(true);
     internalLayer_ = engine::Layer::create();
     addChild(internalLayer_);
     buttonMenu_ = engine::Menu::create();
@@ -84,7 +84,7 @@ bool FLAlertLayer::initPopupBase(uint8_t dimOpacity, bool keyboard) {
 
 bool FLAlertLayer::init(FLAlertLayerProtocol* delegate, std::string_view title, std::string_view message,
                         const char* button1, const char* button2, float width, bool scrolling, float height) {
-    if (!initPopupBase(kPopupDimOpacity, true)) return false;
+    if (!initPopupBase(kPopupDimOpacity)) return false;
     scrollMode_ = scrolling;
     reverseKeyBack_ = false;
     pParent_ = delegate;
@@ -267,6 +267,12 @@ void FLAlertLayer::keyBackClicked() {
 }
 
 void FLAlertLayer::keyDown(int key) {
+    // Space and X press the alert's own buttons; a popup built on the alert
+    // has none of them and closes only through its own handler.
+    if (!btn1_) {
+        LayerColor::keyDown(key);
+        return;
+    }
     if (key == engine::KEY_Space) {
         if (singleButton_) onBtn2(nullptr);
     } else if (key == engine::CONTROLLER_X) {

@@ -8,7 +8,9 @@
 // priority two steps up the order; the popup registers just above it and
 // swallows every touch, handing touches on its buttons to its own menu; the
 // destructor gives the two steps back while the flag is still set. So only
-// the newest popup and the widgets inside it receive touches.
+// the newest popup and the widgets inside it receive touches. Every popup
+// also takes the keys and the back key while it is open, so no key reaches
+// the screen beneath it (Escape and the controller's B act as its back key).
 
 #include <string>
 #include <string_view>
@@ -82,9 +84,9 @@ class FLAlertLayer : public engine::LayerColor {
 
   protected:
     // The first steps of every popup's init: the dim layer, the raised
-    // priority, touch, back key and (optionally) keys, the internal layer and
-    // the button menu. False when the colour layer cannot be made.
-    bool initPopupBase(uint8_t dimOpacity, bool keyboard);
+    // priority, touch, back key and keys, the internal layer and the button
+    // menu. False when the colour layer cannot be made.
+    bool initPopupBase(uint8_t dimOpacity);
     void pressButton(bool button2);
     void finishTouch(engine::Touch* touch, bool cancelled);
 

@@ -17,7 +17,6 @@ using engine::Vec2;
 
 namespace {
 constexpr const char* kDotFrame = "smallDot.png";
-constexpr int kDotZ = 5;
 constexpr float kDotY = 60;
 constexpr float kElasticPeriod = 0.5f;
 constexpr float kDurationScale = 1.2f;
@@ -54,7 +53,7 @@ bool VorlScrollLayer::init(const std::vector<engine::Layer*>& pages, float pages
     for (engine::Layer* page : pages) pageLayers_.emplace_back(page);
     pagesWidthOffset_ = pagesWidthOffset;
     dotBatch_ = engine::Node::create();
-    addChild(dotBatch_, kDotZ);
+    addChild(dotBatch_, kDotsZ);
     updatePages();
     looped_ = looped;
     if (looped_) repositionPagesLooped();
@@ -283,11 +282,15 @@ void VorlScrollLayer::removePageWithNumber(int n) {
     if (n >= 0 && n < static_cast<int>(pageLayers_.size())) removePage(pageLayers_[n]);
 }
 
-void VorlScrollLayer::cancelAndStoleTouch(engine::Touch* touch) {
-    engine::TouchDispatcher& touches = engine::Director::get()->getTouchDispatcher();
+void VorlScrollLayer::cancelTouchForOthers(engine::Touch* touch) {
     stealingTouch_ = true;
-    touches.cancelTouchForOthers(touch, this);
+    engine::Director::get()->getTouchDispatcher().cancelTouchForOthers(touch, this);
     stealingTouch_ = false;
+}
+
+void VorlScrollLayer::cancelAndStoleTouch(engine::Touch* touch) {
+    cancelTouchForOthers(touch);
+    engine::TouchDispatcher& touches = engine::Director::get()->getTouchDispatcher();
     if (!touches.hasClaimed(this, touch)) touches.claimTouch(this, touch);
 }
 
@@ -340,6 +343,9 @@ void VorlScrollLayer::touchEnded(engine::Touch* touch) {
                 --p;
         }
     }
+    // A flick too short to have started a slide still turns the page: the
+    // buttons on the pages must not take its release for a tap as well.
+    if (p != currentScreen_ && touchState_ == 0 && stealTouches_) cancelTouchForOthers(touch);
     moveToPage(p);
 }
 

@@ -47,6 +47,7 @@ class VorlScrollLayer : public engine::Layer {
     static constexpr int kObjectType = 4;
     static constexpr int kPageMoveTag = 2;
     static constexpr float kDotSpacing = 16;
+    static constexpr int kDotsZ = 5;  // the row of dots, above the strip of pages (z 0)
 
     static VorlScrollLayer* create(const std::vector<engine::Layer*>& pages, float pagesWidthOffset,
                                    bool looped, engine::Array* dynamicData = nullptr,
@@ -100,6 +101,9 @@ class VorlScrollLayer : public engine::Layer {
 
   private:
     float pageStep() const { return getContentSize().width - pagesWidthOffset_; }
+    // The buttons on the pages lose the touch (they hear a cancel, not its end).
+    void cancelTouchForOthers(engine::Touch* touch);
+    // The same, and the touch is followed from here on.
     void cancelAndStoleTouch(engine::Touch* touch);
 
     std::vector<engine::Sprite*> dots_;  // children of the dot batch

@@ -15,7 +15,7 @@ constexpr int kMenuZ = 10;
 }
 
 bool FramedPopup::initFrame(const PopupFrame& frame) {
-    if (!initPopupBase(frame.dimOpacity, frame.keyboard)) return false;
+    if (!initPopupBase(frame.dimOpacity)) return false;
     setShowInstant(frame.showInstant);
     engine::Size win = engine::Director::get()->getWinSize();
     Vec2 centre(win.width / 2, win.height / 2);

@@ -31,7 +31,6 @@ struct PopupFrame {
     float closeSizeMult = 2;
     float closeInset = 5;  // the close button's middle from the panel's corner
     bool showInstant = false;
-    bool keyboard = false;
 };
 
 class FramedPopup : public FLAlertLayer {

@@ -151,6 +151,12 @@ TEST_F(PlayAndEditorRun, SmallLevelsFollowOnePath) {
         {"pad and ring", "kA2,0;1,35,2,300,3,2;1,36,2,600,3,75;", {{30, true}, {60, false}}},
         // Into a ship portal, flying up and down in its corridor.
         {"ship corridor", "kA2,0;1,13,2,300,3,45;", {{50, true}, {80, false}, {100, true}, {160, false}}},
+        // Two balls from the start: a press turns both, then they meet and the one in the air turns over.
+        {"dual balls", "kA2,2,kA8,1;", {{40, true}, {42, false}, {90, true}, {92, false}}},
+        // The same in a two-player level: only player 1 turns, and the balls do not bump.
+        {"two-player balls", "kA2,2,kA8,1,kA10,1;", {{40, true}, {42, false}, {90, true}, {92, false}}},
+        // Two waves through a gravity portal: the flip of one does not turn the other.
+        {"dual waves", "kA2,4,kA8,1;1,11,2,300,3,75;", {{20, true}, {70, false}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -1,6 +1,6 @@
-// Every dialog drawn on a hidden surface at 480 x 320 and at 16:9
-// (1280 x 720), one window size per suite, each on a mixed selection. Each
-// picture must use only resources that exist and show something; with
+// Every dialog drawn on a hidden surface at 480 x 320, at 16:9
+// (1280 x 720) and at 4:3 (1024 x 768), one window size per suite, each on
+// a mixed selection. Each picture must use only resources that exist and show something; with
 // ZV_SCREEN_SHOTS set to a folder the pictures are written there for a look.
 
 #include <cstdlib>
@@ -38,6 +38,7 @@ namespace dialogtest {
 namespace {
 
 using testsupport::Small;
+using testsupport::Square;
 using testsupport::Wide;
 
 // Long enough for a popup that scales in to finish.
@@ -103,6 +104,7 @@ class DialogShot : public DialogTest {
 
 using SmallDialogShot = DialogShot<Small>;
 using WideDialogShot = DialogShot<Wide>;
+using SquareDialogShot = DialogShot<Square>;
 
 #define DIALOG_SHOTS(Suite)                                                                   \
     TEST_F(Suite, Colour) {                                                                   \
@@ -220,8 +222,10 @@ using WideDialogShot = DialogShot<Wide>;
 
 DIALOG_SHOTS(SmallDialogShot)
 DIALOG_SHOTS(WideDialogShot)
+DIALOG_SHOTS(SquareDialogShot)
 LEVEL_DIALOG_SHOTS(SmallDialogShot)
 LEVEL_DIALOG_SHOTS(WideDialogShot)
+LEVEL_DIALOG_SHOTS(SquareDialogShot)
 
 }  // namespace
 }  // namespace dialogtest

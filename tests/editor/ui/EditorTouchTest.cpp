@@ -9,6 +9,8 @@
 #include "editor/ui/pause/EditorPauseLayer.h"
 #include "editor/ui/shortcuts/EditorShortcuts.h"
 #include "editor/ui/snapping/PlacementOffsets.h"
+#include "engine/render/ParticleSystem.h"
+#include "gameplay/player/visuals/PlayerVisuals.h"
 #include "state/manager/GameVariable.h"
 #include "ui/buttons/ButtonSprite.h"
 #include "ui/buttons/MenuItemSpriteExtra.h"
@@ -304,6 +306,55 @@ TEST_F(EditorTouchTest, PlaytestTakesTouchesAndReleasesThemWhenStopped) {
     frames(1);
     EXPECT_TRUE(ui_->selection().empty());
     EXPECT_EQ(objects().size(), 0u);
+}
+
+// Stopping a test ends the effects it started: the dust the cube raised
+// while it ran does not go on where it stopped.
+TEST_F(EditorTouchTest, StoppingAPlaytestEndsItsParticles) {
+    game()->setGameVariable(gv::PlaytestMusic, false);
+    key(editor::keys::kEnter);
+    ASSERT_EQ(layer_->getPlayerState(), editor::PlayerState::Playtesting);
+    frames(60);
+    gameplay::PlayerVisuals* p1 = layer_->playtest().pictures().of(1);
+    ASSERT_NE(p1, nullptr);
+    engine::ParticleSystem* dust = p1->particle(gameplay::PlayerParticle::GroundDrag);
+    ASSERT_NE(dust, nullptr);
+    ASSERT_TRUE(dust->isActive()) << "the running cube raises dust";
+    key(editor::keys::kEnter);
+    ASSERT_EQ(layer_->getPlayerState(), editor::PlayerState::Editing);
+    frames(300);
+    for (int i = 0; i < static_cast<int>(gameplay::PlayerParticle::Count); ++i) {
+        engine::ParticleSystem* p = p1->particle(static_cast<gameplay::PlayerParticle>(i));
+        if (!p) continue;
+        EXPECT_FALSE(p->isActive()) << i;
+        EXPECT_EQ(p->getParticleCount(), 0u) << i;
+    }
+}
+
+// Outside the preview a detail part and its pieces are drawn at 0.7 of the
+// object's opacity (filtered out by the editor layer too); the preview shows
+// it as the level does.
+TEST_F(EditorTouchTest, DetailPartsArePalerOutsideThePreview) {
+    game()->setGameVariable(gv::EditorColors, false);
+    layer_->updateEditorMode();
+    GameObject* o = layer_->createObject(1171, {105, 135}, true);
+    engine::Sprite* detail = o->getColorSprite();
+    ASSERT_NE(detail, nullptr);
+    ASSERT_FALSE(detail->getChildren().empty());
+    auto expectDetail = [&](uint8_t objectOpacity, uint8_t detailOpacity, const char* what) {
+        frames(6);  // the visibility pass runs every 0.05 s
+        EXPECT_EQ(o->getOpacity(), objectOpacity) << what;
+        EXPECT_EQ(detail->getOpacity(), detailOpacity) << what;
+        for (engine::Node* piece : detail->getChildren())
+            EXPECT_EQ(piece->getOpacity(), detailOpacity) << what;
+    };
+    expectDetail(255, 178, "editing");
+    layer_->setGroupIDFilter(3);
+    expectDetail(50, 35, "filtered out");
+    layer_->setGroupIDFilter(-1);
+    game()->setGameVariable(gv::EditorColors, true);
+    layer_->updateEditorMode();
+    expectDetail(255, 255, "preview");
 }
 
 TEST_F(EditorTouchTest, CustomObjectPreviewLeavesTheLevelAlone) {

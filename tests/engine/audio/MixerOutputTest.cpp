@@ -72,6 +72,25 @@ TEST_F(MixerFixture, SuspendFreezesPositionsAndResumeCarriesOn) {
     EXPECT_EQ(b.getPositionFrames(), kMixRateLow / 60);
 }
 
+// Going to the background suspends the mixer and then pauses the music: back
+// in front, the paused song stays silent instead of sounding the fade of a
+// pause that nobody heard, and fades in from there once resumed.
+TEST_F(MixerFixture, AChannelPausedWhileSuspendedComesBackSilent) {
+    std::string path = writeTone("t.wav", FileFormat::Wav, kMixRateLow, 2, 5000);
+    Ref<AudioMixer> mixer = makeMixer();
+    Channel song = mixer->play(mixer->cachedSound(path));
+    render(*mixer, 500);
+    mixer->suspend();
+    song.setPaused(true);
+    ASSERT_TRUE(mixer->resume());
+    EXPECT_EQ(peakOf(render(*mixer, 500), 2, 0), 0.0f);
+    EXPECT_EQ(song.getPositionFrames(), 500);
+    song.setPaused(false);
+    std::vector<float> out = render(*mixer, 500);
+    EXPECT_EQ(out[0], 0.0f) << "fades in";
+    EXPECT_GT(peakOf(out, 2, 0), 0.4f);
+}
+
 TEST_F(MixerFixture, WithoutASoundCardTheDeviceOutputRunsSilent) {
     // SDL's dummy driver has no card behind it; it must not pace the mix.
     ASSERT_EQ(setenv("SDL_AUDIODRIVER", "dummy", 1), 0);

@@ -1,6 +1,7 @@
 // Playing in-memory sounds: samples, volume, meter, pause, seek, loop, end
 // notice, effects mixing and the effect cache.
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 
@@ -20,7 +21,8 @@ constexpr int kRate = kMixRateLow;
 
 class Playback : public MixerFixture {
   protected:
-    void SetUp() override { mixer_ = makeMixer({.sampleRate = kRate}); }
+    // Cut at once, so that every mixed sample is the file's own; the fade has a test of its own.
+    void SetUp() override { mixer_ = makeMixer({.sampleRate = kRate, .fadeSeconds = 0}); }
     // A float WAV at the mixer rate, so the mixer's samples are the file's.
     Sound* wav(int channels, int64_t frames) {
         std::string name = "tone" + std::to_string(channels) + "_" + std::to_string(frames) + ".wav";
@@ -84,6 +86,60 @@ TEST_F(Playback, PauseHoldsPositionAndResumeContinuesWithTheNextSample) {
     EXPECT_EQ(next[0], file[200]);
     EXPECT_EQ(next[1], file[201]);
     EXPECT_EQ(channel.getPositionFrames(), 101);
+}
+
+// Every start, pause, resume and stop fades over a few milliseconds instead
+// of jumping; a pause still holds the exact position it came at.
+TEST_F(Playback, StartsPausesResumesAndStopsFadeInsteadOfJumping) {
+    Ref<AudioMixer> mixer = makeMixer({.sampleRate = kRate});
+    const float fadeStep = engine::Voice::fadeStepFor(kRate, engine::Voice::kFadeSeconds);
+    const int fadeFrames = static_cast<int>(std::ceil(1.0f / fadeStep));
+    ASSERT_GT(fadeFrames, 48) << "a few milliseconds";
+    constexpr float kLevel = 0.5f;
+    ASSERT_TRUE(
+        writeSound(dir_.file("level.wav"), FileFormat::Wav, kRate, 1, std::vector<float>(kRate, kLevel)));
+    Sound* sound = mixer->cachedSound(dir_.file("level.wav"));
+    // The largest change from one frame to the next, starting from `before`.
+    auto largestStep = [](const std::vector<float>& out, float before) {
+        float largest = 0;
+        for (std::size_t i = 0; i < out.size(); i += 2) {
+            largest = std::max(largest, std::fabs(out[i] - before));
+            before = out[i];
+        }
+        return largest;
+    };
+    const float smooth = kLevel * fadeStep * 1.01f;
+
+    Channel channel = mixer->play(sound);
+    int ends = 0;
+    channel.setEndCallback([&] { ++ends; });
+    std::vector<float> out = render(*mixer, 400);
+    EXPECT_LE(largestStep(out, 0), smooth) << "start";
+    EXPECT_EQ(out[2 * fadeFrames + 2], kLevel) << "at full level once faded in";
+    EXPECT_EQ(channel.getPositionFrames(), 400);
+
+    channel.setPaused(true);
+    EXPECT_TRUE(channel.isPaused());
+    out = render(*mixer, 400);
+    EXPECT_LE(largestStep(out, kLevel), smooth) << "pause";
+    EXPECT_EQ(out[2 * fadeFrames + 2], 0.0f) << "silent once faded out";
+    EXPECT_EQ(channel.getPositionFrames(), 400) << "the pause holds where it came";
+
+    channel.setPaused(false);
+    out = render(*mixer, 400);
+    EXPECT_LE(largestStep(out, 0), smooth) << "resume";
+    EXPECT_EQ(out.back(), kLevel);
+    EXPECT_EQ(channel.getPositionFrames(), 800);
+
+    channel.stop();
+    EXPECT_FALSE(channel.isPlaying()) << "stopped at once for the caller";
+    out = render(*mixer, 400);
+    EXPECT_LE(largestStep(out, kLevel), smooth) << "stop";
+    EXPECT_EQ(out.back(), 0.0f);
+    mixer->update(0);
+    EXPECT_EQ(ends, 0) << "a stop sends no end notice";
+    // The faded voice is freed: every slot can play again.
+    for (int i = 0; i < AudioMixerConfig{}.channels; ++i) EXPECT_TRUE(mixer->play(sound).isPlaying()) << i;
 }
 
 TEST_F(Playback, SeekLandsOnTheExactFrame) {
@@ -185,6 +241,36 @@ TEST_F(Playback, EffectsMixTogetherAndPauseSeparately) {
     third.stop();
     out = render(*mixer_, 100);
     for (int f = 0; f < 100; ++f) ASSERT_EQ(out[2 * f], m[f + 200]) << f;
+}
+
+// Sounds that stack above full scale are turned down together, not cut flat
+// at the top, and the mix comes back to its own level once they have passed.
+TEST_F(Playback, StackedSoundsAreLimitedNotClipped) {
+    constexpr int kLoud = kRate / 10;
+    std::vector<float> loud(kLoud);
+    for (int f = 0; f < kLoud; ++f) loud[f] = 0.9f * std::sin(2 * 3.14159265f * 441 * f / kRate);
+    ASSERT_TRUE(writeSound(dir_.file("loud.wav"), FileFormat::Wav, kRate, 1, loud));
+    Sound* hit = mixer_->cachedSound(dir_.file("loud.wav"));
+    Sound* song = wav(2, kRate);
+    mixer_->play(song, {.volume = 0.5f});
+    for (int i = 0; i < 3; ++i) mixer_->play(hit);  // three hits on the song: 2.95 at the top
+    std::vector<float> out = render(*mixer_, kRate);
+
+    int atTheTop = 0, flat = 0;
+    float loudest = 0;
+    for (std::size_t i = 0; i < out.size(); ++i) {
+        loudest = std::max(loudest, std::fabs(out[i]));
+        if (std::fabs(out[i]) >= 1.0f) ++atTheTop;
+        if (i >= 2 && std::fabs(out[i]) > 0.9f && out[i] == out[i - 2]) ++flat;  // same side, next frame
+    }
+    EXPECT_EQ(atTheTop, 0);
+    EXPECT_EQ(flat, 0) << "samples cut flat";
+    EXPECT_LT(loudest, engine::MixLimiter::kCeiling);
+    EXPECT_GT(loudest, 0.9f) << "turned down no more than needed";
+
+    // Well after the hits, the song plays at its own level again, sample for sample.
+    std::vector<float> file = tone(kRate, 2, kRate);
+    for (int f = kRate * 3 / 4; f < kRate; ++f) ASSERT_EQ(out[2 * f], file[2 * f] * 0.5f) << f;
 }
 
 TEST_F(Playback, FullMixerReplacesTheOldestEffectButNeverAStream) {

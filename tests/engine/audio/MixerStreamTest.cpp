@@ -27,7 +27,9 @@ class StreamVsMemory : public MixerFixture, public ::testing::WithParamInterface
 
 TEST_P(StreamVsMemory, StreamGivesTheSameSamplesAsTheWholeDecode) {
     const StreamCase& c = GetParam();
-    Ref<AudioMixer> mixer = makeMixer({.sampleRate = kMixRateLow, .streamBufferMs = kSmallBufferMs});
+    // Cut at once: the samples after a seek are compared as they are.
+    Ref<AudioMixer> mixer =
+        makeMixer({.sampleRate = kMixRateLow, .streamBufferMs = kSmallBufferMs, .fadeSeconds = 0});
     // Three seconds: an Ogg file of several pages, so that the last seek
     // below lands inside its last page.
     std::string path = writeTone(c.name, c.format, c.fileRate, c.channels, c.fileRate * 3);
@@ -71,7 +73,8 @@ INSTANTIATE_TEST_SUITE_P(Formats, StreamVsMemory,
 class Streaming : public MixerFixture {
   protected:
     void SetUp() override {
-        mixer_ = makeMixer({.sampleRate = kMixRateLow, .streamBufferMs = kSmallBufferMs});
+        // Cut at once, so that the samples mixed are the file's own.
+        mixer_ = makeMixer({.sampleRate = kMixRateLow, .streamBufferMs = kSmallBufferMs, .fadeSeconds = 0});
         file_ = tone(kMixRateLow, 2, kFrames);
         song_ = mixer_->openSound(writeTone("song.wav", FileFormat::Wav, kMixRateLow, 2, kFrames),
                                   SoundMode::Streamed);
@@ -144,7 +147,13 @@ TEST_F(Streaming, ResamplingKeepsLengthAndPitch) {
     EXPECT_EQ(sound->getLengthFrames(), kMixRateLow);  // one second either way
     std::vector<float> lowRate = tone(kMixRateLow, 1, kMixRateLow);
     const std::vector<float>& got = sound->getSamples();
-    for (int64_t f = 0; f < kMixRateLow; ++f) ASSERT_NEAR(got[f], lowRate[f], 5e-4f) << f;
+    // Away from the edges, where the file starts and ends at once and the
+    // band-limited converter rings faintly (under 1 % of the tone).
+    constexpr int64_t kEdge = 64;
+    for (int64_t f = 0; f < kMixRateLow; ++f) {
+        float tolerance = f < kEdge || f >= kMixRateLow - kEdge ? 0.01f : 5e-4f;
+        ASSERT_NEAR(got[f], lowRate[f], tolerance) << f;
+    }
 }
 
 }  // namespace

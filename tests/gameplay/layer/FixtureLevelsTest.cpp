@@ -382,6 +382,17 @@ TEST_F(FixtureLevelTest, PadsAndRingsLaunchByTheirKind) {
              EXPECT_TRUE(r.end.gravityFlipped);
              EXPECT_LT(r.end.position.y, kOnFloor + 1);
          }},
+        // Taken at the floor within the flip's grace, the floor holds the
+        // cube, and the button held down makes no jump back into it.
+        {"green ring at the floor, held",
+         level({roof, "1,1022,2,340,3,15"}),
+         {{320, 40}},
+         700,
+         false,
+         [](const Outcome& r) {
+             EXPECT_TRUE(r.end.gravityFlipped);
+             EXPECT_FLOAT_EQ(r.end.position.y, 270 - 15);
+         }},
     };
     expectFixtures(rows);
 }

@@ -2,7 +2,10 @@
 // completion, practice checkpoints, start positions, pausing, the song's time
 // and the same run from the same input.
 
+#include <algorithm>
 #include <cmath>
+
+#include <fmt/format.h>
 
 #include "PlayFixture.h"
 #include "engine/nodes/Menu.h"
@@ -256,6 +259,30 @@ TEST_F(PlayTest, ATeleportLiftsTheCubeToItsExitAndTheCubeLivesOn) {
     EXPECT_GT(y(), 180);
     ASSERT_TRUE(runTo(500, 200));
     EXPECT_FALSE(layer->getResetTriggered()) << "the exit is no block to die inside";
+}
+
+TEST_F(PlayTest, ATeleportFarBeyondTheLevelLiftsTheCubeOnlyAsHighAsTheEditorCouldPlaceItsExit) {
+    for (const char* offset : {"1e30", "nan"}) {
+        play(level({fmt::format("1,747,2,300,3,45,54,{}", offset)}));
+        ASSERT_TRUE(runTo(320, 200)) << offset;
+        EXPECT_LE(y(), 135 + 1980) << offset;
+        ASSERT_TRUE(runTo(500, 200)) << offset;
+        EXPECT_FALSE(layer->getResetTriggered()) << offset;
+    }
+}
+
+// A shared text in a letter the level's font lacks: the other letters show,
+// and the gap is noted with the font and the letter.
+TEST_F(PlayTest, ATextsLetterTheFontLacksIsAMissingResource) {
+    play(level({"1,914,2,150,3,45,31,QcOpQg=="}, "kA2,0,kA18,2"));  // "AéB"
+    frames(2);
+    const auto missing = engine::MissingResources::names();
+    EXPECT_NE(std::find(missing.begin(), missing.end(), "glyph:zvFont02.fnt U+00E9"), missing.end());
+    int letters = -1;
+    for (const auto& entry : layer->allObjects())
+        if (entry->object()->getObjectKey() == 914)
+            letters = static_cast<int>(entry->object()->getChildrenCount());
+    EXPECT_EQ(letters, 2);
 }
 
 TEST_F(PlayTest, ACubeJumpsTheSpikeAndReachesTheEnd) {

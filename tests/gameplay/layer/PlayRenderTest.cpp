@@ -195,5 +195,47 @@ TEST_F(PlayRenderTest, ALightningFlashDrawsTheBackgroundAndTheGroundLighter) {
     EXPECT_EQ(layer->backdrop().floor()->getGroundSprite3()->getColor(), (engine::Color3B{0, 255, 0}));
 }
 
+// Numbers a shared level holds beyond its dialogs play as the nearest the
+// editor could set: a colour trigger whose fade time is no number still turns
+// the sky, and a block whose hue turn is 1e40 shows the half turn it is read as.
+TEST_F(PlayRenderTest, ASharedLevelsOddNumbersPlayAsTheEditorCouldHaveSetThem) {
+    const std::string header =
+        "kS38," + channel(1000, 255, 0, 0) + channel(1001, 0, 255, 0) + channel(1004, 0, 255, 0) + ",kA2,0";
+    run(level({"1,29,2,100,3,15,36,1,7,0,8,0,9,255,10,nan", "1,1,2,560,3,165,41,1,43,1e40a1a1a0a0",
+               "1,1,2,600,3,165,41,1,43,180a1a1a0a0"},
+              header));
+    ASSERT_NE(layer, nullptr);
+    directorFrames(150);
+    const engine::Image picture = draw();
+    if (const char* folder = std::getenv("ZV_PLAY_SHOTS"); folder && *folder)
+        picture.savePng(std::string(folder) + "/play_odd_numbers.png");
+    EXPECT_GT(countIn(picture, {0, 120, kWidth, 40}, Hue::Blue), kWidth * 40 * 9 / 10)
+        << "the sky has turned blue, not black";
+
+    // Each block's mean colour over its box, as drawn.
+    std::vector<engine::Color4B> shown;
+    for (const auto& entry : layer->allObjects()) {
+        if (entry->object()->getObjectKey() != 1) continue;
+        const engine::Rect box = screenBox(entry->object());
+        ASSERT_TRUE(engine::Rect(0, 0, kWidth, kHeight).containsPoint({box.getMidX(), box.getMidY()}));
+        int r = 0, g = 0, b = 0, n = 0;
+        for (int y = static_cast<int>(box.getMinY()) + 4; y < static_cast<int>(box.getMaxY()) - 4; ++y)
+            for (int x = static_cast<int>(box.getMinX()) + 4; x < static_cast<int>(box.getMaxX()) - 4; ++x) {
+                const engine::Color4B c = picture.pixel(x, picture.height() - 1 - y);
+                r += c.r, g += c.g, b += c.b, ++n;
+            }
+        ASSERT_GT(n, 0);
+        shown.push_back(
+            {static_cast<uint8_t>(r / n), static_cast<uint8_t>(g / n), static_cast<uint8_t>(b / n), 255});
+    }
+    ASSERT_EQ(shown.size(), 2u);
+    for (auto part : {&engine::Color4B::r, &engine::Color4B::g, &engine::Color4B::b})
+        EXPECT_NEAR(shown[0].*part, shown[1].*part, 3) << "both blocks show the same half turn";
+    EXPECT_GT(shown[0].r, 100) << "green turned half way round is magenta";
+    EXPECT_GT(shown[0].b, 100);
+    EXPECT_LT(shown[0].g, 40);
+    EXPECT_GT(shown[0].b, 200);
+}
+
 }  // namespace
 }  // namespace playtest

@@ -1,9 +1,13 @@
 // The real play layer with its HUD and overlays connected: a touch presses
 // its player, the pause button pauses it under the pause panel and resume
-// continues, and a death without auto-retry shows the retry panel.
+// continues, a death without auto-retry shows the retry panel, and the end
+// and retry panels time the play alone.
 
+#include "engine/render/LabelBMFont.h"
 #include "gameplay/hud/UILayer.h"
 #include "gameplay/layer/PlayFixture.h"
+#include "gameplay/overlays/EndLevelLayer.h"
+#include "gameplay/overlays/OverlayText.h"
 #include "gameplay/overlays/PauseLayer.h"
 #include "gameplay/overlays/PlayLayerBridge.h"
 #include "gameplay/overlays/RetryLevelLayer.h"
@@ -17,16 +21,26 @@ class PlayLayerBridgeTest : public PlayFixture {
   protected:
     void SetUp() override {
         PlayFixture::SetUp();
+        // The blocks and spikes of the timed levels draw their glow.
+        engine::SpriteFrameCache::get()->addSpriteFramesWithFile("ZV_GameSheetGlow.plist");
         gameplay::MusicControl::install(std::make_unique<RecordingMusic>(music_));
         gameplay::installPlayOverlays();
+        open(level({}));
+        layer_->startGame();
+    }
+    // A level of the player's own in the scene, before its start delay has run.
+    void open(const std::string& text) {
+        if (layer_) {
+            layer_->cleanup();
+            layer_->removeFromParent();
+        }
         level_ = state::ZVGameLevel::create();
         level_->setLevelType(state::ZVLevelType::Own);
         level_->setLevelName("Bridge");
-        level_->setLevelString(platform::compressString(level({}), false, 0));
+        level_->setLevelString(platform::compressString(text, false, 0));
         layer_ = gameplay::PlayLayer::create(level_.get());
         scene()->addChild(layer_);
         frames(1);
-        layer_->startGame();
     }
     void TearDown() override {
         gameplay::PlayOverlays::install(nullptr);
@@ -39,6 +53,33 @@ class PlayLayerBridgeTest : public PlayFixture {
         for (const auto& child : parent->getChildren())
             if (auto* t = dynamic_cast<T*>(child.get())) return t;
         return nullptr;
+    }
+
+    // Plays frames until a panel of type T is on the layer, counting the
+    // frames in which the player was drawn running on before the end.
+    template <class T>
+    T* playUntilPanel(int& runningFrames) {
+        for (int i = 0; i < 60 * 30; ++i) {
+            const float x = layer_->getPlayer()->getPositionX();
+            const bool ended = layer_->getEndTriggered();
+            frames(1);
+            if (!ended && layer_->getPlayer()->getPositionX() > x) ++runningFrames;
+            if (T* panel = find<T>(layer_)) return panel;
+        }
+        return nullptr;
+    }
+    static std::string timeLine(engine::Node* panel) {
+        for (const auto& child : panel->getChildren())
+            if (auto* label = dynamic_cast<engine::LabelBMFont*>(child.get()))
+                if (label->getString().starts_with("Time: ")) return label->getString();
+        return "no time line";
+    }
+    // The line for whole seconds of running, checked to lie well inside a
+    // second so that a frame either way cannot change it.
+    static std::string expectedTime(int runningFrames) {
+        EXPECT_GT(runningFrames % 60, 10);
+        EXPECT_LT(runningFrames % 60, 50);
+        return "Time: " + gameplay::formatPlayTime(runningFrames / 60);
     }
 
     MusicLog music_;
@@ -77,6 +118,39 @@ TEST_F(PlayLayerBridgeTest, ADeathWithoutAutoRetryShowsTheRetryPanel) {
     EXPECT_EQ(find<gameplay::RetryLevelLayer>(layer_), nullptr);
     EXPECT_FALSE(layer_->getResetTriggered());
     EXPECT_TRUE(hud()->getPauseButton()->isEnabled());
+}
+
+// Not the second before the start, a pause, the wait before the panel or
+// the time it stays up: the end panel counts the running from the start to
+// the end, the retry panel every attempt's running to its death.
+TEST_F(PlayLayerBridgeTest, TheEndAndRetryPanelsTimeOnlyThePlay) {
+    open(level({"1,1,2,2000,3,300"}));  // far and high: the level ends at x 2340
+    int running = 0;
+    for (int i = 0; i < 60 * 4 && layer_->getPlayer()->getPositionX() < 1000; ++i) {
+        const float x = layer_->getPlayer()->getPositionX();
+        frames(1);
+        if (layer_->getPlayer()->getPositionX() > x) ++running;
+    }
+    tap(centreOf(hud()->getPauseButton()));
+    ASSERT_TRUE(layer_->isPaused());
+    frames(60 * 2);
+    tap(centreOf(find<gameplay::PauseLayer>(scene())->getActionMenu()->getChildren()[1].get()));
+    ASSERT_FALSE(layer_->isPaused());
+    gameplay::EndLevelLayer* end = playUntilPanel<gameplay::EndLevelLayer>(running);
+    ASSERT_NE(end, nullptr);
+    EXPECT_EQ(timeLine(end->getInternalLayer()), expectedTime(running));
+
+    game()->setGameVariable(state::GameVariable::AutoRetry, false);
+    open(level({"1,8,2,1055,3,15"}));  // a spike
+    running = 0;
+    for (int attempt = 1; attempt <= 2; ++attempt) {
+        SCOPED_TRACE(attempt);
+        gameplay::RetryLevelLayer* retry = playUntilPanel<gameplay::RetryLevelLayer>(running);
+        ASSERT_NE(retry, nullptr);
+        EXPECT_EQ(timeLine(retry->getInternalLayer()), expectedTime(running));
+        frames(60 * 2);  // read before retrying
+        tap(centreOf(retry->getButtonMenu()->getChildren()[0].get()));
+    }
 }
 
 }  // namespace

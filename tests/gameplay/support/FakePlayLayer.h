@@ -68,7 +68,7 @@ class FakePlayLayer : public engine::Layer, public gameplay::PlayLayerHost {
     state::ZVGameLevel* getLevel() const override { return level_.get(); }
     int getAttempts() const override { return attempts; }
     int getJumps() const override { return jumps; }
-    double getClkTimer() const override { return clock; }
+    double getPlayTime() const override { return clock; }
     int getLastRunPercent() const override { return lastPercent; }
     bool hasItem(int coin) const override {
         for (int c : coinsThisRun)

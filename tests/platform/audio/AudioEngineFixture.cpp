@@ -32,6 +32,8 @@ int formatCode(FileKind kind) {
 void AudioEngineFixture::SetUp() {
     platform::FileOperation::setResourcePath(dir_.path().string());
     platform::FMODAudioEngine::setMixerOutput(engine::AudioOutput::Manual);
+    // The ramps tell their position by their samples, which a fade would scale.
+    platform::FMODAudioEngine::setMixerFade(0);
     platform::installGameVariables(&variables_);
     engine::MissingResources::clear();
 }
@@ -42,6 +44,7 @@ void AudioEngineFixture::TearDown() {
     engine::ReleasePool::get().drain();
     platform::installGameVariables(nullptr);
     platform::FMODAudioEngine::setMixerOutput(engine::AudioOutput::Device);
+    platform::FMODAudioEngine::setMixerFade(engine::Voice::kFadeSeconds);
     platform::FileOperation::setResourcePath("");
     if (!expectMissing_) {
         EXPECT_TRUE(engine::MissingResources::list().empty());

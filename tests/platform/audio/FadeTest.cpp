@@ -1,5 +1,5 @@
-// Music fades, read off the mixed samples of a full-scale square wave (whose
-// peak is the channel's volume).
+// Music fades, read off the mixed samples of a half-scale square wave (whose
+// peak is half the channel's volume, below where the mix's limiter begins).
 
 #include <gtest/gtest.h>
 
@@ -12,11 +12,12 @@ class FadeTest : public AudioEngineFixture {
   protected:
     void SetUp() override {
         AudioEngineFixture::SetUp();
-        writeBlocks("loud.wav", {1.0f}, 10 * kRate);
+        writeBlocks("loud.wav", {kLevel}, 10 * kRate);
         audio_ = makeEngine();
     }
     // The volume heard over the next 10 ms.
-    float heard() { return renderPeak(10 * kFramesPerMs); }
+    float heard() { return renderPeak(10 * kFramesPerMs) / kLevel; }
+    static constexpr float kLevel = 0.5f;
 };
 
 TEST_F(FadeTest, FadesStepByAShareOfTheMusicVolumeUntilTheyArrive) {

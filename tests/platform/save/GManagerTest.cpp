@@ -2,10 +2,12 @@
 
 #include <gtest/gtest.h>
 #include <zlib.h>
+#include <algorithm>
 #include <cerrno>
 #include <filesystem>
 #include <fstream>
 
+#include "engine/base/GameLog.h"
 #include "platform/DataFolderFixture.h"
 #include "platform/codec/Compression.h"
 #include "platform/document/DS_Dictionary.h"
@@ -186,6 +188,10 @@ TEST_F(SaveFileTest, DamagedMainFileFallsBackToBackup) {
         {"truncated", [](const std::string& path) { writeBytes(path, readBytes(path).substr(0, 40)); }},
         {"empty", [](const std::string& path) { writeBytes(path, ""); }},
         {"missing", [](const std::string& path) { std::filesystem::remove(path); }},
+        // Well-formed documents that are no save count as damaged too.
+        {"other XML", [](const std::string& path) { writeBytes(path, "<a/>"); }},
+        {"list without its dictionary",
+         [](const std::string& path) { writeBytes(path, "<plist version=\"1.0\"/>"); }},
     };
     for (const auto& [name, damage] : damages) {
         SCOPED_TRACE(name);
@@ -201,12 +207,65 @@ TEST_F(SaveFileTest, DamagedMainFileFallsBackToBackup) {
     }
 }
 
-TEST_F(SaveFileTest, NothingReadableStartsFresh) {
+TEST_F(SaveFileTest, SaveAfterAFallbackKeepsTheGoodCopy) {
+    // Whether or not the copy could be put back under the main name, the file
+    // that did not load never becomes the ".bak".
+    for (bool copyFails : {false, true}) {
+        SCOPED_TRACE(copyFails ? "copy fails" : "copy succeeds");
+        saveTwice();
+        const std::string goodCopy = readBytes(backupPath());
+        writeBytes(mainPath(), "<a/>");
+        if (copyFails) FileOperation::writeCalls().fsync = [](int) { return -1; };
+        auto manager = makeManager();
+        FileOperation::resetWriteCalls();
+        EXPECT_EQ(manager->value, 1);
+        EXPECT_EQ(readBytes(mainPath()), copyFails ? "<a/>" : goodCopy);
+
+        manager->value = 3;
+        ASSERT_TRUE(manager->save());
+        EXPECT_EQ(readBytes(backupPath()), goodCopy);
+        EXPECT_EQ(makeManager()->value, 3);
+        std::filesystem::remove(mainPath());
+        EXPECT_EQ(makeManager()->value, 1) << "the copy still loads alone";
+        std::filesystem::remove(backupPath());
+    }
+}
+
+TEST_F(SaveFileTest, NothingReadableStartsFreshAndKeepsTheFilesAside) {
+    const std::string logFolder = file("log");
+    engine::GameLog::setFolder(logFolder);
     writeBytes(mainPath(), "junk");
-    writeBytes(backupPath(), "junk");
+    writeBytes(backupPath(), "<plist/>");
     auto manager = makeManager();
+    engine::GameLog::setFolder("");
     EXPECT_EQ(manager->firstLoads, 1);
     EXPECT_EQ(manager->loads, 0);
+    EXPECT_FALSE(std::filesystem::exists(mainPath()));
+    EXPECT_FALSE(std::filesystem::exists(backupPath()));
+
+    std::vector<std::string> kept;
+    for (const auto& entry : std::filesystem::directory_iterator(folder_.path()))
+        if (entry.path().filename().string().find(".unreadable-") != std::string::npos)
+            kept.push_back(entry.path().filename().string());
+    // In reverse order, the main file's name comes first.
+    std::sort(kept.begin(), kept.end(), std::greater<>());
+    ASSERT_EQ(kept.size(), 2u);
+    EXPECT_EQ(kept[0].rfind(std::string(kSaveName) + ".unreadable-", 0), 0u) << kept[0];
+    EXPECT_EQ(readBytes(file(kept[0])), "junk");
+    EXPECT_EQ(kept[1].rfind(std::string(kSaveName) + ".bak.unreadable-", 0), 0u) << kept[1];
+    EXPECT_EQ(readBytes(file(kept[1])), "<plist/>");
+
+    std::string log = readBytes(logFolder + "/zarvix.log");
+    EXPECT_EQ(std::count(log.begin(), log.end(), '\n'), 1) << log;
+    EXPECT_NE(log.find("save: TestSave.dat and TestSave.dat.bak did not load; starting a fresh game, the "
+                       "unreadable files kept as " +
+                       kept[0] + " and " + kept[1]),
+              std::string::npos)
+        << log;
+
+    manager->value = 4;
+    ASSERT_TRUE(manager->save());
+    EXPECT_EQ(readBytes(file(kept[0])), "junk") << "a new save leaves the kept files alone";
 }
 
 TEST_F(SaveFileTest, FailedWriteLosesNothingAndReportsFailure) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "engine/net/HttpResponse.h"
 #include "engine/render/Sprite.h"
 #include "platform/text/StringSplit.h"
@@ -26,10 +28,13 @@ std::vector<std::string> texts(engine::Array* array) {
 TEST_F(GameToolboxTest, HsvTextRoundTrips) {
     EXPECT_EQ(GameToolbox::stringFromHSV(HSVValue{}, "a"), "0a1a1a0a0");
     EXPECT_EQ(GameToolbox::hsvFromString("0a1a1a0a0", "a"), HSVValue{});
-    HSVValue shifted{-30.5f, 0.25f, -0.5f, true, false};
-    EXPECT_EQ(GameToolbox::stringFromHSV(shifted, "a"), "-30.5a0.25a-0.5a1a0");
-    EXPECT_EQ(GameToolbox::hsvFromString("-30.5a0.25a-0.5a1a0", "a"), shifted);
+    HSVValue shifted{-30.5f, 0.25f, -0.5f, true, true};
+    EXPECT_EQ(GameToolbox::stringFromHSV(shifted, "a"), "-30.5a0.25a-0.5a1a1");
+    EXPECT_EQ(GameToolbox::hsvFromString("-30.5a0.25a-0.5a1a1", "a"), shifted);
     EXPECT_EQ(GameToolbox::hsvFromString("10a2a2a1", "a"), HSVValue{}) << "four pieces";
+    // Within what the sliders set: half a turn, a factor of 0 to 2, an amount of -1 to 1.
+    EXPECT_EQ(GameToolbox::hsvFromString("1e40a9a-9a0a1", "a"), (HSVValue{180, 2, -1, false, true}));
+    EXPECT_EQ(GameToolbox::hsvFromString("-infa-9a-infa1a1", "a"), (HSVValue{0, -1, 0, true, true}));
     EXPECT_EQ(GameToolbox::hsvFromString("", "a"), HSVValue{});
     HSVValue flags = GameToolbox::hsvFromString("0,1,1,false,2", ",");
     EXPECT_FALSE(flags.absoluteSaturation);
@@ -61,6 +66,15 @@ TEST_F(GameToolboxTest, ColourTransforms) {
     };
     EXPECT_EQ(shifted(400.5f), shifted(40));
     EXPECT_NE(shifted(40.5f), shifted(40));
+    // However many turns a hue holds (an int would overflow), and a hue that
+    // is no number leaves the colour as it is.
+    EXPECT_EQ(shifted(360.0f * (1 << 30)), red);
+    EXPECT_EQ(shifted(-360.0f * (1 << 30)), red);
+    EXPECT_EQ(shifted(std::numeric_limits<float>::quiet_NaN()), red);
+    EXPECT_EQ(shifted(std::numeric_limits<float>::infinity()), red);
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    EXPECT_EQ(GameToolbox::transformColor({200, 100, 50}, HSVValue{0, nan, nan, false, true}),
+              GameToolbox::transformColor({200, 100, 50}, HSVValue{0, 1, 0, false, true}));
     // The short form adds both amounts.
     EXPECT_EQ(GameToolbox::transformColor({200, 100, 50}, 0, 0, -1), (Color3B{0, 0, 0}));
 }

@@ -125,6 +125,7 @@ bool ColorSelectPopup::init(objects::EffectGameObject* single, const std::vector
     DialogSpec spec;
     spec.title = "Select Color";
     spec.titleScale = 0.9f;
+    spec.titleInset = 19;  // the large title stays clear of the panel's rim
     spec.size = {450, 300};
     spec.dimOpacity = 150;
     spec.helpTitle = "Color Effect help";

@@ -86,10 +86,10 @@ bool ConfigureHSVWidget::init(const platform::HSVValue& value, bool noBackground
         menu_->addChild(box);
         (which == kSaturation ? satBox_ : briBox_) = box;
     }
-    ui::MenuItemSpriteExtra* reset = ui::MenuItemSpriteExtra::create(
-        ui::spriteNamed("ZV_resetBtn_001.png"), nullptr, [this](engine::Object*) { onReset(); });
-    reset->setPosition(kResetAt);
-    menu_->addChild(reset);
+    reset_ = ui::MenuItemSpriteExtra::create(ui::spriteNamed("ZV_resetBtn_001.png"), nullptr,
+                                             [this](engine::Object*) { onReset(); });
+    reset_->setPosition(kResetAt);
+    menu_->addChild(reset_);
 
     value_ = value;
     if (value.hue == kMixedHSV.hue) {

@@ -35,6 +35,7 @@ class ConfigureHSVWidget : public engine::Node {
     ui::Slider* getSlider(int which) const { return sliders_[which]; }
     engine::LabelBMFont* getLabel(int which) const { return labels_[which]; }
     ui::MenuItemToggler* getAbsoluteBox(int which) const { return which == kSaturation ? satBox_ : briBox_; }
+    ui::MenuItemSpriteExtra* getResetButton() const { return reset_; }
 
     static constexpr int kHue = 0, kSaturation = 1, kBrightness = 2;
 
@@ -48,6 +49,7 @@ class ConfigureHSVWidget : public engine::Node {
     ui::Slider* sliders_[3] = {};
     ui::MenuItemToggler* satBox_ = nullptr;
     ui::MenuItemToggler* briBox_ = nullptr;
+    ui::MenuItemSpriteExtra* reset_ = nullptr;
     engine::Menu* menu_ = nullptr;
 };
 

@@ -25,7 +25,6 @@ constexpr float kCheckTouchMult = 1.5f;
 constexpr float kCaptionGap = 6;
 constexpr float kArrowTouchMult = 2;
 constexpr float kOffsetSeconds = 0.2f;
-constexpr float kHelpInset = 22;
 constexpr float kHelpScale = 0.8f;
 constexpr int kOkWidth = 40;
 constexpr float kOkScale = 0.8f;
@@ -51,10 +50,12 @@ bool DialogPopup::initDialog(const DialogSpec& spec) {
 
     addTextButton("OK", {0, -spec.size.height / 2 + spec.okInset}, kOkWidth, kOkScale, "goldFont.fnt",
                   "ZV_button_01.png", kOkHeight, [this] { onClose(nullptr); });
+    if (spec.panelDrop != 0) getPanel()->setPositionY(getPanel()->getPositionY() - spec.panelDrop);
     if (!spec.helpText.empty()) {
         ui::InfoAlertButton* help = ui::InfoAlertButton::create(spec.helpTitle, spec.helpText, kHelpScale);
-        float x = spec.size.width / 2 - kHelpInset;
-        help->setPosition(menuPoint({spec.helpOnLeft ? -x : x, spec.size.height / 2 - kHelpInset}));
+        float x = spec.size.width / 2 - spec.helpInset;
+        help->setPosition(
+            menuPoint({spec.helpOnLeft ? -x : x, spec.size.height / 2 - spec.helpInset - spec.panelDrop}));
         buttonMenu_->addChild(help);
     }
     return true;

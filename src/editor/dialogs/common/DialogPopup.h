@@ -38,6 +38,8 @@ struct DialogSpec {
     std::string helpTitle = "Help";
     std::string helpText;
     bool helpOnLeft = true;
+    float helpInset = 22;     // from the panel's top and side edges to the help button's middle
+    float panelDrop = 0;      // how far the panel and its help button stand below the window's centre
     float okInset = 24;       // from the panel's bottom edge to the "OK" button's middle
     bool showInstant = true;  // false: the panel scales in
 };

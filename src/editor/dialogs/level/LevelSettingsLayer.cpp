@@ -50,13 +50,15 @@ constexpr Vec2 kSpeedLabelAt{-180, 128};
 constexpr float kSpeedGap = 40, kSpeedScale = 0.5f, kSpeedTouchMult = 1.5f;
 constexpr uint8_t kOtherSpeedOpacity = 85;
 
-// The right column: captions end at kRightX, their controls stand beside them.
-constexpr float kRightX = 195, kControlGap = 18;
+// The right column: captions end at kRightX, their controls stand beside
+// them, clear of the panel's rim.
+constexpr float kRightX = 190, kControlGap = 18;
 constexpr float kArtY = 128, kArtRowGap = 30, kArtIconScale = 0.5f;
 constexpr float kToggleY = 62, kToggleRowGap = 28, kFontY = -45;
 
 constexpr Vec2 kTwoPlayerAt{-185, -62};
-constexpr float kFlipShift = 30;  // its caption is wider
+constexpr Vec2 kTwoPlayerInfo{27, -10};  // beside "Mode:", clear of the caption above and the song box
+constexpr float kFlipShift = 30;         // its caption is wider
 constexpr Vec2 kSongBoxAt{0, -70};
 constexpr engine::Size kSongBox{300, 90};
 constexpr float kSongArrowGap = 120, kSongLabelWidth = 200;
@@ -123,8 +125,8 @@ bool LevelSettingsLayer::init(state::LevelSettingsObject* settings) {
         addLabel("Mode:", "goldFont.fnt", 0.45f, kTwoPlayerAt - Vec2(0, 7));
         lastBox_ = addCheck({"", kTwoPlayerAt - Vec2(0, kToggleRowGap + 7), settings_->getTwoPlayerMode()},
                             [this] { pressTwoPlayer(); });
-        auto* info =
-            addArrow("ZV_infoIcon_001.png", kTwoPlayerAt + Vec2(35, 7), 0.6f, [this] { onTwoPlayerInfo(); });
+        auto* info = addArrow("ZV_infoIcon_001.png", kTwoPlayerAt + kTwoPlayerInfo, 0.6f,
+                              [this] { onTwoPlayerInfo(); });
         info->setSizeMult(2);
     }
     selectMode(settings_->getStartMode());

@@ -25,7 +25,7 @@ bool SelectFontLayer::init(state::LevelSettingsObject* settings) {
     DialogSpec spec;
     spec.title = "Select Font";
     spec.titleScale = 0.8f;
-    spec.titleInset = 16;
+    spec.titleInset = 18;  // clear of the panel's rim
     spec.size = {300, 200};
     spec.helpText = "Choose a font that will be used in this level.\nYou can only use one font at a time.";
     if (!initDialog(spec)) return false;

@@ -49,7 +49,11 @@ constexpr const char* kTextChars =
 constexpr int kTextLimit = 20;
 constexpr float kModeY = 72, kTextY = 40;
 constexpr float kResetX = 30, kSplitX = -30;
-constexpr float kSideMargin = 40;
+// Copy, Paste and Browse: a column right of the panel where the window has
+// room for it, else a row above the panel.
+constexpr engine::Size kPanel{360, 240};
+constexpr float kSideColumnX = 215, kCopyY = 75, kPasteY = 44, kBrowseY = -110;
+constexpr float kSideGap = 4, kSideRowHeight = 25;
 
 constexpr const char* kHelp =
     "<cg>Select color channel to use for this object(s).</c>\n<cy>Edit the selected channel in the bottom "
@@ -80,13 +84,13 @@ bool CustomizeObjectLayer::init(objects::GameObject* single, const std::vector<o
     targets_ = EditedTargets<objects::GameObject>(single, single ? list : colourable(list));
     DialogSpec spec;
     spec.title = "Base Color";
-    spec.size = {360, 240};
+    spec.size = kPanel;
     spec.titleInset = 25 + kDrop;
     spec.okInset = 24 - kDrop;
     spec.helpText = kHelp;
     spec.helpOnLeft = false;
+    spec.panelDrop = kDrop;
     if (targets_.empty() || !initDialog(spec)) return false;
-    getPanel()->setPositionY(getPanel()->getPositionY() - kDrop);
     writing_ = true;
     hasBase_ = targets_.any([](auto& o) { return o.getRelativeSpriteColor(kBase) != nullptr; });
     hasDetail_ = targets_.any([](auto& o) { return o.getRelativeSpriteColor(kDetail) != nullptr; });
@@ -147,21 +151,21 @@ bool CustomizeObjectLayer::init(objects::GameObject* single, const std::vector<o
 
     // Beside the panel: the colour clipboard, the pages, and the "+" channel.
     engine::Size win = engine::Director::get()->getWinSize();
-    // Narrow (4:3) windows pull the column in far enough that its widest button stays on screen.
-    float sideX = std::min(win.width / 2 - kSideMargin, 215.0f);
     if (targets_.single()) {
-        copyButton_ = addTextButton("Copy", at(sideX, 75), 0, 0.5f, "goldFont.fnt", "ZV_button_04.png", 25,
+        copyButton_ = addTextButton("Copy", at(0, 0), 0, 0.5f, "goldFont.fnt", "ZV_button_04.png", 25,
                                     [this] { onCopy(); });
         colorNodes_.push_back(copyButton_);
     }
     LevelEditorLayer* editor = runningEditor();
     if (targets_.single() || (editor && editor->canPasteState())) {
-        pasteButton_ = addTextButton("Paste", at(sideX, 44), 0, 0.5f, "goldFont.fnt", "ZV_button_04.png", 25,
+        pasteButton_ = addTextButton("Paste", at(0, 0), 0, 0.5f, "goldFont.fnt", "ZV_button_04.png", 25,
                                      [this] { onPaste(); });
         colorNodes_.push_back(pasteButton_);
     }
-    colorNodes_.push_back(addTextButton("Browse", at(sideX, -110), 0, 0.5f, "goldFont.fnt",
-                                        "ZV_button_04.png", 25, [this] { onBrowse(); }));
+    browseButton_ = addTextButton("Browse", at(0, 0), 0, 0.5f, "goldFont.fnt", "ZV_button_04.png", 25,
+                                  [this] { onBrowse(); });
+    colorNodes_.push_back(browseButton_);
+    placeSideButtons(win);
     FieldSpec plus;
     plus.at = at(win.width / 2 - 30, -35);
     plus.size = {100, 40};
@@ -296,6 +300,31 @@ void CustomizeObjectLayer::chooseChannel(int channel) {
 
 void CustomizeObjectLayer::onNextFree() {
     if (LevelEditorLayer* editor = runningEditor()) chooseChannel(editor->getNextColorChannel());
+}
+
+void CustomizeObjectLayer::placeSideButtons(engine::Size win) {
+    std::vector<ui::MenuItemSpriteExtra*> side;
+    for (ui::MenuItemSpriteExtra* b : {copyButton_, pasteButton_, browseButton_})
+        if (b) side.push_back(b);
+    float widest = 0;
+    for (ui::MenuItemSpriteExtra* b : side) widest = std::max(widest, b->getContentSize().width);
+    const float room = win.width / 2 - kPanel.width / 2;
+    if (room >= widest + 2 * kSideGap) {
+        // A column right of the panel, as far out as the window lets it stand.
+        const float x = std::min(win.width / 2 - kSideGap - widest / 2, kSideColumnX);
+        if (copyButton_) copyButton_->setPosition(menuPoint(at(x, kCopyY)));
+        if (pasteButton_) pasteButton_->setPosition(menuPoint(at(x, kPasteY)));
+        browseButton_->setPosition(menuPoint(at(x, kBrowseY)));
+        return;
+    }
+    // No room beside the panel (480 x 320, 4:3): a row along the panel's top
+    // edge, outside it, ending at its right corner.
+    float right = kPanel.width / 2;
+    for (auto it = side.rbegin(); it != side.rend(); ++it) {
+        const float w = (*it)->getContentSize().width;
+        (*it)->setPosition(menuPoint(at(right - w / 2, kPanel.height / 2 + kSideGap + kSideRowHeight / 2)));
+        right -= w + kSideGap;
+    }
 }
 
 void CustomizeObjectLayer::onBrowse() {

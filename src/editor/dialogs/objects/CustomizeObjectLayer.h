@@ -77,6 +77,8 @@ class CustomizeObjectLayer : public DialogPopup,
   private:
     template <class F>
     void eachRecord(int part, F f) const;
+    // Copy, Paste and Browse beside the panel, or above it in a narrow window.
+    void placeSideButtons(engine::Size win);
     void writeChannel(int channel);
     void chooseChannel(int channel);
     void refresh();
@@ -98,6 +100,7 @@ class CustomizeObjectLayer : public DialogPopup,
     std::vector<std::pair<int, ui::MenuItemSpriteExtra*>> channelButtons_;
     ui::MenuItemSpriteExtra* copyButton_ = nullptr;
     ui::MenuItemSpriteExtra* pasteButton_ = nullptr;
+    ui::MenuItemSpriteExtra* browseButton_ = nullptr;
     ui::TextInputNode* plusField_ = nullptr;
     std::vector<engine::Node*> plusNodes_;  // the field, its box and arrows
     ui::TextInputNode* textField_ = nullptr;

@@ -72,6 +72,7 @@ bool SetGroupIDLayer::init(objects::GameObject* single, const std::vector<object
     spec.dimOpacity = 200;
     spec.okInset = 23;
     spec.helpOnLeft = false;
+    spec.helpInset = 16;  // in the corner, clear of the "Z Order" caption beside it
     spec.helpText =
         "<cg>Editor L1, L2 places the object on an editor layer.</c>\n<cy>Z-order changes the draw order of "
         "the "

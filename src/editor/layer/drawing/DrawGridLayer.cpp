@@ -174,11 +174,12 @@ void DrawGridLayer::draw(engine::RenderContext& ctx, const engine::AffineTransfo
     GridPicture pic = picture(v, gm->getGameVariable(state::GameVariable::EditorGrid),
                               gm->getGameVariable(state::GameVariable::EditorGround),
                               gm->getGameVariable(state::GameVariable::TriggerLines) && !playing);
+    // Widths are in pixels of the screen, as at zoom 1, whatever the zoom.
     engine::Primitives draw(ctx, nodeToWorld);
     auto lines = [&](const std::vector<engine::Vec2>& points, engine::Color4B colour, float width) {
         if (points.empty()) return;
         draw.setColor(colour);
-        draw.setLineWidth(width);
+        draw.setScreenLineWidth(width);
         draw.drawLines(points.data(), points.size());
     };
     auto verticalAt = [&](float x, engine::Color4B colour, float width) {
@@ -214,7 +215,7 @@ void DrawGridLayer::draw(engine::RenderContext& ctx, const engine::AffineTransfo
         auto [first, end] = trailWindow(points, v.left, v.right);
         if (end - first < 2) return;
         draw.setColor(colour);
-        draw.setLineWidth(2);
+        draw.setScreenLineWidth(2);
         draw.drawPoly(points.data() + first, end - first, false);
     };
     trail(trail1_, {50, 255, 50, 255});
@@ -235,7 +236,6 @@ void DrawGridLayer::draw(engine::RenderContext& ctx, const engine::AffineTransfo
             lines(band, {255, 175, 50, 255}, 2);
         }
     }
-    draw.setLineWidth(1);
 }
 
 }  // namespace editor

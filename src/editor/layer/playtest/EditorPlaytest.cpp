@@ -11,6 +11,7 @@
 #include "gameplay/layer/PlayLayer.h"
 #include "gameplay/layer/collision/CollisionPass.h"
 #include "gameplay/layer/corridor/Corridor.h"
+#include "gameplay/layer/dual/DualRules.h"
 #include "gameplay/layer/music/PlayMusic.h"
 #include "objects/kinds/StartPosObject.h"
 #include "objects/kinds/TeleportPortalObject.h"
@@ -24,8 +25,6 @@ namespace {
 using gameplay::PlayerObject;
 using objects::GameObject;
 using objects::GameObjectType;
-
-constexpr float kBandFloor = 90;
 
 struct StartSpeed {
     int index;
@@ -55,8 +54,6 @@ constexpr float kCameraFloor = -30;
 constexpr float kGroundLineY = 105;
 constexpr float kCameraLead = 75, kFloorViewMargin = 90;
 constexpr float kBandDivisor = 20, kGroundDivisor = 10;
-// Two balls touch when their centres are closer than their radii (15 at full size) and this margin.
-constexpr float kBallRadius = 15, kBallMargin = 5;
 
 }  // namespace
 
@@ -246,7 +243,17 @@ void EditorPlaytest::showPictures(bool shown) {
             v->syncPosition(layer_.getPlayer()->motion());
         }
     }
-    if (!shown) pictures_.showPlayer2(false, layer_.getPlayer2()->motion());
+    if (shown) return;
+    pictures_.showPlayer2(false, layer_.getPlayer2()->motion());
+    // The particles and trails live in the game layer, beside the hidden
+    // pictures: they end with the test instead of running on where it stopped.
+    for (int player : {1, 2})
+        if (gameplay::PlayerVisuals* v = pictures_.of(player)) {
+            v->resetAllParticles();
+            v->deactivateStreak();
+            v->resetStreak();
+            v->toggleGhostEffect(0);
+        }
 }
 
 void EditorPlaytest::playerEvent(gameplay::PlayerMotion& motion, gameplay::PlayerEvent event) {
@@ -254,14 +261,15 @@ void EditorPlaytest::playerEvent(gameplay::PlayerMotion& motion, gameplay::Playe
 }
 
 void EditorPlaytest::dualBallBump() {
-    if (!dualMode_) return;
-    gameplay::PlayerMotion& a = layer_.getPlayer()->motion();
-    gameplay::PlayerMotion& b = layer_.getPlayer2()->motion();
-    if (!a.rollMode || !b.rollMode || a.gravityFlipped != b.gravityFlipped) return;
-    if (std::abs(a.position.y - b.position.y) >= (a.playerScale + b.playerScale) * kBallRadius + kBallMargin)
-        return;
-    if (!a.onGround && !b.onGround) return;
-    (a.onGround ? b : a).hardFlipGravity(*this);
+    if (!dualMode_ || twoPlayerLevel()) return;
+    if (gameplay::PlayerMotion* turning =
+            gameplay::dualBallToTurn(layer_.getPlayer()->motion(), layer_.getPlayer2()->motion()))
+        turning->hardFlipGravity(*this);
+}
+
+bool EditorPlaytest::twoPlayerLevel() const {
+    const state::LevelSettingsObject* settings = layer_.getLevelSettings();
+    return settings && settings->getTwoPlayerMode();
 }
 
 void EditorPlaytest::showDeathCross(PlayerObject& dead) {
@@ -398,22 +406,19 @@ void EditorPlaytest::update(float dt) {
 
 void EditorPlaytest::updateBand(PlayerObject& player, int type, GameObject* portal) {
     float h = gameplay::getGroundHeightForMode(type);
-    if (dualMode_) {
-        const gameplay::PlayerMotion& o = other(&player)->motion();
-        int otherType = o.isFlying() ? gameplay::PortalType::Ship
-                        : o.rollMode ? gameplay::PortalType::Ball
-                                     : gameplay::PortalType::Cube;
-        float h2 = gameplay::getGroundHeightForMode(otherType);
-        auto cmp = [](float v) { return v == gameplay::kRollCorridor ? gameplay::kNoCorridor : v; };
-        h = cmp(h2) > cmp(h) ? h2 : (h == gameplay::kRollCorridor ? gameplay::kNoCorridor : h);
-    } else if (h == gameplay::kNoCorridor) {
+    if (dualMode_)
+        h = gameplay::dualCorridorHeight(
+            h, gameplay::getGroundHeightForMode(gameplay::corridorModeOf(other(&player)->motion())));
+    else if (h == gameplay::kNoCorridor)
         return;
-    }
     GameObject* ref = dualMode_ && dualPortal_ ? dualPortal_ : (portal ? portal : lastPortal_);
     float y = ref ? ref->getStartPos().y : layer_.getPlayer()->motion().position.y;
     if (dualMode_ && startPos_ && !dualPortal_) y = startPos_->getStartPos().y;
-    band_.min = std::max(kBandFloor, std::floor((y - h / 2 + 10) / 30) * 30);
-    band_.max = band_.min + h - 20;
+    // The same corridor as play's around the reference y; the editor has no strips to move.
+    gameplay::Corridor corridor;
+    corridor.place(y, h, engine::Director::get()->getWinSize().height);
+    band_.min = corridor.bottom;
+    band_.max = corridor.top;
 }
 
 void EditorPlaytest::switchMode(PlayerObject& player, GameObject* portal, int type) {
@@ -451,12 +456,9 @@ void EditorPlaytest::switchMode(PlayerObject& player, GameObject* portal, int ty
 void EditorPlaytest::flipGravity(PlayerObject* player, bool flipped, bool instant) {
     if (!player || player->motion().gravityFlipped == flipped) return;
     player->motion().flipGravity(flipped, instant, *this);
-    if (!dualMode_) return;
-    gameplay::PlayerMotion& a = player->motion();
+    if (!dualMode_ || twoPlayerLevel()) return;
     gameplay::PlayerMotion& b = other(player)->motion();
-    if (a.flyMode == b.flyMode && a.birdMode == b.birdMode && a.rollMode == b.rollMode &&
-        a.dartMode == b.dartMode && a.robotMode == b.robotMode)
-        b.flipGravity(!flipped, instant, *this);
+    if (gameplay::flipLinksGravity(player->motion(), b)) b.flipGravity(!flipped, instant, *this);
 }
 
 void EditorPlaytest::flipGravity(gameplay::PlayerMotion& motion, bool flipped, bool instant) {
@@ -559,11 +561,7 @@ void EditorPlaytest::playerWillSwitchMode(PlayerObject* player, GameObject* port
     if (!dualMode_) return;
     // Two players in the same mode take opposite gravities.
     const gameplay::PlayerMotion& o = other(player)->motion();
-    namespace pt = gameplay::PortalType;
-    const bool sameMode = (type == pt::Ship && o.flyMode) || (type == pt::Ball && o.rollMode) ||
-                          (type == pt::Ufo && o.birdMode) ||
-                          (type == pt::Cube && !o.isFlying() && !o.rollMode);
-    if (sameMode) player->motion().flipGravity(!o.gravityFlipped, true, *this);
+    if (gameplay::portalLinksGravity(type, o)) player->motion().flipGravity(!o.gravityFlipped, true, *this);
 }
 
 // --- move and spawn triggers

@@ -134,6 +134,7 @@ class EditorPlaytest : public gameplay::CollisionHost {
     void showPictures(bool shown);
     // Two rolling players that touch with the same gravity: the one off the ground turns over.
     void dualBallBump();
+    bool twoPlayerLevel() const;
 
     LevelEditorLayer& layer_;
     PlayerState state_{};

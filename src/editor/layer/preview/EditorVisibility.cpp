@@ -22,6 +22,13 @@ namespace editor {
 
 namespace {
 constexpr float kAnimatedSaturation = -0.2f, kAnimatedBrightness = 0.3f;
+// Outside the preview, detail sprites and colour objects are drawn paler, so
+// the editor's tints read as tints and not as the level's colours.
+constexpr float kEditorPartDim = 0.7f;
+
+uint8_t dimmed(uint8_t opacity) {
+    return static_cast<uint8_t>(static_cast<float>(opacity) * kEditorPartDim);
+}
 }  // namespace
 
 float colorProgress(float elapsed, float duration) {
@@ -95,11 +102,15 @@ void EditorVisibility::updateVisibility() {
             }
         }
         o->activateObject();
-        uint8_t opacity = playing || layer_.validGroup(o) ? 255 : kFilteredOpacity;
+        const uint8_t shown = playing || layer_.validGroup(o) ? 255 : kFilteredOpacity;
         if (preview && !o->editor().isSelected) showPreviewColors(o);
-        if (!preview && o->isColorObject())
-            opacity = static_cast<uint8_t>(static_cast<float>(opacity) * 0.7f);
+        const uint8_t opacity = !preview && o->isColorObject() ? dimmed(shown) : shown;
         o->setOpacity(opacity);
+        if (engine::Sprite* detail = o->getColorSprite();
+            detail && !preview && !o->activation().forceTransparent) {
+            detail->setOpacity(dimmed(shown));
+            for (engine::Node* child : detail->getChildren()) child->setOpacity(dimmed(shown));
+        }
         if (!preview && !o->editor().isSelected && o->editor().needsUpdateColor) {
             o->updateObjectEditorColor();
             o->editor().needsUpdateColor = false;

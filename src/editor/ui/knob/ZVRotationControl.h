@@ -3,6 +3,8 @@
 // whole-degree changes as differences; the editor interface offers it each
 // touch first and forwards the touch's moves and end.
 
+#include <vector>
+
 #include "engine/base/Object.h"
 #include "engine/nodes/Node.h"
 
@@ -29,6 +31,15 @@ class ZVRotationControl : public engine::Node {
 
     void setAngle(float degrees);
     float getAngle() const { return currentAngle_; }
+    // A resting knob whose handle would lie under one of `covered` (window
+    // boxes of the interface's controls) turns to the first of eight points
+    // on its circle, from its angle on, that is clear. Only changes of angle
+    // are reported, so nothing selected turns with it.
+    void restClearOf(const std::vector<engine::Rect>& covered);
+    // The same for the buttons and sliders shown below `interface`.
+    void restClearOfControls(const engine::Node* interface);
+    // The window box a touch takes the handle in.
+    engine::Rect handleBox(engine::Vec2 knobPosition) const;
     bool touchBegan(engine::Touch* touch);
     void touchMoved(engine::Touch* touch);
     void touchEnded(engine::Touch* touch);

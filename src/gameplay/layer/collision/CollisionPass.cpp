@@ -131,10 +131,8 @@ bool CollisionPass::clampToFloor(PlayerObject& player, float sizeOffset) {
     if (m.position.y < floorY && !m.isFlying() && !host_.inDualMode()) {
         if (m.gravityFlipped) {
             if (m.isSafeFlip(kSafeFlipTime)) {
-                m.position.y = floorY;
-                m.hitGround(true, host_);
+                m.holdOnHeadSide(floorY, host_);
                 m.updateCollide(false, 0);
-                m.onGround = false;
                 m.onSlope = false;
                 return false;
             }

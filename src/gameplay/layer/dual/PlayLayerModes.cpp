@@ -4,6 +4,7 @@
 #include "engine/actions/Actions.h"
 #include "gameplay/ground/ZVGroundLayer.h"
 #include "gameplay/layer/PlayLayer.h"
+#include "gameplay/layer/dual/DualRules.h"
 #include "gameplay/player/visuals/PlayerVisuals.h"
 
 namespace gameplay {
@@ -42,11 +43,7 @@ void PlayLayer::playerWillSwitchMode(PlayerObject* player, objects::GameObject* 
     // The parked player 2 of a two-player level outside dual mode links nothing.
     if (!dualMode_) return;
     const PlayerMotion& other = getOtherPlayer(player)->motion();
-    bool link = (type == PortalType::Ship && other.flyMode) || (type == PortalType::Ball && other.rollMode) ||
-                (type == PortalType::Ufo && other.birdMode) ||
-                (type == PortalType::Robot && other.robotMode) ||
-                (type == PortalType::Cube && other.isCube());
-    if (link) player->motion().flipGravity(!other.gravityFlipped, true, *this);
+    if (portalLinksGravity(type, other)) player->motion().flipGravity(!other.gravityFlipped, true, *this);
 }
 
 void PlayLayer::takeCorridorPortal(PlayerObject* player, objects::GameObject* portal) {
@@ -126,18 +123,8 @@ void PlayLayer::exitRobotMode(PlayerObject* player) {
 void PlayLayer::updateDualGround(PlayerObject* player, int type, bool instant) {
     objects::GameObject* portal = (dualMode_ && dualModeCamera_) ? dualModeCamera_ : cameraPortal_;
     float h = getGroundHeightForMode(type);
-    if (dualMode_) {
-        const PlayerMotion& other = getOtherPlayer(player)->motion();
-        int otherType = other.isFlying() ? PortalType::Ship
-                        : other.rollMode ? PortalType::Ball
-                                         : PortalType::Cube;
-        float h2 = getGroundHeightForMode(otherType);
-        float counted = h == kRollCorridor ? kNoCorridor : h;
-        if (counted < h2)
-            h = h2;
-        else if (h == kRollCorridor)
-            h = kNoCorridor;
-    }
+    if (dualMode_)
+        h = dualCorridorHeight(h, getGroundHeightForMode(corridorModeOf(getOtherPlayer(player)->motion())));
     if (h == kNoCorridor && !dualMode_) {
         stopActionByTag(kCameraMoveYTag);
         camera_.tweeningY = false;
@@ -279,11 +266,7 @@ void PlayLayer::toggleDualMode(objects::GameObject* portal, bool on, PlayerObjec
         v->spawnPortalCircle(player1_->motion(), kDualOffCircle, kPortalCircleSize);
     dualModeCamera_ = nullptr;
     const PlayerMotion& p1 = player1_->motion();
-    updateDualGround(player1_.get(),
-                     p1.isFlying() ? PortalType::Ship
-                     : p1.rollMode ? PortalType::Ball
-                                   : PortalType::Cube,
-                     false);
+    updateDualGround(player1_.get(), corridorModeOf(p1), false);
     if (p1.dartMode)
         if (PlayerVisuals* v = pictures_.of(1)) {
             v->resetStreak();
@@ -324,11 +307,8 @@ void PlayLayer::flipGravity(PlayerObject* player, bool flipped, bool instant) {
     if (m.gravityFlipped == flipped) return;
     m.flipGravity(flipped, instant, *this);
     if (!dualMode_ || isTwoPlayer()) return;
-    PlayerObject* other = getOtherPlayer(player);
-    const PlayerMotion& o = other->motion();
-    if (m.flyMode == o.flyMode && m.rollMode == o.rollMode && m.birdMode == o.birdMode &&
-        m.robotMode == o.robotMode)
-        other->motion().flipGravity(!flipped, instant, *this);
+    PlayerMotion& other = getOtherPlayer(player)->motion();
+    if (flipLinksGravity(m, other)) other.flipGravity(!flipped, instant, *this);
 }
 
 // The rings' way: the flip, then its sweep.

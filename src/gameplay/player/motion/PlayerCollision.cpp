@@ -266,9 +266,7 @@ bool PlayerMotion::collidedWithObject(float step, CollisionBody* object, const e
     // Death test: only an overlapping inner box counts.
     if (!getObjectRect(kInnerBox, kInnerBox).intersectsRect(rect)) return false;
     if (head && isSafeFlip(kSafeFlipTime)) {
-        position.y = gravityFlipped ? rect.getMaxY() + halfH : rect.getMinY() - halfH;
-        hitGround(true, host);
-        onGround = false;
+        holdOnHeadSide(gravityFlipped ? rect.getMaxY() + halfH : rect.getMinY() - halfH, host);
         return true;
     }
     if (!custom && object->getType() == BodyType::Breakable) {
@@ -305,6 +303,13 @@ void PlayerMotion::checkSnapJumpToObject(CollisionBody* object) {
         snapObject = object;
         snapOffset = static_cast<double>(position.x) - static_cast<double>(q.x);
     }
+}
+
+void PlayerMotion::holdOnHeadSide(float y, PlayerHost& host) {
+    position.y = y;
+    hitGround(true, host);
+    onGround = false;
+    canJump = false;
 }
 
 bool PlayerMotion::testForMoving(float step, CollisionBody* object) {

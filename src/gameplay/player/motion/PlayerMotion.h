@@ -213,6 +213,10 @@ struct PlayerMotion {
     bool collidedWithObject(float step, CollisionBody* object, PlayerHost& host);
     bool collidedWithObject(float step, CollisionBody* object, const engine::Rect& rect, PlayerHost& host);
     void checkSnapJumpToObject(CollisionBody* object);
+    // Within the grace after a gravity flip, what the head meets holds the
+    // player at y instead of killing it. It is no ground to jump from: with
+    // the button held, the jump would go straight back into it.
+    void holdOnHeadSide(float y, PlayerHost& host);
     bool testForMoving(float step, CollisionBody* object);
     void postCollision(float step, PlayerHost& host);
 
