@@ -4,11 +4,6 @@
 #include <httplib.h>
 #include <CLI/CLI.hpp>
 
-#include <pthread.h>
-#include <unistd.h>
-
-#include <atomic>
-#include <chrono>
 #include <csignal>
 #include <cstdlib>
 #include <ctime>
@@ -36,7 +31,11 @@ constexpr const char* kVotesNote =
     "as counted but are not.\n\nThe service logs to standard error; Ctrl+C or SIGTERM stops it, after the "
     "requests under way are answered.";
 
-constexpr std::chrono::milliseconds kStopRetry{20};
+zvserver::Service* gService = nullptr;
+
+void onSignal(int) {
+    if (gService) gService->stop();
+}
 
 // The built songs sit in resources/ beside the executable, or in an
 // install's share/zarvix/resources beside its bin/.
@@ -177,14 +176,6 @@ int main(int argc, char** argv) {
     std::string host;
     int port = 0;
     if (!splitListen(listen, host, port)) return report("--listen takes HOST:PORT");
-    // SIGINT and SIGTERM are blocked in every thread (the workers start
-    // later and inherit it) and taken by one that waits for them: stopping
-    // the listener inside a signal handler could race with its accept loop.
-    sigset_t stopSignals;
-    sigemptyset(&stopSignals);
-    sigaddset(&stopSignals, SIGINT);
-    sigaddset(&stopSignals, SIGTERM);
-    pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
     zvserver::Service service(options);
     std::string error;
     if (!service.open(error)) return report(error);
@@ -195,21 +186,11 @@ int main(int argc, char** argv) {
         }
         return report("cannot listen on " + listen);
     }
-    std::atomic<bool> ended{false};
-    std::thread stopper([&] {
-        int signal = 0;
-        sigwait(&stopSignals, &signal);
-        // A stop before the accept loop runs does not take: repeat it.
-        while (!ended) {
-            service.stop();
-            std::this_thread::sleep_for(kStopRetry);
-        }
-    });
+    gService = &service;
+    std::signal(SIGINT, onSignal);
+    std::signal(SIGTERM, onSignal);
     std::cout << service.url() << std::endl;
     service.run();
-    ended = true;
-    // Serving may also end without a signal: wake the stopper.
-    kill(getpid(), SIGTERM);
-    stopper.join();
+    gService = nullptr;
     return 0;
 }
