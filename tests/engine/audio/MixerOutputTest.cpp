@@ -59,15 +59,6 @@ TEST_F(MixerFixture, SuspendFreezesPositionsAndResumeCarriesOn) {
     const float fadeStep = engine::Voice::fadeStepFor(kMixRateLow, engine::Voice::kFadeSeconds);
     const int fadeFrames = static_cast<int>(std::ceil(1.0f / fadeStep));
     const float smooth = kLevel * fadeStep * 1.01f;
-    // The largest change from one frame to the next, starting from `before`.
-    auto largestStep = [](const std::vector<float>& out, float before) {
-        float largest = 0;
-        for (std::size_t i = 0; i < out.size(); i += 2) {
-            largest = std::max(largest, std::fabs(out[i] - before));
-            before = out[i];
-        }
-        return largest;
-    };
 
     Ref<AudioMixer> pulled = makeMixer();
     Channel a = pulled->play(pulled->cachedSound(dir_.file("level.wav")));
