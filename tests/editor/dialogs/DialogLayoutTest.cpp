@@ -78,6 +78,13 @@ TEST_P(DialogLayoutTest, ObjectDialogsStayInsideTheirFrames) {
         ui_->controls().editGroup->activate();
         return openDialog<d::SetGroupIDLayer>();
     });
+    // One object: its Copy and Paste stand beside the panel.
+    check("group of one", [this]() -> engine::Node* {
+        ui_->selectObject(layer_->createObject(1, {100, 200}, true));
+        ui_->updateButtons();
+        ui_->controls().editGroup->activate();
+        return openDialog<d::SetGroupIDLayer>();
+    });
 }
 
 TEST_P(DialogLayoutTest, TheCustomiseDialogStaysInsideItsFrame) {
