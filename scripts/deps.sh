@@ -8,6 +8,8 @@ ZV_PACKAGES=(
   fonts-dejavu-core fonts-dejavu-extra fonts-liberation2 fonts-league-spartan fonts-comfortaa fonts-lato fonts-cantarell
   xvfb xauth xdotool
 )
+# Only for the tests (test.sh): the browser the account page is tried in.
+ZV_TEST_PACKAGES=(chromium)
 # Only for the fuzz targets (scripts/fuzz.sh), so that a plain build stays lean.
 ZV_FUZZ_PACKAGES=(clang libclang-rt-14-dev)
 

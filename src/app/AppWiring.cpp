@@ -1,5 +1,6 @@
 #include "app/AppWiring.h"
 
+#include "app/DriveDevice.h"
 #include "app/EditCommands.h"
 #include "app/PlayCommands.h"
 #include "app/ViewCommands.h"
@@ -38,6 +39,7 @@
 #include "state/manager/GameLinks.h"
 #include "state/manager/GameManager.h"
 #include "state/manager/GameServices.h"
+#include "ui/buttons/MenuItemToggler.h"
 
 namespace app {
 
@@ -116,15 +118,18 @@ void connectScreenLinks() {
 
 }  // namespace
 
+platform::DesktopActivity::Options desktopActivityOptions() {
+    platform::DesktopActivity::Options desktop;
+    desktop.appPageURL = state::GameLinks::get().storePage;
+    return desktop;
+}
+
 std::unique_ptr<engine::Application> createApplication(const host::LaunchSettings& settings) {
     platform::FileOperation::setFilePath(settings.dataDir.string());
     platform::FileOperation::setResourcePath(settings.resourcesDir.string());
-    // The Java library installs its own activity before the game starts.
-    if (!platform::Activity::current()) {
-        platform::DesktopActivity::Options desktop;
-        desktop.appPageURL = state::GameLinks::get().storePage;
-        platform::Activity::setCurrent(std::make_unique<platform::DesktopActivity>(std::move(desktop)));
-    }
+    // The Java library and the driver install their own activity before the game starts.
+    if (!platform::Activity::current())
+        platform::Activity::setCurrent(std::make_unique<platform::DesktopActivity>(desktopActivityOptions()));
 
     installGameSeams({settings.serviceUrl});
     static GameNavigator navigator;
@@ -150,6 +155,12 @@ void addDriveCommands(host::DriveSession& session) {
     addPlayCommands(session);
     addEditCommands(session);
     addViewCommands(session);
+    addDeviceCommands(session);
+    fixDriveClock();
+    session.setCheckedReader([](const engine::MenuItem* item) -> std::optional<bool> {
+        if (const auto* toggle = dynamic_cast<const ui::MenuItemToggler*>(item)) return toggle->getIsActive();
+        return std::nullopt;
+    });
 }
 
 }  // namespace app

@@ -55,7 +55,7 @@ struct Pixel {
 // Where the button of that name is in a `buttons` reply, in window pixels.
 std::optional<Pixel> buttonIn(const std::string& reply, const std::string& name) {
     const std::regex entry("\\{\"name\":\"" + std::regex_replace(name, std::regex(R"([.])"), R"(\.)") +
-                           R"(\",\"x\":([-0-9.]+),\"y\":([-0-9.]+)\})");
+                           R"(\",\"x\":([-0-9.]+),\"y\":([-0-9.]+),\"enabled\":true)");
     std::smatch found;
     if (!std::regex_search(reply, found, entry)) return std::nullopt;
     const float x = std::stof(found[1].str());

@@ -62,7 +62,7 @@ struct PlayerMotion {
     bool boosted = false;  // the flying caps do not apply while set
     float robotBoostTime = 0;
     bool jumpFlag = false;
-    double lastJumpTime = 0;  // wall-clock seconds of the last jump
+    double lastJumpTime = 0;  // the game's clock at the last jump, in seconds
     bool landedFlag = false;
     bool isLocked = false;
     bool isDead = false;

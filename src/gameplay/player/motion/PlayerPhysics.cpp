@@ -4,11 +4,11 @@
 // rounded to float before it is widened again.
 
 #include <algorithm>
-#include <chrono>
 #include <cmath>
 
 #include "gameplay/player/motion/CollisionBody.h"
 #include "gameplay/player/motion/PlayerMotion.h"
+#include "platform/toolbox/Clock.h"
 
 namespace gameplay {
 
@@ -56,13 +56,6 @@ double toFloat(double value) {
     return static_cast<double>(static_cast<float>(value));
 }
 
-// The system clock in seconds, to the microsecond.
-double wallClockSeconds() {
-    using namespace std::chrono;
-    return static_cast<double>(duration_cast<microseconds>(system_clock::now().time_since_epoch()).count()) /
-           1e6;
-}
-
 }  // namespace
 
 void PlayerMotion::update(float step, PlayerHost& host) {
@@ -108,7 +101,7 @@ void PlayerMotion::updateJump(float t, PlayerHost& host) {
                 yVelocity = gravityFlipped ? std::max(yVelocity, cap) : std::min(yVelocity, cap);
             }
             jumpFlag = true;
-            lastJumpTime = wallClockSeconds();
+            lastJumpTime = platform::currentTimeSeconds();
             hasJumped = true;
             host.incrementJumps(*this);
             host.playerEvent(*this, PlayerEvent::Jumped);
