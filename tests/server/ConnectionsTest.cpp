@@ -108,23 +108,31 @@ std::string startBeside(const std::string& dataDir, const std::string& listen) {
     return output;
 }
 
+// The service a start beside the game left running, stopped: whether there
+// was one.
+bool stopStarted(const std::string& output) {
+    const auto at = output.find("pid=");
+    const int pid = at == std::string::npos ? 0 : std::atoi(output.c_str() + at + 4);
+    if (pid <= 0) return false;
+    ::kill(pid, SIGTERM);
+    for (int i = 0; i < 500 && ::kill(pid, 0) == 0; ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    EXPECT_NE(::kill(pid, 0), 0) << "service " << pid << " still runs";
+    return true;
+}
+
 TEST_F(ConnectionsTest, RunShSharesTheServiceThatHoldsItsAddress) {
     testsupport::TempDir data;
     const std::string shared = startBeside(data.path().string(), address());
     EXPECT_NE(shared.find("already running; this game shares it"), std::string::npos) << shared;
     EXPECT_NE(shared.find("pid= url=http://" + address()), std::string::npos) << shared;
+    // A second service that did start is not left behind.
+    EXPECT_FALSE(stopStarted(shared)) << shared;
 
     // On a free address it starts one of its own.
     const std::string own = startBeside(data.path().string(), "127.0.0.1:0");
-    const auto at = own.find("pid=");
-    ASSERT_NE(at, std::string::npos) << own;
-    const int pid = std::atoi(own.c_str() + at + 4);
-    ASSERT_GT(pid, 0) << own;
     EXPECT_NE(own.find("url=http://127.0.0.1:"), std::string::npos) << own;
-    ::kill(pid, SIGTERM);
-    for (int i = 0; i < 500 && ::kill(pid, 0) == 0; ++i)
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    EXPECT_NE(::kill(pid, 0), 0);
+    EXPECT_TRUE(stopStarted(own)) << own;
 }
 
 TEST_F(ConnectionsTest, SlowAndIdleConnectionsDoNotHoldUpOthers) {
