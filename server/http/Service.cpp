@@ -15,6 +15,7 @@
 #include "handlers/Passwords.h"
 #include "handlers/Routes.h"
 #include "http/AccountPage.h"
+#include "http/InfoPages.h"
 #include "http/Text.h"
 #include "store/Database.h"
 #include "store/Schema.h"
@@ -194,6 +195,11 @@ void Service::installRoutes() {
         }
         res.status = 200;
         res.set_content(text, kTextType);
+    });
+    http_->Get(infoPagePattern(), [](const httplib::Request& req, httplib::Response& res) {
+        const std::optional<std::string> html = infoPage(req.matches[1].str());
+        res.status = html ? 200 : 404;
+        res.set_content(html ? *html : std::string("-1"), html ? kHtmlType : kTextType);
     });
     http_->Get(R"(/audio/download/(\d{1,10}))", [this](const httplib::Request& req, httplib::Response& res) {
         const auto id = parseInteger(req.matches[1].str(), 1, 2147483647);
