@@ -8,6 +8,7 @@
 #include "app/wiring/EditorDialogs.h"
 #include "app/wiring/GameAppServices.h"
 #include "app/wiring/GameSeams.h"
+#include "app/wiring/LinkAddresses.h"
 #include "community/account/AccountLayer.h"
 #include "community/flow/ListRows.h"
 #include "community/leaderboards/LeaderboardsLayer.h"
@@ -132,6 +133,11 @@ std::unique_ptr<engine::Application> createApplication(const host::LaunchSetting
         platform::Activity::setCurrent(std::make_unique<platform::DesktopActivity>(desktopActivityOptions()));
 
     installGameSeams({settings.serviceUrl});
+    // The links follow the service's address, known only now; the desktop's
+    // store page is one of them, whoever installed the activity.
+    installLinkAddresses();
+    if (auto* desktop = dynamic_cast<platform::DesktopActivity*>(platform::Activity::current()))
+        desktop->setAppPageURL(state::GameLinks::get().storePage);
     static GameNavigator navigator;
     state::GameServices::get().navigator = &navigator;
     connectScreenLinks();

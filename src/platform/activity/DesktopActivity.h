@@ -61,6 +61,8 @@ class DesktopActivity : public Activity {
     void tryShowRateDialog(const std::string&) override {}
     void openAppPage() override { openURL(appPageURL_); }
     bool hasAppPage() override { return !appPageURL_.empty(); }
+    // The game's page once the launch knows it (it follows the service's address).
+    void setAppPageURL(std::string url) { appPageURL_ = std::move(url); }
 
     void enableBanner() override {}
     void disableBanner() override {}
