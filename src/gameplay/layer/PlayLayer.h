@@ -354,7 +354,6 @@ class PlayLayer : public ZVBaseGameLayer,
 
   private:
     friend class VisibilityPass;
-    friend class LevelLoader;
 
     struct Timer {
         float remaining;

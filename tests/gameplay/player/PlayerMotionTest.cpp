@@ -422,12 +422,10 @@ TEST(Buttons, OnlyTheJumpButtonActsAndEveryChangeOfItIsRecordedAndCornersTheWave
     EXPECT_TRUE(host.record.empty());
     EXPECT_DOUBLE_EQ(player.yVelocity, 0);
 
-    const double before = player.lastJumpTime;
     player.pushButton(host);
     EXPECT_TRUE(player.buttonDown(PlayerButton::Jump));
     EXPECT_FALSE(player.buttonDown(static_cast<PlayerButton>(2)));
     EXPECT_GT(player.yVelocity, 0);
-    EXPECT_GT(player.lastJumpTime, before);
     player.pushButton(host);  // held already: no new corner
     player.releaseButton(host);
     player.releaseButton(host);  // not held: no corner, still written

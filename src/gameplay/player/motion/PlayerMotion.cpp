@@ -29,7 +29,6 @@ constexpr float kGroundHeight = 30;
 constexpr engine::Size kObjectBox{30, 30};
 constexpr engine::Size kWaveObjectBox{10, 10};
 constexpr float kRobotBoostLimit = 1.5f;
-constexpr double kJumpStep = 0.01, kSpeedStep = 0.005, kGravityStep = 0.001;
 
 }  // namespace
 
@@ -153,31 +152,6 @@ void PlayerMotion::spawnFromPlayer(const PlayerMotion& other, PlayerHost& host) 
     canJump = false;
     onGround = false;
     if (dartMode) host.playerEvent(*this, PlayerEvent::StreakPoint);
-}
-
-// Each tuning key nudges one value by its own step.
-void PlayerMotion::tune(double& value, double delta) {
-    value += delta;
-    logValues();
-}
-
-void PlayerMotion::yStartUp() {
-    tune(jumpAccel, kJumpStep);
-}
-void PlayerMotion::yStartDown() {
-    tune(jumpAccel, -kJumpStep);
-}
-void PlayerMotion::speedUp() {
-    tune(playerXVelocity, kSpeedStep);
-}
-void PlayerMotion::speedDown() {
-    tune(playerXVelocity, -kSpeedStep);
-}
-void PlayerMotion::gravityUp() {
-    tune(gravity, kGravityStep);
-}
-void PlayerMotion::gravityDown() {
-    tune(gravity, -kGravityStep);
 }
 
 void PlayerMotion::setModeFlag(bool& flag, bool on, int portalType, PlayerHost& host) {

@@ -62,7 +62,6 @@ struct PlayerMotion {
     bool boosted = false;  // the flying caps do not apply while set
     float robotBoostTime = 0;
     bool jumpFlag = false;
-    double lastJumpTime = 0;  // wall-clock seconds of the last jump
     bool landedFlag = false;
     bool isLocked = false;
     bool isDead = false;
@@ -171,15 +170,6 @@ struct PlayerMotion {
     // vertical speed turned the other way.
     void spawnFromPlayer(const PlayerMotion& other, PlayerHost& host);
 
-    // --- Tuning keys of a test build: jump speed, horizontal speed and gravity
-    void yStartUp();
-    void yStartDown();
-    void speedUp();
-    void speedDown();
-    void gravityUp();
-    void gravityDown();
-    void logValues() const {}
-
     // --- Modes, size, speed and gravity
     void toggleFlyMode(bool on, PlayerHost& host);
     void toggleBirdMode(bool on, PlayerHost& host);
@@ -225,11 +215,8 @@ struct PlayerMotion {
     bool preSlopeCollision(float step, CollisionBody* slope, PlayerHost& host);
     float getModifiedSlopeYVel() const;
     bool isBoostValid(double v) const;
-    // The slope speed is set by the contact alone; this hook changes nothing.
-    void updateSlopeYVelocity(float v) {}
 
   private:
-    void tune(double& value, double delta);
     void switchFlyingMode(bool& flag, bool on, int portalType, PlayerHost& host);
     void setModeFlag(bool& flag, bool on, int portalType, PlayerHost& host);
     // A death met by the collision response; false when a replay ignores it.

@@ -4,7 +4,6 @@
 // rounded to float before it is widened again.
 
 #include <algorithm>
-#include <chrono>
 #include <cmath>
 
 #include "gameplay/player/motion/CollisionBody.h"
@@ -56,13 +55,6 @@ double toFloat(double value) {
     return static_cast<double>(static_cast<float>(value));
 }
 
-// The system clock in seconds, to the microsecond.
-double wallClockSeconds() {
-    using namespace std::chrono;
-    return static_cast<double>(duration_cast<microseconds>(system_clock::now().time_since_epoch()).count()) /
-           1e6;
-}
-
 }  // namespace
 
 void PlayerMotion::update(float step, PlayerHost& host) {
@@ -108,7 +100,6 @@ void PlayerMotion::updateJump(float t, PlayerHost& host) {
                 yVelocity = gravityFlipped ? std::max(yVelocity, cap) : std::min(yVelocity, cap);
             }
             jumpFlag = true;
-            lastJumpTime = wallClockSeconds();
             hasJumped = true;
             host.incrementJumps(*this);
             host.playerEvent(*this, PlayerEvent::Jumped);
