@@ -15,20 +15,20 @@ struct SpeedRow {
     double gravity;
     double xVelocity;
 };
+using state::SpeedIndex;
 constexpr SpeedRow kSpeedTable[] = {
-    {0.7f, 10.620032, 0.940199, 5.980002},
-    {0.9f, 11.180031776428223, 0.9581990242004395, 5.7700018882751465},
-    {1.1f, 11.420032, 0.957199, 5.870002},
-    {1.3f, 11.230032, 0.961199, 6.000002},
+    {state::speedFactor(SpeedIndex::Slow), 10.620032, 0.940199, 5.980002},
+    {state::speedFactor(SpeedIndex::Normal), kBaseJumpAccel, kBaseGravity, kBaseXVelocity},
+    {state::speedFactor(SpeedIndex::Fast), 11.420032, 0.957199, 5.870002},
+    {state::speedFactor(SpeedIndex::Fastest), 11.230032, 0.961199, 6.000002},
 };
 // Any other speed keeps jump and gravity and runs at the normal rate.
-constexpr double kFallbackXVelocity = 5.7700018882751465;
+constexpr double kFallbackXVelocity = kBaseXVelocity;
 
 constexpr float kWaveGroundHeight = 20;
 constexpr float kGroundHeight = 30;
 constexpr engine::Size kObjectBox{30, 30};
 constexpr engine::Size kWaveObjectBox{10, 10};
-constexpr float kRobotBoostLimit = 1.5f;
 
 }  // namespace
 

@@ -10,6 +10,7 @@
 
 #include "engine/base/Types.h"
 #include "gameplay/player/motion/PlayerHost.h"
+#include "state/levels/SpeedChange.h"
 
 namespace gameplay {
 
@@ -40,16 +41,25 @@ enum class PlayerButton : int { Jump = 1 };
 
 inline constexpr float kNormalScale = 1.0f;
 inline constexpr float kMiniScale = 0.6f;
-inline constexpr float kDefaultSpeed = 0.9f;
+inline constexpr float kDefaultSpeed = state::speedFactor(state::SpeedIndex::Normal);
+// The normal speed's horizontal velocity, jump and gravity. The flying modes
+// and the ball's turn fall by this gravity at every speed.
+inline constexpr double kBaseXVelocity = 5.7700018882751465;
+inline constexpr double kBaseJumpAccel = 11.180031776428223;
+inline constexpr double kBaseGravity = 0.9581990242004395;
+// Seconds a robot's held jump keeps boosting it upwards.
+inline constexpr float kRobotBoostLimit = 1.5f;
+// A gravity pad's launch as a share of a jump pad's.
+inline constexpr float kGravityPadFactor = 0.8f;
 
 struct PlayerMotion {
     // --- Motion
     engine::Point position;
     engine::Point previousPosition;  // at the start of the current step
     double yVelocity = 0;
-    double playerXVelocity = 5.7700018882751465;
-    double jumpAccel = 11.180031776428223;
-    double gravity = 0.9581990242004395;
+    double playerXVelocity = kBaseXVelocity;
+    double jumpAccel = kBaseJumpAccel;
+    double gravity = kBaseGravity;
     float timeMod = kDefaultSpeed;
     float playerScale = kNormalScale;
     bool gravityFlipped = false;

@@ -22,7 +22,7 @@ constexpr double kFlyingMiniFactor = 0.85;
 constexpr double kBallGravity = 0.6;
 constexpr double kRobotGravity = 0.9;
 // Flying modes always fall by the normal speed's gravity.
-constexpr float kFlyingGravity = static_cast<float>(0.9581990242004395);
+constexpr float kFlyingGravity = static_cast<float>(kBaseGravity);
 
 constexpr double kRobotJumpShare = 0.5;
 constexpr double kSlopeJumpCap = 1.399999976158142;
@@ -30,7 +30,6 @@ constexpr double kSlopeJumpShare = 0.25;
 constexpr double kBallJumpShare = 0.6000000238418579;
 constexpr double kMaxFallSpeed = 15;
 constexpr double kRobotFallSpeed = 4;
-constexpr float kRobotBoostLimit = 1.5f;
 constexpr float kRobotBoostRate = 0.1f;
 
 // Flying caps at normal size (divided by the mini factor).
