@@ -1,7 +1,10 @@
 // The player's movement in one physics sub-step: horizontal motion, each
 // mode's vertical velocity, and the launches by pads, rings and boosts.
-// Velocities are doubles; a product the rules give in single precision is
-// rounded to float before it is widened again.
+// Velocities are doubles, and each product marked `toFloat` is rounded to
+// single precision before it is widened again. The scripts that finish the
+// twenty levels (`LevelScriptsTest`) and the paths the fixture levels pin
+// are made against exactly these roundings: one more or less moves a jump
+// by a fraction of a unit, which adds up over a level.
 
 #include <algorithm>
 #include <cmath>
@@ -13,7 +16,7 @@ namespace gameplay {
 
 namespace {
 
-// Every step's time runs at this share of a frame unit in the vertical rules.
+// Every step's time runs at this share of a frame unit in the vertical motion.
 constexpr double kTimeScale = 0.9;
 
 // Ground modes: mini factor and gravity share.
