@@ -3,6 +3,7 @@
 # address is given with --service-url, the local online service is started
 # beside it on its default address and stopped when the game ends; when that
 # address is already served (another game's service), the game shares it.
+# The service's log is service.log in its data folder.
 set -euo pipefail
 cd "$(dirname "$0")"
 source scripts/deps.sh
@@ -17,22 +18,12 @@ for arg in "$@"; do
     esac
 done
 
-data="${XDG_DATA_HOME:-$HOME/.local/share}/zarvix-server"
-mkdir -p "$data"
-ready=$(mktemp)
-./build/zarvix-server --data-dir "$data" >"$ready" 2>>"$data/service.log" &
-service=$!
+source scripts/service.sh
+zv_start_service ./build/zarvix-server "${XDG_DATA_HOME:-$HOME/.local/share}/zarvix-server"
 stop_service() {
-    kill "$service" 2>/dev/null || true
-    wait "$service" 2>/dev/null || true
-    rm -f "$ready"
+    [ -n "$ZV_SERVICE_PID" ] || return 0
+    kill "$ZV_SERVICE_PID" 2>/dev/null || true
+    wait "$ZV_SERVICE_PID" 2>/dev/null || true
 }
 trap stop_service EXIT
-# The service prints its address once it is ready; if it ends first, the
-# address is taken, most likely by another game's service, which serves us too.
-for _ in $(seq 100); do
-    [ -s "$ready" ] && break
-    kill -0 "$service" 2>/dev/null || break
-    sleep 0.05
-done
 ./build/zarvix "$@"

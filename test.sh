@@ -3,7 +3,7 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 source scripts/deps.sh
-zv_install_deps
+zv_install_deps "${ZV_PACKAGES[@]}" "${ZV_TEST_PACKAGES[@]}"
 preset=release
 if [ "${1:-}" = "--sanitize" ]; then
     preset=sanitize

@@ -6,8 +6,10 @@ ZV_PACKAGES=(
   libcairo2-dev libfreetype-dev libsqlite3-dev libcpp-httplib-dev libcli11-dev
   libgtest-dev libbenchmark-dev clang-format sox libsox-fmt-mp3
   fonts-dejavu-core fonts-dejavu-extra fonts-liberation2 fonts-league-spartan fonts-comfortaa fonts-lato fonts-cantarell
-  xvfb xauth xdotool
+  xvfb xauth xdotool xdg-utils
 )
+# Only for the tests (test.sh): the browser the account page is tried in.
+ZV_TEST_PACKAGES=(chromium)
 # Only for the fuzz targets (scripts/fuzz.sh), so that a plain build stays lean.
 ZV_FUZZ_PACKAGES=(clang libclang-rt-14-dev)
 

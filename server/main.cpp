@@ -1,9 +1,11 @@
 // zarvix-server: the local online service. Without a sub-command it serves
 // until interrupted; the sub-commands change its data folder and exit.
 
+#include <httplib.h>
 #include <CLI/CLI.hpp>
 
 #include <csignal>
+#include <cstdlib>
 #include <ctime>
 #include <filesystem>
 #include <iostream>
@@ -17,7 +19,17 @@
 namespace {
 
 constexpr const char* kDefaultListen = "127.0.0.1:8137";
-constexpr const char* kDefaultDataDir = "zarvix-server-data";
+constexpr const char* kDataFolderName = "zarvix-server";
+// The exit status when another service already serves the address, which
+// run.sh then shares.
+constexpr int kAddressServed = 2;
+constexpr time_t kProbeSeconds = 1;
+
+constexpr const char* kVotesNote =
+    "Likes, star votes and reports count once per network address: the game sends no player with "
+    "them, so players behind one address (one home network) share one vote; the others are answered "
+    "as counted but are not.\n\nThe service logs to standard error; Ctrl+C or SIGTERM stops it, after the "
+    "requests under way are answered.";
 
 zvserver::Service* gService = nullptr;
 
@@ -36,6 +48,27 @@ std::string defaultResources() {
     if (!std::filesystem::is_directory(beside, error) && std::filesystem::is_directory(installed, error))
         return installed.string();
     return beside.string();
+}
+
+// The data folder when none is given, the one run.sh uses:
+// $XDG_DATA_HOME/zarvix-server, else ~/.local/share/zarvix-server. A relative
+// XDG_DATA_HOME is ignored, as the XDG rules ask; empty when neither gives one.
+std::string defaultDataDir() {
+    namespace fs = std::filesystem;
+    const char* xdg = std::getenv("XDG_DATA_HOME");
+    if (xdg && fs::path(xdg).is_absolute()) return (fs::path(xdg) / kDataFolderName).string();
+    const char* home = std::getenv("HOME");
+    if (home && fs::path(home).is_absolute())
+        return (fs::path(home) / ".local" / "share" / kDataFolderName).string();
+    return {};
+}
+
+// Whether something answers HTTP at the address: another service.
+bool isServed(const std::string& host, int port) {
+    httplib::Client client(host, port);
+    client.set_connection_timeout(kProbeSeconds);
+    client.set_read_timeout(kProbeSeconds);
+    return static_cast<bool>(client.Get("/"));
 }
 
 bool splitListen(const std::string& listen, std::string& host, int& port) {
@@ -59,11 +92,16 @@ int report(const std::string& error) {
 
 int main(int argc, char** argv) {
     CLI::App app{"The local Zarvix online service"};
+    app.footer(kVotesNote);
+    // --data-dir and the others may follow the sub-command too.
+    app.fallthrough();
     std::string listen = kDefaultListen;
-    zvserver::ServiceOptions options{kDefaultDataDir, defaultResources()};
+    zvserver::ServiceOptions options{defaultDataDir(), defaultResources()};
     app.add_option("--listen", listen, "HOST:PORT to serve on; port 0 picks a free one")
         ->capture_default_str();
-    app.add_option("--data-dir", options.dataDir, "Folder of the service's database and song files")
+    app.add_option("--data-dir", options.dataDir,
+                   "Folder of the service's database and song files; the sub-commands change the "
+                   "database found there")
         ->capture_default_str();
     app.add_option("--resources", options.resourcesDir, "Folder of the built songs the seed refers to")
         ->capture_default_str();
@@ -104,22 +142,34 @@ int main(int argc, char** argv) {
     addSong->add_option("song", song.songID)->required();
     addSong->add_option("name", song.name)->required();
     addSong->add_option("artist", song.artist)->required();
-    addSong->add_option("file", song.file, "An MP3 file")->required();
+    addSong->add_option("file", song.file, "An MP3 file, copied into the data folder")->required();
     addSong->add_option("--artist-id", song.artistID)->capture_default_str();
 
     app.require_subcommand(0, 1);
     CLI11_PARSE(app, argc, argv);
 
+    if (options.dataDir.empty())
+        return report("no data folder: set XDG_DATA_HOME or HOME, or give --data-dir");
     if (!app.get_subcommands().empty()) {
+        // A sub-command changes a service's database; one that finds none is
+        // most likely pointed at the wrong folder.
+        std::error_code missing;
+        if (!std::filesystem::is_regular_file(zvserver::databasePath(options.dataDir), missing))
+            return report(options.dataDir +
+                          " holds no service database: give --data-dir the folder the service uses");
         std::string error;
         auto db = zvserver::openStore(options, error);
         if (!db) return report(error);
         const auto now = static_cast<std::int64_t>(std::time(nullptr));
-        if (rate->parsed()) return report(zvserver::rateLevel(*db, rating, now));
-        if (feature->parsed()) return report(zvserver::featureLevel(*db, featureID, featureScore));
-        if (makePack->parsed()) return report(zvserver::makeMapPack(*db, pack));
-        if (moderator->parsed()) return report(zvserver::appointModerator(*db, moderatorName, !revoke));
-        if (addSong->parsed()) return report(zvserver::addSong(*db, song));
+        std::string failure;
+        if (rate->parsed()) failure = zvserver::rateLevel(*db, rating, now);
+        if (feature->parsed()) failure = zvserver::featureLevel(*db, featureID, featureScore);
+        if (makePack->parsed()) failure = zvserver::makeMapPack(*db, pack);
+        if (moderator->parsed()) failure = zvserver::appointModerator(*db, moderatorName, !revoke);
+        if (addSong->parsed()) failure = zvserver::addSong(*db, song, options.dataDir);
+        if (!failure.empty()) return report(failure);
+        std::cout << app.get_subcommands().front()->get_name() << ": done in " << options.dataDir
+                  << std::endl;
         return 0;
     }
 
@@ -129,7 +179,13 @@ int main(int argc, char** argv) {
     zvserver::Service service(options);
     std::string error;
     if (!service.open(error)) return report(error);
-    if (service.bind(host, port) < 0) return report("cannot listen on " + listen);
+    if (service.bind(host, port) < 0) {
+        if (isServed(host, port)) {
+            report(listen + " is served already, most likely by another zarvix-server; this one stops");
+            return kAddressServed;
+        }
+        return report("cannot listen on " + listen);
+    }
     gService = &service;
     std::signal(SIGINT, onSignal);
     std::signal(SIGTERM, onSignal);

@@ -1,6 +1,8 @@
 #include "admin/Commands.h"
 
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 
 #include "content/PackRewards.h"
 #include "http/Form.h"
@@ -16,6 +18,8 @@ constexpr std::int64_t kMaxFaces = 6;
 constexpr std::int64_t kMaxPackCoins = 10;
 constexpr std::int64_t kMaxId = 2147483647;
 constexpr std::size_t kMaxName = 40;
+// Where the songs live inside the data folder, beside the seed's.
+constexpr const char* kSongFolder = "songs";
 
 bool isColour(const std::string& text) {
     const auto parts = parseIntList(text, 3);
@@ -24,6 +28,19 @@ bool isColour(const std::string& text) {
         if (v < 0 || v > 255) return false;
     }
     return true;
+}
+
+// An MP3 file starts with an ID3 tag or with the sync bits of an MPEG audio
+// frame of a known version and layer.
+bool looksLikeMp3(std::string_view bytes) {
+    if (bytes.starts_with("ID3")) return true;
+    if (bytes.size() < 2) return false;
+    const auto first = static_cast<unsigned char>(bytes[0]);
+    const auto second = static_cast<unsigned char>(bytes[1]);
+    const bool sync = first == 0xFF && (second & 0xE0) == 0xE0;
+    const bool version = (second & 0x18) != 0x08;
+    const bool layer = (second & 0x06) != 0;
+    return sync && version && layer;
 }
 
 bool levelExists(Database& db, std::int64_t levelID) {
@@ -92,19 +109,36 @@ std::string appointModerator(Database& db, const std::string& accountName, bool 
     return db.changes() > 0 ? std::string() : "no account named " + accountName;
 }
 
-std::string addSong(Database& db, const SongSpec& song) {
+std::string addSong(Database& db, const SongSpec& song, const std::string& dataDir) {
+    namespace fs = std::filesystem;
     if (song.songID < 1 || song.songID > kMaxId) return "the song id must be positive";
     const std::string name = stripSeparators(song.name);
     const std::string artist = stripSeparators(song.artist);
     if (name.empty() || name.size() > kMaxName || artist.size() > kMaxName)
         return "name and artist: up to 40 characters";
     std::error_code error;
-    if (!std::filesystem::is_regular_file(song.file, error)) return "no file " + song.file;
+    if (!fs::is_regular_file(song.file, error)) return "no file " + song.file;
+    std::ifstream in(song.file, std::ios::binary);
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    if (!in || bytes.str().empty()) return "cannot read " + song.file;
+    if (!looksLikeMp3(bytes.str())) return song.file + " is not an MP3 file";
+
+    const fs::path folder = fs::path(dataDir) / kSongFolder;
+    const fs::path target = folder / (std::to_string(song.songID) + ".mp3");
+    const fs::path partial = folder / (std::to_string(song.songID) + ".mp3.partial");
+    fs::create_directories(folder, error);
+    {
+        std::ofstream out(partial, std::ios::binary | std::ios::trunc);
+        if (!out || !(out << bytes.str()) || !out.flush()) return "cannot write " + partial.string();
+    }
+    fs::rename(partial, target, error);
+    if (error) return "cannot write " + target.string() + ": " + error.message();
     Statement st(db,
                  "INSERT OR REPLACE INTO songs (song_id, name, artist_id, artist_name, file_path) VALUES (?, "
                  "?, ?, ?, ?)");
     st.bind(1, song.songID).bind(2, name).bind(3, song.artistID).bind(4, artist);
-    st.bind(5, std::filesystem::absolute(song.file).string()).run();
+    st.bind(5, fs::absolute(target).string()).run();
     return {};
 }
 

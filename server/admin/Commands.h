@@ -39,8 +39,10 @@ struct SongSpec {
     std::string name;
     std::string artist;
     std::int64_t artistID = 0;
-    std::string file;
+    std::string file;  // an MP3 file
 };
-std::string addSong(Database& db, const SongSpec& song);
+// Copies the file into the data folder's songs/, so that the song stays
+// when the file it came from is moved or removed.
+std::string addSong(Database& db, const SongSpec& song, const std::string& dataDir);
 
 }  // namespace zvserver

@@ -73,6 +73,28 @@ std::string completedPacks(Database& db, std::int64_t userID) {
     return join(records, "|");
 }
 
+// The account a backup or sync is for, else the answer: a refused try fails
+// as any failed request does, so the game keeps its stored password; a wrong
+// one tells it that the stored login is no longer accepted.
+std::pair<std::int64_t, std::string_view> savingAccount(Context& ctx, std::string_view name,
+                                                        std::string_view password) {
+    const auto login = accountForLogin(ctx, name, password);
+    if (login.verdict == Verdict::Refused) return {0, kFail};
+    if (login.verdict != Verdict::Right || !accountExists(ctx.db, login.accountID)) return {0, kLoginRefused};
+    return {login.accountID, {}};
+}
+
+// The answer when the name or e-mail address is taken, else empty.
+std::string_view takenAnswer(Database& db, const std::string& name, const std::string& email) {
+    Statement byName(db, "SELECT 1 FROM accounts WHERE name = ?");
+    byName.bind(1, name);
+    if (byName.step()) return kNameTaken;
+    Statement byEmail(db, "SELECT 1 FROM accounts WHERE email = ?");
+    byEmail.bind(1, email);
+    if (byEmail.step()) return kEmailTaken;
+    return {};
+}
+
 }  // namespace
 
 std::string registerAccount(Context& ctx) {
@@ -84,18 +106,12 @@ std::string registerAccount(Context& ctx) {
         return std::string(kNameInvalid);
     if (!Passwords::isAcceptable(password)) return std::string(kPasswordInvalid);
     if (email.size() > kMaxEmail || !isValidEmail(email)) return std::string(kEmailInvalid);
-    {
-        Statement st(ctx.db, "SELECT 1 FROM accounts WHERE name = ?");
-        st.bind(1, name);
-        if (st.step()) return std::string(kNameTaken);
-    }
-    {
-        Statement st(ctx.db, "SELECT 1 FROM accounts WHERE email = ?");
-        st.bind(1, email);
-        if (st.step()) return std::string(kEmailTaken);
-    }
-    const auto hash = Passwords::hash(password);
+    if (const auto taken = takenAnswer(ctx.db, name, email); !taken.empty()) return std::string(taken);
+    std::optional<std::string> hash;
+    runUnlocked(ctx.dbLock, [&] { hash = Passwords::hash(password); });
     if (!hash) return std::string(kFail);
+    // Another registration may have taken the name meanwhile.
+    if (const auto taken = takenAnswer(ctx.db, name, email); !taken.empty()) return std::string(taken);
     Transaction tx(ctx.db);
     Statement(ctx.db, "INSERT INTO accounts (name, email, password_hash, created) VALUES (?, ?, ?, ?)")
         .bind(1, name)
@@ -118,12 +134,12 @@ std::string loginAccount(Context& ctx) {
     const std::string name = ctx.in.text("userName", kMaxUserName * 4);
     const std::string password = ctx.in.text("password", kMaxPassword * 4);
     if (!ctx.in.ok()) return std::string(kFail);
-    const auto accountID = accountForLogin(ctx, name, password);
-    if (!accountID) return std::string(kFail);
-    if (!accountExists(ctx.db, *accountID)) return std::string(kAccountDisabled);
-    const auto userID = ctx.db.queryInt("SELECT user_id FROM users WHERE account_id = ?", {*accountID});
+    const auto login = accountForLogin(ctx, name, password);
+    if (login.verdict != Verdict::Right) return std::string(kFail);
+    if (!accountExists(ctx.db, login.accountID)) return std::string(kAccountDisabled);
+    const auto userID = ctx.db.queryInt("SELECT user_id FROM users WHERE account_id = ?", {login.accountID});
     if (!userID) return std::string(kFail);
-    return std::to_string(*accountID) + "," + std::to_string(*userID);
+    return std::to_string(login.accountID) + "," + std::to_string(*userID);
 }
 
 std::string backupAccount(Context& ctx) {
@@ -133,12 +149,12 @@ std::string backupAccount(Context& ctx) {
     const std::int64_t binaryVersion = ctx.in.integer("binaryVersion", 0, kMaxVersion);
     const std::string data = ctx.in.text("saveData", std::string::npos);
     if (!ctx.in.ok() || !isSaveData(data)) return std::string(kFail);
-    const auto accountID = accountForLogin(ctx, name, password);
-    if (!accountID || !accountExists(ctx.db, *accountID)) return std::string(kLoginRefused);
+    const auto [accountID, refusal] = savingAccount(ctx, name, password);
+    if (accountID == 0) return std::string(refusal);
     Statement(ctx.db, "UPDATE accounts SET save_data = ?, save_time = ? WHERE account_id = ?")
         .bind(1, data + ";" + std::to_string(gameVersion) + ";" + std::to_string(binaryVersion))
         .bind(2, ctx.now)
-        .bind(3, *accountID)
+        .bind(3, accountID)
         .run();
     return std::string(kOk);
 }
@@ -149,12 +165,12 @@ std::string syncAccount(Context& ctx) {
     ctx.in.integer("gameVersion", 0, kMaxVersion);
     ctx.in.integer("binaryVersion", 0, kMaxVersion);
     if (!ctx.in.ok()) return std::string(kFail);
-    const auto accountID = accountForLogin(ctx, name, password);
-    if (!accountID || !accountExists(ctx.db, *accountID)) return std::string(kLoginRefused);
+    const auto [accountID, refusal] = savingAccount(ctx, name, password);
+    if (accountID == 0) return std::string(refusal);
     Statement st(ctx.db,
                  "SELECT a.save_data, u.user_id FROM accounts a JOIN users u ON u.account_id = a.account_id "
                  "WHERE a.account_id = ? AND a.save_data IS NOT NULL");
-    st.bind(1, *accountID);
+    st.bind(1, accountID);
     if (!st.step()) return std::string(kFail);
     const std::string save = st.text(0);
     const std::int64_t userID = st.integer(1);

@@ -3,16 +3,17 @@
 // the password checker, the clock and who is asking.
 
 #include <cstdint>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
 
+#include "handlers/Passwords.h"
 #include "http/Form.h"
 
 namespace zvserver {
 
 class Database;
-class Passwords;
 
 // The answer of every failed or malformed request.
 inline constexpr std::string_view kFail = "-1";
@@ -25,11 +26,15 @@ struct Context {
     Fields& in;
     Passwords& passwords;
     std::int64_t now;
-    // Who votes, likes and reports: requests of those kinds carry no identity,
-    // so each counts once per network address.
-    std::string voter;
+    // The network address the request came from. Votes, likes and reports
+    // carry no identity, so each counts once per address; wrong passwords
+    // are counted per address too.
+    std::string address;
     // The address the client reached this service at, for the song addresses.
     std::string baseUrl;
+    // The lock the request holds on the database, if any: password hashing
+    // lets it go meanwhile.
+    std::unique_lock<std::mutex>* dbLock = nullptr;
 };
 
 // The player behind a request that carries the identity fields: a logged-in
@@ -52,7 +57,17 @@ std::optional<Identity> readAccount(Context& ctx);
 // The user record of the identity, created when missing; `name` names a new
 // device user (accounts keep their account name).
 std::int64_t ensureUser(Context& ctx, Identity& who, std::string_view name);
-// The account whose name and plain password these are, or none.
-std::optional<std::int64_t> accountForLogin(Context& ctx, std::string_view name, std::string_view password);
+// Whether `attempt.password` is the account's (Wrong for an unknown account).
+// The hashing runs without `held`, the caller's database lock, unless a
+// transaction is open.
+Verdict checkPassword(Database& db, Passwords& passwords, std::unique_lock<std::mutex>* held,
+                      const Attempt& attempt);
+// The account whose name and plain password these are: its id once the
+// verdict is Right.
+struct LoginCheck {
+    Verdict verdict = Verdict::Wrong;
+    std::int64_t accountID = 0;
+};
+LoginCheck accountForLogin(Context& ctx, std::string_view name, std::string_view password);
 
 }  // namespace zvserver

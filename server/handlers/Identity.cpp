@@ -52,7 +52,9 @@ std::optional<Identity> readIdentity(Context& ctx) {
         const auto account = loadAccount(ctx.db, accountID);
         if (!account || account->disabled) return std::nullopt;
         const std::string password = platform::base64DecodeEnc(zvp, platform::online::kPasswordKey);
-        if (!ctx.passwords.verify(accountID, account->hash, password)) return std::nullopt;
+        if (checkPassword(ctx.db, ctx.passwords, ctx.dbLock, {accountID, password, ctx.address, ctx.now}) !=
+            Verdict::Right)
+            return std::nullopt;
         who.accountID = accountID;
         who.accountName = account->name;
         who.moderator = account->moderator;
@@ -85,14 +87,34 @@ std::int64_t ensureUser(Context& ctx, Identity& who, std::string_view name) {
     return who.userID;
 }
 
-std::optional<std::int64_t> accountForLogin(Context& ctx, std::string_view name, std::string_view password) {
-    Statement st(ctx.db, "SELECT account_id FROM accounts WHERE name = ?");
-    st.bind(1, name);
-    if (!st.step()) return std::nullopt;
-    const std::int64_t accountID = st.integer(0);
-    const auto account = loadAccount(ctx.db, accountID);
-    if (!account || !ctx.passwords.verify(accountID, account->hash, password)) return std::nullopt;
-    return accountID;
+Verdict checkPassword(Database& db, Passwords& passwords, std::unique_lock<std::mutex>* held,
+                      const Attempt& attempt) {
+    const auto account = loadAccount(db, attempt.accountID);
+    if (!account) return Verdict::Wrong;
+    // Inside a transaction, another request let in meanwhile would join it.
+    const bool mayLetGo = sqlite3_get_autocommit(db.handle()) != 0;
+    const Verdict verdict = passwords.verify(attempt, account->hash, mayLetGo ? held : nullptr);
+    if (verdict != Verdict::Right) return verdict;
+    // The password may have been changed while the lock was let go.
+    const auto now = loadAccount(db, attempt.accountID);
+    if (!now || now->hash != account->hash) {
+        passwords.forget(attempt.accountID);
+        return Verdict::Wrong;
+    }
+    return verdict;
+}
+
+LoginCheck accountForLogin(Context& ctx, std::string_view name, std::string_view password) {
+    const auto accountID = [&]() -> std::optional<std::int64_t> {
+        Statement st(ctx.db, "SELECT account_id FROM accounts WHERE name = ?");
+        st.bind(1, name);
+        if (!st.step()) return std::nullopt;
+        return st.integer(0);
+    }();
+    if (!accountID) return {};
+    const Verdict verdict =
+        checkPassword(ctx.db, ctx.passwords, ctx.dbLock, {*accountID, password, ctx.address, ctx.now});
+    return {verdict, verdict == Verdict::Right ? *accountID : 0};
 }
 
 }  // namespace zvserver

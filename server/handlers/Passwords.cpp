@@ -7,9 +7,16 @@ namespace zvserver {
 namespace {
 constexpr std::size_t kMinLength = 6;
 constexpr std::size_t kMaxLength = 20;
+// Past this many accounts and addresses with failures, those whose window
+// has passed are dropped.
+constexpr std::size_t kMaxTracked = 4096;
+
+std::string accountKeyFor(std::int64_t accountID) {
+    return "account " + std::to_string(accountID);
+}
 }  // namespace
 
-Passwords::Passwords() {
+Passwords::Passwords(LoginLimits limits) : limits_(limits) {
     if (sodium_init() < 0) return;
     randombytes_buf(key_.data(), key_.size());
 }
@@ -42,23 +49,91 @@ Passwords::Digest Passwords::digest(std::int64_t accountID, std::string_view pas
     return out;
 }
 
-bool Passwords::verify(std::int64_t accountID, const std::string& storedHash, std::string_view password) {
-    const Digest given = digest(accountID, password);
+Verdict Passwords::verify(const Attempt& attempt, const std::string& storedHash,
+                          std::unique_lock<std::mutex>* held) {
+    const Digest given = digest(attempt.accountID, attempt.password);
+    const std::string accountKey = accountKeyFor(attempt.accountID);
+    const std::string addressKey = "from " + std::string(attempt.address);
     {
         std::lock_guard lock(mutex_);
-        const auto it = verified_.find(accountID);
+        // A refused try is not checked at all, not even against a password
+        // remembered as right: else guesses would go on at full speed.
+        if (blocked(accountKey, limits_.accountFailures, attempt.now) ||
+            blocked(addressKey, limits_.addressFailures, attempt.now))
+            return Verdict::Refused;
+        const auto it = verified_.find(attempt.accountID);
         if (it != verified_.end() && sodium_memcmp(it->second.data(), given.data(), given.size()) == 0)
-            return true;
+            return Verdict::Right;
+        if (knownWrong(accountKey, given)) return Verdict::Wrong;
     }
-    if (crypto_pwhash_str_verify(storedHash.c_str(), password.data(), password.size()) != 0) return false;
+    bool right = false;
+    runUnlocked(held, [&] {
+        right = crypto_pwhash_str_verify(storedHash.c_str(), attempt.password.data(),
+                                         attempt.password.size()) == 0;
+    });
     std::lock_guard lock(mutex_);
-    verified_[accountID] = given;
-    return true;
+    if (!right) {
+        dropExpired(attempt.now);
+        recordFailure(accountKey, given, attempt.now);
+        recordFailure(addressKey, given, attempt.now);
+        return Verdict::Wrong;
+    }
+    verified_[attempt.accountID] = given;
+    failures_.erase(accountKey);
+    return Verdict::Right;
 }
 
 void Passwords::forget(std::int64_t accountID) {
     std::lock_guard lock(mutex_);
     verified_.erase(accountID);
+    // A password that was wrong may be the new one.
+    failures_.erase(accountKeyFor(accountID));
+}
+
+bool Passwords::blocked(const std::string& key, std::size_t limit, std::int64_t now) {
+    const auto it = failures_.find(key);
+    if (it == failures_.end()) return false;
+    if (now - it->second.since >= limits_.window) {
+        failures_.erase(it);
+        return false;
+    }
+    return it->second.wrong.size() >= limit;
+}
+
+bool Passwords::knownWrong(const std::string& key, const Digest& given) const {
+    const auto it = failures_.find(key);
+    if (it == failures_.end()) return false;
+    for (const auto& wrong : it->second.wrong) {
+        if (sodium_memcmp(wrong.data(), given.data(), given.size()) == 0) return true;
+    }
+    return false;
+}
+
+void Passwords::recordFailure(const std::string& key, const Digest& given, std::int64_t now) {
+    if (knownWrong(key, given)) return;
+    auto& failures = failures_[key];
+    if (failures.wrong.empty()) failures.since = now;
+    failures.wrong.push_back(given);
+}
+
+void Passwords::dropExpired(std::int64_t now) {
+    if (failures_.size() < kMaxTracked) return;
+    std::erase_if(failures_, [&](const auto& entry) { return now - entry.second.since >= limits_.window; });
+}
+
+void runUnlocked(std::unique_lock<std::mutex>* held, const std::function<void()>& work) {
+    if (!held || !held->owns_lock()) {
+        work();
+        return;
+    }
+    held->unlock();
+    try {
+        work();
+    } catch (...) {
+        held->lock();
+        throw;
+    }
+    held->lock();
 }
 
 }  // namespace zvserver

@@ -3,34 +3,79 @@
 // noticeable fraction of a second, and the game sends the password with most
 // of its requests, so a password that verified once is remembered for this
 // process as a keyed digest (the key never leaves memory).
+//
+// Wrong passwords are counted for the account and for the address they came
+// from; past a few, further tries are refused for a while without being
+// checked. The same wrong password sent again (a game whose stored password
+// went stale) is known to be wrong and counts only once.
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 namespace zvserver {
 
+struct LoginLimits {
+    // Distinct wrong passwords for one account, or from one address, within
+    // `window` seconds of the first of them; once reached, every further try
+    // is refused until the window has passed.
+    std::size_t accountFailures = 5;
+    std::size_t addressFailures = 20;
+    std::int64_t window = 300;
+};
+
+// One try of a password: for which account, from where, and when.
+struct Attempt {
+    std::int64_t accountID = 0;
+    std::string_view password;
+    std::string_view address;
+    std::int64_t now = 0;
+};
+
+enum class Verdict { Right, Wrong, Refused };
+
 class Passwords {
   public:
-    Passwords();
+    explicit Passwords(LoginLimits limits = {});
     // Null when hashing failed (out of memory).
     static std::optional<std::string> hash(std::string_view password);
     // 6 to 20 characters, none of them blank or a control character.
     static bool isAcceptable(std::string_view password);
-    bool verify(std::int64_t accountID, const std::string& storedHash, std::string_view password);
+    // `held`, when given, is the caller's database lock: it is let go while
+    // the password is hashed and taken again before this returns.
+    Verdict verify(const Attempt& attempt, const std::string& storedHash,
+                   std::unique_lock<std::mutex>* held = nullptr);
     void forget(std::int64_t accountID);
 
   private:
     using Digest = std::array<unsigned char, 32>;
+    // The wrong passwords of one account or address since `since`.
+    struct Failures {
+        std::int64_t since = 0;
+        std::vector<Digest> wrong;
+    };
     Digest digest(std::int64_t accountID, std::string_view password) const;
+    // Under mutex_: whether the failures of `key` have reached `limit`, and
+    // whether `given` is among them. Drops a window that has passed.
+    bool blocked(const std::string& key, std::size_t limit, std::int64_t now);
+    bool knownWrong(const std::string& key, const Digest& given) const;
+    void recordFailure(const std::string& key, const Digest& given, std::int64_t now);
+    void dropExpired(std::int64_t now);
 
+    LoginLimits limits_;
     std::array<unsigned char, 32> key_{};
     std::mutex mutex_;
     std::unordered_map<std::int64_t, Digest> verified_;
+    std::unordered_map<std::string, Failures> failures_;
 };
+
+// Runs `work` without the caller's database lock when one is given.
+void runUnlocked(std::unique_lock<std::mutex>* held, const std::function<void()>& work);
 
 }  // namespace zvserver

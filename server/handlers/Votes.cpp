@@ -31,7 +31,7 @@ constexpr std::string_view kNotModerator = "-2";
 // True when this address had not voted on the item yet.
 bool recordVote(Context& ctx, std::int64_t kind, std::int64_t item, std::int64_t value) {
     Statement st(ctx.db, "INSERT OR IGNORE INTO votes (kind, item_id, voter, value) VALUES (?, ?, ?, ?)");
-    st.bind(1, kind).bind(2, item).bind(3, ctx.voter).bind(4, value).run();
+    st.bind(1, kind).bind(2, item).bind(3, ctx.address).bind(4, value).run();
     return ctx.db.changes() > 0;
 }
 

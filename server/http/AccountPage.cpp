@@ -2,6 +2,7 @@
 
 #include <ctime>
 
+#include "handlers/Context.h"
 #include "handlers/Passwords.h"
 #include "http/Form.h"
 #include "http/Text.h"
@@ -44,21 +45,35 @@ std::string field(const Form& form, std::string_view name) {
     return value && value->size() <= kMaxField ? *value : std::string();
 }
 
-std::string apply(Database& db, Passwords& passwords, const Form* form) {
+std::optional<std::int64_t> accountNamed(Database& db, const std::string& name) {
+    Statement find(db, "SELECT account_id FROM accounts WHERE name = ? AND disabled = 0");
+    find.bind(1, name);
+    if (!find.step()) return std::nullopt;
+    return find.integer(0);
+}
+
+std::string apply(Database& db, Passwords& passwords, const Form* form, const PageOrigin& origin) {
     if (!form) return "The request could not be read.";
     const std::string action = field(*form, "action");
     const std::string name = field(*form, "userName");
     const std::string password = field(*form, "password");
-    Statement find(db, "SELECT account_id, password_hash FROM accounts WHERE name = ? AND disabled = 0");
-    find.bind(1, name);
-    if (!find.step()) return "Wrong user name or password.";
-    const std::int64_t accountID = find.integer(0);
-    if (!passwords.verify(accountID, find.text(1), password)) return "Wrong user name or password.";
+    const auto found = accountNamed(db, name);
+    if (!found) return "Wrong user name or password.";
+    const std::int64_t accountID = *found;
+    switch (checkPassword(db, passwords, origin.held, {accountID, password, origin.address, origin.now})) {
+        case Verdict::Right:
+            break;
+        case Verdict::Wrong:
+            return "Wrong user name or password.";
+        case Verdict::Refused:
+            return "Too many wrong passwords. Try again in a few minutes.";
+    }
     if (action == "password") {
         const std::string fresh = field(*form, "newPassword");
         if (!Passwords::isAcceptable(fresh))
             return "The new password must be 6 to 20 characters without spaces.";
-        const auto hash = Passwords::hash(fresh);
+        std::optional<std::string> hash;
+        runUnlocked(origin.held, [&] { hash = Passwords::hash(fresh); });
         if (!hash) return "The password could not be changed.";
         Statement(db, "UPDATE accounts SET password_hash = ? WHERE account_id = ?")
             .bind(1, *hash)
@@ -82,9 +97,29 @@ std::string apply(Database& db, Passwords& passwords, const Form* form) {
     return "Unknown action.";
 }
 
+// Sized for a phone as well as a desktop: the game opens the page in the
+// system's browser.
+constexpr const char* kHead = R"html(<!DOCTYPE html>
+<html lang="en"><head><meta charset="utf-8">
+<meta name="viewport" content="width=device-width, initial-scale=1">
+<title>Zarvix account</title>
+<style>
+body { font-family: sans-serif; font-size: 18px; line-height: 1.4; margin: 0 auto; padding: 0 16px 24px;
+       max-width: 32em; }
+h1 { font-size: 1.6em; }
+h2 { font-size: 1.25em; margin-top: 1.5em; }
+label { display: block; }
+input { display: block; box-sizing: border-box; width: 100%; font-size: 18px; padding: 8px; margin-top: 4px; }
+button { font-size: 18px; padding: 10px 20px; }
+.outcome { padding: 8px 12px; background: #eef3ff; border-left: 4px solid #4060c0; }
+</style></head>
+<body>
+<h1>Zarvix account</h1>
+)html";
+
 constexpr const char* kForms = R"html(
 <h2>Change password</h2>
-<form method="post" action="/accounts/">
+<form method="post">
 <input type="hidden" name="action" value="password">
 <p><label>User name <input name="userName" maxlength="20"></label></p>
 <p><label>Current password <input type="password" name="password" maxlength="20"></label></p>
@@ -92,7 +127,7 @@ constexpr const char* kForms = R"html(
 <p><button type="submit">Change password</button></p>
 </form>
 <h2>Change e-mail address</h2>
-<form method="post" action="/accounts/">
+<form method="post">
 <input type="hidden" name="action" value="email">
 <p><label>User name <input name="userName" maxlength="20"></label></p>
 <p><label>Password <input type="password" name="password" maxlength="20"></label></p>
@@ -103,12 +138,12 @@ constexpr const char* kForms = R"html(
 
 }  // namespace
 
-std::string accountPage(Database& db, Passwords& passwords, bool posted, const Form* form) {
-    std::string html =
-        "<!DOCTYPE html>\n<html lang=\"en\"><head><meta charset=\"utf-8\"><title>Zarvix "
-        "account</title></head>"
-        "<body>\n<h1>Zarvix account</h1>\n";
-    if (posted) html += "<p><strong>" + escapeHtml(apply(db, passwords, form)) + "</strong></p>\n";
+std::string accountPage(Database& db, Passwords& passwords, bool posted, const Form* form,
+                        const PageOrigin& origin) {
+    std::string html = kHead;
+    if (posted)
+        html += "<p class=\"outcome\"><strong>" + escapeHtml(apply(db, passwords, form, origin)) +
+                "</strong></p>\n";
     html += kForms;
     html += "</body></html>";
     return html;

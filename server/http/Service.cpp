@@ -1,7 +1,10 @@
 #include "http/Service.h"
 
 #include <httplib.h>
+#include <sys/socket.h>
 
+#include <array>
+#include <chrono>
 #include <ctime>
 #include <filesystem>
 #include <fstream>
@@ -12,6 +15,7 @@
 #include "handlers/Passwords.h"
 #include "handlers/Routes.h"
 #include "http/AccountPage.h"
+#include "http/InfoPages.h"
 #include "http/Text.h"
 #include "store/Database.h"
 #include "store/Schema.h"
@@ -26,6 +30,24 @@ constexpr const char* kSongType = "audio/mpeg";
 constexpr std::size_t kPayloadLimit = kMaxBackupBody + (std::size_t{64} << 10);
 constexpr std::size_t kMaxSecret = 64;
 constexpr std::size_t kMaxHost = 255;
+// Enough workers that idle or slow connections leave some free, and short
+// enough waits that they do not keep them long: a connection is closed when
+// no request begins within the idle time, or when a request that has begun
+// sends nothing for the read time.
+constexpr std::size_t kWorkers = 64;
+constexpr std::chrono::seconds kIdleTimeout{2};
+constexpr std::chrono::seconds kReadTimeout{5};
+constexpr std::chrono::seconds kWriteTimeout{5};
+// The account page's addresses: the one the game opens, and the short one.
+constexpr std::array kAccountPagePaths{"/accounts/accountManagement.php", "/accounts/"};
+
+// Only SO_REUSEADDR: the library's default also sets SO_REUSEPORT, which lets
+// a second service listen on an address already served and take half of its
+// requests.
+void socketOptions(socket_t sock) {
+    int yes = 1;
+    setsockopt(sock, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+}
 
 bool isHostHeader(std::string_view host) {
     if (host.empty() || host.size() > kMaxHost) return false;
@@ -64,14 +86,14 @@ std::optional<std::string> readFile(const std::string& path) {
 }  // namespace
 
 std::string answerGamePost(Database& db, Passwords& passwords, std::string_view path, std::string_view body,
-                           const PostOrigin& origin) {
+                           const PostOrigin& origin, std::unique_lock<std::mutex>* held) {
     const Route* route = findRoute(path);
     if (!route || body.size() > route->maxBody) return std::string(kFail);
     const auto form = Form::parse(body);
     if (!form) return std::string(kFail);
     Fields in(*form);
     if (in.text("secret", kMaxSecret) != secretValue(route->secret)) return std::string(kFail);
-    Context ctx{db, in, passwords, origin.now, origin.remoteAddr, origin.baseUrl};
+    Context ctx{db, in, passwords, origin.now, origin.remoteAddr, origin.baseUrl, held};
     try {
         return finished(route->handler(ctx));
     } catch (const std::exception& e) {
@@ -85,10 +107,16 @@ std::string databasePath(const std::string& dataDir) {
     return (std::filesystem::path(dataDir) / "zarvix.db").string();
 }
 
-Service::Service(ServiceOptions options)
+Service::Service(ServiceOptions options, LoginLimits limits)
     : options_(std::move(options)),
       http_(std::make_unique<httplib::Server>()),
-      passwords_(std::make_unique<Passwords>()) {}
+      passwords_(std::make_unique<Passwords>(limits)) {
+    http_->set_socket_options(socketOptions);
+    http_->new_task_queue = [] { return new httplib::ThreadPool(kWorkers); };
+    http_->set_keep_alive_timeout(kIdleTimeout.count());
+    http_->set_read_timeout(kReadTimeout);
+    http_->set_write_timeout(kWriteTimeout);
+}
 
 Service::~Service() {
     stop();
@@ -140,25 +168,38 @@ void Service::installRoutes() {
         if (req.method == "POST") form = Form::parse(req.body);
         std::string html;
         {
-            std::lock_guard lock(dbMutex_);
-            html = accountPage(*db_, *passwords_, req.method == "POST", form ? &*form : nullptr);
+            std::unique_lock lock(dbMutex_);
+            const PageOrigin origin{req.remote_addr, static_cast<std::int64_t>(std::time(nullptr)), &lock};
+            html = accountPage(*db_, *passwords_, req.method == "POST", form ? &*form : nullptr, origin);
         }
         res.status = 200;
+        // Another site may not show the page inside its own, where it could
+        // overlay the password fields.
+        res.set_header("X-Frame-Options", "SAMEORIGIN");
+        res.set_header("Content-Security-Policy", "frame-ancestors 'self'");
+        res.set_header("X-Content-Type-Options", "nosniff");
         res.set_content(html, kHtmlType);
     };
-    http_->Get("/accounts/", page);
-    http_->Post("/accounts/", page);
+    for (const char* path : kAccountPagePaths) {
+        http_->Get(path, page);
+        http_->Post(path, page);
+    }
     http_->Post(R"(/.*)", [this](const httplib::Request& req, httplib::Response& res) {
         const std::string host = req.get_header_value("Host");
         const PostOrigin origin{req.remote_addr, isHostHeader(host) ? "http://" + host : url_,
                                 static_cast<std::int64_t>(std::time(nullptr))};
         std::string text;
         {
-            std::lock_guard lock(dbMutex_);
-            text = answerGamePost(*db_, *passwords_, req.path, req.body, origin);
+            std::unique_lock lock(dbMutex_);
+            text = answerGamePost(*db_, *passwords_, req.path, req.body, origin, &lock);
         }
         res.status = 200;
         res.set_content(text, kTextType);
+    });
+    http_->Get(infoPagePattern(), [](const httplib::Request& req, httplib::Response& res) {
+        const std::optional<std::string> html = infoPage(req.matches[1].str());
+        res.status = html ? 200 : 404;
+        res.set_content(html ? *html : std::string("-1"), html ? kHtmlType : kTextType);
     });
     http_->Get(R"(/audio/download/(\d{1,10}))", [this](const httplib::Request& req, httplib::Response& res) {
         const auto id = parseInteger(req.matches[1].str(), 1, 2147483647);

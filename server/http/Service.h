@@ -9,6 +9,8 @@
 #include <string>
 #include <string_view>
 
+#include "handlers/Passwords.h"
+
 namespace httplib {
 class Server;
 }
@@ -16,7 +18,6 @@ class Server;
 namespace zvserver {
 
 class Database;
-class Passwords;
 
 struct ServiceOptions {
     std::string dataDir;
@@ -26,7 +27,7 @@ struct ServiceOptions {
 
 class Service {
   public:
-    explicit Service(ServiceOptions options);
+    explicit Service(ServiceOptions options, LoginLimits limits = {});
     ~Service();
     Service(const Service&) = delete;
     Service& operator=(const Service&) = delete;
@@ -34,7 +35,8 @@ class Service {
     // Opens the database, creating and seeding a new one. False, with the
     // reason, when it cannot.
     bool open(std::string& error);
-    // Binds the listening socket; port 0 picks a free one. The port, or -1.
+    // Binds the listening socket; port 0 picks a free one. The port, or -1,
+    // also when another socket listens there already.
     int bind(const std::string& host, int port);
     // Serves until `stop` (from any thread).
     void run();
@@ -66,9 +68,10 @@ struct PostOrigin {
 
 // The answer to a game POST: the route's handler on a checked form with the
 // right secret, else "-1". Never empty, no trailing line break. The caller
-// holds whatever lock guards the database.
+// holds whatever lock guards the database; given as `held`, it is let go
+// while passwords are hashed.
 std::string answerGamePost(Database& db, Passwords& passwords, std::string_view path, std::string_view body,
-                           const PostOrigin& origin);
+                           const PostOrigin& origin, std::unique_lock<std::mutex>* held = nullptr);
 
 // The database file inside a data folder.
 std::string databasePath(const std::string& dataDir);

@@ -1,5 +1,6 @@
 #include "app/AppWiring.h"
 
+#include "app/DriveDevice.h"
 #include "app/EditCommands.h"
 #include "app/PlayCommands.h"
 #include "app/ViewCommands.h"
@@ -7,6 +8,7 @@
 #include "app/wiring/EditorDialogs.h"
 #include "app/wiring/GameAppServices.h"
 #include "app/wiring/GameSeams.h"
+#include "app/wiring/LinkAddresses.h"
 #include "community/account/AccountLayer.h"
 #include "community/flow/ListRows.h"
 #include "community/leaderboards/LeaderboardsLayer.h"
@@ -38,6 +40,7 @@
 #include "state/manager/GameLinks.h"
 #include "state/manager/GameManager.h"
 #include "state/manager/GameServices.h"
+#include "ui/buttons/MenuItemToggler.h"
 
 namespace app {
 
@@ -116,17 +119,25 @@ void connectScreenLinks() {
 
 }  // namespace
 
+platform::DesktopActivity::Options desktopActivityOptions() {
+    platform::DesktopActivity::Options desktop;
+    desktop.appPageURL = state::GameLinks::get().storePage;
+    return desktop;
+}
+
 std::unique_ptr<engine::Application> createApplication(const host::LaunchSettings& settings) {
     platform::FileOperation::setFilePath(settings.dataDir.string());
     platform::FileOperation::setResourcePath(settings.resourcesDir.string());
-    // The Java library installs its own activity before the game starts.
-    if (!platform::Activity::current()) {
-        platform::DesktopActivity::Options desktop;
-        desktop.appPageURL = state::GameLinks::get().storePage;
-        platform::Activity::setCurrent(std::make_unique<platform::DesktopActivity>(std::move(desktop)));
-    }
+    // The Java library and the driver install their own activity before the game starts.
+    if (!platform::Activity::current())
+        platform::Activity::setCurrent(std::make_unique<platform::DesktopActivity>(desktopActivityOptions()));
 
     installGameSeams({settings.serviceUrl});
+    // The links follow the service's address, known only now; the desktop's
+    // store page is one of them, whoever installed the activity.
+    installLinkAddresses();
+    if (auto* desktop = dynamic_cast<platform::DesktopActivity*>(platform::Activity::current()))
+        desktop->setAppPageURL(state::GameLinks::get().storePage);
     static GameNavigator navigator;
     state::GameServices::get().navigator = &navigator;
     connectScreenLinks();
@@ -150,6 +161,12 @@ void addDriveCommands(host::DriveSession& session) {
     addPlayCommands(session);
     addEditCommands(session);
     addViewCommands(session);
+    addDeviceCommands(session);
+    fixDriveClock();
+    session.setCheckedReader([](const engine::MenuItem* item) -> std::optional<bool> {
+        if (const auto* toggle = dynamic_cast<const ui::MenuItemToggler*>(item)) return toggle->getIsActive();
+        return std::nullopt;
+    });
 }
 
 }  // namespace app

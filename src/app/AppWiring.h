@@ -7,9 +7,12 @@
 #include "engine/core/Application.h"
 #include "host/desktop/HostLaunch.h"
 #include "host/drive/DriveSession.h"
+#include "platform/activity/DesktopActivity.h"
 
 namespace app {
 
+// The desktop activity as the window's game has it.
+platform::DesktopActivity::Options desktopActivityOptions();
 std::unique_ptr<engine::Application> createApplication(const host::LaunchSettings& settings);
 void addDriveCommands(host::DriveSession& session);
 

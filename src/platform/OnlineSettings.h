@@ -53,6 +53,29 @@
 #ifndef ZV_ONLINE_STAFF_ACCOUNT_ID
 #define ZV_ONLINE_STAFF_ACCOUNT_ID "71"
 #endif
+// The pages the game's links open: the rating page, the like page, the FAQ,
+// the maker's site and the engine's site. Empty means the local service's own
+// page of that name (kRatePagePath and the rest, on the service's address).
+#ifndef ZV_ONLINE_RATE_PAGE_URL
+#define ZV_ONLINE_RATE_PAGE_URL ""
+#endif
+#ifndef ZV_ONLINE_LIKE_PAGE_URL
+#define ZV_ONLINE_LIKE_PAGE_URL ""
+#endif
+#ifndef ZV_ONLINE_FAQ_PAGE_URL
+#define ZV_ONLINE_FAQ_PAGE_URL ""
+#endif
+#ifndef ZV_ONLINE_MAKER_SITE_URL
+#define ZV_ONLINE_MAKER_SITE_URL ""
+#endif
+#ifndef ZV_ONLINE_ENGINE_SITE_URL
+#define ZV_ONLINE_ENGINE_SITE_URL ""
+#endif
+// The mailbox of the service's operator: "Email Support" writes to it and the
+// service's FAQ names it.
+#ifndef ZV_ONLINE_SUPPORT_MAIL
+#define ZV_ONLINE_SUPPORT_MAIL "support@zarvix.localhost"
+#endif
 #ifndef ZV_ONLINE_ACCOUNT_PAGE_URL
 #define ZV_ONLINE_ACCOUNT_PAGE_URL "http://127.0.0.1:8137/accounts/"
 #endif
@@ -97,6 +120,19 @@ inline constexpr std::string_view kSongDownloadPath = "/audio/download/";
 inline constexpr std::string_view kAccountPageUrl = ZV_ONLINE_ACCOUNT_PAGE_URL;
 // The video service's channel page; a profile's channel name is appended.
 inline constexpr std::string_view kVideoChannelUrl = ZV_ONLINE_VIDEO_CHANNEL_URL;
+
+inline constexpr std::string_view kRatePageUrl = ZV_ONLINE_RATE_PAGE_URL;
+inline constexpr std::string_view kLikePageUrl = ZV_ONLINE_LIKE_PAGE_URL;
+inline constexpr std::string_view kFaqPageUrl = ZV_ONLINE_FAQ_PAGE_URL;
+inline constexpr std::string_view kMakerSiteUrl = ZV_ONLINE_MAKER_SITE_URL;
+inline constexpr std::string_view kEngineSiteUrl = ZV_ONLINE_ENGINE_SITE_URL;
+inline constexpr std::string_view kSupportMail = ZV_ONLINE_SUPPORT_MAIL;
+// The service's own pages, on its base address; the front page stands for
+// the maker's and the engine's sites.
+inline constexpr std::string_view kFrontPagePath = "";
+inline constexpr std::string_view kRatePagePath = "rate";
+inline constexpr std::string_view kLikePagePath = "like";
+inline constexpr std::string_view kFaqPagePath = "faq";
 
 inline constexpr std::size_t kSecretLength = 11;
 inline constexpr std::size_t kSaltLength = 12;

@@ -7,9 +7,10 @@
 namespace apptest {
 
 DriveRun driveScript(testsupport::TempDir& temp, const std::string& script, const std::string& size) {
-    ChildResult result =
-        runChild(ZV_DRIVE_PROGRAM, {"--data-dir", temp.file("data"), "--size", size}, script,
-                 {{"SDL_VIDEODRIVER", "offscreen"}, {"SDL_AUDIODRIVER", "dummy"}}, temp.path().string());
+    ChildResult result = runChild(
+        ZV_DRIVE_PROGRAM,
+        {"--data-dir", temp.file("data"), "--size", size, "--service-url", "http://127.0.0.1:9"}, script,
+        {{"SDL_VIDEODRIVER", "offscreen"}, {"SDL_AUDIODRIVER", "dummy"}}, temp.path().string());
     DriveRun run;
     run.exitCode = result.exitCode;
     run.err = result.err;

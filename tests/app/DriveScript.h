@@ -16,7 +16,8 @@ struct DriveRun {
 };
 
 // `script` is the driver's input, one command a line; the data folder is
-// `temp`'s "data", the window 480 x 320 unless `size` says otherwise.
+// `temp`'s "data", the window 480 x 320 unless `size` says otherwise. The
+// game talks to a closed port on this machine, so it finds no service.
 DriveRun driveScript(testsupport::TempDir& temp, const std::string& script,
                      const std::string& size = "480x320");
 

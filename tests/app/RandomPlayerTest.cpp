@@ -70,10 +70,12 @@ struct Button {
 
 std::vector<Button> parseButtons(const std::string& reply) {
     static const std::regex item(
-        R"re(\{"name":"((?:[^"\\]|\\.)*)","x":(-?[0-9.e+-]+),"y":(-?[0-9.e+-]+)\})re");
+        R"re(\{"name":"((?:[^"\\]|\\.)*)","x":(-?[0-9.e+-]+),"y":(-?[0-9.e+-]+),"enabled":(true|false))re");
     std::vector<Button> out;
+    // A button a tap cannot press is left alone.
     for (std::sregex_iterator it(reply.begin(), reply.end(), item), end; it != end; ++it)
-        out.push_back({(*it)[1].str(), std::stof((*it)[2].str()), std::stof((*it)[3].str())});
+        if ((*it)[4].str() == "true")
+            out.push_back({(*it)[1].str(), std::stof((*it)[2].str()), std::stof((*it)[3].str())});
     return out;
 }
 

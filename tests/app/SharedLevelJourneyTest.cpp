@@ -47,7 +47,8 @@ bool has(const std::string& reply, const std::string& text) {
 
 // The first listed button of that name, as "X Y" points for a tap.
 std::string firstButton(const std::string& buttons, const std::string& name) {
-    const std::regex entry("\\{\"name\":\"" + name + R"(\",\"x\":([-0-9.]+),\"y\":([-0-9.]+)\})");
+    const std::regex entry("\\{\"name\":\"" + name +
+                           R"(\",\"x\":([-0-9.]+),\"y\":([-0-9.]+),\"enabled\":true)");
     std::smatch found;
     return std::regex_search(buttons, found, entry) ? found[1].str() + " " + found[2].str() : "0 0";
 }

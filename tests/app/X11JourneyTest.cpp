@@ -16,6 +16,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <memory>
 #include <regex>
 #include <sstream>
 #include <thread>
@@ -55,7 +56,7 @@ struct Pixel {
 // Where the button of that name is in a `buttons` reply, in window pixels.
 std::optional<Pixel> buttonIn(const std::string& reply, const std::string& name) {
     const std::regex entry("\\{\"name\":\"" + std::regex_replace(name, std::regex(R"([.])"), R"(\.)") +
-                           R"(\",\"x\":([-0-9.]+),\"y\":([-0-9.]+)\})");
+                           R"(\",\"x\":([-0-9.]+),\"y\":([-0-9.]+),\"enabled\":true)");
     std::smatch found;
     if (!std::regex_search(reply, found, entry)) return std::nullopt;
     const float x = std::stof(found[1].str());
@@ -66,6 +67,7 @@ std::optional<Pixel> buttonIn(const std::string& reply, const std::string& name)
 // The buttons the journey clicks, found by driving the same way at the same size.
 struct Layout {
     std::optional<Pixel> play;     // main menu
+    std::optional<Pixel> resume;   // the pause panel's play button
     std::optional<Pixel> leave;    // the pause panel's way back to the level pages
     std::optional<Pixel> quitYes;  // the quit alert's "Yes"
 };
@@ -85,7 +87,9 @@ Layout askTheDriver(testsupport::TempDir& temp) {
     drive.send("frames 120");
     drive.send("key Escape");
     drive.send("frames 20");
-    layout.leave = buttonIn(drive.send("buttons").value_or(""), "ZV_menuBtn_001.png");
+    const std::string pauseButtons = drive.send("buttons").value_or("");
+    layout.resume = buttonIn(pauseButtons, "ZV_playBtn2_001.png");
+    layout.leave = buttonIn(pauseButtons, "ZV_menuBtn_001.png");
     drive.send("press ZV_menuBtn_001.png");
     drive.send("frames 60");
     drive.send("key Escape");
@@ -156,11 +160,15 @@ bool green(Colour c) {
     return c.g > 120 && c.g > c.r + 40 && c.g > c.b + 40;
 }
 
-// The main menu's big green play button is drawn around its centre (whose
-// triangle is white).
-bool showsPlayButton(const XDisplay& screen, Pixel centre) {
-    return green(screen.at({centre.x, centre.y - 60})) && green(screen.at({centre.x - 48, centre.y})) &&
-           green(screen.at({centre.x, centre.y + 60}));
+// A green play button is drawn around its centre (whose triangle is white),
+// reaching at least `reach` pixels from it: the main menu's big one 60, the
+// pause panel's 44.
+constexpr int kMenuPlayReach = 60;
+constexpr int kPausePlayReach = 44;
+bool showsPlayButton(const XDisplay& screen, Pixel centre, int reach = kMenuPlayReach) {
+    return green(screen.at({centre.x, centre.y - reach})) &&
+           green(screen.at({centre.x - reach * 4 / 5, centre.y})) &&
+           green(screen.at({centre.x, centre.y + reach}));
 }
 
 class XJourney {
@@ -178,6 +186,14 @@ class XJourney {
                run({"click", "1"});
     }
     bool key(const std::string& name) { return run({"key", "--window", window_, name}); }
+    // Another window takes the focus; with no window manager on the display,
+    // the root window does.
+    bool focusElsewhere() {
+        if (!run({"search", "--maxdepth", "0", "--name", ""})) return false;
+        std::istringstream ids(last_);
+        std::string root;
+        return std::getline(ids, root) && !root.empty() && run({"windowfocus", root});
+    }
     bool findWindow() {
         if (!run({"search", "--sync", "--onlyvisible", "--name", "^Zarvix$"})) return false;
         std::istringstream ids(last_);
@@ -206,33 +222,64 @@ std::string statOn(testsupport::TempDir& temp, const fs::path& data, const std::
     return std::regex_search(texts, found, row) ? found[1].str() : texts;
 }
 
-TEST(X11JourneyTest, AClickedWayIntoTheFirstLevelAndOutOfTheGameIsSaved) {
+// The desktop program on the display, with the main menu up.
+struct RunningGame {
+    RunningGame(const XDisplay& display, testsupport::TempDir& temp, const std::string& xdotool)
+        : data(temp.path() / "data"),
+          game(ZV_DESKTOP_PROGRAM,
+               {"--data-dir", data.string(), "--size", std::to_string(kWidth) + "x" + std::to_string(kHeight),
+                "--service-url", "http://127.0.0.1:9"},
+               {{"DISPLAY", display.name()},
+                {"SDL_VIDEODRIVER", "x11"},
+                {"SDL_AUDIODRIVER", "dummy"},
+                {"WAYLAND_DISPLAY", ""}},
+               temp.file("game.err")),
+          player(xdotool, display.name(), temp) {}
+
+    fs::path data;
+    apptest::LineChild game;
+    XJourney player;
+};
+
+// Xvfb, the game's window on it and the loading screen ended; empty when a
+// step failed (the failure is reported).
+struct Stage {
+    testsupport::TempDir temp;
+    Layout layout;
+    std::unique_ptr<XDisplay> display;
+    std::unique_ptr<RunningGame> run;
+};
+
+void startAtTheMainMenu(Stage& stage) {
     const std::string xvfb = onPath("Xvfb");
     const std::string xdotool = onPath("xdotool");
     ASSERT_FALSE(xvfb.empty() || xdotool.empty()) << "needs Xvfb and xdotool (scripts/deps.sh installs them)";
-    testsupport::TempDir temp;
+    stage.layout = askTheDriver(stage.temp);
+    ASSERT_TRUE(stage.layout.play && stage.layout.resume && stage.layout.leave && stage.layout.quitYes)
+        << "the driver did not find the buttons";
+    stage.display = std::make_unique<XDisplay>(xvfb, stage.temp);
+    ASSERT_FALSE(stage.display->name().empty()) << "Xvfb did not start";
+    stage.run = std::make_unique<RunningGame>(*stage.display, stage.temp, xdotool);
+    ASSERT_TRUE(stage.run->game.started());
+    ASSERT_TRUE(stage.run->player.findWindow()) << stage.run->game.errors();
+    const Pixel play = *stage.layout.play;
+    ASSERT_TRUE(
+        stage.display->waitFor([&](const XDisplay& screen) { return showsPlayButton(screen, play); }, 180s))
+        << "the loading screen did not end\n"
+        << stage.run->game.errors();
+}
 
-    Layout layout = askTheDriver(temp);
-    ASSERT_TRUE(layout.play && layout.leave && layout.quitYes) << "the driver did not find the buttons";
-
-    XDisplay display(xvfb, temp);
-    ASSERT_FALSE(display.name().empty()) << "Xvfb did not start";
-    const fs::path data = temp.path() / "data";
-    apptest::LineChild game(
-        ZV_DESKTOP_PROGRAM,
-        {"--data-dir", data.string(), "--size", std::to_string(kWidth) + "x" + std::to_string(kHeight),
-         "--service-url", "http://127.0.0.1:9"},
-        {{"DISPLAY", display.name()},
-         {"SDL_VIDEODRIVER", "x11"},
-         {"SDL_AUDIODRIVER", "dummy"},
-         {"WAYLAND_DISPLAY", ""}},
-        temp.file("game.err"));
-    ASSERT_TRUE(game.started());
-    XJourney player(xdotool, display.name(), temp);
-    ASSERT_TRUE(player.findWindow()) << game.errors();
+TEST(X11JourneyTest, AClickedWayIntoTheFirstLevelAndOutOfTheGameIsSaved) {
+    Stage stage;
+    ASSERT_NO_FATAL_FAILURE(startAtTheMainMenu(stage));
+    const Layout& layout = stage.layout;
+    const XDisplay& display = *stage.display;
+    XJourney& player = stage.run->player;
+    apptest::LineChild& game = stage.run->game;
+    testsupport::TempDir& temp = stage.temp;
+    const fs::path& data = stage.run->data;
     const Pixel play = *layout.play;
     auto menuIsUp = [&](const XDisplay& screen) { return showsPlayButton(screen, play); };
-    ASSERT_TRUE(display.waitFor(menuIsUp, 180s)) << "the loading screen did not end\n" << game.errors();
 
     EXPECT_TRUE(player.click(play));
     ASSERT_TRUE(display.waitFor(std::not_fn(menuIsUp), 60s)) << "the level pages did not open";
@@ -256,6 +303,34 @@ TEST(X11JourneyTest, AClickedWayIntoTheFirstLevelAndOutOfTheGameIsSaved) {
     EXPECT_EQ(game.finish(60), 0) << game.errors();
 
     EXPECT_EQ(statOn(temp, data, "Total Attempts:"), "1");
+}
+
+// Focus goes to another window while the first level runs: its pause panel
+// is on the screen at once, before the focus comes back, and stays there.
+TEST(X11JourneyTest, ALevelThatLosesFocusShowsItsPausePanelAtOnce) {
+    Stage stage;
+    ASSERT_NO_FATAL_FAILURE(startAtTheMainMenu(stage));
+    XJourney& player = stage.run->player;
+    const Pixel play = *stage.layout.play;
+    EXPECT_TRUE(player.click(play));
+    ASSERT_TRUE(
+        stage.display->waitFor([&](const XDisplay& screen) { return !showsPlayButton(screen, play); }, 60s))
+        << "the level pages did not open";
+    std::this_thread::sleep_for(1s);
+    EXPECT_TRUE(player.key("Return"));  // the first level page's level
+    std::this_thread::sleep_for(3s);
+    EXPECT_TRUE(player.key("space"));
+    const Pixel resume = *stage.layout.resume;
+    auto pausePanelIsUp = [&](const XDisplay& screen) {
+        return showsPlayButton(screen, resume, kPausePlayReach);
+    };
+    ASSERT_FALSE(pausePanelIsUp(*stage.display)) << "the level is not running";
+
+    ASSERT_TRUE(player.focusElsewhere());
+    EXPECT_TRUE(stage.display->waitFor(pausePanelIsUp, 5s)) << "the pause panel waited for the focus";
+    std::this_thread::sleep_for(1s);
+    EXPECT_TRUE(pausePanelIsUp(*stage.display));
+    EXPECT_EQ(stage.run->game.terminate(60), 0) << stage.run->game.errors();
 }
 
 }  // namespace

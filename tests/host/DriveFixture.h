@@ -28,7 +28,13 @@ struct InputLayer : engine::Layer {
 
     void keyBackClicked() override { ++backs; }
     void keyDown(int key) override {
-        keys.push_back("down:" + std::to_string(key));
+        // The modifiers held with it, as the dispatcher knows them.
+        const engine::KeyboardDispatcher& held = engine::Director::get()->getKeyboardDispatcher();
+        std::string entry = "down:" + std::to_string(key);
+        if (held.getShiftKeyPressed()) entry += "+shift";
+        if (held.getControlKeyPressed()) entry += "+control";
+        if (held.getAltKeyPressed()) entry += "+alt";
+        keys.push_back(entry);
         Layer::keyDown(key);  // Escape becomes the back key
     }
     void keyUp(int key) override { keys.push_back("up:" + std::to_string(key)); }

@@ -9,6 +9,7 @@
 #include "engine/input/KeyCodes.h"
 #include "engine/render/Image.h"
 #include "engine/render/LabelBMFont.h"
+#include "engine/render/TransitionFade.h"
 #include "host/drive/Json.h"
 
 namespace {
@@ -57,8 +58,10 @@ TEST_F(DriveTest, TouchesInDesignPointsReachMenusThroughTheDispatcher) {
 }
 
 TEST_F(DriveTest, ButtonsListsWhatCanBePressedAndPressTapsTheTopmost) {
-    EXPECT_EQ(run("buttons"), R"(ok [{"name":"tag:1","x":240,"y":160},{"name":"tag:5","x":100,"y":60},)"
-                              R"({"name":"tag:5","x":380,"y":60}])");
+    EXPECT_EQ(run("buttons"), R"(ok [{"name":"tag:1","x":240,"y":160,"enabled":true,"under_modal":false},)"
+                              R"({"name":"tag:3","x":240,"y":60,"enabled":false,"under_modal":false},)"
+                              R"({"name":"tag:5","x":100,"y":60,"enabled":true,"under_modal":false},)"
+                              R"({"name":"tag:5","x":380,"y":60,"enabled":true,"under_modal":false}])");
     EXPECT_EQ(run("press tag:5"), "ok");
     EXPECT_EQ(presses.log, Log{"top:5"});
     EXPECT_EQ(run("press tag:1"), "ok");
@@ -68,9 +71,15 @@ TEST_F(DriveTest, ButtonsListsWhatCanBePressedAndPressTapsTheTopmost) {
     EXPECT_EQ(run("press tag:4"), "error no button \"tag:4\"");  // under a hidden node
     EXPECT_EQ(run("press"), "error usage: press NAME");
 
-    // A disabled menu offers nothing.
+    EXPECT_EQ(run("press tag:3"), "error no button \"tag:3\"");  // disabled
+
+    // A disabled menu's buttons are shown but cannot be pressed.
     mainMenu()->setEnabled(false);
-    EXPECT_EQ(run("buttons"), R"(ok [{"name":"tag:5","x":380,"y":60}])");
+    const std::string listed = run("buttons");
+    EXPECT_NE(listed.find(R"({"name":"tag:1","x":240,"y":160,"enabled":false,)"), std::string::npos)
+        << listed;
+    EXPECT_EQ(run("press tag:1"), "error no button \"tag:1\"");
+    EXPECT_EQ(presses.log, (Log{"top:5", "main:1"}));
 }
 
 TEST_F(DriveTest, AButtonIsNamedByItsLabel) {
@@ -78,7 +87,7 @@ TEST_F(DriveTest, AButtonIsNamedByItsLabel) {
     auto* holder = engine::Node::create();
     holder->addChild(engine::LabelBMFont::create("Play", kFont));
     play->addChild(holder);
-    EXPECT_EQ(run("buttons").rfind(R"(ok [{"name":"Play","x":240,"y":160})", 0), 0u);
+    EXPECT_EQ(run("buttons").rfind(R"(ok [{"name":"Play","x":240,"y":160,)", 0), 0u);
     EXPECT_EQ(run("press Play"), "ok");
     EXPECT_EQ(presses.log, Log{"main:1"});
     EXPECT_EQ(run("press tag:1"), "error no button \"tag:1\"");
@@ -121,6 +130,31 @@ TEST_F(DriveTest, KeysReachTheNewestKeyboardLayerAndEscapeIsOneBackEvent) {
     EXPECT_EQ(run("key"), "error usage: key NAME [down|up]");
 }
 
+TEST_F(DriveTest, ModifiersStayHeldUntilReleasedAndBackIsNotEscape) {
+    EXPECT_EQ(run("key Shift down"), "ok");
+    EXPECT_EQ(run("key D"), "ok");
+    EXPECT_EQ(run("key Control down"), "ok");
+    EXPECT_EQ(run("key Alt down"), "ok");
+    EXPECT_EQ(run("key S"), "ok");
+    EXPECT_EQ(run("key Shift up"), "ok");
+    EXPECT_EQ(run("key Control up"), "ok");
+    EXPECT_EQ(run("key Alt up"), "ok");
+    EXPECT_EQ(run("key D"), "ok");
+    EXPECT_EQ(layer().keys,
+              (Log{"down:68+shift", "up:68", "down:83+shift+control+alt", "up:83", "down:68", "up:68"}));
+
+    // The back key reaches the back-key layer without passing the keyboard.
+    EXPECT_EQ(run("back"), "ok");
+    EXPECT_EQ(layer().backs, 1);
+    EXPECT_EQ(layer().keys.size(), 6u);
+    EXPECT_EQ(run("back now"), "error usage: back");
+
+    const std::string help = run("help");
+    EXPECT_NE(help.find("key names: Backspace, Tab, "), std::string::npos) << help;
+    EXPECT_NE(help.find(", Controller_A, "), std::string::npos) << help;
+    EXPECT_NE(help.find("y up from the lower left"), std::string::npos) << help;
+}
+
 TEST_F(DriveTest, TypedTextReachesTheAttachedFieldOneCharacterAtATime) {
     EXPECT_EQ(run("type abc"), "error no text field has the keyboard");
     hosttest::TextField field;
@@ -145,6 +179,17 @@ TEST_F(DriveTest, TheWheelGoesToTheMouseLayerVerticalFirst) {
     EXPECT_EQ(layer().wheels[0], (std::pair<float, float>{-12.5f, 0}));
     EXPECT_EQ(run("wheel"), "error usage: wheel N");
     EXPECT_EQ(run("wheel 1 2"), "error usage: wheel N");
+}
+
+TEST_F(DriveTest, TextsAnswerDuringATransitionWithTheSceneItShows) {
+    auto* next = engine::Scene::create();
+    next->addChild(engine::LabelBMFont::create("Next", kFont));
+    layer().addChild(engine::LabelBMFont::create("Before", kFont));
+    engine::Director::get()->replaceScene(engine::TransitionFade::create(0.5f, next));
+    EXPECT_EQ(run("frames 2"), "ok");
+    EXPECT_EQ(run("texts"), R"(ok ["Before"])");
+    EXPECT_EQ(run("frames 20"), "ok");  // past the swap half-way
+    EXPECT_EQ(run("texts"), R"(ok ["Next"])");
 }
 
 TEST_F(DriveTest, WaitGivesUpAfterItsBound) {

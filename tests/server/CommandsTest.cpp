@@ -1,5 +1,6 @@
 // The operator's commands, run on the data folder of a serving service.
 
+#include <filesystem>
 #include <fstream>
 
 #include "admin/Commands.h"
@@ -67,16 +68,85 @@ TEST_F(CommandsTest, OnlyAppointedModeratorsRateThroughTheGame) {
     EXPECT_EQ(post("/suggestZVStars20.php", body).body, "1");
 }
 
-TEST_F(CommandsTest, AnAddedSongIsOfferedAndServedByteForByte) {
-    const std::string path = dataDir_.file("tune.mp3");
+TEST_F(CommandsTest, AnAddedSongIsCopiedInAndServedByteForByte) {
+    testsupport::TempDir elsewhere;
+    const std::string path = elsewhere.file("tune.mp3");
     const std::string bytes = "ID3\x03tune bytes";
     std::ofstream(path, std::ios::binary) << bytes;
-    EXPECT_NE(zvserver::addSong(*db_, {777, "Tune", "Me", 3, dataDir_.file("missing.mp3")}), "");
-    EXPECT_EQ(zvserver::addSong(*db_, {777, "Tu:ne", "Me", 3, path}), "");
+    const std::string text = elsewhere.file("notes.mp3");
+    std::ofstream(text, std::ios::binary) << "just some words";
+    const std::string frames = elsewhere.file("frames.mp3");
+    std::ofstream(frames, std::ios::binary) << "\xFF\xFB\x90\x64 frame";
+    const std::string dir = dataDir_.path().string();
+    EXPECT_NE(zvserver::addSong(*db_, {777, "Tune", "Me", 3, elsewhere.file("missing.mp3")}, dir), "");
+    EXPECT_NE(zvserver::addSong(*db_, {777, "Tune", "Me", 3, text}, dir), "");
+    EXPECT_NE(zvserver::addSong(*db_, {777, "Tune", "Me", 3, elsewhere.path().string()}, dir), "");
+    EXPECT_EQ(post("/getZVSongInfo.php", "songID=777&secret=" + secret()).body, "-1");
+    EXPECT_EQ(zvserver::addSong(*db_, {778, "Frames", "Me", 3, frames}, dir), "");
+    EXPECT_EQ(zvserver::addSong(*db_, {777, "Tu:ne", "Me", 3, path}, dir), "");
+    // The song stays when the file it came from goes.
+    std::filesystem::remove(path);
     const auto info = record(post("/getZVSongInfo.php", "songID=777&secret=" + secret()).body, "~|~");
     EXPECT_EQ(info.at("2"), "Tune");  // no separator is stored
     EXPECT_EQ(info.at("3"), "3");
     EXPECT_EQ(get("/audio/download/777").body, bytes);
+}
+
+TEST_F(CommandsTest, SubCommandsChangeOnlyAnExistingServiceDatabaseAndSayWhere) {
+    const std::string dir = dataDir_.path().string();
+    const auto stars = [&] {
+        return record(split(post("/downloadZVLevel21.php",
+                                 head() + "&levelID=1003&inc=0&extras=0&secret=" + secret())
+                                .body,
+                            "#")[0])
+            .at("18");
+    };
+    // Without --data-dir: the XDG folder run.sh gives the service. An empty
+    // one is refused and left empty.
+    testsupport::TempDir xdg;
+    const std::string fresh = (xdg.path() / "zarvix-server").string();
+    Outcome run = runServer("XDG_DATA_HOME=" + quoted(xdg.path().string()), "rate-level 1003 4");
+    EXPECT_NE(run.status, 0);
+    EXPECT_NE(run.output.find(fresh), std::string::npos) << run.output;
+    EXPECT_FALSE(std::filesystem::exists(fresh));
+    std::filesystem::create_directory_symlink(dir, fresh);
+    run = runServer("XDG_DATA_HOME=" + quoted(xdg.path().string()), "rate-level 1003 4");
+    EXPECT_EQ(run.status, 0) << run.output;
+    EXPECT_NE(run.output.find(fresh), std::string::npos) << run.output;
+    EXPECT_EQ(stars(), "4");
+
+    // --data-dir before or after the sub-command.
+    run = runServer("", "--data-dir " + quoted(dir) + " rate-level 1003 5");
+    EXPECT_EQ(run.status, 0) << run.output;
+    EXPECT_EQ(stars(), "5");
+    run = runServer("", "rate-level 1003 6 --data-dir " + quoted(dir));
+    EXPECT_EQ(run.status, 0) << run.output;
+    EXPECT_NE(run.output.find(dir), std::string::npos) << run.output;
+    EXPECT_EQ(stars(), "6");
+}
+
+TEST_F(CommandsTest, MakeMapPackUpdatesAnExistingPackOrRefusesWithAnError) {
+    const std::string dir = quoted(dataDir_.path().string());
+    const auto firstPack = [&] {
+        return record(split(
+            split(post("/getZVMapPacks21.php", head() + "&page=0&secret=" + secret()).body, "#")[0], "|")[0]);
+    };
+    Outcome run = runServer("", "make-map-pack 1 Renamed 1003,1001 --stars 3 --coins 1 --data-dir " + dir);
+    EXPECT_EQ(run.status, 0) << run.output;
+    EXPECT_EQ(firstPack().at("2"), "Renamed");
+    EXPECT_EQ(firstPack().at("3"), "1003,1001");
+    // Pack 1 gives three stars in the game: another count is refused.
+    run = runServer("", "make-map-pack 1 Other 1002 --stars 5 --coins 1 --data-dir " + dir);
+    EXPECT_NE(run.status, 0);
+    EXPECT_NE(run.output.find("3 stars"), std::string::npos) << run.output;
+    EXPECT_EQ(firstPack().at("2"), "Renamed");
+}
+
+TEST_F(CommandsTest, HelpGivesTheDefaultFolderAndTheVotingRule) {
+    const Outcome run = runServer("XDG_DATA_HOME=/srv/games", "--help");
+    EXPECT_EQ(run.status, 0);
+    EXPECT_NE(run.output.find("/srv/games/zarvix-server"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("once per network address"), std::string::npos) << run.output;
 }
 
 }  // namespace

@@ -1,5 +1,9 @@
 #include "server/ServiceFixture.h"
 
+#include <sys/wait.h>
+
+#include <cstdio>
+
 #include "platform/OnlineSettings.h"
 #include "platform/codec/Compression.h"
 #include "platform/codec/Scramble.h"
@@ -92,15 +96,34 @@ std::string uploadSeed(const std::string& levelString) {
         platform::online::kLevelUploadKey);
 }
 
+Outcome runServer(const std::string& environment, const std::string& arguments) {
+    // Bounded, should it serve instead of exiting.
+    const std::string command =
+        "env " + environment + " timeout 30 " + quoted(ZV_SERVER_EXECUTABLE) + " " + arguments + " 2>&1";
+    Outcome outcome;
+    FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe) return outcome;
+    char buffer[512];
+    while (std::fgets(buffer, sizeof buffer, pipe)) outcome.output += buffer;
+    const int status = pclose(pipe);
+    outcome.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return outcome;
+}
+
+std::string quoted(const std::string& text) {
+    return "'" + text + "'";
+}
+
 void ServiceFixture::SetUp() {
     // No built songs: the seed writes its tone files into the data folder.
-    service_ = std::make_unique<zvserver::Service>(zvserver::ServiceOptions{dataDir_.path().string(), ""});
+    service_ =
+        std::make_unique<zvserver::Service>(zvserver::ServiceOptions{dataDir_.path().string(), ""}, limits_);
     std::string error;
     ASSERT_TRUE(service_->open(error)) << error;
-    const int port = service_->bind("127.0.0.1", 0);
-    ASSERT_GT(port, 0);
+    port_ = service_->bind("127.0.0.1", 0);
+    ASSERT_GT(port_, 0);
     thread_ = std::thread([this] { service_->run(); });
-    client_ = std::make_unique<httplib::Client>("127.0.0.1", port);
+    client_ = std::make_unique<httplib::Client>("127.0.0.1", port_);
     // `stop` only takes once the accept loop runs: wait for the first answer.
     for (int i = 0; i < 500 && !client_->Get("/accounts/"); ++i)
         std::this_thread::sleep_for(std::chrono::milliseconds(2));

@@ -47,6 +47,17 @@ std::string levelData(const std::string& objects);
 std::string downloadChecksum(const std::string& levelString);
 std::string uploadSeed(const std::string& levelString);
 
+// The service program run as the operator runs it, with these environment
+// settings ("NAME=value ...") and arguments (as a shell reads them): its exit
+// status and everything it printed.
+struct Outcome {
+    int status = -1;
+    std::string output;
+};
+Outcome runServer(const std::string& environment, const std::string& arguments);
+// The text in single quotes, for a shell.
+std::string quoted(const std::string& text);
+
 class ServiceFixture : public ::testing::Test {
   protected:
     void SetUp() override;
@@ -54,6 +65,7 @@ class ServiceFixture : public ::testing::Test {
 
     Reply post(const std::string& path, const std::string& body);
     Reply get(const std::string& path);
+    int port() const { return port_; }
     // Registers and logs in a new account.
     Player newPlayer(const std::string& name);
     // Uploads a level as the player (or a device when no player); the answer.
@@ -63,9 +75,12 @@ class ServiceFixture : public ::testing::Test {
     std::string secret() const;
 
     testsupport::TempDir dataDir_;
+    // Set before SetUp to serve with other limits on wrong passwords.
+    zvserver::LoginLimits limits_;
     std::unique_ptr<zvserver::Service> service_;
     std::unique_ptr<httplib::Client> client_;
     std::thread thread_;
+    int port_ = 0;
 };
 
 }  // namespace servertest

@@ -52,7 +52,8 @@ void AudioMixer::renderCallback(void* self, float* out, int frames) {
 void AudioMixer::renderFrames(float* out, int frames) {
     std::fill(out, out + static_cast<std::ptrdiff_t>(frames) * kOutputChannels, 0.0f);
     std::lock_guard lock(mutex_);
-    if (suspended_) return;
+    // While suspended every voice is held: what was sounding fades out in
+    // place, then the card gets silence.
     for (Voice& voice : voices_) voice.mixInto(out, frames);
     limiter_.process(out, frames);
 }
@@ -178,6 +179,7 @@ Channel AudioMixer::play(Sound* sound, const PlayOptions& options) {
         v.channels = sound->channels_;
         v.loop = options.loop;
         v.paused = options.paused;
+        v.held = suspended_;
         v.volume = options.volume;
         v.position = 0;
         v.peak[0] = v.peak[1] = 0;
@@ -323,21 +325,23 @@ void AudioMixer::deliverEndNotices() {
 
 void AudioMixer::suspend() {
     if (suspended_) return;
-    device_.setPaused(true);
+    // The card is left pulling, so that the sounds playing now fade out over
+    // the next few milliseconds instead of stopping mid-wave.
     std::lock_guard lock(mutex_);
     suspended_ = true;
+    for (Voice& voice : voices_) voice.held = true;
 }
 
 bool AudioMixer::resume() {
-    {
-        std::lock_guard lock(mutex_);
-        suspended_ = false;
-        // A voice paused while nothing was mixed was already silent: it must
-        // not play the fade out of a pause it went into unheard.
-        for (Voice& voice : voices_)
-            if (voice.paused) voice.fade = 0.0f;
+    std::lock_guard lock(mutex_);
+    suspended_ = false;
+    // Every voice was silent while suspended (faded out, or unheard when
+    // nothing was mixed): each one that plays on fades in from silence, and
+    // one paused meanwhile does not sound the fade of a pause nobody heard.
+    for (Voice& voice : voices_) {
+        voice.held = false;
+        if (voice.fadesAtAll()) voice.fade = 0.0f;
     }
-    device_.setPaused(false);
     return true;
 }
 

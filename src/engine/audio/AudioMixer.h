@@ -96,7 +96,8 @@ class AudioMixer : public Object {
     // streams and delivers end notices. dt is in seconds.
     void update(float dt);
 
-    // Going to the background: stops the output and freezes every position.
+    // Going to the background: fades the output out within a few
+    // milliseconds and freezes every position; back, each sound fades in.
     void suspend();
     bool resume();
     bool isSuspended() const { return suspended_; }

@@ -73,7 +73,7 @@ void Voice::fadeOutInPlace(float* out, int64_t frames) {
 
 void Voice::mixInto(float* out, int64_t frames) {
     if (state != State::Playing && state != State::Stopping) return;
-    if (paused) {
+    if (paused || held) {
         // A pause fades out over the samples that follow without moving on
         // from them, so the position stays where the pause came.
         if (fade > 0.0f) fadeOutInPlace(out, frames);

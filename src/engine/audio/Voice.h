@@ -29,7 +29,8 @@ class Voice {
     // Adds this voice's next frames into interleaved stereo `out`. A streamed
     // voice that runs out of decoded frames stalls (position kept) rather than
     // skip; one that reaches its end without looping becomes Finished. A
-    // paused or stopping voice plays on while it fades out.
+    // paused or stopping voice plays on while it fades out; a held one fades
+    // out in place as a paused one does.
     void mixInto(float* out, int64_t frames);
     // The fade's step per frame at the mixer's rate; 1 (no fade) for 0 seconds.
     static float fadeStepFor(int sampleRate, float seconds);
@@ -41,6 +42,8 @@ class Voice {
 
     State state = State::Free;
     bool paused = false;
+    // The mixer is suspended: silent after its fade, whatever its channel asks.
+    bool held = false;
     bool loop = false;
     float volume = 1.0f;
     int channels = 0;
@@ -57,7 +60,7 @@ class Voice {
     float fadeStep = 1.0f;
 
   private:
-    bool fadingOut() const { return paused || state == State::Stopping; }
+    bool fadingOut() const { return paused || held || state == State::Stopping; }
     int64_t framesToSilence() const;
     // The fade of a pause: mixes the next frames fading out, without moving
     // the position or taking them from a stream.

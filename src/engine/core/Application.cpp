@@ -9,7 +9,19 @@ std::function<void(const std::string&)>& urlOpener() {
     static std::function<void(const std::string&)> opener;
     return opener;
 }
+std::function<void(bool)>& cursorControl() {
+    static std::function<void(bool)> control;
+    return control;
+}
 }  // namespace
+
+void Application::setCursorShown(bool shown) {
+    if (cursorControl()) cursorControl()(shown);
+}
+
+void Application::setCursorControl(std::function<void(bool shown)> control) {
+    cursorControl() = std::move(control);
+}
 
 void Application::setURLOpener(std::function<void(const std::string&)> opener) {
     urlOpener() = std::move(opener);

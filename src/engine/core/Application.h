@@ -20,6 +20,10 @@ class Application {
     // Opens an address in the platform's browser, through what the host installed.
     virtual void openURL(const std::string& url);
     static void setURLOpener(std::function<void(const std::string&)> opener);
+    // Shows or hides the mouse pointer over the game, through what the host
+    // installed (nothing where there is no pointer).
+    static void setCursorShown(bool shown);
+    static void setCursorControl(std::function<void(bool shown)> control);
 
   private:
     static Application* instance_;

@@ -113,6 +113,14 @@ std::vector<TouchDispatcher::Handler*> TouchDispatcher::ordered(bool targeted) {
     return list;
 }
 
+std::vector<TouchDispatcher::TargetedEntry> TouchDispatcher::targetedInOrder() const {
+    std::vector<TargetedEntry> entries;
+    // NOLINTNEXTLINE(cppcoreguidelines-pro-type-const-cast): ordering only reads the handlers
+    for (const Handler* h : const_cast<TouchDispatcher*>(this)->ordered(true))
+        entries.push_back({h->delegate, h->swallows});
+    return entries;
+}
+
 bool TouchDispatcher::hasClaimed(const TouchDelegate* delegate, const Touch* touch) const {
     const Handler* h = find(delegate);
     return h && h->claimed.count(touch) > 0;

@@ -35,6 +35,13 @@ class TouchDispatcher {
     // The priority a delegate was registered with (after clamping); 0 when absent.
     int priorityOf(const TouchDelegate* delegate) const;
     void setPriority(int priority, TouchDelegate* delegate);
+    // The targeted delegates in the order a new touch reaches them, each with
+    // whether it swallows the touches it claims.
+    struct TargetedEntry {
+        const TouchDelegate* delegate;
+        bool swallows;
+    };
+    std::vector<TargetedEntry> targetedInOrder() const;
 
     // Input from the host: each touch by id, location in design points.
     void touchesBegan(const std::vector<std::pair<int, Vec2>>& touches);

@@ -181,6 +181,8 @@ void PlayLayer::resetLevel() {
         const engine::Vec2 before = o->getRealPosition();
         o->resetObject();
         o->look().enterEffect = 0;
+        // An object that left the view shrunk by an enter effect comes back at its own size.
+        VisibilityPass::scaleFromStart(*o, 1);
         const int from = o->placement().sectionIdx;
         if (sections_.reorder(entry.get())) {
             const int to = o->placement().sectionIdx;

@@ -8,6 +8,7 @@
 #include "engine/base/Random.h"
 #include "engine/render/LabelBMFont.h"
 #include "engine/render/ParticleSystem.h"
+#include "gameplay/effects/MoveStep.h"
 #include "gameplay/ground/ZVGroundLayer.h"
 #include "gameplay/layer/PlayLayer.h"
 #include "gameplay/layer/PlaySeams.h"
@@ -126,35 +127,13 @@ void PlayLayer::stepPhysics(const SubSteps& step) {
 }
 
 void PlayLayer::processMoveActionsStep() {
-    movedList_.clear();
-    const OrderedMap<MoveCNode>& moves = effects_.getDeltaMoveActionsDict();
-    for (int group : moves.keys()) {
-        const MoveCNode& node = *moves.find(group);
-        for (LevelObject* entry : groups_.group(group)) {
-            objects::GameObject* o = entry->object();
-            objects::ObjectPlacement& p = o->placement();
-            // Decorations move with their group; only what collides keeps a last position.
-            if (o->getType() != objects::GameObjectType::Decoration && !p.didUpdateLastPosition) {
-                p.lastPosition = p.startPos + p.tempOffset;
-                p.didUpdateLastPosition = true;
-                movedList_.push_back(o);
-                o->setObjectRectDirty(true);
-                o->setOrientedRectDirty(true);
-                if (node.followsPlayerY) p.updateLastPos = true;
-            }
-            float dx = p.lockTempOffsetX ? 0 : node.dx;
-            if (node.dy != 0 || dx != 0) o->addToTempOffset(dx, node.dy);
+    stepMoveCommands(
+        effects_.getDeltaMoveActionsDict(), [this](int group) -> const auto& { return groups_.group(group); },
+        [](LevelObject* entry) { return entry->object(); },
+        [this](LevelObject* entry, float dx) {
             if (dx != 0) refileMoved(entry);
-        }
-    }
-    for (objects::GameObject* o : movedList_) {
-        objects::ObjectPlacement& p = o->placement();
-        p.didUpdateLastPosition = false;
-        if (p.updateLastPos) {
-            p.lastPosition = p.startPos + p.tempOffset;
-            p.updateLastPos = false;
-        }
-    }
+        },
+        movedList_);
 }
 
 void PlayLayer::refileMoved(LevelObject* entry) {

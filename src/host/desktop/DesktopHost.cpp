@@ -18,6 +18,8 @@ void openInBrowser(const std::string& url) {
 
 int runDesktop(int argc, char** argv, const ApplicationFactory& factory) {
     engine::Application::setURLOpener(openInBrowser);
+    engine::Application::setCursorControl(
+        [](bool shown) { SDL_ShowCursor(shown ? SDL_ENABLE : SDL_DISABLE); });
     SurfaceSpec spec;
     spec.title = "Zarvix";
     ProgramStart start = startProgram(HostProgram::Desktop, argc, argv, factory, spec);

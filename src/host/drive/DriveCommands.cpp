@@ -117,8 +117,30 @@ DriveReply key(DriveSession& session, std::string_view rest) {
     bool press = words.size() == 1 || words[1] == "down";
     bool release = words.size() == 1 || words[1] == "up";
     if (!press && !release) return usage("key NAME [down|up]");
-    if (press) session.input().key(code, true);
-    if (release) session.input().key(code, false);
+    // A modifier is held, as the window reports it with every key, until its release.
+    DriveSession::Modifiers& held = session.modifiers();
+    bool* modifier = code == engine::KEY_Shift     ? &held.shift
+                     : code == engine::KEY_Control ? &held.control
+                     : code == engine::KEY_Alt     ? &held.alt
+                                                   : nullptr;
+    if (press) {
+        if (modifier) *modifier = true;
+        session.input().modifiers(held.shift, held.control, held.alt, false);
+        session.input().key(code, true);
+    }
+    if (release) {
+        if (modifier) *modifier = false;
+        session.input().modifiers(held.shift, held.control, held.alt, false);
+        session.input().key(code, false);
+    }
+    return DriveReply::success();
+}
+
+// The platform's back key, which is not the keyboard's Escape: it goes to the
+// newest layer that takes the back key, whichever layer holds the keyboard.
+DriveReply back(DriveSession&, std::string_view rest) {
+    if (!rest.empty()) return usage("back");
+    engine::Director::get()->dispatchBackKey();
     return DriveReply::success();
 }
 
@@ -146,12 +168,16 @@ DriveReply wheel(DriveSession& session, std::string_view rest) {
 
 // --- what is on screen ---------------------------------------------------------------
 
-DriveReply buttons(DriveSession&, std::string_view) {
+DriveReply buttons(DriveSession& session, std::string_view) {
     std::string json = "[";
     for (const ButtonInfo& button : visibleButtons(runningScene())) {
         if (json.size() > 1) json += ',';
         json += "{\"name\":" + jsonQuote(button.name) + ",\"x\":" + jsonNumber(button.position.x) +
-                ",\"y\":" + jsonNumber(button.position.y) + "}";
+                ",\"y\":" + jsonNumber(button.position.y) +
+                ",\"enabled\":" + (button.enabled ? "true" : "false");
+        if (std::optional<bool> checked = session.checkedState(button.item))
+            json += std::string(",\"checked\":") + (*checked ? "true" : "false");
+        json += std::string(",\"under_modal\":") + (button.underModal ? "true" : "false") + "}";
     }
     return DriveReply::success(json + "]");
 }
@@ -160,7 +186,7 @@ DriveReply press(DriveSession& session, std::string_view rest) {
     if (rest.empty()) return usage("press NAME");
     auto all = visibleButtons(runningScene());
     for (auto it = all.rbegin(); it != all.rend(); ++it)
-        if (it->name == rest) return tapAt(session, it->position);
+        if (it->enabled && it->name == rest) return tapAt(session, it->position);
     return DriveReply::failure("no button \"" + std::string(rest) + "\"");
 }
 
@@ -261,6 +287,7 @@ constexpr BuiltInCommand kCommands[] = {
     {"move", "move X Y", move},
     {"up", "up X Y", up},
     {"key", "key NAME [down|up]", key},
+    {"back", "back: the platform's back key (not Escape)", back},
     {"type", "type TEXT", typeText},
     {"paste", "paste TEXT", paste},
     {"wheel", "wheel N", wheel},

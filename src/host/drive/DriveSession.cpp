@@ -3,10 +3,28 @@
 #include <SDL.h>
 
 #include "engine/core/Director.h"
+#include "engine/input/KeyCodes.h"
 #include "host/drive/DriveCommands.h"
 #include "host/drive/Json.h"
 
 namespace host {
+
+namespace {
+
+// Every name `key` takes, comma separated.
+std::string keyNames() {
+    constexpr int kLastKeyCode = engine::CONTROLLER_Right;
+    std::string names;
+    for (int code = 1; code <= kLastKeyCode; ++code) {
+        std::string_view name = engine::keyName(code);
+        if (name.empty()) continue;
+        if (!names.empty()) names += ", ";
+        names += name;
+    }
+    return names;
+}
+
+}  // namespace
 
 std::string DriveReply::line() const {
     if (!ok) return "error " + (text.empty() ? std::string("failed") : text);
@@ -32,6 +50,10 @@ DriveSession::DriveSession(LaunchedApp& app) : app_(app) {
     addCommand("help", "help", [](DriveSession& session, std::string_view) {
         std::vector<std::string> usages;
         for (const auto& [name, command] : session.commands_) usages.push_back(command.usage);
+        usages.push_back("key names: " + keyNames());
+        usages.push_back(
+            "coordinates are design points, x to the right and y up from the lower left; levels use level "
+            "units, y 0 on top of the ground");
         return DriveReply::success(jsonStringArray(usages));
     });
     // The first scene enters and is drawn, so a script starts from the first picture.

@@ -7,12 +7,17 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "host/desktop/HostInput.h"
 #include "host/desktop/HostLaunch.h"
+
+namespace engine {
+class MenuItem;
+}
 
 namespace host {
 
@@ -56,6 +61,18 @@ class DriveSession {
     // Whether the driver's touch is down (between `down` and `up`).
     bool touchDown() const { return touchDown_; }
     void setTouchDown(bool down) { touchDown_ = down; }
+    // The modifier keys `key` holds down (between "key Shift down" and "key Shift up").
+    struct Modifiers {
+        bool shift = false, control = false, alt = false;
+    };
+    Modifiers& modifiers() { return modifiers_; }
+    // Whether a two-state button is on; nothing for another button. The game's
+    // toggles are the application's own, so `app/` tells the session how to read them.
+    using CheckedReader = std::function<std::optional<bool>(const engine::MenuItem*)>;
+    void setCheckedReader(CheckedReader reader) { checkedReader_ = std::move(reader); }
+    std::optional<bool> checkedState(const engine::MenuItem* item) const {
+        return checkedReader_ ? checkedReader_(item) : std::nullopt;
+    }
 
   private:
     struct Command {
@@ -67,6 +84,8 @@ class DriveSession {
     LaunchedApp& app_;
     HostInput input_;
     bool touchDown_ = false;
+    Modifiers modifiers_;
+    CheckedReader checkedReader_;
     std::map<std::string, Command, std::less<>> commands_;
 };
 

@@ -2,6 +2,8 @@
 
 #include <functional>
 
+#include "engine/core/Director.h"
+#include "engine/input/TouchDispatcher.h"
 #include "engine/nodes/Menu.h"
 #include "engine/nodes/Scene.h"
 #include "engine/render/LabelBMFont.h"
@@ -51,6 +53,33 @@ std::string buttonName(const engine::MenuItem* item) {
     return "";
 }
 
+bool shownInRunningScene(const engine::Node* node) {
+    if (!node->isRunning()) return false;
+    for (const engine::Node* n = node; n; n = n->getParent())
+        if (!n->isVisible()) return false;
+    return true;
+}
+
+bool isAncestor(const engine::Node* node, const engine::Node* of) {
+    for (const engine::Node* n = of->getParent(); n; n = n->getParent())
+        if (n == node) return true;
+    return false;
+}
+
+// A shown layer other than a menu that swallows touches and hears them before
+// the menu. The menu's own popup, which holds it, hands its buttons their touches.
+bool coveredBySwallowingLayer(const engine::Menu* menu,
+                              const std::vector<engine::TouchDispatcher::TargetedEntry>& order) {
+    for (const engine::TouchDispatcher::TargetedEntry& entry : order) {
+        if (entry.delegate == menu) return false;
+        const auto* layer = dynamic_cast<const engine::Layer*>(entry.delegate);
+        if (entry.swallows && layer && !dynamic_cast<const engine::Menu*>(layer) &&
+            !isAncestor(layer, menu) && shownInRunningScene(layer))
+            return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 std::optional<std::string> labelText(const engine::Node* node) {
@@ -60,19 +89,25 @@ std::optional<std::string> labelText(const engine::Node* node) {
 
 std::vector<ButtonInfo> visibleButtons(engine::Scene* scene) {
     std::vector<ButtonInfo> buttons;
+    const auto order = engine::Director::get()->getTouchDispatcher().targetedInOrder();
     forEachVisibleInDrawOrder(scene, [&](engine::Node* node) {
         auto* item = dynamic_cast<engine::MenuItem*>(node);
-        if (!item || !item->isEnabled()) return;
+        if (!item) return;
         auto* menu = dynamic_cast<engine::Menu*>(item->getParent());
-        if (!menu || !menu->isEnabled()) return;
+        if (!menu) return;
         engine::Size size = item->getContentSize();
-        buttons.push_back(
-            {buttonName(item), item->convertToWorldSpace({size.width / 2, size.height / 2}), item});
+        ButtonInfo info{buttonName(item), item->convertToWorldSpace({size.width / 2, size.height / 2}), item};
+        info.enabled = item->isEnabled() && menu->isEnabled();
+        info.underModal = coveredBySwallowingLayer(menu, order);
+        buttons.push_back(std::move(info));
     });
     return buttons;
 }
 
 std::vector<std::string> visibleTexts(engine::Scene* scene) {
+    // A transition draws the scene it leaves, then the one it brings in.
+    if (auto* transition = dynamic_cast<engine::TransitionScene*>(scene))
+        scene = transition->isShowingIncoming() ? transition->getInScene() : transition->getOutScene();
     std::vector<std::string> texts;
     forEachVisibleInDrawOrder(scene, [&](engine::Node* node) {
         if (auto text = labelText(node)) texts.push_back(std::move(*text));

@@ -21,13 +21,18 @@ struct ButtonInfo {
     std::string name;
     engine::Vec2 position;  // the item's centre in design points
     engine::MenuItem* item = nullptr;
+    bool enabled = true;  // the item and its menu
+    // A layer that swallows touches hears them before the item's menu, as a
+    // popup's does: a tap on the item reaches the layer instead.
+    bool underModal = false;
 };
 
-// Visible, enabled menu items of enabled menus, none of whose ancestors is
-// hidden. An item is named by the first label among its descendants, else
+// Visible menu items of menus, none of whose ancestors is hidden; `enabled`
+// says whether a tap can press one. An item is named by the first label among its descendants, else
 // "tag:<tag>" (empty without a tag); sprite frames keep no name to go by.
 std::vector<ButtonInfo> visibleButtons(engine::Scene* scene);
-// The strings of the visible labels.
+// The strings of the visible labels; during a scene transition, those of the
+// scene it shows.
 std::vector<std::string> visibleTexts(engine::Scene* scene);
 
 // The text a label node shows, or nothing for any other node.

@@ -1,9 +1,10 @@
 #pragma once
 // The activity of the desktop build. The device id is random, made once and
-// kept in the data folder. The network counts as available. Links and mail
-// open in the desktop's own programs, started directly (no shell sees the
-// address). Advertising, the game service and recording are not supported:
-// their queries answer false and their commands do nothing.
+// kept in the data folder. The network counts as available unless the host
+// says otherwise. Links and mail open in the desktop's own programs, started
+// directly (no shell sees the address). Advertising, the game service and
+// recording are not supported: their queries answer false and their commands
+// do nothing.
 
 #include <functional>
 #include <string>
@@ -25,6 +26,8 @@ class DesktopActivity : public Activity {
         Launcher launch;
         // The game's page, for `openAppPage`; nothing opens while it is empty.
         std::string appPageURL;
+        // Whether the network counts as available; always, when not given.
+        std::function<bool()> networkAvailable;
     };
 
     static constexpr const char* kIDFileName = "deviceID.txt";
@@ -36,7 +39,7 @@ class DesktopActivity : public Activity {
     static bool launchDetached(const std::vector<std::string>& argv);
 
     std::string getUserID() override;
-    bool isNetworkAvailable() override { return true; }
+    bool isNetworkAvailable() override { return !options_.networkAvailable || options_.networkAvailable(); }
     void onNativePause() override {}
     void onNativeResume() override {}
     void onToggleKeyboard() override {}
@@ -58,6 +61,8 @@ class DesktopActivity : public Activity {
     void tryShowRateDialog(const std::string&) override {}
     void openAppPage() override { openURL(appPageURL_); }
     bool hasAppPage() override { return !appPageURL_.empty(); }
+    // The game's page once the launch knows it (it follows the service's address).
+    void setAppPageURL(std::string url) { appPageURL_ = std::move(url); }
 
     void enableBanner() override {}
     void disableBanner() override {}

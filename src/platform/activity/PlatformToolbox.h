@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/base/Types.h"
+#include "engine/core/Application.h"
 
 namespace engine {
 class Sprite;
@@ -71,8 +72,10 @@ class PlatformToolbox {
     static void toggleVerticalSync(bool) {}
     static void toggleCallGLFinish(bool) {}
     static void toggleForceTimer(bool) {}
-    static void hideCursor() {}
-    static void showCursor() {}
+    // The pointer hides while a level plays (unless the player keeps it) and
+    // shows again on pause, at the end and in the menus.
+    static void hideCursor() { engine::Application::setCursorShown(false); }
+    static void showCursor() { engine::Application::setCursorShown(true); }
     static void downloadAndSavePromoImage(const std::string&, const std::string&) {}
 };
 

@@ -221,6 +221,7 @@ unsigned FMODAudioEngine::playEffect(const std::string& path, bool, float, float
     auto found = effects_.find(path);
     if (found == effects_.end()) return 0;
     effectChannel_ = mixer_->play(found->second.get(), {.volume = effectsVolume_});
+    if (effectStarted_) effectStarted_(path);
     return 0;
 }
 

@@ -90,6 +90,10 @@ class FMODAudioEngine : public engine::Node {
     // other arguments are accepted and have no effect. Returns 0.
     unsigned playEffect(const std::string& path, bool loop = false, float pitch = 1, float pan = 0,
                         float gain = 1);
+    // Told the path of every effect that starts playing (the driver lists them).
+    void setEffectListener(std::function<void(const std::string&)> listener) {
+        effectStarted_ = std::move(listener);
+    }
     // Only the most recent effect's channel is tracked.
     void pauseAllEffects();
     void resumeAllEffects();
@@ -116,6 +120,7 @@ class FMODAudioEngine : public engine::Node {
     BeatMeter meter_;
     MusicFade fade_;
     std::function<void()> songStateChanged_;
+    std::function<void(const std::string&)> effectStarted_;
 };
 
 }  // namespace platform

@@ -545,6 +545,13 @@ void ZVGarageLayer::FLAlert_Clicked(ui::FLAlertLayer* alert, bool button2) {
 
 void ZVGarageLayer::updateRate() {
     state::GameManager* game = state::GameManager::sharedState();
+    // The like colour's square drops its lock once the colour is earned, so
+    // that the picture says what a touch on it now does.
+    if (game->getDidLikeFacebook() && game->isColorUnlocked(kLikeColor, false)) {
+        for (ui::MenuItemSpriteExtra* item : secondColorItems_)
+            if (item->getTag() == kLikeColor && item->getNormalImage())
+                item->getNormalImage()->removeAllChildren(true);
+    }
     engine::Sprite* picture = rateSprite_.get();
     if (!game->getDidRateGame() || !picture) return;
     picture->removeAllChildren(true);

@@ -1,7 +1,8 @@
 #pragma once
 // The web addresses and the mailbox the screens open. Every one is a setting
-// the application fills from its configuration; all are empty by default, and
-// an empty address opens nothing.
+// the application fills at launch (the FAQ, the two sites and the mailbox by
+// default with the online service's own pages and its operator's mailbox); an
+// empty address opens nothing.
 
 #include <string>
 

@@ -1,7 +1,8 @@
 #pragma once
 // The addresses the game manager's social buttons and the editor guide open.
-// They are settings the application fills from its configuration; all are
-// empty by default, and an empty one opens nothing (and counts for nothing).
+// They are settings the application fills at launch (the store and social
+// pages by default with the online service's rating and like pages); an empty
+// one opens nothing (and counts for nothing).
 
 #include <string>
 

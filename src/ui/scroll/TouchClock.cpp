@@ -2,6 +2,8 @@
 
 #include <chrono>
 
+#include "platform/toolbox/Clock.h"
+
 namespace ui {
 
 namespace {
@@ -13,6 +15,8 @@ std::function<double()>& clock() {
 
 double TouchClock::now() {
     if (clock()) return clock()();
+    // A fixed game clock measures gestures too; the window keeps the steady clock.
+    if (platform::hasFixedClock()) return platform::currentTimeSeconds();
     using namespace std::chrono;
     return duration<double>(steady_clock::now().time_since_epoch()).count();
 }

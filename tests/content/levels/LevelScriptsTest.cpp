@@ -1,10 +1,14 @@
 // The proof that the official levels can be played: each level's stored
 // input script, played in the real play layer at 1/60 s with deaths on,
 // completes the level on the first attempt with all three secret coins, and
-// the same level played without input kills the player.
+// the same level played without input kills the player. On the way, every
+// 30 frames, each object in view is drawn as its save string says: the same
+// flips, turn and size.
 
 #include <gtest/gtest.h>
 
+#include <map>
+#include <sstream>
 #include <string>
 
 #include "InputScript.h"
@@ -13,6 +17,8 @@
 #include "LevelRun.h"
 #include "Replay.h"
 #include "content/OfficialLevels.h"
+#include "gameplay/layer/sections/LevelObject.h"
+#include "gameplay/layer/visibility/DrawnObjects.h"
 
 namespace {
 
@@ -20,13 +26,70 @@ using namespace zv::solver;
 using zv::leveltest::resourcesDir;
 
 constexpr int kFrameLimit = 60 * 130;
+constexpr int kLookEvery = 30;  // frames between two looks at the objects in view
+
+// What an object's save string says of its look.
+struct SavedLook {
+    bool flipX = false, flipY = false;
+    float rotation = 0;
+    float scale = 1;
+};
+
+SavedLook savedLook(const std::string& saveString) {
+    SavedLook look;
+    std::vector<std::string> fields;
+    std::stringstream in(saveString);
+    for (std::string field; std::getline(in, field, ',');) fields.push_back(field);
+    for (std::size_t i = 0; i + 1 < fields.size(); i += 2) {
+        const int key = std::stoi(fields[i]);
+        const std::string& value = fields[i + 1];
+        if (key == 4) look.flipX = value == "1";
+        if (key == 5) look.flipY = value == "1";
+        if (key == 6) look.rotation = std::stof(value);
+        if (key == 32 && std::stof(value) != 0) look.scale = std::stof(value);
+    }
+    return look;
+}
+
+// Every object the play layer shows in its view is drawn as saved. The size is
+// checked only once the object is fully in (its enter effect done) and when it
+// does not pulse with the music, the turn only of objects that do not spin by
+// themselves; nothing is checked while the mirror turns the objects over. Returns the number of objects
+// looked at.
+int checkDrawnAsSaved(LevelRun& run, const std::map<const objects::GameObject*, SavedLook>& saved) {
+    gameplay::PlayLayer& layer = run.layer();
+    if (layer.mirror().isFlipping()) return 0;
+    int looked = 0;
+    for (gameplay::LevelObject* entry : layer.visibleObjects()) {
+        objects::GameObject* o = entry->object();
+        auto found = saved.find(o);
+        if (found == saved.end() || !o->activation().isActive) continue;
+        const SavedLook& s = found->second;
+        const gameplay::DrawnObject d = gameplay::drawnObject(*o, layer.getGameLayer());
+        const std::string where = "object " + std::to_string(d.id) + " at " +
+                                  std::to_string(o->getStartPos().x) + ", frame " +
+                                  std::to_string(run.frameIndex());
+        EXPECT_EQ(d.flipX, s.flipX) << where;
+        EXPECT_EQ(d.flipY, s.flipY) << where;
+        // A saw spins by itself: its own action turns it.
+        const bool turnsItself = o->effects().hasMyAction && !o->effects().actionOnChild;
+        if (!turnsItself) {
+            EXPECT_FLOAT_EQ(d.rotation, s.rotation) << where;
+        }
+        if (o->look().enterEffect == 0 && !o->look().useAudioScale) {
+            EXPECT_FLOAT_EQ(d.scale, s.scale) << where;
+        }
+        ++looked;
+    }
+    return looked;
+}
 
 class LevelScripts : public ::testing::Test {
   protected:
     static void SetUpTestSuite() { LevelRun::prepare(resourcesDir()); }
 };
 
-TEST_F(LevelScripts, EveryScriptCompletesItsLevelWithAllCoinsAndNoInputDies) {
+TEST_F(LevelScripts, EveryScriptCompletesItsLevelWithAllCoinsDrawnAsSavedAndNoInputDies) {
     int played = 0;
     for (int id = 1; id <= 20; ++id) {
         if (zv::content::kOfficialLevelLengths[static_cast<std::size_t>(id - 1)] == 0) continue;
@@ -39,7 +102,14 @@ TEST_F(LevelScripts, EveryScriptCompletesItsLevelWithAllCoinsAndNoInputDies) {
         {
             LevelRun run(id);
             ASSERT_TRUE(run.loaded());
-            ReplayResult r = replayScript(run, *script, kFrameLimit);
+            std::map<const objects::GameObject*, SavedLook> saved;
+            for (const auto& entry : run.layer().allObjects())
+                saved[entry->object()] = savedLook(entry->object()->getSaveString());
+            int looked = 0;
+            ReplayResult r = replayScript(run, *script, kFrameLimit, [&](LevelRun& at) {
+                if (at.frameIndex() % kLookEvery == 0) looked += checkDrawnAsSaved(at, saved);
+            });
+            EXPECT_GT(looked, 0);
             EXPECT_EQ(r.deathFrame, -1);
             EXPECT_TRUE(r.completed);
             EXPECT_EQ(r.coins, 3);

@@ -60,4 +60,13 @@ float peakOf(const std::vector<float>& samples, int channels, int channel) {
     return peak;
 }
 
+float largestStep(const std::vector<float>& stereo, float before) {
+    float largest = 0;
+    for (std::size_t i = 0; i < stereo.size(); i += 2) {
+        largest = std::max(largest, std::fabs(stereo[i] - before));
+        before = stereo[i];
+    }
+    return largest;
+}
+
 }  // namespace audiotest

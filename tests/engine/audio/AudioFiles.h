@@ -22,4 +22,8 @@ bool writeSound(const std::string& path, FileFormat format, int rate, int channe
 // The largest absolute sample of one channel.
 float peakOf(const std::vector<float>& samples, int channels, int channel);
 
+// The largest change of interleaved stereo's left side from one frame to the
+// next, starting from `before`: how far the mix jumps where it should fade.
+float largestStep(const std::vector<float>& stereo, float before);
+
 }  // namespace audiotest

@@ -1,6 +1,8 @@
 // Where the mix goes: the silent clock that stands in for a sound card, the
 // fallback to it, and suspending for the background.
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
 #include "MixerFixture.h"
@@ -47,23 +49,36 @@ TEST_P(SilentOutput, FrameTimeAdvancesSongsAndEndsThemFromUpdate) {
 
 INSTANTIATE_TEST_SUITE_P(Rates, SilentOutput, ::testing::Values(kMixRateLow, kMixRateHigh));
 
+// Going to the background fades what plays out in place over the mixer's few
+// milliseconds, instead of stopping it mid-wave, and coming back fades it in
+// from the same position.
 TEST_F(MixerFixture, SuspendFreezesPositionsAndResumeCarriesOn) {
-    std::vector<float> file = tone(kMixRateLow, 2, 5000);
-    std::string path = writeTone("t.wav", FileFormat::Wav, kMixRateLow, 2, 5000);
+    constexpr float kLevel = 0.5f;
+    ASSERT_TRUE(writeSound(dir_.file("level.wav"), FileFormat::Wav, kMixRateLow, 1,
+                           std::vector<float>(kMixRateLow, kLevel)));
+    const float fadeStep = engine::Voice::fadeStepFor(kMixRateLow, engine::Voice::kFadeSeconds);
+    const int fadeFrames = static_cast<int>(std::ceil(1.0f / fadeStep));
+    const float smooth = kLevel * fadeStep * 1.01f;
 
     Ref<AudioMixer> pulled = makeMixer();
-    Channel a = pulled->play(pulled->cachedSound(path));
-    render(*pulled, 100);
+    Channel a = pulled->play(pulled->cachedSound(dir_.file("level.wav")));
+    ASSERT_EQ(render(*pulled, 200).back(), kLevel);
     pulled->suspend();
     EXPECT_TRUE(pulled->isSuspended());
-    EXPECT_EQ(peakOf(render(*pulled, 500), 2, 0), 0.0f);
-    EXPECT_EQ(a.getPositionFrames(), 100);
+    a.setPaused(false);  // what a channel asks does not sound while suspended
+    std::vector<float> out = render(*pulled, 500);
+    EXPECT_LE(largestStep(out, kLevel), smooth) << "faded out";
+    EXPECT_EQ(out[2 * fadeFrames + 2], 0.0f);
+    EXPECT_EQ(peakOf(std::vector<float>(out.begin() + 2 * fadeFrames + 2, out.end()), 2, 0), 0.0f);
+    EXPECT_EQ(a.getPositionFrames(), 200);
     EXPECT_TRUE(pulled->resume());
-    std::vector<float> out = render(*pulled, 1);
-    EXPECT_EQ(out[0], file[200]);
+    out = render(*pulled, 200);
+    EXPECT_LE(largestStep(out, 0), smooth) << "faded in";
+    EXPECT_EQ(out.back(), kLevel);
+    EXPECT_EQ(a.getPositionFrames(), 400);
 
     Ref<AudioMixer> silent = makeMixer({.output = AudioOutput::Silent});
-    Channel b = silent->play(silent->cachedSound(path));
+    Channel b = silent->play(silent->cachedSound(dir_.file("level.wav")));
     silent->suspend();
     for (int i = 0; i < 5; ++i) silent->update(kFrameTime);
     EXPECT_EQ(b.getPositionFrames(), 0);

@@ -99,15 +99,6 @@ TEST_F(Playback, StartsPausesResumesAndStopsFadeInsteadOfJumping) {
     ASSERT_TRUE(
         writeSound(dir_.file("level.wav"), FileFormat::Wav, kRate, 1, std::vector<float>(kRate, kLevel)));
     Sound* sound = mixer->cachedSound(dir_.file("level.wav"));
-    // The largest change from one frame to the next, starting from `before`.
-    auto largestStep = [](const std::vector<float>& out, float before) {
-        float largest = 0;
-        for (std::size_t i = 0; i < out.size(); i += 2) {
-            largest = std::max(largest, std::fabs(out[i] - before));
-            before = out[i];
-        }
-        return largest;
-    };
     const float smooth = kLevel * fadeStep * 1.01f;
 
     Channel channel = mixer->play(sound);

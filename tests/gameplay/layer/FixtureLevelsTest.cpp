@@ -4,11 +4,14 @@
 // trigger. A row is a level string, the presses by x position, how far to
 // run and what must hold at the end.
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 
 #include "PlayFixture.h"
+#include "engine/core/Application.h"
 #include "engine/core/Director.h"
+#include "engine/input/KeyCodes.h"
 #include "engine/nodes/Scene.h"
 #include "gameplay/layer/checkpoints/AutoCheckpoints.h"
 #include "gameplay/layer/collision/CollisionPass.h"
@@ -1050,6 +1053,36 @@ TEST_F(FixtureLevelTest, EnterTriggersBringObjectsInTheirWay) {
         EXPECT_EQ(block->getPosition(), block->getRealPosition());
         EXPECT_FLOAT_EQ(block->getScaleX(), 1);
         closeLevel();
+    }
+}
+
+// The mouse pointer hides while a level plays and comes back when Escape
+// pauses it and when the level is left, unless the player keeps it shown.
+TEST_F(FixtureLevelTest, ThePointerHidesWhileALevelPlaysUnlessThePlayerKeepsIt) {
+    for (bool keepShown : {false, true}) {
+        SCOPED_TRACE(keepShown ? "kept shown" : "hidden in play");
+        std::vector<bool> shown;
+        engine::Application::setCursorControl([&](bool on) { shown.push_back(on); });
+        gm()->setGameVariable(state::GameVariable::ShowCursor, keepShown);
+        playOnStage("kA2,0;1,1,2,900,3,15;");
+        for (int i = 0; i < 30; ++i) director()->mainLoop();
+        ASSERT_FALSE(shown.empty() && !keepShown);
+        EXPECT_EQ(std::count(shown.begin(), shown.end(), false), keepShown ? 0 : 1);
+        director()->dispatchKey(engine::KEY_Escape, true);
+        director()->dispatchKey(engine::KEY_Escape, false);
+        director()->mainLoop();
+        ASSERT_TRUE(layer->isPaused());
+        ASSERT_FALSE(shown.empty());
+        EXPECT_TRUE(shown.back()) << "the pause shows the pointer";
+        layer->resume();
+        EXPECT_EQ(shown.back(), keepShown) << "playing on hides it again";
+        // The level's scene goes, as when the player leaves it.
+        layer->cleanup();
+        layer.reset();
+        director()->reset();
+        engine::ReleasePool::get().drain();
+        EXPECT_TRUE(shown.back()) << "leaving the level shows it";
+        engine::Application::setCursorControl(nullptr);
     }
 }
 

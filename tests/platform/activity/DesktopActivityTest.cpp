@@ -113,6 +113,13 @@ TEST_F(DesktopActivityTest, TheAppPageOpensOnlyWhenOneIsSet) {
     DesktopActivity(o).openAppPage();
     ASSERT_EQ(launched_.size(), 1u);
     EXPECT_EQ(launched_[0][1], "https://zarvix.example/");
+    // The launch may learn the page after the activity is made.
+    DesktopActivity late(options());
+    late.setAppPageURL("http://127.0.0.1:8137/rate");
+    EXPECT_TRUE(late.hasAppPage());
+    late.openAppPage();
+    ASSERT_EQ(launched_.size(), 2u);
+    EXPECT_EQ(launched_[1][1], "http://127.0.0.1:8137/rate");
 }
 
 TEST_F(DesktopActivityTest, AdsTheGameServiceAndRecordingAreNotSupported) {

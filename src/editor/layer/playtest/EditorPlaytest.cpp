@@ -8,6 +8,7 @@
 #include "editor/layer/view/LevelView.h"
 #include "engine/core/Director.h"
 #include "engine/render/Sprite.h"
+#include "gameplay/effects/MoveStep.h"
 #include "gameplay/layer/PlayLayer.h"
 #include "gameplay/layer/collision/CollisionPass.h"
 #include "gameplay/layer/corridor/Corridor.h"
@@ -593,38 +594,22 @@ gameplay::GroupCommandObject* EditorPlaytest::triggerMoveCommand(objects::Effect
 }
 
 void EditorPlaytest::processMoveActionsStep() {
-    std::vector<GameObject*> touched;
-    const auto& moves = layer_.effects().getDeltaMoveActionsDict();
-    for (int group : moves.keys()) {
-        const gameplay::MoveCNode& node = *moves.find(group);
-        for (GameObject* o : layer_.getGroup(group)) {
-            objects::ObjectPlacement& p = o->placement();
-            if (!p.didUpdateLastPosition) {
-                if (o->getType() != GameObjectType::Decoration) p.lastPosition = p.startPos + p.tempOffset;
-                p.didUpdateLastPosition = true;
-                // A command that follows player 1's y leaves the objects' last position after the move.
-                if (node.followsPlayerY) p.updateLastPos = true;
-                touched.push_back(o);
-                if (std::find(moved_.begin(), moved_.end(), o) == moved_.end()) moved_.push_back(o);
-            }
-            float dx = p.lockTempOffsetX ? 0 : node.dx;
-            o->addToTempOffset(dx, node.dy);
+    std::vector<GameObject*>& touched = touchedScratch_;
+    gameplay::stepMoveCommands(
+        layer_.effects().getDeltaMoveActionsDict(),
+        [this](int group) -> const auto& { return layer_.getGroup(group); }, [](GameObject* o) { return o; },
+        [this](GameObject* o, float) {
+            // The editor keeps its sections and its visible window up to date after every move.
+            if (std::find(moved_.begin(), moved_.end(), o) == moved_.end()) moved_.push_back(o);
             o->setObjectRectDirty(true);
             o->setOrientedRectDirty(true);
-            layer_.visibility().objectMovedTo(o,
-                                              layer_.sections().section(p.sectionIdx) != nullptr &&
-                                                  const_cast<EditorSections&>(layer_.sections()).reorder(o));
-        }
-    }
-    for (GameObject* o : touched) {
-        o->quickUpdatePosition();
-        objects::ObjectPlacement& p = o->placement();
-        p.didUpdateLastPosition = false;
-        if (p.updateLastPos) {
-            p.lastPosition = p.startPos + p.tempOffset;
-            p.updateLastPos = false;
-        }
-    }
+            const bool filed = layer_.sections().section(o->placement().sectionIdx) != nullptr;
+            layer_.visibility().objectMovedTo(
+                o, filed && const_cast<EditorSections&>(layer_.sections()).reorder(o));
+        },
+        touched);
+    // The editor draws its objects where they stand at once.
+    for (GameObject* o : touched) o->quickUpdatePosition();
 }
 
 void EditorPlaytest::preloadMoveActions() {

@@ -146,6 +146,7 @@ class EditorPlaytest : public gameplay::CollisionHost {
     std::vector<objects::EffectGameObject*> waitingMoves_;
     std::size_t nextMove_ = 0;
     std::vector<objects::GameObject*> moved_;
+    std::vector<objects::GameObject*> touchedScratch_;  // the objects one move step touched
     Band band_{90, 0};
     objects::GameObject* lastPortal_ = nullptr;
     objects::GameObject* dualPortal_ = nullptr;

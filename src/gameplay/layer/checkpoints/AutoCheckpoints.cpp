@@ -1,6 +1,6 @@
 #include "gameplay/layer/checkpoints/AutoCheckpoints.h"
 
-#include <chrono>
+#include "platform/toolbox/Clock.h"
 
 namespace gameplay {
 
@@ -8,14 +8,10 @@ namespace {
 // The spacing at the normal horizontal speed.
 constexpr double kBaseSpacing = 450;
 
-double wallSeconds() {
-    using namespace std::chrono;
-    return duration<double>(steady_clock::now().time_since_epoch()).count();
-}
 }  // namespace
 
 AutoCheckpoints::AutoCheckpoints(Host host, Clock clock) : host_(std::move(host)), clock_(std::move(clock)) {
-    if (!clock_) clock_ = wallSeconds;
+    if (!clock_) clock_ = platform::currentTimeSeconds;
 }
 
 float AutoCheckpoints::spacing(const PlayerMotion& player) {

@@ -15,7 +15,7 @@ namespace gameplay {
 class AutoCheckpoints {
   public:
     static constexpr int kFlyingInterval = 20;  // sub-steps
-    static constexpr double kCoolDown = 0.1;    // seconds of wall-clock time
+    static constexpr double kCoolDown = 0.1;    // seconds of the game's clock
 
     // What it asks of the play layer.
     struct Host {

@@ -22,8 +22,9 @@ DrawnObject drawnObject(objects::GameObject& object, const engine::Node* levelLa
         scaleX *= n->getScaleX();
         scaleY *= n->getScaleY();
     }
-    d.flipX = scaleX < 0;
-    d.flipY = scaleY < 0;
+    // The sign bit, so that an object grown from nothing shows its flip from the first frame.
+    d.flipX = std::signbit(scaleX);
+    d.flipY = std::signbit(scaleY);
     d.scale = std::fabs(scaleX);
     d.rotation = object.getRotation();
     d.opacity = object.getOpacity();

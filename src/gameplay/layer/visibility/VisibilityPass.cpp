@@ -106,7 +106,6 @@ void VisibilityPass::placeForMirror(objects::GameObject& o, engine::Point real) 
 
 void VisibilityPass::applyEnterEffect(objects::GameObject& o, engine::Point real) {
     objects::ObjectLook& look = o.look();
-    const objects::ObjectPlacement& place = o.placement();
     const float mod = getRelativeMod(real, kEnterFactor, kEnterFactor, 0);
     if (look.enterEffect == 0) {
         if (mod == 1) {
@@ -120,19 +119,13 @@ void VisibilityPass::applyEnterEffect(objects::GameObject& o, engine::Point real
         look.enterEffect = 0;
     }
     const float k = 1 - mod;
-    // Set only on a change: a new scale or place dirties the object's boxes.
-    const auto scaleTo = [&](float factor) {
-        if (look.useAudioScale) return;
-        if (o.getScaleX() != place.startScaleX * factor) o.setScaleX(place.startScaleX * factor);
-        if (o.getScaleY() != place.startScaleY * factor) o.setScaleY(place.startScaleY * factor);
-    };
     engine::Point at = real;
     switch (look.enterEffect) {
         case EnterEffect::Grow:
-            scaleTo(mod);
+            scaleFromStart(o, mod);
             break;
         case EnterEffect::Shrink:
-            scaleTo(1 + kShrinkFrom * k);
+            scaleFromStart(o, 1 + kShrinkFrom * k);
             break;
         case EnterEffect::FromAbove:
             at.y += kEnterDistance * k;
@@ -154,9 +147,18 @@ void VisibilityPass::applyEnterEffect(objects::GameObject& o, engine::Point real
             break;
     }
     const bool scales = look.enterEffect == EnterEffect::Grow || look.enterEffect == EnterEffect::Shrink;
-    if (!scales) scaleTo(1);
+    if (!scales) scaleFromStart(o, 1);
     if (!(o.getPosition() == at)) o.setPosition(at);
     if (mod == 0) look.enterEffect = 0;
+}
+
+void VisibilityPass::scaleFromStart(objects::GameObject& o, float factor) {
+    if (o.look().useAudioScale) return;
+    const objects::ObjectPlacement& place = o.placement();
+    const float x = place.startScaleX * factor, y = place.startScaleY * factor;
+    // Set only on a change: a new scale dirties the object's boxes.
+    if (o.getRScaleX() != x * o.getCustomScale()) o.setRScaleX(x);
+    if (o.getRScaleY() != y * o.getCustomScale()) o.setRScaleY(y);
 }
 
 float VisibilityPass::enterAngle(int effect, bool aboveMiddle) {

@@ -52,6 +52,10 @@ class VisibilityPass {
         engine::Color3B glow;
     };
     Invisible invisibleLook(engine::Point fadePoint, float near, const Glow& glow) const;
+    // Sizes the object to `factor` times its start size through its own
+    // scale, which keeps its flips (negative scales) and its custom size; an
+    // object that pulses with the music is left to the pulse.
+    static void scaleFromStart(objects::GameObject& o, float factor);
 
   private:
     void applyGlow(objects::GameObject& o, engine::Point fadePoint, const Glow& glow);

@@ -1,0 +1,122 @@
+// Wrong passwords are not tried without end: after a few for an account, or
+// from an address, further tries are refused for a while, wherever the
+// password is checked.
+
+#include "handlers/Passwords.h"
+#include "platform/OnlineSettings.h"
+#include "server/ServiceFixture.h"
+#include "store/Database.h"
+
+namespace servertest {
+namespace {
+
+const std::string kAccounts(platform::online::kAccountSecret);
+
+class WrongPasswordsTest : public ServiceFixture {
+  protected:
+    std::string login(const std::string& name, const std::string& password) {
+        return post("/accounts/loginZVAccount.php",
+                    form({{"udid", "d"}, {"userName", name}, {"password", password}, {"secret", kAccounts}}))
+            .body;
+    }
+};
+
+TEST_F(WrongPasswordsTest, AfterAFewTheRightPasswordIsRefusedEverywhereWithTheFailureAnswers) {
+    const Player alice = newPlayer("Alice");
+    const Player bob = newPlayer("Bob");
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(login("Alice", "guess" + std::to_string(i)), "-1");
+
+    EXPECT_EQ(login("Alice", alice.password), "-1");
+    // Backup and sync fail as a failed request does ("-1"), not as a login
+    // no longer accepted ("-2"), so the game keeps the stored password.
+    const auto saveRequest = [&](const std::string& path, const std::string& password) {
+        return post(path, form({{"userName", "Alice"},
+                                {"password", password},
+                                {"gameVersion", "20"},
+                                {"binaryVersion", "29"},
+                                {"saveData", "H4sIgame;H4sIlevels"},
+                                {"secret", kAccounts}}))
+            .body;
+    };
+    EXPECT_EQ(saveRequest("/accounts/backupZVAccount.php", alice.password), "-1");
+    EXPECT_EQ(saveRequest("/accounts/syncZVAccount20.php", alice.password), "-1");
+    EXPECT_EQ(saveRequest("/accounts/backupZVAccount.php", "guess9"), "-1");
+    // The requests that carry the game's stored password, even one that
+    // verified before.
+    EXPECT_EQ(
+        post("/getZVUserList20.php", head() + "&" + alice.identity() + "&type=0&secret=" + secret()).body,
+        "-1");
+    const auto page = post("/accounts/accountManagement.php", form({{"action", "email"},
+                                                                    {"userName", "Alice"},
+                                                                    {"password", alice.password},
+                                                                    {"newEmail", "new@example.test"}}));
+    EXPECT_NE(page.body.find("Too many wrong passwords."), std::string::npos) << page.body;
+
+    // Another account from the same address is not held up by Alice's.
+    EXPECT_EQ(split(login("Bob", bob.password), ",").size(), 2u);
+}
+
+// The service's answer in process, where the clock and the address are the
+// test's to choose.
+class PasswordLimitsTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        std::string error;
+        db_ = zvserver::openStore({dir_.path().string(), ""}, error);
+        ASSERT_TRUE(db_) << error;
+        for (const char* name : {"Ann", "Ben", "Cid", "Dot"}) {
+            ASSERT_EQ(ask("accounts/registerZVAccount.php",
+                          form({{"userName", name},
+                                {"password", rightPassword(name)},
+                                {"email", std::string(name) + "@example.test"},
+                                {"secret", kAccounts}}),
+                          "10.0.0.1", 0),
+                      "1");
+        }
+    }
+    static std::string rightPassword(const std::string& name) { return "right" + name; }
+    std::string ask(const std::string& path, const std::string& body, const std::string& address,
+                    std::int64_t now) {
+        return zvserver::answerGamePost(*db_, passwords_, path, body, {address, "http://127.0.0.1", now});
+    }
+    // Whether the login went through.
+    bool login(const std::string& name, const std::string& password, const std::string& address,
+               std::int64_t now) {
+        return ask("accounts/loginZVAccount.php",
+                   form({{"udid", "d"}, {"userName", name}, {"password", password}, {"secret", kAccounts}}),
+                   address, now) != "-1";
+    }
+
+    static constexpr zvserver::LoginLimits kLimits{3, 6, 300};
+    testsupport::TempDir dir_;
+    std::unique_ptr<zvserver::Database> db_;
+    zvserver::Passwords passwords_{kLimits};
+};
+
+TEST_F(PasswordLimitsTest, TheRefusalLastsItsWindowAndCountsEachPasswordOnce) {
+    // A game whose stored password went stale sends the same one again and
+    // again: it counts once.
+    for (int i = 0; i < 10; ++i) EXPECT_FALSE(login("Ann", "stale123", "10.0.0.2", 100));
+    EXPECT_TRUE(login("Ann", rightPassword("Ann"), "10.0.0.2", 100));
+
+    for (int i = 0; i < 3; ++i) EXPECT_FALSE(login("Ann", "guess" + std::to_string(i), "10.0.0.2", 200 + i));
+    // Refused from anywhere until the window that began with the first of
+    // them has passed.
+    EXPECT_FALSE(login("Ann", rightPassword("Ann"), "10.0.0.3", 250));
+    EXPECT_FALSE(login("Ann", rightPassword("Ann"), "10.0.0.2", 200 + kLimits.window - 1));
+    EXPECT_TRUE(login("Ann", rightPassword("Ann"), "10.0.0.2", 200 + kLimits.window));
+}
+
+TEST_F(PasswordLimitsTest, AnAddressTryingManyAccountsIsRefusedForAll) {
+    // Two guesses each at three accounts stay under each account's limit.
+    for (const char* name : {"Ann", "Ben", "Cid"}) {
+        EXPECT_FALSE(login(name, "guessA", "10.0.0.9", 10));
+        EXPECT_FALSE(login(name, "guessB", "10.0.0.9", 10));
+    }
+    EXPECT_FALSE(login("Dot", rightPassword("Dot"), "10.0.0.9", 20));
+    EXPECT_TRUE(login("Dot", rightPassword("Dot"), "10.0.0.8", 20));
+    EXPECT_TRUE(login("Ann", rightPassword("Ann"), "10.0.0.8", 20));
+}
+
+}  // namespace
+}  // namespace servertest
