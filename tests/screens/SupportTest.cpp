@@ -179,6 +179,35 @@ TEST_F(SupportTest, TheRecordingAlertTakesKeysAndTouchesOverTheSettingsPanel) {
     EXPECT_TRUE(options->isRunning()) << "Escape closed the alert, not the panel beneath";
 }
 
+// Any alert shown over the support panel the settings opened takes the taps
+// and keys it is drawn above.
+TEST_F(SupportTest, AnAlertOverTheSupportPanelTakesItsTapsAndKeys) {
+    screens::OptionsLinks::get().support = []() -> ui::OverlayLayer* { return SupportLayer::create(); };
+    screens::OptionsLayer* options = screens::OptionsLayer::create();
+    scene()->addChild(options, 10);
+    options->showLayer(true);
+    frames(2);
+    tapNode(options->getTextButton("Help"));
+    frames(3 * kSlide);
+    ASSERT_TRUE(find<SupportLayer>(scene()));
+    for (bool byKey : {false, true}) {
+        SCOPED_TRACE(byKey ? "Escape" : "OK");
+        ui::FLAlertLayer* alert = ui::FLAlertLayer::create(nullptr, "Notice", "A notice.", "OK", nullptr);
+        alert->show();
+        frames(30);
+        ASSERT_EQ(alerts(), 1);
+        if (byKey) {
+            director()->dispatchKey(engine::KEY_Escape, true);
+            director()->dispatchKey(engine::KEY_Escape, false);
+        } else {
+            tap(centreOf(alert->getBtn1()));
+        }
+        frames(2);
+        EXPECT_EQ(alerts(), 0);
+        EXPECT_TRUE(find<SupportLayer>(scene())) << "the panel beneath stays";
+    }
+}
+
 TEST_F(SupportTest, TheCreditNamesTheAudioLibrariesOfThisBuild) {
     SupportLayer* panel = open();
     EXPECT_EQ(panel->getAudioCredit()->getString(), "Audio by SDL2 and libsndfile");

@@ -78,6 +78,13 @@ TEST_P(DialogLayoutTest, ObjectDialogsStayInsideTheirFrames) {
         ui_->controls().editGroup->activate();
         return openDialog<d::SetGroupIDLayer>();
     });
+    // One object: its Copy and Paste stand beside the panel.
+    check("group of one", [this]() -> engine::Node* {
+        ui_->selectObject(layer_->createObject(1, {100, 200}, true));
+        ui_->updateButtons();
+        ui_->controls().editGroup->activate();
+        return openDialog<d::SetGroupIDLayer>();
+    });
 }
 
 TEST_P(DialogLayoutTest, TheCustomiseDialogStaysInsideItsFrame) {
@@ -116,6 +123,34 @@ TEST_P(DialogLayoutTest, LevelDialogsStayInsideTheirFrames) {
               return std::vector<const engine::Node*>{
                   static_cast<d::CreateGuidelinesLayer*>(n)->getCloseButton()};
           });
+}
+
+// The trigger dialogs, each opened by the edit button on its trigger: no
+// button or title crosses a frame or another button. (Their value fields are
+// lower than a text with the rounded edges of its box, and their captions
+// stand close over the sliders, so texts and sliders are not checked here.)
+TEST_P(DialogLayoutTest, TriggerDialogsKeepTheirButtonsAndTitlesOffTheFrames) {
+    const std::pair<const char*, int> rows[] = {{"colour trigger", 899}, {"move", 901},    {"pulse", 1006},
+                                                {"opacity", 1007},       {"toggle", 1049}, {"spawn", 1268}};
+    for (const auto& [name, id] : rows) {
+        ui_->selectObject(layer_->createObject(id, {100, 200}, true));
+        ui_->updateButtons();
+        ui_->controls().editObject->activate();
+        engine::Node* dialog = nullptr;
+        for (engine::Node* child : scene_->getChildren())
+            if (dynamic_cast<d::DialogPopup*>(child)) dialog = child;
+        ASSERT_NE(dialog, nullptr) << name;
+        frames(kSettleFrames);
+        auto* title = static_cast<d::DialogPopup*>(dialog)->getTitleLabel();
+        const std::string titleText = title ? "text \"" + title->getString() + "\"" : "button";
+        for (const std::string& fault : testsupport::layoutFaults(dialog))
+            if (fault.starts_with("button") || fault.starts_with(titleText))
+                ADD_FAILURE() << name << " at " << GetParam().width << " x " << GetParam().height << ": "
+                              << fault;
+        static_cast<d::DialogPopup*>(dialog)->closePopup();
+        ui_->deselectAll();
+        frames(1);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, DialogLayoutTest, testsupport::layoutWindows(), testsupport::windowName);

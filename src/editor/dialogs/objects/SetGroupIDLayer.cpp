@@ -31,9 +31,10 @@ constexpr int kWidePerRow = 5, kNarrowPerRow = 10, kNarrowFrom = 11;
 constexpr float kWideGap = 58, kNarrowGap = 35, kWideWidth = 30, kNarrowWidth = 15;
 constexpr const char* kRemoveKey = "removeGroup";
 constexpr int kTeleportPortal = 747;
-// Copy and Paste stand beyond the panel's top right corner.
-constexpr engine::Vec2 kCopyAt{205, 140};
-constexpr float kPasteDrop = 31;
+constexpr engine::Size kPanel{390, 310};
+// Copy and Paste stand beyond the panel's top right corner, wholly outside
+// the rim and clear of the help button in the corner.
+constexpr float kCopyY = 140, kPasteDrop = 31, kCornerGap = 4;
 
 struct ZLayerChoice {
     int value;
@@ -68,7 +69,7 @@ void SetGroupIDLayer::determineStartValues() {
 bool SetGroupIDLayer::init(objects::GameObject* single, const std::vector<objects::GameObject*>& list) {
     targets_ = EditedTargets<objects::GameObject>(single, list);
     DialogSpec spec;
-    spec.size = {390, 310};
+    spec.size = kPanel;
     spec.dimOpacity = 200;
     spec.okInset = 23;
     spec.helpOnLeft = false;
@@ -156,15 +157,19 @@ bool SetGroupIDLayer::init(objects::GameObject* single, const std::vector<object
                           [this] { pressGroupParent(); });
 
     LevelEditorLayer* editor = runningEditor();
-    engine::Vec2 pasteAt = kCopyAt;
-    if (one) {
-        copyButton_ = addTextButton("Copy", kCopyAt, 20, 0.5f, "goldFont.fnt", "ZV_button_04.png", 25,
-                                    [this] { onCopy(); });
-        pasteAt.y -= kPasteDrop;
-    }
+    float y = kCopyY;
+    auto besidePanel = [&](ui::MenuItemSpriteExtra* button) {
+        button->setPosition(
+            menuPoint({kPanel.width / 2 + kCornerGap + button->getContentSize().width / 2, y}));
+        y -= kPasteDrop;
+        return button;
+    };
+    if (one)
+        copyButton_ = besidePanel(addTextButton("Copy", {0, 0}, 20, 0.5f, "goldFont.fnt", "ZV_button_04.png",
+                                                25, [this] { onCopy(); }));
     if (one || (editor && editor->canPasteState()))
-        pasteButton_ = addTextButton("Paste", pasteAt, 20, 0.5f, "goldFont.fnt", "ZV_button_04.png", 25,
-                                     [this] { onPaste(); });
+        pasteButton_ = besidePanel(addTextButton("Paste", {0, 0}, 20, 0.5f, "goldFont.fnt",
+                                                 "ZV_button_04.png", 25, [this] { onPaste(); }));
     refreshAll();
     writing_ = false;
     return true;

@@ -26,12 +26,16 @@ constexpr float kTitleShift = -65;
 // The colour and HSV area, left of centre.
 constexpr Vec2 kAreaAt{-85, 57};
 constexpr engine::Size kAreaPanel{260, 130};
+// The swatches at the area's top left; Copy and Paste at its top right,
+// inside its rounded edge.
+constexpr Vec2 kSwatchAt{-105, 43}, kCopyAt{95, 43};
 constexpr uint8_t kAreaOpacity = 75;
 constexpr Vec2 kHSVAt{-125, 62};
 constexpr float kHSVScale = 0.65f;
 constexpr Vec2 kCopyRowAt{27, 55};
 // The right column: pulse mode, target type and the target.
-constexpr float kColumnX = 160, kChoiceGap = 35;
+// The right column stands clear of the panel's rim.
+constexpr float kColumnX = 157, kChoiceGap = 35;
 constexpr float kModeY = 120, kTypeY = 70, kChoiceDrop = 22;
 constexpr Vec2 kTargetAt{kColumnX, -10};
 constexpr float kTargetCaptionRise = 30;
@@ -77,7 +81,7 @@ bool SetupPulsePopup::init(objects::EffectGameObject* single, const std::vector<
     DialogSpec spec;
     spec.title = "Setup Pulse Effect";
     spec.titleScale = 0.8f;
-    spec.titleInset = 16;
+    spec.titleInset = 18;  // clear of the panel's rim
     spec.size = {450, 310};
     spec.dimOpacity = 200;
     spec.okInset = 25;
@@ -100,7 +104,7 @@ bool SetupPulsePopup::init(objects::EffectGameObject* single, const std::vector<
     area->setPosition(screenPoint(kAreaAt));
     internalLayer_->addChild(area);
     colorNodes_.push_back(area);
-    buildPicker({kAreaAt, 0.8f, kAreaAt + Vec2(-105, 43), kAreaAt + Vec2(105, 43)}, start_, colorNodes_);
+    buildPicker({kAreaAt, 0.8f, kAreaAt + kSwatchAt, kAreaAt + kCopyAt}, start_, colorNodes_);
 
     // HSV mode: the widget and the channel whose colour it starts from.
     hsvWidget_ = ConfigureHSVWidget::create(hsv_, false);
