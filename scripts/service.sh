@@ -28,6 +28,12 @@ zv_start_service() {
         return 0
     fi
     rm -f "$ready"
+    # Still starting (a slow first start): the game plays on the address
+    # given, where the service answers once it is ready.
+    if kill -0 "$ZV_SERVICE_PID" 2>/dev/null; then
+        echo "The online service at $listen is still starting (see $data/service.log)." >&2
+        return 0
+    fi
     local status=0
     wait "$ZV_SERVICE_PID" || status=$?
     ZV_SERVICE_PID=""

@@ -2,6 +2,8 @@
 
 #include <sodium.h>
 
+#include <algorithm>
+
 namespace zvserver {
 
 namespace {
@@ -58,20 +60,31 @@ Verdict Passwords::verify(const Attempt& attempt, const std::string& storedHash,
         std::lock_guard lock(mutex_);
         // A refused try is not checked at all, not even against a password
         // remembered as right: else guesses would go on at full speed.
-        if (blocked(accountKey, limits_.accountFailures, attempt.now) ||
-            blocked(addressKey, limits_.addressFailures, attempt.now))
+        if (blocked(accountKey, limits_.accountFailures, given, attempt.now) ||
+            blocked(addressKey, limits_.addressFailures, given, attempt.now))
             return Verdict::Refused;
         const auto it = verified_.find(attempt.accountID);
         if (it != verified_.end() && sodium_memcmp(it->second.data(), given.data(), given.size()) == 0)
             return Verdict::Right;
         if (knownWrong(accountKey, given)) return Verdict::Wrong;
+        beginCheck(accountKey, given);
+        beginCheck(addressKey, given);
     }
     bool right = false;
-    runUnlocked(held, [&] {
-        right = crypto_pwhash_str_verify(storedHash.c_str(), attempt.password.data(),
-                                         attempt.password.size()) == 0;
-    });
+    try {
+        runUnlocked(held, [&] {
+            right = crypto_pwhash_str_verify(storedHash.c_str(), attempt.password.data(),
+                                             attempt.password.size()) == 0;
+        });
+    } catch (...) {
+        std::lock_guard lock(mutex_);
+        endCheck(accountKey, given);
+        endCheck(addressKey, given);
+        throw;
+    }
     std::lock_guard lock(mutex_);
+    endCheck(accountKey, given);
+    endCheck(addressKey, given);
     if (!right) {
         dropExpired(attempt.now);
         recordFailure(accountKey, given, attempt.now);
@@ -90,14 +103,28 @@ void Passwords::forget(std::int64_t accountID) {
     failures_.erase(accountKeyFor(accountID));
 }
 
-bool Passwords::blocked(const std::string& key, std::size_t limit, std::int64_t now) {
-    const auto it = failures_.find(key);
-    if (it == failures_.end()) return false;
-    if (now - it->second.since >= limits_.window) {
-        failures_.erase(it);
-        return false;
+bool Passwords::blocked(const std::string& key, std::size_t limit, const Digest& given, std::int64_t now) {
+    std::size_t count = 0;
+    if (const auto it = failures_.find(key); it != failures_.end()) {
+        if (now - it->second.since >= limits_.window) {
+            failures_.erase(it);
+        } else {
+            count = it->second.wrong.size();
+        }
     }
-    return it->second.wrong.size() >= limit;
+    // Each other password under check counts once, as it will once it is
+    // known to be wrong; `given` itself adds nothing new.
+    if (const auto it = checking_.find(key); it != checking_.end()) {
+        const auto& checks = it->second;
+        for (auto one = checks.begin(); one != checks.end(); ++one) {
+            const auto same = [&](const Digest& other) {
+                return sodium_memcmp(other.data(), one->data(), one->size()) == 0;
+            };
+            if (same(given) || knownWrong(key, *one) || std::any_of(checks.begin(), one, same)) continue;
+            ++count;
+        }
+    }
+    return count >= limit;
 }
 
 bool Passwords::knownWrong(const std::string& key, const Digest& given) const {
@@ -119,6 +146,21 @@ void Passwords::recordFailure(const std::string& key, const Digest& given, std::
 void Passwords::dropExpired(std::int64_t now) {
     if (failures_.size() < kMaxTracked) return;
     std::erase_if(failures_, [&](const auto& entry) { return now - entry.second.since >= limits_.window; });
+}
+
+void Passwords::beginCheck(const std::string& key, const Digest& given) {
+    checking_[key].push_back(given);
+}
+
+void Passwords::endCheck(const std::string& key, const Digest& given) {
+    const auto it = checking_.find(key);
+    if (it == checking_.end()) return;
+    auto& checks = it->second;
+    const auto one = std::find_if(checks.begin(), checks.end(), [&](const Digest& other) {
+        return sodium_memcmp(other.data(), given.data(), given.size()) == 0;
+    });
+    if (one != checks.end()) checks.erase(one);
+    if (checks.empty()) checking_.erase(it);
 }
 
 void runUnlocked(std::unique_lock<std::mutex>* held, const std::function<void()>& work) {

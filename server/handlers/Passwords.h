@@ -7,7 +7,9 @@
 // Wrong passwords are counted for the account and for the address they came
 // from; past a few, further tries are refused for a while without being
 // checked. The same wrong password sent again (a game whose stored password
-// went stale) is known to be wrong and counts only once.
+// went stale) is known to be wrong and counts only once. A password that is
+// being checked counts already, so that guesses sent all at once get no more
+// checks than the same guesses one after another.
 
 #include <array>
 #include <cstdint>
@@ -61,18 +63,25 @@ class Passwords {
         std::vector<Digest> wrong;
     };
     Digest digest(std::int64_t accountID, std::string_view password) const;
-    // Under mutex_: whether the failures of `key` have reached `limit`, and
-    // whether `given` is among them. Drops a window that has passed.
-    bool blocked(const std::string& key, std::size_t limit, std::int64_t now);
+    // Under mutex_: whether the failures of `key`, with the other passwords
+    // being checked for it, have reached `limit`. Drops a window that has
+    // passed.
+    bool blocked(const std::string& key, std::size_t limit, const Digest& given, std::int64_t now);
     bool knownWrong(const std::string& key, const Digest& given) const;
     void recordFailure(const std::string& key, const Digest& given, std::int64_t now);
     void dropExpired(std::int64_t now);
+    // Under mutex_: `given` is being checked for `key`, or no longer is.
+    void beginCheck(const std::string& key, const Digest& given);
+    void endCheck(const std::string& key, const Digest& given);
 
     LoginLimits limits_;
     std::array<unsigned char, 32> key_{};
     std::mutex mutex_;
     std::unordered_map<std::int64_t, Digest> verified_;
     std::unordered_map<std::string, Failures> failures_;
+    // The passwords being checked for each account and address, once per
+    // request checking them.
+    std::unordered_map<std::string, std::vector<Digest>> checking_;
 };
 
 // Runs `work` without the caller's database lock when one is given.

@@ -203,13 +203,16 @@ void Service::installRoutes() {
     });
     http_->Get(R"(/audio/download/(\d{1,10}))", [this](const httplib::Request& req, httplib::Response& res) {
         const auto id = parseInteger(req.matches[1].str(), 1, 2147483647);
-        std::optional<std::string> bytes;
+        std::optional<std::string> path;
         if (id) {
             std::lock_guard lock(dbMutex_);
             Statement st(*db_, "SELECT file_path FROM songs WHERE song_id = ? AND blocked = 0");
             st.bind(1, *id);
-            if (st.step()) bytes = readFile(st.text(0));
+            if (st.step()) path = st.text(0);
         }
+        // Read without the lock: a song is megabytes from a disk that may be
+        // slow, and the other requests need only the database.
+        const std::optional<std::string> bytes = path ? readFile(*path) : std::nullopt;
         if (!bytes || bytes->empty()) {
             res.status = 404;
             res.set_content("-1", kTextType);

@@ -1,6 +1,8 @@
 // The time line after a speed portal moves, and how the editor's playtest
 // differs from play.
 
+#include <cmath>
+
 #include <fmt/format.h>
 
 #include "EditorFixture.h"
@@ -64,6 +66,23 @@ TEST_F(EditorTest, GuidelineMarkers) {
     gm()->setShowSongMarkers(false);
     editor::GridPicture hidden = l->getGridLayer()->picture(view, false, false, false);
     EXPECT_TRUE(hidden.orange.empty() && hidden.yellow.empty() && hidden.green.empty());
+}
+
+// Guidelines from a shared level's song string: a time that is no number
+// marks nothing, a kind that is no number is a plain tap, and neither hides
+// the guidelines after it.
+TEST_F(EditorTest, GuidelinesWithNoNumberDrawTheRest) {
+    LevelEditorLayer* l = open("");
+    l->getGridLayer()->loadTimeMarkers("inf~0.9~1~0~nan~1~2~nan~3~1~1e300~1");
+    const auto& m = l->getGridLayer()->timeLine().markers();
+    ASSERT_EQ(m.size(), 3u);
+    for (const editor::TimeMarker& marker : m) EXPECT_TRUE(std::isfinite(marker.x));
+    EXPECT_FLOAT_EQ(m[1].kind, 0.8f);
+    EXPECT_NEAR(m[1].x, 2 * 311.58f, 0.01f);
+    gm()->setShowSongMarkers(true);
+    editor::GridPicture shown = l->getGridLayer()->picture({0, 2000, 0, 320}, false, false, false);
+    EXPECT_EQ(shown.orange.size(), 4u);
+    EXPECT_EQ(shown.green.size(), 2u);
 }
 
 TEST_F(EditorTest, TrailDrawsOnlyTheRunThroughTheView) {

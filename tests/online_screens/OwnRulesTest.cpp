@@ -123,7 +123,7 @@ TEST(SongRules, ButtonsFollowTheSongsState) {
 }
 
 TEST(SongLinks, OutsideNamesAndIdsCannotChangeTheAddress) {
-    EXPECT_EQ(percentEncode("a b/../?x=1&y#z"), "a%20b%2F..%2F%3Fx%3D1%26y%23z");
+    EXPECT_EQ(joinLink("p/", "a b/../?x=1&y#z"), "p/a%20b%2F..%2F%3Fx%3D1%26y%23z");
     EXPECT_EQ(joinLink("", "x"), "");
     engine::Ref<state::SongInfoObject> song(
         state::SongInfoObject::create(77, "Song", "", 0, 1, "", "", "", 0));

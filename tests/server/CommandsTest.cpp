@@ -1,5 +1,7 @@
 // The operator's commands, run on the data folder of a serving service.
 
+#include <sys/stat.h>
+
 #include <filesystem>
 #include <fstream>
 
@@ -90,6 +92,32 @@ TEST_F(CommandsTest, AnAddedSongIsCopiedInAndServedByteForByte) {
     EXPECT_EQ(info.at("2"), "Tune");  // no separator is stored
     EXPECT_EQ(info.at("3"), "3");
     EXPECT_EQ(get("/audio/download/777").body, bytes);
+}
+
+TEST_F(CommandsTest, ASongFileSlowToReadHoldsUpNoOtherRequest) {
+    // A song whose file gives nothing until written to: a disk that stalls.
+    const std::string stalled = dataDir_.file("stalled.mp3");
+    ASSERT_EQ(::mkfifo(stalled.c_str(), 0600), 0);
+    zvserver::Statement(*db_,
+                        "INSERT INTO songs (song_id, name, artist_id, artist_name, file_path) VALUES "
+                        "(779, 'Stalled', 3, 'Me', ?)")
+        .bind(1, stalled)
+        .run();
+    std::thread download([&] {
+        httplib::Client client("127.0.0.1", port());
+        client.set_read_timeout(30, 0);
+        const auto reply = client.Get("/audio/download/779");
+        EXPECT_TRUE(reply && reply->body == "ID3 late") << (reply ? reply->body : "no answer");
+    });
+    // Once the download waits for its file, other requests are still answered.
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    httplib::Client other("127.0.0.1", port());
+    other.set_read_timeout(5, 0);
+    const auto info = other.Post("/getZVSongInfo.php", "songID=779&secret=" + secret(),
+                                 "application/x-www-form-urlencoded");
+    EXPECT_TRUE(info && record(info->body, "~|~").at("2") == "Stalled") << (info ? info->body : "no answer");
+    std::ofstream(stalled, std::ios::binary) << "ID3 late";
+    download.join();
 }
 
 TEST_F(CommandsTest, SubCommandsChangeOnlyAnExistingServiceDatabaseAndSayWhere) {

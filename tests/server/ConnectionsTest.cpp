@@ -10,6 +10,8 @@
 #include <cerrno>
 #include <chrono>
 #include <csignal>
+#include <filesystem>
+#include <fstream>
 #include <iostream>
 #include <mutex>
 
@@ -95,11 +97,11 @@ TEST_F(ConnectionsTest, ASecondServiceOnAServedAddressIsRefused) {
 }
 
 // run.sh's way of starting the service beside the game.
-std::string startBeside(const std::string& dataDir, const std::string& listen) {
+std::string startBeside(const std::string& dataDir, const std::string& listen,
+                        const std::string& server = ZV_SERVER_EXECUTABLE) {
     const std::string script = "source " + quoted(std::string(ZV_SOURCE_DIR) + "/scripts/service.sh") +
-                               " && zv_start_service " + quoted(ZV_SERVER_EXECUTABLE) + " " +
-                               quoted(dataDir) + " " + listen +
-                               " && echo \"pid=$ZV_SERVICE_PID url=$ZV_SERVICE_URL\"";
+                               " && zv_start_service " + quoted(server) + " " + quoted(dataDir) + " " +
+                               listen + " && echo \"pid=$ZV_SERVICE_PID url=$ZV_SERVICE_URL\"";
     FILE* pipe = popen(("bash -c " + quoted(script) + " 2>&1").c_str(), "r");
     std::string output;
     char buffer[512];
@@ -108,23 +110,46 @@ std::string startBeside(const std::string& dataDir, const std::string& listen) {
     return output;
 }
 
+// The service a start beside the game left running, stopped: whether there
+// was one.
+bool stopStarted(const std::string& output) {
+    const auto at = output.find("pid=");
+    const int pid = at == std::string::npos ? 0 : std::atoi(output.c_str() + at + 4);
+    if (pid <= 0) return false;
+    ::kill(pid, SIGTERM);
+    for (int i = 0; i < 500 && ::kill(pid, 0) == 0; ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    EXPECT_NE(::kill(pid, 0), 0) << "service " << pid << " still runs";
+    return true;
+}
+
 TEST_F(ConnectionsTest, RunShSharesTheServiceThatHoldsItsAddress) {
     testsupport::TempDir data;
     const std::string shared = startBeside(data.path().string(), address());
     EXPECT_NE(shared.find("already running; this game shares it"), std::string::npos) << shared;
     EXPECT_NE(shared.find("pid= url=http://" + address()), std::string::npos) << shared;
+    // A second service that did start is not left behind.
+    EXPECT_FALSE(stopStarted(shared)) << shared;
 
     // On a free address it starts one of its own.
     const std::string own = startBeside(data.path().string(), "127.0.0.1:0");
-    const auto at = own.find("pid=");
-    ASSERT_NE(at, std::string::npos) << own;
-    const int pid = std::atoi(own.c_str() + at + 4);
-    ASSERT_GT(pid, 0) << own;
     EXPECT_NE(own.find("url=http://127.0.0.1:"), std::string::npos) << own;
-    ::kill(pid, SIGTERM);
-    for (int i = 0; i < 500 && ::kill(pid, 0) == 0; ++i)
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    EXPECT_NE(::kill(pid, 0), 0);
+    EXPECT_TRUE(stopStarted(own)) << own;
+}
+
+TEST_F(ConnectionsTest, RunShKeepsAServiceThatIsSlowToStart) {
+    // A service that has not said it is ready after run.sh's wait, and would
+    // stay silent for far longer.
+    testsupport::TempDir data;
+    const std::string slow = (data.path() / "slow-server").string();
+    std::ofstream(slow) << "#!/bin/sh\nexec sleep 60\n";
+    std::filesystem::permissions(slow, std::filesystem::perms::owner_all);
+    const auto start = Clock::now();
+    const std::string started = startBeside(data.path().string(), "127.0.0.1:9", slow);
+    EXPECT_LT(Clock::now() - start, std::chrono::seconds(40)) << "run.sh waited for the service to end";
+    EXPECT_NE(started.find("still starting"), std::string::npos) << started;
+    EXPECT_NE(started.find("url=http://127.0.0.1:9"), std::string::npos) << started;
+    EXPECT_TRUE(stopStarted(started)) << started;
 }
 
 TEST_F(ConnectionsTest, SlowAndIdleConnectionsDoNotHoldUpOthers) {

@@ -123,10 +123,16 @@ HeadlessBrowser::HeadlessBrowser() {
         const int quiet = ::open("/dev/null", O_WRONLY);
         dup2(quiet, STDOUT_FILENO);
         dup2(quiet, STDERR_FILENO);
+        // The tests talk only to loopback: no background fetches, no name
+        // lookups, and every other address through a proxy that is not there
+        // but loopback.
         execl(program.c_str(), program.c_str(), "--headless", "--no-sandbox", "--disable-gpu",
               "--remote-debugging-pipe", "--no-first-run", "--no-default-browser-check",
-              "--disable-extensions", "--hide-scrollbars", profile.c_str(), "about:blank",
-              static_cast<char*>(nullptr));
+              "--disable-extensions", "--hide-scrollbars", "--disable-background-networking",
+              "--disable-component-update", "--disable-sync", "--disable-domain-reliability", "--no-pings",
+              "--disable-features=DnsOverHttps,NetworkTimeServiceQuerying,OptimizationHints",
+              "--host-resolver-rules=MAP * ~NOTFOUND, EXCLUDE 127.0.0.1", "--proxy-server=127.0.0.1:9",
+              "--proxy-bypass-list=127.0.0.1", profile.c_str(), "about:blank", static_cast<char*>(nullptr));
         _exit(127);
     }
     ::close(commands[0]);

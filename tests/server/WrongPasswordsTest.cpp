@@ -2,6 +2,10 @@
 // from an address, further tries are refused for a while, wherever the
 // password is checked.
 
+#include <atomic>
+#include <latch>
+#include <thread>
+
 #include "handlers/Passwords.h"
 #include "platform/OnlineSettings.h"
 #include "server/ServiceFixture.h"
@@ -116,6 +120,45 @@ TEST_F(PasswordLimitsTest, AnAddressTryingManyAccountsIsRefusedForAll) {
     EXPECT_FALSE(login("Dot", rightPassword("Dot"), "10.0.0.9", 20));
     EXPECT_TRUE(login("Dot", rightPassword("Dot"), "10.0.0.8", 20));
     EXPECT_TRUE(login("Ann", rightPassword("Ann"), "10.0.0.8", 20));
+}
+
+// Tries that arrive together count while they are checked: a burst of
+// guesses sent at once gets no more checks than the same guesses sent one by
+// one, and one password sent by several requests at once counts once.
+TEST(ParallelTriesTest, ABurstGetsNoMoreChecksThanTheLimit) {
+    constexpr int kTries = 8;
+    constexpr std::size_t kAccountLimit = 3;
+    const auto stored = zvserver::Passwords::hash("right123");
+    ASSERT_TRUE(stored);
+    struct Burst {
+        const char* what;
+        bool samePassword;
+        int wrong;
+        int refused;
+    };
+    for (const Burst& burst : {Burst{"distinct guesses", false, static_cast<int>(kAccountLimit),
+                                     kTries - static_cast<int>(kAccountLimit)},
+                               Burst{"the right password", true, 0, 0}}) {
+        zvserver::Passwords passwords({kAccountLimit, 100, 300});
+        std::latch start(kTries);
+        std::atomic<int> wrong{0};
+        std::atomic<int> refused{0};
+        std::vector<std::thread> threads;
+        for (int i = 0; i < kTries; ++i) {
+            threads.emplace_back([&, i] {
+                const std::string password = burst.samePassword ? "right123" : "guess" + std::to_string(i);
+                // A different address each, so only the account's limit counts.
+                const std::string address = "10.0.1." + std::to_string(i);
+                start.arrive_and_wait();
+                const auto verdict = passwords.verify({7, password, address, 10}, *stored);
+                if (verdict == zvserver::Verdict::Wrong) ++wrong;
+                if (verdict == zvserver::Verdict::Refused) ++refused;
+            });
+        }
+        for (auto& thread : threads) thread.join();
+        EXPECT_EQ(wrong, burst.wrong) << burst.what;
+        EXPECT_EQ(refused, burst.refused) << burst.what;
+    }
 }
 
 }  // namespace

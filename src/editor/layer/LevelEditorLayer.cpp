@@ -18,6 +18,7 @@
 #include "engine/render/Texture2D.h"
 #include "gameplay/layer/music/PlayMusic.h"
 #include "gameplay/layer/sections/SectionIndex.h"
+#include "objects/core/ObjectIds.h"
 #include "objects/kinds/TeleportPortalObject.h"
 #include "platform/app/AppController.h"
 #include "platform/codec/Compression.h"
@@ -55,14 +56,6 @@ constexpr int kGroundLineChannel = 1002;
 // Above every batch of the object layer.
 constexpr int kTriggerBoxZ = 1000;
 constexpr engine::Color4F kTriggerBoxColor{0, 1, 1, 100.0f / 255};
-
-bool isGuidePortal(int key) {
-    return key == 13 || key == 47 || key == 111 || key == 660;
-}
-
-bool isSpeedPortal(int key) {
-    return key >= 200 && key <= 203;
-}
 
 // Objects whose move changes the order of the effect lines.
 bool movesEffectLines(int key) {
@@ -308,9 +301,9 @@ void LevelEditorLayer::addSpecial(GameObject* o) {
         grid_->addToEffects(o);
     else if (o->getType() == objects::GameObjectType::Slope)
         o->determineSlopeDirection();
-    else if (o->editor().editorSelected && isGuidePortal(key))
+    else if (o->editor().editorSelected && ObjectId::isGuidePortal(key))
         grid_->addToGuides(o);
-    else if (o->editor().editorSelected && isSpeedPortal(key))
+    else if (o->editor().editorSelected && ObjectId::isSpeedPortal(key))
         grid_->addToSpeedObjects(o);
     if (key == ObjectId::ToggleTrigger) setToggleDataDirty(true);
     registry_.add(o);

@@ -24,6 +24,7 @@
 #include "gameplay/layer/music/PlayMusic.h"
 #include "objects/catalogue/ObjectToolbox.h"
 #include "objects/core/GameObject.h"
+#include "objects/core/ObjectIds.h"
 #include "online/songs/MusicDownloadManager.h"
 #include "state/levels/ZVGameLevel.h"
 #include "state/manager/GameManager.h"
@@ -49,7 +50,6 @@ constexpr uint8_t kBarOpacity = 200;
 constexpr float kFloorGap = 20, kStartRise = 30;
 constexpr engine::Color3B kEnabled{255, 255, 255}, kDisabled{166, 166, 166};
 constexpr uint8_t kEnabledOpacity = 255, kDisabledOpacity = 175;
-constexpr int kSpeedPortalFirst = 200, kSpeedPortalLast = 203;
 constexpr float kSidePad = 1.2f;
 constexpr float kObjectInfoScale = 0.6f;
 // From the window's left and top edges.
@@ -59,7 +59,6 @@ constexpr Vec2 kGroupLabelOffset{-29, 1};
 constexpr float kGuideScale = 0.85f;
 constexpr Vec2 kGuideOffset{-88, -38};
 constexpr float kMusicStartMargin = 30, kMusicFromStart = 50;
-constexpr int kGuidePortals[] = {13, 47, 111, 660};
 
 state::GameManager* gm() {
     return state::GameManager::sharedState();
@@ -652,9 +651,7 @@ void EditorUI::toggleGuideButton() {
     if (!c_.guide) return;
     GameObject* single = selection_.single();
     const int key = single ? single->getObjectKey() : 0;
-    const bool guide =
-        std::find(std::begin(kGuidePortals), std::end(kGuidePortals), key) != std::end(kGuidePortals) ||
-        (key >= kSpeedPortalFirst && key <= kSpeedPortalLast);
+    const bool guide = objects::ObjectId::isGuidePortal(key) || objects::ObjectId::isSpeedPortal(key);
     c_.guide->setVisible(guide);
     if (guide) c_.guide->toggle(single->editor().editorSelected);
 }
@@ -666,12 +663,11 @@ void EditorUI::onToggleGuide() {
     single->editor().editorSelected = on;
     c_.guide->toggle(on);
     const int key = single->getObjectKey();
-    if (key >= kSpeedPortalFirst && key <= kSpeedPortalLast) {
+    if (objects::ObjectId::isSpeedPortal(key)) {
         on ? layer_->addToSpeedObjects(single) : layer_->removeFromSpeedObjects(single);
         transformer_.speedChanged = true;
         tryUpdateTimeMarkers();
-    } else if (std::find(std::begin(kGuidePortals), std::end(kGuidePortals), key) !=
-               std::end(kGuidePortals)) {
+    } else if (objects::ObjectId::isGuidePortal(key)) {
         on ? layer_->addToGuides(single) : layer_->removeFromGuides(single);
     }
 }
@@ -807,7 +803,7 @@ GameObject* EditorUI::onCreateObject(int key) {
         }
         if (key == objects::ObjectId::TextObject) obj->updateTextObject("A");
         selectObject(obj);
-        if (key >= kSpeedPortalFirst && key <= kSpeedPortalLast) {
+        if (objects::ObjectId::isSpeedPortal(key)) {
             obj->editor().editorSelected = true;
             layer_->addToSpeedObjects(obj);
         }

@@ -19,6 +19,7 @@
 #include "gameplay/layer/sections/ObjectOrder.h"
 #include "gameplay/player/visuals/PlayerVisuals.h"
 #include "gameplay/screenfx/ScreenEffects.h"
+#include "objects/core/ObjectIds.h"
 #include "objects/kinds/EndPortalObject.h"
 #include "objects/kinds/StartPosObject.h"
 #include "objects/kinds/TeleportPortalObject.h"
@@ -48,7 +49,6 @@ constexpr int kChainBallKey = 37;
 constexpr float kChainBallRise = 10, kChainBallScale = 0.1f;
 constexpr int kPortalBackKey = 38;
 constexpr int kPortalBackBehind = 100, kPortalFrontZ = 12;
-constexpr int kFirstSpeedPortal = 200, kLastSpeedPortal = 203;
 constexpr float kStartDelay = 1;
 constexpr float kTwoPlayerStartDelay = 2;
 constexpr int kStartTimerTag = 20;
@@ -62,23 +62,12 @@ constexpr float kGlitterWidth = 480, kGlitterWidthDivisor = 1.8f, kGlitterHeight
 // Songs below this track are the official ones with beat data.
 constexpr int kOfficialSongCount = 20;
 
-struct SpeedKindOf {
-    int id;
-    int speed;
-};
-constexpr SpeedKindOf kSpeedKinds[] = {{200, 1}, {201, 0}, {202, 2}, {203, 3}};
-
-int speedKindForPortal(int id) {
-    for (const SpeedKindOf& k : kSpeedKinds)
-        if (k.id == id) return k.speed;
-    return 0;
-}
-
 }  // namespace
 
 state::SpeedChange speedChangeFor(objects::GameObject* portal) {
+    const objects::ObjectId::SpeedPortal* speed = objects::ObjectId::speedPortal(portal->getObjectKey());
     return {portal->getRealPosition().x - portal->getObjectRect().size.width / 2,
-            speedKindForPortal(portal->getObjectKey())};
+            speed ? static_cast<int>(speed->speed) : 0};
 }
 
 SubSteps SubSteps::forFrame(float dt) {
@@ -398,7 +387,7 @@ void PlayLayer::addObject(GameObject* o) {
         if (auto* start = dynamic_cast<objects::StartPosObject*>(o)) o->setUserObject(start->getSettings());
         testMode_ = true;
     }
-    if (id >= kFirstSpeedPortal && id <= kLastSpeedPortal && o->editor().editorSelected)
+    if (objects::ObjectId::isSpeedPortal(id) && o->editor().editorSelected)
         levelSpeedChanges_.push_back(speedChangeFor(o));
     if (const char* back = portalBackFrame(id)) addPortalBack(o, back);
 }
@@ -540,13 +529,8 @@ void PlayLayer::setupLevelStart(state::LevelSettingsObject* settings) {
         }
         updateDualGround(player1_.get(), s.portal == PortalType::Wave ? PortalType::Wave : s.portal, true);
     }
-    struct SpeedOf {
-        int index;
-        float speed;
-    };
-    constexpr SpeedOf kSpeeds[] = {{1, 0.7f}, {2, 1.1f}, {3, 1.3f}};
-    for (const SpeedOf& s : kSpeeds)
-        if (settings->getStartSpeed() == s.index) updateTimeMod(s.speed, true);
+    if (const auto start = state::startSpeedChange(settings->getStartSpeed()))
+        updateTimeMod(state::speedFactor(*start), true);
 }
 
 void PlayLayer::loadDefaultColors() {

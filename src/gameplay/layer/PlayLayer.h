@@ -360,7 +360,6 @@ class PlayLayer : public ZVBaseGameLayer,
 
   private:
     friend class VisibilityPass;
-    friend class LevelLoader;
 
     using Timer = LayerTimer;
     // The delays' tags.
@@ -498,7 +497,11 @@ class PlayLayer : public ZVBaseGameLayer,
     engine::Ref<engine::LabelBMFont> attemptLabel_;
     engine::Ref<AudioEffectsLayer> audioEffects_;
     UILayer* uiLayer_ = nullptr;  // a child
+    // Set when the level loads a custom song, whose music level is metered
+    // live; an official song with beat markers leaves it clear.
     bool liveMetering_ = false;
+    // Set when a recording is asked for while one still runs; cleared when
+    // the new one starts after the platform reports the old one stopped.
     bool shouldRestartAfterStopped_ = false;
 
     PlayCamera camera_;
@@ -513,8 +516,12 @@ class PlayLayer : public ZVBaseGameLayer,
     PlayProgressBar progress_;
     MirrorTransition mirror_;
     float shakeTime_ = 0, shakeStrength_ = 0;
+    // Set by a death (the shake jumps between two sides); cleared by the
+    // next ordinary shake.
     bool shakeDiscrete_ = false;
     engine::Vec2 shakeOffset_;
+    // Set when the mirror's side changes; cleared by the visibility pass
+    // once it has turned the shown objects, and by a restart.
     bool resetFlipObjects_ = false;
 
     objects::GameObject* cameraPortal_ = nullptr;
@@ -533,29 +540,58 @@ class PlayLayer : public ZVBaseGameLayer,
     int lastRunPercent_ = 0;
     int activeEnterEffect_ = 1;
     int ballFrameIndex_ = 1;
+    // Set when the first attempt's start delay ends (`startGame`); cleared
+    // only while the layer is made.
     bool started_ = false;
     // The play layer the game knew before this one was made: a layer dropped
     // before it was ever shown (a second start while the first one's fade
     // runs) hands the game back the one that is playing.
     engine::Weak<engine::Node> replacedLayer_;
+    // Set by `pauseGame`; cleared when the pause is left (`reenter`).
     bool paused_ = false;
+    // Set while loading when the level holds a start position; it stays.
     bool testMode_ = false;
+    // Set and cleared by `togglePracticeMode` from the pause panel.
     bool practiceMode_ = false;
+    // Set and cleared by its owner (`setPlaybackMode`) around a replay.
     bool playbackMode_ = false;
+    // Set and cleared by its owner (`setForcePlaybackControl`).
     bool forcePlaybackControl_ = false;
+    // Set and cleared by `toggleDualMode`: the dual portals, a start's
+    // settings and a checkpoint set it; a restart clears it.
     bool dualMode_ = false;
+    // Set and cleared by `toggleFlipped` (the mirror portals); cleared by a restart.
     bool isFlipped_ = false;
+    // Set by a death; cleared by the restart (`resetLevel`). No second death
+    // counts while it is set.
     bool resetTriggered_ = false;
+    // Set by a death that restarts on its own (after its delay, or with no
+    // retry panel to choose from); cleared by the restart.
     bool resetQueued_ = false;
+    // Set when the end portal is reached (`levelComplete`, or the end
+    // trigger through `setEndTriggered`); cleared by a restart.
     bool endTriggered_ = false;
+    // Set by `levelComplete`; cleared by a restart.
     bool levelCompleted_ = false;
+    // Set when the end or retry panel comes up; cleared by a restart.
     bool showingEndLayer_ = false;
+    // Set for the length of a restart (`resetLevel`) and while the layer is
+    // made, so the pictures hold back their effects; cleared at its end.
     bool isResetting_ = false;
+    // Set by a start afresh (making the layer, practice off, a full reset);
+    // cleared at the end of the restart that follows it.
     bool cleanReset_ = false;
+    // Set by an attempt's first jump; cleared by a restart.
     bool didJump_ = false;
+    // Set when a completion awards the level's stars; cleared by a restart.
     bool didAwardStars_ = false;
+    // Set while loading when an official level's string fails its check;
+    // the level then stays empty and never starts.
     bool integrityFailed_ = false;
+    // Set when the first levels' hint has shown; it shows once a layer.
     bool hintShown_ = false;
+    // Set by a pause that took the running layer out of the scene's running
+    // state; cleared when the pause is left.
     bool exitedForPause_ = false;
     FlyIn flyIn_;
     std::vector<int> changedChannels_;

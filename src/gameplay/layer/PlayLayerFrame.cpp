@@ -30,7 +30,6 @@ constexpr int kBumpCircleLine = 4;
 constexpr engine::Color3B kNormalSizeFlash{0, 255, 150}, kMiniFlash{255, 0, 150};
 // Pads and rings show a circle by their kind.
 constexpr float kPadCircleFrom = 10, kPadCircleTo = 40, kPadCircleSeconds = 0.25f;
-constexpr float kGravityPadFactor = 0.8f;
 constexpr engine::Color3B kGravityPadCircle{0, 255, 255}, kLowPadCircle{255, 0, 255}, kPadCircle{255, 200, 0};
 constexpr float kRingCircleFrom = 35, kRingCircleTo = 5, kRingCircleSeconds = 0.35f;
 constexpr engine::Color3B kRingCircle{255, 200, 0}, kGravityRingCircle{0, 255, 255},

@@ -15,6 +15,7 @@
 #include "platform/toolbox/Random.h"
 #include "state/manager/GameManager.h"
 #include "state/stats/GameStatsManager.h"
+#include "state/stats/StatKey.h"
 #include "ui/effects/CircleWave.h"
 #include "ui/widgets/Sprites.h"
 
@@ -25,8 +26,7 @@ using engine::Color3B;
 constexpr int kPalette = 28;
 constexpr int kCycle[] = {7, 8, 9, 10, 11, 1, 3};
 constexpr Color3B kFirstColor{0, 102, 255};
-constexpr double kRunSpeed = 5.7700018882751465 * 0.9;
-constexpr const char* kExplodedStat = "9";
+constexpr double kRunSpeed = kBaseXVelocity * 0.9;
 
 double r() {
     return platform::randomUnit();
@@ -218,7 +218,12 @@ void MenuGameLayer::resetPlayer() {
     if (r() <= 0.1) motion_.togglePlayerScale(true, *this);
     visuals_->updateGlowColor();
     double s = r();
-    motion_.updateTimeMod(s < 0.2 ? 1.3f : s < 0.4 ? 1.1f : s < 0.6 ? 0.7f : 0.9f, *this);
+    using state::SpeedIndex;
+    const SpeedIndex speed = s < 0.2   ? SpeedIndex::Fastest
+                             : s < 0.4 ? SpeedIndex::Fast
+                             : s < 0.6 ? SpeedIndex::Slow
+                                       : SpeedIndex::Normal;
+    motion_.updateTimeMod(state::speedFactor(speed), *this);
     visuals_->syncPosition(motion_);
     if (motion_.dartMode) {
         visuals_->resetStreak();
@@ -246,7 +251,7 @@ bool MenuGameLayer::touchBegan(engine::Touch* touch) {
 
 void MenuGameLayer::destroyPlayer() {
     wasTapped_ = true;
-    state::GameStatsManager::sharedState()->incrementStat(kExplodedStat);
+    state::GameStatsManager::sharedState()->incrementStat(state::StatKey::MenuIcons);
     float pitch = static_cast<float>(0.95 + 0.05 * (2 * r() - 1));
     platform::FMODAudioEngine::sharedEngine()->playEffect("explode_11.ogg", false, pitch, 0, 0.5f);
     Color3B glow = visuals_->getGlowColor1();

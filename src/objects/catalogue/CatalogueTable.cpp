@@ -1,5 +1,7 @@
-// The frame of every object id, ids ascending. Generated once from the art's
-// frame list and edited by hand since; the art draws every frame named here.
+// The frame of every object id, ids ascending. This table is the catalogue's
+// source: a new object's frame is written here by hand. The art must
+// draw every frame it names (`ObjectArtTest.EveryIdIsBuiltFromFramesTheSheetsHave`
+// builds each id from the sheets).
 
 #include "objects/catalogue/CatalogueTable.h"
 

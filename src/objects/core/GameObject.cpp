@@ -10,6 +10,7 @@
 #include "engine/render/TextureCache.h"
 #include "objects/catalogue/ObjectToolbox.h"
 #include "objects/core/ObjectHost.h"
+#include "objects/core/ObjectIds.h"
 #include "objects/kinds/AnimatedGameObject.h"
 #include "objects/kinds/EffectGameObject.h"
 #include "objects/kinds/RingObject.h"
@@ -579,24 +580,13 @@ void GameObject::resetObject() {
         }
 }
 
-namespace {
-
-struct SpeedOfPortal {
-    int id;
-    float speed;
-};
-constexpr SpeedOfPortal kSpeedPortals[] = {{200, 0.7f}, {201, 0.9f}, {202, 1.1f}, {203, 1.3f}};
-
-}  // namespace
-
 void GameObject::triggerObject() {
-    for (const SpeedOfPortal& s : kSpeedPortals) {
-        if (s.id != objectKey_) continue;
-        if (ObjectPlayHost* play = currentPlayHost()) {
-            play->updateTimeMod(s.speed, false);
-            playShineEffect();
-            play->addToSpeedObjects(this);
-        }
+    const ObjectId::SpeedPortal* portal = ObjectId::speedPortal(objectKey_);
+    if (!portal) return;
+    if (ObjectPlayHost* play = currentPlayHost()) {
+        play->updateTimeMod(state::speedFactor(portal->speed), false);
+        playShineEffect();
+        play->addToSpeedObjects(this);
     }
 }
 

@@ -188,6 +188,9 @@ struct ObjectLook {
     int objectZ = 0;
     int zLayer = 5;
     int customZLayer = 0;
+    // A placed object's own draw order, 0 for none; the group dialog sets it
+    // within kMaxCustomObjectZ either way.
+    static constexpr int kMaxCustomObjectZ = 100;
     int customObjectZ = 0;
     int enterEffect = 0;
     float enterAngle = 0;

@@ -4,6 +4,7 @@
 // catalogue and of the per-id set-up tables.
 
 #include "state/levels/ColorChannelIds.h"
+#include "state/levels/SpeedChange.h"
 
 namespace objects::ObjectId {
 
@@ -51,5 +52,36 @@ inline constexpr int TeleportExit = 749;
 inline constexpr int TextObject = 914;
 inline constexpr int KeyObject = 1275;
 inline constexpr int UserCoin = 1329;
+
+// The speed portals and the speed index each sets from its left edge on.
+struct SpeedPortal {
+    int id;
+    state::SpeedIndex speed;
+};
+inline constexpr SpeedPortal kSpeedPortals[] = {
+    {200, state::SpeedIndex::Slow},
+    {201, state::SpeedIndex::Normal},
+    {202, state::SpeedIndex::Fast},
+    {203, state::SpeedIndex::Fastest},
+};
+
+// The speed portal of an id; null for every other id.
+constexpr const SpeedPortal* speedPortal(int id) {
+    for (const SpeedPortal& p : kSpeedPortals)
+        if (p.id == id) return &p;
+    return nullptr;
+}
+constexpr bool isSpeedPortal(int id) {
+    return speedPortal(id) != nullptr;
+}
+
+// The mode portals whose height band the editor can draw as a guide.
+inline constexpr int kGuidePortals[] = {13, 47, 111, 660};
+
+constexpr bool isGuidePortal(int id) {
+    for (int g : kGuidePortals)
+        if (g == id) return true;
+    return false;
+}
 
 }  // namespace objects::ObjectId

@@ -1,23 +1,13 @@
 #include "objects/records/SpeedObject.h"
 
 #include "objects/core/GameObject.h"
+#include "objects/core/ObjectIds.h"
 
 namespace objects {
 
-namespace {
-
-struct PortalSpeed {
-    int id;
-    int speedMod;
-};
-constexpr PortalSpeed kPortalSpeeds[] = {{200, 1}, {201, 0}, {202, 2}, {203, 3}};
-
-}  // namespace
-
 int SpeedObject::speedModOfPortal(int id) {
-    for (const PortalSpeed& p : kPortalSpeeds)
-        if (p.id == id) return p.speedMod;
-    return -1;
+    const ObjectId::SpeedPortal* portal = ObjectId::speedPortal(id);
+    return portal ? static_cast<int>(portal->speed) : -1;
 }
 
 SpeedObject* SpeedObject::createForPortal(GameObject* portal) {

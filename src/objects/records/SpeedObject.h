@@ -12,11 +12,10 @@ class GameObject;
 class SpeedObject : public engine::Node {
   public:
     static SpeedObject* create(int speedMod, float x) { return engine::create<SpeedObject>(speedMod, x); }
-    // The record of a speed portal (200-203): its speed kind, taking effect
-    // at its left edge. Null for any other object.
+    // The record of a speed portal: its speed kind, taking effect at its
+    // left edge. Null for any other object.
     static SpeedObject* createForPortal(GameObject* portal);
-    // The speed kind of a portal id: 200 slow (1), 201 normal (0), 202 and
-    // 203 the fast ones (2, 3); -1 for other ids.
+    // The speed kind (`state::SpeedIndex`) a portal id sets; -1 for other ids.
     static int speedModOfPortal(int id);
 
     using engine::Node::init;

@@ -1,5 +1,6 @@
 // GameObject: the object save string, written and read.
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -155,7 +156,10 @@ GameObject* GameObject::objectFromString(std::string_view text) {
     int rotation = keys.getInt(key::kRotation) % kFullTurn;
     object->setObjectKey(id);
     object->look_.customZLayer = keys.getInt(key::kZLayer);
-    object->look_.customObjectZ = keys.getInt(key::kZOrder);
+    // Kept to what the group dialog sets: a portal's back half lies a fixed
+    // step below its front, which the int range must hold.
+    object->look_.customObjectZ =
+        std::clamp(keys.getInt(key::kZOrder), -ObjectLook::kMaxCustomObjectZ, ObjectLook::kMaxCustomObjectZ);
     object->addToGroup(keys.getInt(key::kOldGroup));
     object->addToGroup(keys.getInt(key::kOldGroup2));
     object->loadGroupsFromString(keys.get(key::kGroups));

@@ -1,7 +1,6 @@
 #include "online_screens/songs/SongLinks.h"
 
-#include <cstdio>
-
+#include "platform/activity/PercentEncode.h"
 #include "platform/activity/PlatformToolbox.h"
 #include "state/online/SongInfoObject.h"
 
@@ -10,32 +9,10 @@ namespace online_screens {
 namespace {
 // Ids of one character are placeholders the service sends for "none".
 constexpr std::size_t kShortestId = 2;
-
-bool unreserved(unsigned char c) {
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' ||
-           c == '.' || c == '_' || c == '~';
-}
 }  // namespace
 
-std::string percentEncode(std::string_view text) {
-    static constexpr char kHex[] = "0123456789ABCDEF";
-    std::string out;
-    out.reserve(text.size());
-    for (char ch : text) {
-        auto c = static_cast<unsigned char>(ch);
-        if (unreserved(c)) {
-            out += ch;
-        } else {
-            out += '%';
-            out += kHex[c >> 4];
-            out += kHex[c & 0xF];
-        }
-    }
-    return out;
-}
-
 std::string joinLink(const std::string& base, std::string_view value) {
-    return base.empty() ? std::string() : base + percentEncode(value);
+    return base.empty() ? std::string() : base + platform::percentEncode(value);
 }
 
 SongCredits creditsForSong(const state::SongInfoObject& song) {

@@ -28,9 +28,7 @@ struct SongLinks {
     }
 };
 
-// Every byte but unreserved letters, digits and "-._~" as %XX.
-std::string percentEncode(std::string_view text);
-// An empty base gives an empty link.
+// The base and the value percent-encoded; an empty base gives an empty link.
 std::string joinLink(const std::string& base, std::string_view value);
 
 // The credits of a custom song: its page (the video when the record has a

@@ -33,7 +33,6 @@ constexpr const char* kFormatAttribute = "zvver";
 constexpr const char* kFormatVersion = "2.0";
 constexpr long kFirstShortTagFormat = 2;
 constexpr const char* kDeclaration = "<?xml version=\"1.0\"?>";
-constexpr std::string_view kBackupSuffix = ".bak";
 // The library's defaults, but a value of nothing but spaces is kept rather
 // than read back as an empty string.
 constexpr unsigned kParseOptions = pugi::parse_default | pugi::parse_ws_pcdata_single;

@@ -26,6 +26,8 @@ class DS_Dictionary : public engine::Coder {
     static constexpr std::string_view kClassCodeKey = "kCEK";
     // Marks a nested dictionary that holds an engine array under "k_0", "k_1", ...
     static constexpr std::string_view kArrayMarkerKey = "_isArr";
+    // A saved file's previous copy is kept under its name with this suffix.
+    static constexpr std::string_view kBackupSuffix = ".bak";
     // Deepest nesting of dictionaries (the root counts as one). Documents also
     // come from the online service, so a deeper one is refused on load, and
     // writing stops there (an engine dictionary that holds itself, for one).

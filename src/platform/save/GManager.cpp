@@ -8,7 +8,6 @@
 namespace platform {
 
 namespace {
-constexpr const char* kBackupSuffix = ".bak";
 constexpr const char* kLogPlace = "save";
 // Names the files of a save and its copy that neither loaded, kept aside.
 constexpr const char* kUnreadableTag = "unreadable";
@@ -35,7 +34,7 @@ void GManager::loadDataFromFile(const std::string& name) {
         return;
     }
     const std::string folder = FileOperation::getFilePath();
-    const std::string backup = name + kBackupSuffix;
+    const std::string backup = name + std::string(DS_Dictionary::kBackupSuffix);
     const bool mainPresent = FileOperation::fileExists(folder + name);
     const bool backupPresent = FileOperation::fileExists(folder + backup);
     const char* mainState = mainPresent ? " did not load (damaged or not a save)" : " is missing";

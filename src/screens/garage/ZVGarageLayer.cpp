@@ -585,10 +585,6 @@ void ZVGarageLayer::textInputClosed(ui::TextInputNode* field) {
     field->setString(name);
 }
 
-void ZVGarageLayer::textChanged(ui::TextInputNode* field) {
-    updatePlayerName(field->getString());
-}
-
 // --- leaving ----------------------------------------------------------------------------
 
 void ZVGarageLayer::onInfo(engine::Object*) {

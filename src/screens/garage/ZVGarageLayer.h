@@ -100,8 +100,6 @@ class ZVGarageLayer : public engine::Layer,
     void FLAlert_Clicked(ui::FLAlertLayer* alert, bool button2) override;
     void textInputOpened(ui::TextInputNode* field) override;
     void textInputClosed(ui::TextInputNode* field) override;
-    void textChanged(ui::TextInputNode* field) override;
-    void updatePlayerName(const std::string&) {}
 
     void onInfo(engine::Object* sender);
     void onBack(engine::Object* sender);

@@ -2,12 +2,28 @@
 // A change of the level's speed at an x position: the speed index that
 // applies beyond it. The speed portals of a level give these, sorted by x.
 
+#include <optional>
 #include <vector>
 
 namespace state {
 
 // 0 normal (also any value outside 1 to 3), 1 slow, 2 fast, 3 fastest.
 enum class SpeedIndex : int { Normal = 0, Slow = 1, Fast = 2, Fastest = 3 };
+
+// The player's time factor at each speed index, in index order; the
+// physics and the turning keep their own tables keyed by these values.
+inline constexpr float kSpeedFactors[] = {0.9f, 0.7f, 1.1f, 1.3f};
+
+constexpr float speedFactor(SpeedIndex index) {
+    return kSpeedFactors[static_cast<int>(index)];
+}
+
+// The speed a level's start speed setting changes to: slow, fast or fastest.
+// The normal setting and any other value leave the player's speed alone.
+constexpr std::optional<SpeedIndex> startSpeedChange(int setting) {
+    if (setting < 1 || setting > 3) return std::nullopt;
+    return static_cast<SpeedIndex>(setting);
+}
 
 struct SpeedChange {
     float x = 0;

@@ -271,6 +271,26 @@ TEST_F(PlayTest, ATeleportFarBeyondTheLevelLiftsTheCubeOnlyAsHighAsTheEditorCoul
     }
 }
 
+// A z order beyond what the group dialog sets is read as its nearest end: a
+// portal's back half is still drawn behind its front (at the lowest int the
+// back's place below the portal wrapped round to the top).
+TEST_F(PlayTest, APortalWithAnOutOfRangeZOrderKeepsItsBackBehindIt) {
+    constexpr int kPortalBack = 38;  // the half the player passes in front of
+    for (const char* z : {"-40", "-2147483648", "2147483647"}) {
+        play(level({fmt::format("1,12,2,300,3,45,25,{}", z)}));
+        ASSERT_TRUE(runTo(100, 200)) << z;
+        const engine::Node *portal = nullptr, *back = nullptr;
+        for (const auto& entry : layer->allObjects())
+            if (const int key = entry->object()->getObjectKey(); key == 12 || key == kPortalBack)
+                (key == 12 ? portal : back) = entry->object();
+        ASSERT_TRUE(portal && back) << z;
+        ASSERT_EQ(portal->getParent(), back->getParent()) << z;
+        EXPECT_LT(back->getZOrder(), portal->getZOrder()) << z;
+        EXPECT_GE(portal->getZOrder(), -100) << z;
+        EXPECT_LE(portal->getZOrder(), 100) << z;
+    }
+}
+
 // A shared text in a letter the level's font lacks: the other letters show,
 // and the gap is noted with the font and the letter.
 TEST_F(PlayTest, ATextsLetterTheFontLacksIsAMissingResource) {

@@ -81,8 +81,8 @@ TEST(CubeJump, StartsAtTheJumpSpeedAndFallsAtTheTableGravity) {
 }
 
 // Apex height and landing sub-step of a held-free jump at each speed, at
-// four sub-steps a frame: the same jump speed and gravity table the rules
-// give, summed independently here.
+// four sub-steps a frame: each speed's jump speed and gravity written out
+// here and summed independently, so a changed figure or rounding shows.
 TEST(CubeJump, ApexAndLandingAtEverySpeed) {
     struct Row {
         float speed;
@@ -94,7 +94,8 @@ TEST(CubeJump, ApexAndLandingAtEverySpeed) {
                         {1.1f, 11.420032, 0.957199},
                         {1.3f, 11.230032, 0.961199}};
     for (const Row& row : rows) {
-        // The oracle: v and y stepped by the rules' float products.
+        // The oracle: v and y stepped with each product rounded to float, as
+        // the physics rounds them.
         const float t = 0.25f * 0.9f;
         const float g = static_cast<float>(row.gravity);
         double v = static_cast<float>(row.jump);
@@ -422,12 +423,10 @@ TEST(Buttons, OnlyTheJumpButtonActsAndEveryChangeOfItIsRecordedAndCornersTheWave
     EXPECT_TRUE(host.record.empty());
     EXPECT_DOUBLE_EQ(player.yVelocity, 0);
 
-    const double before = player.lastJumpTime;
     player.pushButton(host);
     EXPECT_TRUE(player.buttonDown(PlayerButton::Jump));
     EXPECT_FALSE(player.buttonDown(static_cast<PlayerButton>(2)));
     EXPECT_GT(player.yVelocity, 0);
-    EXPECT_GT(player.lastJumpTime, before);
     player.pushButton(host);  // held already: no new corner
     player.releaseButton(host);
     player.releaseButton(host);  // not held: no corner, still written

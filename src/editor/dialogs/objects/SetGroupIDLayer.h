@@ -8,6 +8,7 @@
 
 #include "editor/dialogs/common/DialogPopup.h"
 #include "editor/dialogs/common/EditedTargets.h"
+#include "objects/core/ObjectFields.h"
 
 namespace objects {
 class TeleportPortalObject;
@@ -19,7 +20,7 @@ class SetGroupIDLayer : public DialogPopup {
   public:
     static constexpr int kMixedLayer = -1;
     static constexpr int kMixedZOrder = -1000;
-    static constexpr int kMaxZOrder = 100;
+    static constexpr int kMaxZOrder = objects::ObjectLook::kMaxCustomObjectZ;
     static constexpr int kMaxShownGroups = 20;
 
     static SetGroupIDLayer* create(objects::GameObject* single,

@@ -14,6 +14,7 @@
 #include "gameplay/layer/corridor/Corridor.h"
 #include "gameplay/layer/dual/DualRules.h"
 #include "gameplay/layer/music/PlayMusic.h"
+#include "objects/core/ObjectIds.h"
 #include "objects/kinds/StartPosObject.h"
 #include "objects/kinds/TeleportPortalObject.h"
 #include "state/manager/GameManager.h"
@@ -27,16 +28,6 @@ using gameplay::PlayerObject;
 using objects::GameObject;
 using objects::GameObjectType;
 
-struct StartSpeed {
-    int index;
-    float speed;
-};
-constexpr StartSpeed kStartSpeeds[] = {{1, 0.7f}, {2, 1.1f}, {3, 1.3f}};
-struct PortalSpeed {
-    int key;
-    float speed;
-};
-constexpr PortalSpeed kPortalSpeeds[] = {{200, 0.7f}, {201, 0.9f}, {202, 1.1f}, {203, 1.3f}};
 // Start modes 1 to 5 by the portal type they act as.
 constexpr int kStartModeType[] = {gameplay::PortalType::Cube, gameplay::PortalType::Ship,
                                   gameplay::PortalType::Ball, gameplay::PortalType::Ufo,
@@ -173,8 +164,8 @@ void EditorPlaytest::setupLevelStart(state::LevelSettingsObject* s) {
         if (dualMode_) switchMode(*p2, nullptr, type);
     }
     updateBand(*p1, type, nullptr);
-    for (const StartSpeed& k : kStartSpeeds)
-        if (k.index == s->getStartSpeed()) updateTimeMod(k.speed, true);
+    if (const auto start = state::startSpeedChange(s->getStartSpeed()))
+        updateTimeMod(state::speedFactor(*start), true);
 }
 
 void EditorPlaytest::updateTimeMod(float speed, bool now) {
@@ -527,8 +518,8 @@ void EditorPlaytest::willSwitchToMode(int type, PlayerObject* player) {
 
 void EditorPlaytest::touchTriggered(GameObject* o, PlayerObject& player) {
     const int key = o->getObjectKey();
-    for (const PortalSpeed& s : kPortalSpeeds)
-        if (s.key == key) updateTimeMod(s.speed, false);
+    if (const ObjectId::SpeedPortal* speed = ObjectId::speedPortal(key))
+        updateTimeMod(state::speedFactor(speed->speed), false);
     if (key == ObjectId::MoveTrigger) {
         triggerMoveCommand(static_cast<objects::EffectGameObject*>(o));
     } else if (key == ObjectId::ToggleTrigger) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "editor/layer/timeline/ObjectComparators.h"
 #include "objects/core/GameObject.h"
@@ -86,13 +87,17 @@ void TimeLine::loadTimeMarkers(std::string_view guidelines) {
     guidelines_ = std::string(guidelines);
     markers_.clear();
     std::vector<std::string> pieces = splitStringToVector(guidelines_, '~');
+    // A shared level's string may hold "nan", "inf" or 1e300: a time that is
+    // no number a float holds marks no moment, and such a kind is a plain tap.
+    auto fits = [](double v) { return std::fabs(v) <= std::numeric_limits<float>::max(); };
     for (std::size_t i = 0; i + 1 < pieces.size(); i += 2) {
-        float time = static_cast<float>(platform::parseDouble(pieces[i]));
-        float kind = static_cast<float>(platform::parseDouble(pieces[i + 1]));
+        const double time = platform::parseDouble(pieces[i]), read = platform::parseDouble(pieces[i + 1]);
+        if (!fits(time)) continue;
+        float kind = fits(read) ? static_cast<float>(read) : 0;
         if (kind == 0) kind = kTappedKind;
         if (kind < kTappedKind) continue;
         // Kept to two decimals, as the guideline text is.
-        float x = std::round(xPosForTime(time - songOffset()) * 100) / 100;
+        float x = std::round(xPosForTime(static_cast<float>(time) - songOffset()) * 100) / 100;
         markers_.push_back({x, kind});
     }
 }

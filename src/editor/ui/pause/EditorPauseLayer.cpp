@@ -14,6 +14,7 @@
 #include "gameplay/layer/PlayLayer.h"
 #include "gameplay/layer/music/PlayMusic.h"
 #include "objects/core/GameObject.h"
+#include "objects/core/ObjectIds.h"
 #include "state/levels/ZVGameLevel.h"
 #include "state/manager/GameManager.h"
 #include "state/manager/GameVariable.h"
@@ -32,7 +33,6 @@ namespace {
 constexpr uint8_t kPauseOpacity = 175;
 constexpr float kLengthPastLastObject = 340;
 constexpr float kFadeSeconds = 0.5f;
-constexpr std::array kGuidePortals = {13, 47, 111, 660};
 
 state::GameManager* gm() {
     return state::GameManager::sharedState();
@@ -295,8 +295,7 @@ void EditorPauseLayer::FLAlert_Clicked(ui::FLAlertLayer* alert, bool second) {
 void EditorPauseLayer::uncheckAllPortals() {
     if (busy_) return;
     for (objects::GameObject* obj : layer_->getAllObjects())
-        if (obj->editor().editorSelected && std::find(kGuidePortals.begin(), kGuidePortals.end(),
-                                                      obj->getObjectKey()) != kGuidePortals.end()) {
+        if (obj->editor().editorSelected && objects::ObjectId::isGuidePortal(obj->getObjectKey())) {
             layer_->removeFromGuides(obj);
             obj->editor().editorSelected = false;
         }

@@ -7,6 +7,7 @@
 #include "editor/ui/snapping/GridSnap.h"
 #include "editor/ui/snapping/PlacementOffsets.h"
 #include "objects/core/GameObject.h"
+#include "objects/core/ObjectIds.h"
 #include "objects/kinds/TeleportPortalObject.h"
 
 namespace editor {
@@ -14,8 +15,6 @@ namespace {
 constexpr float kSmallStep = 2, kTinyStep = 0.5f, kBigSteps = 5;
 constexpr float kDegToRad = 0.017453292f;
 constexpr float kMinScale = 0.5f, kMaxScale = 2;
-constexpr int kSpeedPortalFirst = 200, kSpeedPortalLast = 203;
-constexpr int kTeleportEntry = 747;
 
 bool wholeQuarterTurn(float rotation) {
     return static_cast<int>(std::fabs(rotation)) % 90 == 0;
@@ -55,9 +54,9 @@ void ObjectTransformer::moveObject(objects::GameObject* obj, engine::Vec2 delta)
     obj->updateStartValues();
     host_->reorderObjectSection(obj);
     int id = obj->getObjectKey();
-    if (id >= kSpeedPortalFirst && id <= kSpeedPortalLast) {
+    if (objects::ObjectId::isSpeedPortal(id)) {
         speedChanged = true;
-    } else if (id == kTeleportEntry) {
+    } else if (id == objects::ObjectId::TeleportEntry) {
         if (auto* entry = dynamic_cast<objects::TeleportPortalObject*>(obj))
             if (objects::GameObject* exit = entry->getTargetPortal()) host_->reorderObjectSection(exit);
     } else {

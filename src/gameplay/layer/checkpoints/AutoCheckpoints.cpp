@@ -5,8 +5,7 @@
 namespace gameplay {
 
 namespace {
-// The normal horizontal speed and the spacing that goes with it.
-constexpr double kBaseXVelocity = 5.7700018882751465;
+// The spacing at the normal horizontal speed.
 constexpr double kBaseSpacing = 450;
 
 }  // namespace

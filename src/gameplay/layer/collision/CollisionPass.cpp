@@ -15,7 +15,6 @@ using objects::GameObjectType;
 using T = GameObjectType;
 
 constexpr float kPadPortalOffset = -10;
-constexpr float kGravityPadFactor = 0.8f;
 constexpr float kSlopeSweepFactor = 2;
 constexpr float kRadiansPerDegree = 3.14159265358979f / 180;
 

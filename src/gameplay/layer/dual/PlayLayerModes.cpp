@@ -358,15 +358,7 @@ void PlayLayer::updateTimeMod(float speed, bool now) {
 }
 
 void PlayLayer::addToSpeedObjects(objects::GameObject* portal) {
-    struct KindOf {
-        int id, speed;
-    };
-    constexpr KindOf kKinds[] = {{200, 1}, {201, 0}, {202, 2}, {203, 3}};
-    int speed = 0;
-    for (const KindOf& k : kKinds)
-        if (k.id == portal->getObjectKey()) speed = k.speed;
-    passedSpeedChanges_.push_back(
-        {portal->getRealPosition().x - portal->getObjectRect().size.width / 2, speed});
+    passedSpeedChanges_.push_back(speedChangeFor(portal));
 }
 
 void PlayLayer::toggleGhostEffect(bool on) {

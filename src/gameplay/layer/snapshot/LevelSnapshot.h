@@ -44,6 +44,7 @@ struct LayerTimer {
 
 // The players' flight into the end portal.
 struct EndFlyIn {
+    // Set when the flight into the end portal starts; cleared when it lands.
     bool active = false;
     float elapsed = 0;
     engine::Vec2 target;

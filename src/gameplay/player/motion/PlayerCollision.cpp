@@ -38,10 +38,10 @@ struct SnapRow {
     float tolerance;
 };
 constexpr SnapRow kSnapTable[] = {
-    {0.7f, 90, 90, 120, 60, 1},
-    {0.9f, 120, 90, 150, 90, 1},
-    {1.1f, 150, 90, 195, 120, 2},
-    {1.3f, 180, 90, 225, 135, 2},
+    {state::speedFactor(state::SpeedIndex::Slow), 90, 90, 120, 60, 1},
+    {state::speedFactor(state::SpeedIndex::Normal), 120, 90, 150, 90, 1},
+    {state::speedFactor(state::SpeedIndex::Fast), 150, 90, 195, 120, 2},
+    {state::speedFactor(state::SpeedIndex::Fastest), 180, 90, 225, 135, 2},
 };
 constexpr SnapRow kSnapFallback{0, 120, 120, 150, 90, 1};
 

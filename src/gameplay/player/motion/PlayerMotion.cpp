@@ -15,21 +15,20 @@ struct SpeedRow {
     double gravity;
     double xVelocity;
 };
+using state::SpeedIndex;
 constexpr SpeedRow kSpeedTable[] = {
-    {0.7f, 10.620032, 0.940199, 5.980002},
-    {0.9f, 11.180031776428223, 0.9581990242004395, 5.7700018882751465},
-    {1.1f, 11.420032, 0.957199, 5.870002},
-    {1.3f, 11.230032, 0.961199, 6.000002},
+    {state::speedFactor(SpeedIndex::Slow), 10.620032, 0.940199, 5.980002},
+    {state::speedFactor(SpeedIndex::Normal), kBaseJumpAccel, kBaseGravity, kBaseXVelocity},
+    {state::speedFactor(SpeedIndex::Fast), 11.420032, 0.957199, 5.870002},
+    {state::speedFactor(SpeedIndex::Fastest), 11.230032, 0.961199, 6.000002},
 };
 // Any other speed keeps jump and gravity and runs at the normal rate.
-constexpr double kFallbackXVelocity = 5.7700018882751465;
+constexpr double kFallbackXVelocity = kBaseXVelocity;
 
 constexpr float kWaveGroundHeight = 20;
 constexpr float kGroundHeight = 30;
 constexpr engine::Size kObjectBox{30, 30};
 constexpr engine::Size kWaveObjectBox{10, 10};
-constexpr float kRobotBoostLimit = 1.5f;
-constexpr double kJumpStep = 0.01, kSpeedStep = 0.005, kGravityStep = 0.001;
 
 }  // namespace
 
@@ -153,31 +152,6 @@ void PlayerMotion::spawnFromPlayer(const PlayerMotion& other, PlayerHost& host) 
     canJump = false;
     onGround = false;
     if (dartMode) host.playerEvent(*this, PlayerEvent::StreakPoint);
-}
-
-// Each tuning key nudges one value by its own step.
-void PlayerMotion::tune(double& value, double delta) {
-    value += delta;
-    logValues();
-}
-
-void PlayerMotion::yStartUp() {
-    tune(jumpAccel, kJumpStep);
-}
-void PlayerMotion::yStartDown() {
-    tune(jumpAccel, -kJumpStep);
-}
-void PlayerMotion::speedUp() {
-    tune(playerXVelocity, kSpeedStep);
-}
-void PlayerMotion::speedDown() {
-    tune(playerXVelocity, -kSpeedStep);
-}
-void PlayerMotion::gravityUp() {
-    tune(gravity, kGravityStep);
-}
-void PlayerMotion::gravityDown() {
-    tune(gravity, -kGravityStep);
 }
 
 void PlayerMotion::setModeFlag(bool& flag, bool on, int portalType, PlayerHost& host) {

@@ -10,6 +10,7 @@
 
 #include "engine/base/Types.h"
 #include "gameplay/player/motion/PlayerHost.h"
+#include "state/levels/SpeedChange.h"
 
 namespace gameplay {
 
@@ -40,32 +41,65 @@ enum class PlayerButton : int { Jump = 1 };
 
 inline constexpr float kNormalScale = 1.0f;
 inline constexpr float kMiniScale = 0.6f;
-inline constexpr float kDefaultSpeed = 0.9f;
+inline constexpr float kDefaultSpeed = state::speedFactor(state::SpeedIndex::Normal);
+// The normal speed's horizontal velocity, jump and gravity. The flying modes
+// and the ball's turn fall by this gravity at every speed.
+inline constexpr double kBaseXVelocity = 5.7700018882751465;
+inline constexpr double kBaseJumpAccel = 11.180031776428223;
+inline constexpr double kBaseGravity = 0.9581990242004395;
+// Seconds a robot's held jump keeps boosting it upwards.
+inline constexpr float kRobotBoostLimit = 1.5f;
+// A gravity pad's launch as a share of a jump pad's.
+inline constexpr float kGravityPadFactor = 0.8f;
 
 struct PlayerMotion {
+    // Each flag's note says what sets it and what clears it. A restart
+    // (`resetObject`) clears every field but the few it names.
+
     // --- Motion
     engine::Point position;
     engine::Point previousPosition;  // at the start of the current step
     double yVelocity = 0;
-    double playerXVelocity = 5.7700018882751465;
-    double jumpAccel = 11.180031776428223;
-    double gravity = 0.9581990242004395;
+    double playerXVelocity = kBaseXVelocity;
+    double jumpAccel = kBaseJumpAccel;
+    double gravity = kBaseGravity;
     float timeMod = kDefaultSpeed;
     float playerScale = kNormalScale;
+    // Set and cleared by `flipGravity` (portals, gravity pads and rings, the ball's jump).
     bool gravityFlipped = false;
+    // Set by `hitGround`; cleared by every jump, launch, fall off an edge,
+    // mode change, teleport and lock.
     bool onGround = false;
+    // Set by `hitGround`; cleared with `onGround`, and by a gravity flip and
+    // a held head-side touch, which are no ground to jump from.
     bool canJump = false;
+    // Set by a jump, a pad, a ring or a boost; cleared once the rise turns
+    // into a fall.
     bool isJumping = false;
+    // Set while the jump button is held (`pushButton` to `releaseButton`);
+    // the ball's jump and ring and the level's end let go of it.
     bool upKeyDown = false;
+    // Set by a press; cleared by the jump, ring or UFO burst that uses it
+    // and by the release, so one press acts once.
     bool upKeyPressed = false;
+    // Set by a release; cleared by the next jump. A robot boosts until it.
     bool releasedSinceJump = false;
-    bool boosted = false;  // the flying caps do not apply while set
+    // Set by `boostPlayer`; cleared once the flying speed is back within its
+    // caps, which do not apply while it is set.
+    bool boosted = false;
     float robotBoostTime = 0;
+    // Set by a jump, a pad, a boost or an off-ground gravity flip; cleared
+    // by the landing (`hitGround`) and a switch to a flying mode, and by the
+    // automatic checkpoints once they have read it.
     bool jumpFlag = false;
-    double lastJumpTime = 0;  // the game's clock at the last jump, in seconds
+    // Set by a landing that ends a jump; cleared by the automatic checkpoints.
     bool landedFlag = false;
+    // Set by `lockPlayer` at the level's end; only a restart clears it.
     bool isLocked = false;
+    // Set by the host when the player dies; only a restart clears it.
     bool isDead = false;
+    // Set where a death is met but not carried out (the editor's test run,
+    // a replay); the editor's run clears it each step.
     bool tookDamage = false;
     float lastYVel = 0;
     engine::Point lastGroundPos;
@@ -78,23 +112,37 @@ struct PlayerMotion {
     engine::Size objectBox{30, 30};
     double lastFlipTime = 0;
     float lastModeTime = 0;
+    // Set by the first gravity flip; only a restart clears it.
     bool hasFlipped = false;
+    // Set by the first mode change; only a restart clears it.
     bool hasChangedMode = false;
+    // Set by `specialGroundHit`; cleared at the end of the next `update`.
     bool pushedFromEdge = false;
-    bool groundParticleSide = true;  // the drag dust sits under the feet since the last landing
+    // Set by a landing: the drag dust sits under the feet; cleared by the
+    // ball's jump, which turns it over.
+    bool groundParticleSide = true;
+    // Set when a turn starts (a jump, a launch, a ring, a boost, a fall off
+    // an edge); cleared by the landing and by a mode change.
     bool rotationRunning = false;
+    // Set while a restart, a copy or a checkpoint's restore writes the
+    // fields, so no change is shown as an effect; cleared when it is done.
     bool restoring = false;
 
     // --- Mode
+    // Each set by its portal or a start's mode; cleared by any other mode's
+    // (`switchedToMode`) or a restart.
     bool flyMode = false;
     bool birdMode = false;
     bool rollMode = false;
     bool dartMode = false;
     bool robotMode = false;
+    // Set and cleared by the stepping layer as dual mode starts and ends;
+    // kept through a restart.
     bool dualMode = false;
+    // Set once when the player is made; kept through a restart.
     bool isSecondPlayer = false;
     // Set by the play layer while it brings player 2 in: the restart shows
-    // no blink and no circles.
+    // no blink and no circles. Cleared once player 2 has taken player 1's place.
     bool disableEffects = false;
 
     // --- Collision state
@@ -110,28 +158,44 @@ struct PlayerMotion {
     // later step) keeps them, or the takeoff spot would stand in.
     CollisionBody* snapObject = nullptr;
     double snapOffset = 0;
-    // Set by preCollision when the step begins in the air, until a block of
-    // this step's landing snaps: side by side blocks are each tried against
-    // snapFrom, the last landing's block.
+    // Set by preCollision when the step begins in the air; cleared when a
+    // block of this step's landing snaps: side by side blocks are each tried
+    // against snapFrom, the last landing's block.
     bool snapOpen = false;
     CollisionBody* snapFrom = nullptr;
     CollisionBody* movingCandidate = nullptr;
+    // Set by `postCollision` when it carries the player with a block or
+    // slope that moved away from its feet; cleared when the step met no
+    // ground below or the last ground moved.
     bool didStick = false;
     float platformSpeed = 0;
     float lastPlatformSpeed = 0;
+    // Set by the first jump, and the first ring jump, of an attempt, for the
+    // hints of the first levels; only a restart clears them.
     bool hasJumped = false;
     bool hasRingJumped = false;
 
     // --- Slope state
+    // Set by a slope's contact; cleared at the start of each step
+    // (`preCollision`) and by the floor and corridor clamps.
     bool onSlope = false;
+    // `onSlope` of the step before; written by `preCollision`.
     bool wasOnSlope = false;
+    // Cleared by a slope contact that did not hold the player; set again by
+    // the next `preCollision`, which forgets the current slope only when it
+    // stayed set for a whole step.
     bool slopeSeen = false;
     CollisionBody* currentSlope = nullptr;
     CollisionBody* lastSlope = nullptr;
     CollisionBody* groundSlope = nullptr;
     int currentSlopeId = -1;
+    // Written by each slope contact: whether the slope's floor is its top.
     bool lastSlopeFloorTop = false;
-    bool slopeWith = false;  // moving along the surface in the climbing sense
+    // Written by each slope contact: moving along the surface in the climbing
+    // sense; a gravity flip on a slope turns it over.
+    bool slopeWith = false;
+    // Written by each slope contact: whether it was held at the slope's far
+    // or near end.
     bool farClamp = false;
     bool nearClamp = false;
     float lastTargetHeight = 0;
@@ -170,15 +234,6 @@ struct PlayerMotion {
     // Player 2 entering dual mode: the other's copy with gravity and
     // vertical speed turned the other way.
     void spawnFromPlayer(const PlayerMotion& other, PlayerHost& host);
-
-    // --- Tuning keys of a test build: jump speed, horizontal speed and gravity
-    void yStartUp();
-    void yStartDown();
-    void speedUp();
-    void speedDown();
-    void gravityUp();
-    void gravityDown();
-    void logValues() const {}
 
     // --- Modes, size, speed and gravity
     void toggleFlyMode(bool on, PlayerHost& host);
@@ -225,11 +280,8 @@ struct PlayerMotion {
     bool preSlopeCollision(float step, CollisionBody* slope, PlayerHost& host);
     float getModifiedSlopeYVel() const;
     bool isBoostValid(double v) const;
-    // The slope speed is set by the contact alone; this hook changes nothing.
-    void updateSlopeYVelocity(float v) {}
 
   private:
-    void tune(double& value, double delta);
     void switchFlyingMode(bool& flag, bool on, int portalType, PlayerHost& host);
     void setModeFlag(bool& flag, bool on, int portalType, PlayerHost& host);
     // A death met by the collision response; false when a replay ignores it.

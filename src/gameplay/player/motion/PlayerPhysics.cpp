@@ -1,20 +1,22 @@
 // The player's movement in one physics sub-step: horizontal motion, each
 // mode's vertical velocity, and the launches by pads, rings and boosts.
-// Velocities are doubles; a product the rules give in single precision is
-// rounded to float before it is widened again.
+// Velocities are doubles, and each product marked `toFloat` is rounded to
+// single precision before it is widened again. The scripts that finish the
+// twenty levels (`LevelScriptsTest`) and the paths the fixture levels pin
+// are made against exactly these roundings: one more or less moves a jump
+// by a fraction of a unit, which adds up over a level.
 
 #include <algorithm>
 #include <cmath>
 
 #include "gameplay/player/motion/CollisionBody.h"
 #include "gameplay/player/motion/PlayerMotion.h"
-#include "platform/toolbox/Clock.h"
 
 namespace gameplay {
 
 namespace {
 
-// Every step's time runs at this share of a frame unit in the vertical rules.
+// Every step's time runs at this share of a frame unit in the vertical motion.
 constexpr double kTimeScale = 0.9;
 
 // Ground modes: mini factor and gravity share.
@@ -23,7 +25,7 @@ constexpr double kFlyingMiniFactor = 0.85;
 constexpr double kBallGravity = 0.6;
 constexpr double kRobotGravity = 0.9;
 // Flying modes always fall by the normal speed's gravity.
-constexpr float kFlyingGravity = static_cast<float>(0.9581990242004395);
+constexpr float kFlyingGravity = static_cast<float>(kBaseGravity);
 
 constexpr double kRobotJumpShare = 0.5;
 constexpr double kSlopeJumpCap = 1.399999976158142;
@@ -31,7 +33,6 @@ constexpr double kSlopeJumpShare = 0.25;
 constexpr double kBallJumpShare = 0.6000000238418579;
 constexpr double kMaxFallSpeed = 15;
 constexpr double kRobotFallSpeed = 4;
-constexpr float kRobotBoostLimit = 1.5f;
 constexpr float kRobotBoostRate = 0.1f;
 
 // Flying caps at normal size (divided by the mini factor).
@@ -101,7 +102,6 @@ void PlayerMotion::updateJump(float t, PlayerHost& host) {
                 yVelocity = gravityFlipped ? std::max(yVelocity, cap) : std::min(yVelocity, cap);
             }
             jumpFlag = true;
-            lastJumpTime = platform::currentTimeSeconds();
             hasJumped = true;
             host.incrementJumps(*this);
             host.playerEvent(*this, PlayerEvent::Jumped);

@@ -16,7 +16,9 @@ struct SpeedRow {
     float speed;
     float factor;
 };
-constexpr SpeedRow kSpeedFactors[] = {{0.7f, 1.2405638f}, {1.1f, 0.80424345f}, {1.3f, 0.6657693f}};
+constexpr SpeedRow kSpeedFactors[] = {{state::speedFactor(state::SpeedIndex::Slow), 1.2405638f},
+                                      {state::speedFactor(state::SpeedIndex::Fast), 0.80424345f},
+                                      {state::speedFactor(state::SpeedIndex::Fastest), 0.6657693f}};
 
 float slerpDegrees(float current, float target, float t) {
     return objects::Slerp2D(current * kToRad, target * kToRad, t) * kRadToDeg;
