@@ -507,27 +507,10 @@ void PlayLayer::setupLevelStart(state::LevelSettingsObject* settings) {
     for (PlayerObject* p : activePlayers())
         p->motion().togglePlayerScale(settings->getStartMiniMode(), *this);
     if (dualMode_) player2_->motion().flipGravity(!p1.gravityFlipped, true, *this);
-    struct StartOf {
-        int mode;
-        int portal;
-    };
-    constexpr StartOf kStarts[] = {{1, PortalType::Ship},
-                                   {2, PortalType::Ball},
-                                   {3, PortalType::Ufo},
-                                   {4, PortalType::Wave},
-                                   {5, PortalType::Robot}};
-    for (const StartOf& s : kStarts) {
-        if (settings->getStartMode() != s.mode) continue;
-        for (PlayerObject* p : activePlayers()) {
-            PlayerMotion& m = p->motion();
-            m.switchedToMode(s.portal, *this);
-            if (s.portal == PortalType::Ship) m.toggleFlyMode(true, *this);
-            if (s.portal == PortalType::Ball) m.toggleRollMode(true, *this);
-            if (s.portal == PortalType::Ufo) m.toggleBirdMode(true, *this);
-            if (s.portal == PortalType::Wave) m.toggleDartMode(true, *this);
-            if (s.portal == PortalType::Robot) m.toggleRobotMode(true, *this);
-        }
-        updateDualGround(player1_.get(), s.portal == PortalType::Wave ? PortalType::Wave : s.portal, true);
+    const int vehicle = PortalType::forStartMode(settings->getStartMode());
+    if (vehicle != PortalType::Cube) {
+        for (PlayerObject* p : activePlayers()) p->motion().enterVehicle(vehicle, *this);
+        updateDualGround(player1_.get(), vehicle, true);
     }
     if (const auto start = state::startSpeedChange(settings->getStartSpeed()))
         updateTimeMod(state::speedFactor(*start), true);

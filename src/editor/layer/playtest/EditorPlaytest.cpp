@@ -28,11 +28,6 @@ using gameplay::PlayerObject;
 using objects::GameObject;
 using objects::GameObjectType;
 
-// Start modes 1 to 5 by the portal type they act as.
-constexpr int kStartModeType[] = {gameplay::PortalType::Cube, gameplay::PortalType::Ship,
-                                  gameplay::PortalType::Ball, gameplay::PortalType::Ufo,
-                                  gameplay::PortalType::Wave, gameplay::PortalType::Robot};
-
 bool gv(std::string_view key) {
     return state::GameManager::sharedState()->getGameVariable(key);
 }
@@ -158,7 +153,7 @@ void EditorPlaytest::setupLevelStart(state::LevelSettingsObject* s) {
     p2->motion().togglePlayerScale(s->getStartMiniMode(), *this);
     if (dualMode_) p2->motion().flipGravity(!p1->motion().gravityFlipped, true, *this);
     int mode = s->getStartMode();
-    int type = (mode >= 1 && mode <= 5) ? kStartModeType[mode] : gameplay::PortalType::Cube;
+    int type = gameplay::PortalType::forStartMode(mode);
     if (type != gameplay::PortalType::Cube) {
         switchMode(*p1, nullptr, type);
         if (dualMode_) switchMode(*p2, nullptr, type);
@@ -422,27 +417,7 @@ void EditorPlaytest::switchMode(PlayerObject& player, GameObject* portal, int ty
         lastPortal_ = bandPortal;
     }
     // The other modes go first, then the portal's own comes on.
-    m.switchedToMode(type, *this);
-    namespace pt = gameplay::PortalType;
-    switch (type) {
-        case pt::Ship:
-            m.toggleFlyMode(true, *this);
-            break;
-        case pt::Ufo:
-            m.toggleBirdMode(true, *this);
-            break;
-        case pt::Ball:
-            m.toggleRollMode(true, *this);
-            break;
-        case pt::Wave:
-            m.toggleDartMode(true, *this);
-            break;
-        case pt::Robot:
-            m.toggleRobotMode(true, *this);
-            break;
-        default:
-            break;
-    }
+    m.enterVehicle(type, *this);
 }
 
 void EditorPlaytest::flipGravity(PlayerObject* player, bool flipped, bool instant) {

@@ -216,6 +216,29 @@ void PlayerMotion::switchedToMode(int portalType, PlayerHost& host) {
     if (portalType != PortalType::Robot) toggleRobotMode(false, host);
 }
 
+void PlayerMotion::enterVehicle(int portalType, PlayerHost& host) {
+    switchedToMode(portalType, host);
+    switch (portalType) {
+        case PortalType::Ship:
+            toggleFlyMode(true, host);
+            break;
+        case PortalType::Ball:
+            toggleRollMode(true, host);
+            break;
+        case PortalType::Ufo:
+            toggleBirdMode(true, host);
+            break;
+        case PortalType::Wave:
+            toggleDartMode(true, host);
+            break;
+        case PortalType::Robot:
+            toggleRobotMode(true, host);
+            break;
+        default:
+            break;
+    }
+}
+
 void PlayerMotion::togglePlayerScale(bool mini, PlayerHost& host) {
     float scale = mini ? kMiniScale : kNormalScale;
     if (playerScale == scale) return;

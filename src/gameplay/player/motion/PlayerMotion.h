@@ -26,6 +26,13 @@ inline constexpr int Ball = 16;
 inline constexpr int Ufo = 19;
 inline constexpr int Wave = 26;
 inline constexpr int Robot = 27;
+
+// The vehicle a level's start mode begins in: 1 ship, 2 ball, 3 UFO, 4 wave,
+// 5 robot; 0 and anything else a cube.
+constexpr int forStartMode(int startMode) {
+    constexpr int kByStartMode[] = {Cube, Ship, Ball, Ufo, Wave, Robot};
+    return startMode >= 1 && startMode <= 5 ? kByStartMode[startMode] : Cube;
+}
 }  // namespace PortalType
 
 // The ring object types.
@@ -242,6 +249,8 @@ struct PlayerMotion {
     void toggleDartMode(bool on, PlayerHost& host);
     void toggleRobotMode(bool on, PlayerHost& host);
     void switchedToMode(int portalType, PlayerHost& host);
+    // Leaves every other vehicle, then takes the portal type's (a cube takes none).
+    void enterVehicle(int portalType, PlayerHost& host);
     void togglePlayerScale(bool mini, PlayerHost& host);
     void updateTimeMod(float speed, PlayerHost& host);
     void flipGravity(bool flipped, bool instant, PlayerHost& host);
