@@ -18,7 +18,7 @@
 #include "gameplay/layer/PlayLayer.h"
 #include "gameplay/menu/MenuGameLayer.h"
 #include "gameplay/overlays/EditorScene.h"
-#include "gameplay/overlays/PlayLayerBridge.h"
+#include "gameplay/overlays/PlayLayerOverlays.h"
 #include "online_screens/info/LevelInfoLayer.h"
 #include "online_screens/own/EditLevelLayer.h"
 #include "online_screens/own/OwnLevelLinks.h"

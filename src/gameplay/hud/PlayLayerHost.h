@@ -55,7 +55,7 @@ class PlayLayerHost {
     virtual bool getDidAwardStars() const = 0;
 };
 
-// The current play layer (a play layer through its bridge), or null when none runs.
+// The game manager's play layer, or null when none runs.
 PlayLayerHost* currentPlayLayer();
 
 }  // namespace gameplay

@@ -15,6 +15,7 @@
 #include "engine/actions/ActionTween.h"
 #include "gameplay/effects/GroupSpawner.h"
 #include "gameplay/effects/ZVEffectManager.h"
+#include "gameplay/hud/PlayLayerHost.h"
 #include "gameplay/layer/ZVBaseGameLayer.h"
 #include "gameplay/layer/backdrop/LevelBackdrop.h"
 #include "gameplay/layer/camera/PlayCamera.h"
@@ -73,7 +74,8 @@ class PlayLayer : public ZVBaseGameLayer,
                   public SpawnTriggerDelegate,
                   public state::GameplayRecorder,
                   public engine::ActionTweenDelegate,
-                  public CollisionHost {
+                  public CollisionHost,
+                  public PlayLayerHost {
   public:
     static engine::Scene* scene(state::ZVGameLevel* level);
     static PlayLayer* create(state::ZVGameLevel* level);
@@ -91,7 +93,7 @@ class PlayLayer : public ZVBaseGameLayer,
     void visitWithColorFlash(engine::RenderContext& ctx, const engine::AffineTransform& parentToWorld);
     // Leaving the running scene pauses the application (the pause overlay's way).
     void onExit() override;
-    UILayer* getUILayer() const { return uiLayer_; }
+    UILayer* getUILayer() const override { return uiLayer_; }
     // The music level objects and players pulse with: live metering for a
     // custom song, else the official song's beat data.
     float musicLevel() const;
@@ -102,8 +104,8 @@ class PlayLayer : public ZVBaseGameLayer,
     engine::LabelBMFont* attemptLabel() const { return attemptLabel_.get(); }
 
     // --- input (Parts of the HUD call these for touches and keys)
-    void pushButton(int button, bool playerOneSide);
-    void releaseButton(int button, bool playerOneSide);
+    void pushButton(int button, bool playerOneSide) override;
+    void releaseButton(int button, bool playerOneSide) override;
     void setupReplay(std::string_view record);
     bool getPlaybackMode() const { return playbackMode_; }
     void setPlaybackMode(bool on) { playbackMode_ = on; }
@@ -114,32 +116,34 @@ class PlayLayer : public ZVBaseGameLayer,
 
     // --- death, reset, practice
     void destroyPlayer(PlayerObject* player) override;
-    void resetLevel();
+    void resetLevel() override;
     void delayedResetLevel();
-    void togglePracticeMode(bool on);
-    void markCheckpoint();
-    void removeLastCheckpoint();
+    void togglePracticeMode(bool on) override;
+    void markCheckpoint() override;
+    void removeLastCheckpoint() override;
     CheckpointObject* getLastCheckpoint() const;
     std::size_t checkpointCount() const { return checkpoints_.size(); }
     const AutoCheckpoints& autoCheckpoints() const { return autoCheckpoints_; }
 
     // --- pause and leaving
-    void pauseGame(bool fromBackground);
-    void resume();
+    void pauseGame(bool fromBackground) override;
+    void resume() override;
     bool isPaused() const { return paused_; }
     // The pause panel's restart: back in, then a new attempt.
-    void resumeAndRestart();
+    void resumeAndRestart() override;
     // The end panel's replay: the level as if just opened.
-    void fullReset();
+    void fullReset() override;
     // Before leaving for the editor: every object and the players go.
-    void removeAllObjects();
+    void removeAllObjects() override;
+    // Before leaving for the editor: no action or scheduled callback runs on.
+    void stopAllPlay() override;
     // Player 1's held automatic checkpoint goes.
-    void removePendingCheckpoint();
+    void removePendingCheckpoint() override;
     // Leaves to the screen that opened the level, with the menu music.
-    void onQuit();
+    void onQuit() override;
     // Gameplay video recording follows the attempts.
     void startRecording();
-    void stopRecording();
+    void stopRecording() override;
     void startRecordingDelayed() override;
     void tryStartRecord();
     bool getShouldRestartAfterStopped() const override { return shouldRestartAfterStopped_; }
@@ -199,7 +203,7 @@ class PlayLayer : public ZVBaseGameLayer,
     engine::Point shownCameraPos() const { return camera_.pos + shakeOffset_; }
     const PlayScreenEffects& screenEffects() const { return screenFx_; }
     // The bar at the top follows the settings; the pause panel's switch calls this.
-    void toggleProgressbar();
+    void toggleProgressbar() override;
     const PlayProgressBar& progressBar() const { return progress_; }
 
     // --- the base hooks, objects and triggers
@@ -210,7 +214,7 @@ class PlayLayer : public ZVBaseGameLayer,
                               ZVEffectManager& manager) override;
     // Coins taken in this attempt, by their unique id.
     void pickupItem(objects::GameObject* coin) { pickedItems_[coin->getUniqueID()] = coin; }
-    bool hasItem(int uniqueId) const { return pickedItems_.count(uniqueId) > 0; }
+    bool hasItem(int uniqueId) const override { return pickedItems_.count(uniqueId) > 0; }
     void clearPickedUpItems() { pickedItems_.clear(); }
     // The level's user coins (at most three).
     int getUserCoinCount() const { return static_cast<int>(userCoins_.size()); }
@@ -315,13 +319,17 @@ class PlayLayer : public ZVBaseGameLayer,
 
     // --- state
     ZVEffectManager& getColorManager() { return effects_; }
-    state::ZVGameLevel* getLevel() const { return level_.get(); }
+    state::ZVGameLevel* getLevel() const override { return level_.get(); }
     engine::Point getCameraPos() const { return camera_.pos; }
     const PlayCamera& camera() const { return camera_; }
     const Corridor& corridor() const { return corridor_; }
     bool getTestMode() const { return testMode_; }
     bool getPracticeMode() const { return practiceMode_; }
     bool getDualMode() const { return dualMode_; }
+    // PlayLayerHost: the HUD's and the overlays' names for the three modes.
+    bool isTestMode() const override { return testMode_; }
+    bool isPracticeMode() const override { return practiceMode_; }
+    bool isDualMode() const override { return dualMode_; }
     bool getIsFlipped() const { return isFlipped_; }
     // How far the mirror's turn has run: 0 as placed, 1 mirrored.
     float getFlipValue() const { return mirror_.value(); }
@@ -332,13 +340,13 @@ class PlayLayer : public ZVBaseGameLayer,
     bool getShowingEndLayer() const { return showingEndLayer_; }
     bool getStarted() const { return started_; }
     engine::Point getStartPos() const { return startPos_; }
-    int getAttempts() const { return attempts_; }
-    int getJumps() const { return jumps_; }
+    int getAttempts() const override { return attempts_; }
+    int getJumps() const override { return jumps_; }
     bool getDidJump() const { return didJump_; }
-    bool getDidAwardStars() const { return didAwardStars_; }
+    bool getDidAwardStars() const override { return didAwardStars_; }
     double getClkTimer() const { return clkTimer_; }
-    double getPlayTime() const { return playTime_; }
-    int getLastRunPercent() const { return lastRunPercent_; }
+    double getPlayTime() const override { return playTime_; }
+    int getLastRunPercent() const override { return lastRunPercent_; }
     float getLevelLength() const { return levelLength_; }
     double getReplayTime() const { return input_.time(); }
     const std::vector<std::unique_ptr<LevelObject>>& allObjects() const { return allObjects_; }

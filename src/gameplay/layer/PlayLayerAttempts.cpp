@@ -678,6 +678,12 @@ void PlayLayer::fullReset() {
     }
 }
 
+void PlayLayer::stopAllPlay() {
+    stopAllActions();
+    unscheduleAllSelectors();
+    unscheduleUpdate();
+}
+
 void PlayLayer::removeAllObjects() {
     PlayOverlays::get().setHudMenuEnabled(false);
     for (PlayerObject* p : activePlayers()) {

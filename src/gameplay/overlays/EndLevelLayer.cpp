@@ -279,7 +279,7 @@ void EndLevelLayer::onReplay() {
     platform::GameSoundManager::sharedManager()->playEffect("playSound_01.ogg", 1, 0, 0.3f);
     exitLayer(nullptr);
     // The play layer outlives this panel; it restarts once the panel has
-    // gone, through the host that stands for it, if it still plays then.
+    // gone, if it still plays then.
     if (engine::Node* layer = state::GameManager::sharedState()->getPlayLayer()) {
         engine::Weak<engine::Node> weak(layer);
         layer->runAction(engine::create<engine::Sequence>(

@@ -13,7 +13,7 @@
 #include "gameplay/hud/UILayer.h"
 #include "gameplay/icons/SimplePlayer.h"
 #include "gameplay/overlays/EndLevelLayer.h"
-#include "gameplay/overlays/PlayLayerBridge.h"
+#include "gameplay/overlays/PlayLayerOverlays.h"
 #include "objects/kinds/EndPortalObject.h"
 #include "state/levels/LevelTools.h"
 #include "ui/effects/CircleWave.h"
@@ -184,8 +184,8 @@ TEST_F(PlayTest, PauseRestartFullResetAndNoPauseOnceTheEndIsReached) {
     EXPECT_FALSE(layer->isPaused()) << "the end cannot be paused";
 }
 
-// The end panel's replay restarts the real play layer (which the panels
-// reach through a host standing for it) once the panel has gone.
+// The end panel's replay restarts the real play layer (the panels' host)
+// once the panel has gone.
 TEST_F(PlayTest, TheEndPanelsReplayStartsTheLevelAgain) {
     gameplay::installPlayOverlays();
     play(level({}));

@@ -1,7 +1,10 @@
 // The real play layer with its HUD and overlays connected: a touch presses
 // its player, the pause button pauses it under the pause panel and resume
-// continues, a death without auto-retry shows the retry panel, and the end
-// and retry panels time the play alone.
+// continues, a death without auto-retry shows the retry panel, the end and
+// retry panels time the play alone, and the edit button stops the recording
+// and the play.
+
+#include <algorithm>
 
 #include "engine/render/LabelBMFont.h"
 #include "gameplay/hud/UILayer.h"
@@ -9,15 +12,16 @@
 #include "gameplay/overlays/EndLevelLayer.h"
 #include "gameplay/overlays/OverlayText.h"
 #include "gameplay/overlays/PauseLayer.h"
-#include "gameplay/overlays/PlayLayerBridge.h"
+#include "gameplay/overlays/PlayLayerOverlays.h"
 #include "gameplay/overlays/RetryLevelLayer.h"
 #include "gameplay/support/PlayFixture.h"
+#include "platform/activity/RecordingActivity.h"
 #include "ui/buttons/MenuItemSpriteExtra.h"
 
 namespace playtest {
 namespace {
 
-class PlayLayerBridgeTest : public PlayFixture {
+class PlayLayerOverlaysTest : public PlayFixture {
   protected:
     void SetUp() override {
         PlayFixture::SetUp();
@@ -36,7 +40,7 @@ class PlayLayerBridgeTest : public PlayFixture {
         }
         level_ = state::ZVGameLevel::create();
         level_->setLevelType(state::ZVLevelType::Own);
-        level_->setLevelName("Bridge");
+        level_->setLevelName("Overlays");
         level_->setLevelString(platform::compressString(text, false, 0));
         layer_ = gameplay::PlayLayer::create(level_.get());
         scene()->addChild(layer_);
@@ -47,7 +51,7 @@ class PlayLayerBridgeTest : public PlayFixture {
         gameplay::MusicControl::install(nullptr);
         PlayFixture::TearDown();
     }
-    gameplay::UILayer* hud() { return gameplay::PlayLayerBridge::hudOf(*layer_); }
+    gameplay::UILayer* hud() { return layer_->getUILayer(); }
     template <class T>
     T* find(engine::Node* parent) {
         for (const auto& child : parent->getChildren())
@@ -87,7 +91,7 @@ class PlayLayerBridgeTest : public PlayFixture {
     gameplay::PlayLayer* layer_ = nullptr;
 };
 
-TEST_F(PlayLayerBridgeTest, TouchesPressThePlayerAndThePauseButtonPausesUnderThePanel) {
+TEST_F(PlayLayerOverlaysTest, TouchesPressThePlayerAndThePauseButtonPausesUnderThePanel) {
     ASSERT_NE(layer_->getChildByTag(gameplay::kHudTag), nullptr);
     EXPECT_TRUE(hud()->getPauseButton()->isEnabled());
     touchDown({100, 160});
@@ -107,7 +111,7 @@ TEST_F(PlayLayerBridgeTest, TouchesPressThePlayerAndThePauseButtonPausesUnderThe
     EXPECT_EQ(find<gameplay::PauseLayer>(scene()), nullptr);
 }
 
-TEST_F(PlayLayerBridgeTest, ADeathWithoutAutoRetryShowsTheRetryPanel) {
+TEST_F(PlayLayerOverlaysTest, ADeathWithoutAutoRetryShowsTheRetryPanel) {
     game()->setGameVariable(state::GameVariable::AutoRetry, false);
     layer_->destroyPlayer(layer_->getPlayer());
     EXPECT_FALSE(hud()->getPauseButton()->isEnabled());
@@ -120,10 +124,33 @@ TEST_F(PlayLayerBridgeTest, ADeathWithoutAutoRetryShowsTheRetryPanel) {
     EXPECT_TRUE(hud()->getPauseButton()->isEnabled());
 }
 
+// The pause panel's edit button on one of the player's own levels leaves
+// the real layer the way it leaves a stand-in: the gameplay recording stops,
+// and the layer's play stops.
+TEST_F(PlayLayerOverlaysTest, ThePausePanelsEditButtonStopsTheRecordingAndThePlay) {
+    auto* activity = static_cast<platform::RecordingActivity*>(
+        platform::Activity::setCurrent(std::make_unique<platform::RecordingActivity>()));
+    game()->setRecordGameplay(true);
+    open(level({"1,1,2,600,3,15"}));
+    layer_->startGame();
+    frames(30);
+    tap(centreOf(hud()->getPauseButton()));
+    gameplay::PauseLayer* pause = find<gameplay::PauseLayer>(scene());
+    ASSERT_NE(pause, nullptr);
+    activity->calls.clear();
+    tap(centreOf(pause->getActionMenu()->getChildren()[0].get()));  // edit
+    frames(2);
+    const auto stops = std::count(activity->calls.begin(), activity->calls.end(), "stopRecording");
+    EXPECT_EQ(stops, 1) << "the recording stops on leaving for the editor";
+    EXPECT_EQ(layer_->numberOfRunningActions(), 0u) << "the layer's play stops";
+    game()->setRecordGameplay(false);
+    platform::Activity::setCurrent(nullptr);
+}
+
 // Not the second before the start, a pause, the wait before the panel or
 // the time it stays up: the end panel counts the running from the start to
 // the end, the retry panel every attempt's running to its death.
-TEST_F(PlayLayerBridgeTest, TheEndAndRetryPanelsTimeOnlyThePlay) {
+TEST_F(PlayLayerOverlaysTest, TheEndAndRetryPanelsTimeOnlyThePlay) {
     open(level({"1,1,2,2000,3,300"}));  // far and high: the level ends at x 2340
     int running = 0;
     for (int i = 0; i < 60 * 4 && layer_->getPlayer()->getPositionX() < 1000; ++i) {
