@@ -367,8 +367,6 @@ class PlayLayer : public ZVBaseGameLayer,
     void restoreSnapshot(const LevelSnapshot& snapshot);
 
   private:
-    friend class VisibilityPass;
-
     using Timer = LayerTimer;
     // The delays' tags.
     static constexpr int kResetTimerTag = 16, kEndTimerTag = 19, kCompleteTextTag = 22, kCelebrationTag = 100;
@@ -412,6 +410,8 @@ class PlayLayer : public ZVBaseGameLayer,
     void shiftPlayersForMirror();
     void flipObjects();
     void updateVisibility();
+    // What the culling pass reads of this frame.
+    VisibilityView visibilityView();
     void syncChannelNodes();
     void updateBackdrop();
     void dualBallBump();
@@ -515,7 +515,7 @@ class PlayLayer : public ZVBaseGameLayer,
     PlayCamera camera_;
     Corridor corridor_;
     CollisionPass collisions_{*this};
-    VisibilityPass visibility_{*this};
+    VisibilityPass visibility_;
     InputRecord input_;
     PlayMusic music_;
     LevelBackdrop backdrop_;
@@ -528,8 +528,8 @@ class PlayLayer : public ZVBaseGameLayer,
     // next ordinary shake.
     bool shakeDiscrete_ = false;
     engine::Vec2 shakeOffset_;
-    // Set when the mirror's side changes; cleared by the visibility pass
-    // once it has turned the shown objects, and by a restart.
+    // Set when the mirror's side changes; cleared once the visibility pass
+    // tells it has turned the shown objects, and by a restart.
     bool resetFlipObjects_ = false;
 
     objects::GameObject* cameraPortal_ = nullptr;
