@@ -101,7 +101,8 @@ void VisibilityPass::placeForMirror(const VisibilityView& view, objects::GameObj
     if (std::fmod(rotation, 90.0f) != 0) o.setRotation(turned ? -rotation : rotation);
 }
 
-void VisibilityPass::applyEnterEffect(const VisibilityView& view, objects::GameObject& o, engine::Point real) {
+void VisibilityPass::applyEnterEffect(const VisibilityView& view, objects::GameObject& o,
+                                      engine::Point real) {
     objects::ObjectLook& look = o.look();
     const float mod = getRelativeMod(view, real, kEnterFactor, kEnterFactor, 0);
     if (look.enterEffect == 0) {

@@ -38,8 +38,8 @@ struct VisibilityView {
     bool restoreFlips = false;
     bool practice = false;
     float musicLevel = 0.1f;
-    double clock = 0;      // the animations' clock, seconds
-    int enterEffect = 1;   // the enter trigger in force
+    double clock = 0;         // the animations' clock, seconds
+    int enterEffect = 1;      // the enter trigger in force
     bool playerDead = false;  // player 1's; invisible objects then keep their edge fade
     // The background channel, the background picture's tint and the light channel.
     engine::Color3B background, backgroundPicture, light;
