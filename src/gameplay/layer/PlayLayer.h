@@ -485,6 +485,8 @@ class PlayLayer : public ZVBaseGameLayer,
     std::vector<objects::GameObject*> stateObjects_;
     std::vector<objects::GameObject*> activeObjects_;
     std::vector<objects::GameObject*> movedList_;
+    // Filled when a move carries an object out of the culling window
+    // (`refileMoved`); emptied once the culling pass tells it took them.
     std::vector<LevelObject*> movedOutList_;
     std::vector<objects::GameObject*> userCoins_;
     state::SpeedChanges levelSpeedChanges_, passedSpeedChanges_;
@@ -602,6 +604,8 @@ class PlayLayer : public ZVBaseGameLayer,
     // state; cleared when the pause is left.
     bool exitedForPause_ = false;
     FlyIn flyIn_;
+    // Filled when a colour change turns a channel's blending on or off
+    // (`updateColor`); emptied once the culling pass tells it took them.
     std::vector<int> changedChannels_;
 };
 
