@@ -258,7 +258,13 @@ const VisibilityResult& VisibilityPass::update(const SectionIndex& sections, con
     if (!firstPass_) {
         for (int i = first_; i <= last_; ++i)
             if (const auto* s = sections.section(i))
-                for (LevelObject* e : *s) hide(e, false);
+                for (LevelObject* e : *s) {
+                    // Written out rather than through `hide`: this loop runs over the whole window.
+                    objects::GameObject* o = e->object();
+                    const bool wasActive = o->activation().isActive;
+                    o->deactivateObject(false);
+                    if (wasActive && !o->activation().isActive) result_.hidden.push_back(e);
+                }
     }
     for (LevelObject* e : view.movedOut) {
         int s = e->object()->placement().sectionIdx;
