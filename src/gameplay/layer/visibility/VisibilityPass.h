@@ -70,6 +70,7 @@ class VisibilityPass {
     static constexpr float kFadeFactor = 1.0f / 70;
 
     VisibilityPass() { visible_.reserve(100); }
+    // The result stays the pass's own until the next update.
     const VisibilityResult& update(const SectionIndex& sections, const VisibilityView& view);
     // 1 inside the screen, falling to 0 at its edges.
     static float getRelativeMod(const VisibilityView& view, engine::Point p, float rightFactor,
@@ -81,7 +82,6 @@ class VisibilityPass {
     int firstSection() const { return first_; }
     int lastSection() const { return last_; }
     const std::vector<LevelObject*>& visible() const { return result_.shown; }
-    const VisibilityResult& lastResult() const { return result_; }
     float playerAudioScale() const { return result_.playerAudioScale; }
     float objectAudioLevel() const { return result_.objectAudioLevel; }
     LevelSnapshot::Visibility snapshot() const;
