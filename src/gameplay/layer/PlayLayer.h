@@ -367,8 +367,6 @@ class PlayLayer : public ZVBaseGameLayer,
     void restoreSnapshot(const LevelSnapshot& snapshot);
 
   private:
-    friend class VisibilityPass;
-
     using Timer = LayerTimer;
     // The delays' tags.
     static constexpr int kResetTimerTag = 16, kEndTimerTag = 19, kCompleteTextTag = 22, kCelebrationTag = 100;
@@ -412,6 +410,8 @@ class PlayLayer : public ZVBaseGameLayer,
     void shiftPlayersForMirror();
     void flipObjects();
     void updateVisibility();
+    // What the culling pass reads of this frame.
+    VisibilityView visibilityView();
     void syncChannelNodes();
     void updateBackdrop();
     void dualBallBump();
@@ -485,6 +485,8 @@ class PlayLayer : public ZVBaseGameLayer,
     std::vector<objects::GameObject*> stateObjects_;
     std::vector<objects::GameObject*> activeObjects_;
     std::vector<objects::GameObject*> movedList_;
+    // Filled when a move carries an object out of the culling window
+    // (`refileMoved`); emptied once the culling pass tells it took them.
     std::vector<LevelObject*> movedOutList_;
     std::vector<objects::GameObject*> userCoins_;
     state::SpeedChanges levelSpeedChanges_, passedSpeedChanges_;
@@ -515,7 +517,7 @@ class PlayLayer : public ZVBaseGameLayer,
     PlayCamera camera_;
     Corridor corridor_;
     CollisionPass collisions_{*this};
-    VisibilityPass visibility_{*this};
+    VisibilityPass visibility_;
     InputRecord input_;
     PlayMusic music_;
     LevelBackdrop backdrop_;
@@ -528,8 +530,8 @@ class PlayLayer : public ZVBaseGameLayer,
     // next ordinary shake.
     bool shakeDiscrete_ = false;
     engine::Vec2 shakeOffset_;
-    // Set when the mirror's side changes; cleared by the visibility pass
-    // once it has turned the shown objects, and by a restart.
+    // Set when the mirror's side changes; cleared once the visibility pass
+    // tells it has turned the shown objects, and by a restart.
     bool resetFlipObjects_ = false;
 
     objects::GameObject* cameraPortal_ = nullptr;
@@ -602,6 +604,8 @@ class PlayLayer : public ZVBaseGameLayer,
     // state; cleared when the pause is left.
     bool exitedForPause_ = false;
     FlyIn flyIn_;
+    // Filled when a colour change turns a channel's blending on or off
+    // (`updateColor`); emptied once the culling pass tells it took them.
     std::vector<int> changedChannels_;
 };
 

@@ -222,7 +222,7 @@ void PlayLayer::resetLevel() {
     }
     camera_.pos.y = player1_->motion().position.y - camera_.window().height + kResetCameraRise;
     updateCamera(0);
-    if (visibility_.isFirstPass()) visibility_.deactivateWindow();
+    if (visibility_.isFirstPass()) visibility_.deactivateWindow(sections_);
     updateVisibility();
 
     toggleDualMode(nullptr, false, nullptr, false);

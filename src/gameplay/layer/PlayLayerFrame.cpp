@@ -6,8 +6,10 @@
 
 #include "engine/actions/Actions.h"
 #include "engine/base/Random.h"
+#include "engine/core/Director.h"
 #include "engine/render/LabelBMFont.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/render/Sprite.h"
 #include "gameplay/effects/MoveStep.h"
 #include "gameplay/ground/ZVGroundLayer.h"
 #include "gameplay/layer/PlayLayer.h"
@@ -355,9 +357,35 @@ void PlayLayer::updateVisibility() {
     effects_.processColors();
     effects_.calculateLightBGColor(effects_.activeColorForIndex(state::ColorChannelID::Player1));
     syncChannelNodes();
-    visibility_.update();
-    changedChannels_.clear();
+    const VisibilityResult& culled = visibility_.update(sections_, visibilityView());
+    if (culled.flipsRestored) resetFlipObjects_ = false;
+    if (culled.movedOutTaken) movedOutList_.clear();
+    if (culled.channelsTaken) changedChannels_.clear();
     updateBackdrop();
+}
+
+VisibilityView PlayLayer::visibilityView() {
+    using state::ColorChannelID::Background, state::ColorChannelID::LightBackground;
+    VisibilityView v;
+    v.camera = camera_.pos;
+    v.window = camera_.window();
+    v.screenRight = engine::Director::get()->getScreenRight();
+    v.mirrorTurning = mirror_.isFlipping();
+    v.mirrorShift = mirror_.shift();
+    v.mirrorPastMiddle = mirror_.pastMiddle();
+    v.restoreFlips = resetFlipObjects_;
+    v.practice = practiceMode_;
+    v.musicLevel = musicLevel();
+    v.clock = clkTimer_;
+    v.enterEffect = activeEnterEffect_;
+    v.playerDead = player1_->isDead();
+    v.background = effects_.activeColorForIndex(Background);
+    const engine::Sprite* picture = backdrop_.background();
+    v.backgroundPicture = picture ? picture->getColor() : v.background;
+    v.light = effects_.activeColorForIndex(LightBackground);
+    v.movedOut = movedOutList_;
+    v.changedChannels = changedChannels_;
+    return v;
 }
 
 void PlayLayer::updateBackdrop() {

@@ -26,17 +26,18 @@ void restorePlayer(PlayerObject& p, const LevelSnapshot::Player& s) {
 }  // namespace
 
 LevelSnapshot::Visibility VisibilityPass::snapshot() const {
-    return {lastVisible_, first_, last_, firstPass_, playerAudioScale_, objectAudioLevel_};
+    return {result_.shown, first_, last_, firstPass_, result_.playerAudioScale, result_.objectAudioLevel};
 }
 
 void VisibilityPass::restore(const LevelSnapshot::Visibility& s) {
-    lastVisible_ = s.visible;
+    result_ = {};
+    result_.shown = s.visible;
+    result_.playerAudioScale = s.playerAudioScale;
+    result_.objectAudioLevel = s.objectAudioLevel;
     visible_.clear();
     first_ = s.first;
     last_ = s.last;
     firstPass_ = s.firstPass;
-    playerAudioScale_ = s.playerAudioScale;
-    objectAudioLevel_ = s.objectAudioLevel;
 }
 
 LevelSnapshot PlayLayer::saveSnapshot() const {

@@ -4,12 +4,9 @@
 #include <cmath>
 
 #include "engine/base/Random.h"
-#include "engine/core/Director.h"
-
-#include "gameplay/layer/PlayLayer.h"
+#include "gameplay/layer/sections/SectionIndex.h"
 #include "objects/kinds/AnimatedGameObject.h"
 #include "platform/toolbox/GameToolbox.h"
-#include "state/levels/ColorChannelData.h"
 
 namespace gameplay {
 
@@ -52,16 +49,17 @@ VisibilityPass::Glow VisibilityPass::glowFor(engine::Color3B picture, engine::Co
     return g;
 }
 
-VisibilityPass::Invisible VisibilityPass::invisibleLook(engine::Point p, float near, const Glow& glow) const {
-    const float camX = layer_.camera_.pos.x;
-    const float s = layer_.camera_.window().width / 2 - kPlayerScreenInset;
+VisibilityPass::Invisible VisibilityPass::invisibleLook(const VisibilityView& view, engine::Point p,
+                                                        float near, const Glow& glow) {
+    const float camX = view.camera.x;
+    const float s = view.window.width / 2 - kPlayerScreenInset;
     float d, span;
     if (p.x < camX + s + kClearAhead) {
         d = camX + s - p.x;
         span = s - kClearBehindInset;
     } else {
         d = p.x - camX - s - kClearAhead;
-        span = engine::Director::get()->getScreenRight() - (s + kClearAhead) - kRightMargin;
+        span = view.screenRight - (s + kClearAhead) - kRightMargin;
     }
     const float k = std::clamp(d / std::max(1.0f, span), 0.0f, 1.0f);
     Invisible look;
@@ -77,24 +75,23 @@ VisibilityPass::Invisible VisibilityPass::invisibleLook(engine::Point p, float n
     return look;
 }
 
-void VisibilityPass::placeForMirror(objects::GameObject& o, engine::Point real) {
-    const MirrorTransition& mirror = layer_.mirror_;
+void VisibilityPass::placeForMirror(const VisibilityView& view, objects::GameObject& o, engine::Point real) {
     const objects::ObjectPlacement& p = o.placement();
-    if (!mirror.isFlipping()) {
-        if (layer_.resetFlipObjects_) {
+    if (!view.mirrorTurning) {
+        if (view.restoreFlips) {
             o.setFlipX(p.startFlipX);
             o.setFlipY(p.startFlipY);
             o.setRotation(p.startRotation);
+            o.setPosition(real);
         }
-        if (layer_.resetFlipObjects_) o.setPosition(real);
         return;
     }
     // Sliding toward the mirrored place about the middle of the view.
-    const float camX = layer_.camera_.pos.x;
-    const float width = layer_.camera_.window().width;
-    o.setPosition({real.x + (width - 2 * (real.x - camX)) * mirror.shift(), real.y});
+    const float camX = view.camera.x;
+    const float width = view.window.width;
+    o.setPosition({real.x + (width - 2 * (real.x - camX)) * view.mirrorShift, real.y});
     if (o.look().useAudioScale) return;
-    const bool turned = mirror.pastMiddle();
+    const bool turned = view.mirrorPastMiddle;
     const float rotation = p.startRotation;
     const bool quarterTurn = rotation == 90 || rotation == 270 || rotation == -90 || rotation == -270;
     if (quarterTurn)
@@ -104,16 +101,17 @@ void VisibilityPass::placeForMirror(objects::GameObject& o, engine::Point real) 
     if (std::fmod(rotation, 90.0f) != 0) o.setRotation(turned ? -rotation : rotation);
 }
 
-void VisibilityPass::applyEnterEffect(objects::GameObject& o, engine::Point real) {
+void VisibilityPass::applyEnterEffect(const VisibilityView& view, objects::GameObject& o,
+                                      engine::Point real) {
     objects::ObjectLook& look = o.look();
-    const float mod = getRelativeMod(real, kEnterFactor, kEnterFactor, 0);
+    const float mod = getRelativeMod(view, real, kEnterFactor, kEnterFactor, 0);
     if (look.enterEffect == 0) {
         if (mod == 1) {
             if (!(o.getPosition() == real)) o.setPosition(real);
             return;
         }
-        look.enterEffect = layer_.activeEnterEffect_;
-        const bool above = real.y > layer_.camera_.pos.y + layer_.camera_.window().height / 2;
+        look.enterEffect = view.enterEffect;
+        const bool above = real.y > view.camera.y + view.window.height / 2;
         look.enterAngle = enterAngle(look.enterEffect, above);
     } else if (mod == 1) {
         look.enterEffect = 0;
@@ -178,21 +176,22 @@ float VisibilityPass::enterAngle(int effect, bool aboveMiddle) {
     }
 }
 
-void VisibilityPass::applyGlow(objects::GameObject& o, engine::Point fadePoint, const Glow& glow) {
+void VisibilityPass::applyGlow(const VisibilityView& view, objects::GameObject& o, engine::Point fadePoint,
+                               const Glow& glow) {
     o.setGlowColor(o.look().useSpecialLight ? glow.light : glow.fromBackground);
     // After a death invisible objects keep their edge fade.
-    if (!o.look().invisibleMode || layer_.player1_->isDead()) return;
-    const float near = getRelativeMod(fadePoint, kInvisibleRightFactor, kFadeFactor, 0);
-    Invisible look = invisibleLook(fadePoint, near, glow);
+    if (!o.look().invisibleMode || view.playerDead) return;
+    const float near = getRelativeMod(view, fadePoint, kInvisibleRightFactor, kFadeFactor, 0);
+    Invisible look = invisibleLook(view, fadePoint, near, glow);
     o.setOpacity(static_cast<uint8_t>(look.opacity));
     o.setGlowOpacity(static_cast<uint8_t>(look.glowOpacity));
     o.setGlowColor(look.glow);
 }
 
-float VisibilityPass::getRelativeMod(engine::Point p, float rightFactor, float leftFactor,
-                                     float offset) const {
-    const float camX = layer_.camera_.pos.x;
-    const float half = layer_.camera_.window().width / 2;
+float VisibilityPass::getRelativeMod(const VisibilityView& view, engine::Point p, float rightFactor,
+                                     float leftFactor, float offset) {
+    const float camX = view.camera.x;
+    const float half = view.window.width / 2;
     const float centre = camX + half;
     float d, factor;
     if (p.x > centre) {
@@ -205,23 +204,30 @@ float VisibilityPass::getRelativeMod(engine::Point p, float rightFactor, float l
     return std::clamp((half - d) * factor, 0.0f, 1.0f);
 }
 
-void VisibilityPass::deactivateWindow() {
+void VisibilityPass::deactivateWindow(const SectionIndex& sections) const {
     for (int i = first_; i <= last_; ++i)
-        if (const auto* s = layer_.sections_.section(i))
+        if (const auto* s = sections.section(i))
             for (LevelObject* e : *s) e->object()->deactivateObject(true);
 }
 
-void VisibilityPass::update() {
+void VisibilityPass::hide(LevelObject* entry, bool now) {
+    objects::GameObject* o = entry->object();
+    const bool wasActive = o->activation().isActive;
+    o->deactivateObject(now);
+    if (wasActive && !o->activation().isActive) result_.hidden.push_back(entry);
+}
+
+const VisibilityResult& VisibilityPass::update(const SectionIndex& sections, const VisibilityView& view) {
+    result_.hidden.clear();
     // The music level: objects barely follow it in practice and players pulse at half strength.
-    const float m = layer_.musicLevel();
-    playerAudioScale_ = layer_.practiceMode_ ? kPracticePlayerLevel : m;
-    objectAudioLevel_ = layer_.practiceMode_ ? kRestLevel : m;
-    const engine::Point cam = layer_.camera_.pos;
-    const engine::Size win = layer_.camera_.window();
+    const float m = view.musicLevel;
+    result_.playerAudioScale = view.practice ? kPracticePlayerLevel : m;
+    result_.objectAudioLevel = view.practice ? kRestLevel : m;
+    const engine::Point cam = view.camera;
+    const engine::Size win = view.window;
     const int first = static_cast<int>(std::floor(cam.x / kSectionWidth)) - 1;
     const int last = static_cast<int>(std::ceil((cam.x + win.width) / kSectionWidth)) + 1;
-    const engine::Rect view(cam.x, cam.y, win.width, win.height);
-    const SectionIndex& sections = layer_.sections_;
+    const engine::Rect shownRect(cam.x, cam.y, win.width, win.height);
 
     for (int i = first_; i <= last_; ++i)
         if (const auto* s = sections.section(i))
@@ -239,7 +245,7 @@ void VisibilityPass::update() {
                 continue;
             }
             bool shown = (!edge && a.isActive) || a.ignoreScreenCheck ||
-                         view.intersectsRect(o->getObjectTextureRect());
+                         shownRect.intersectsRect(o->getObjectTextureRect());
             if (shown) {
                 a.shouldHide = false;
                 visible_.push_back(e);
@@ -252,28 +258,29 @@ void VisibilityPass::update() {
     if (!firstPass_) {
         for (int i = first_; i <= last_; ++i)
             if (const auto* s = sections.section(i))
-                for (LevelObject* e : *s) e->object()->deactivateObject(false);
+                for (LevelObject* e : *s) {
+                    // Written out rather than through `hide`: this loop runs over the whole window.
+                    objects::GameObject* o = e->object();
+                    const bool wasActive = o->activation().isActive;
+                    o->deactivateObject(false);
+                    if (wasActive && !o->activation().isActive) result_.hidden.push_back(e);
+                }
     }
-    for (LevelObject* e : layer_.movedOutList_) {
+    for (LevelObject* e : view.movedOut) {
         int s = e->object()->placement().sectionIdx;
-        if (s < first || s > last) e->object()->deactivateObject(true);
+        if (s < first || s > last) hide(e, true);
     }
-    layer_.movedOutList_.clear();
+    result_.movedOutTaken = !view.movedOut.empty();
 
-    using namespace state::ColorChannelID;
-    ZVEffectManager& fx = layer_.effects_;
-    const engine::Color3B bg = fx.activeColorForIndex(Background);
-    const engine::Sprite* picture = layer_.backdrop_.background();
-    const Glow glow =
-        glowFor(picture ? picture->getColor() : bg, bg, fx.activeColorForIndex(LightBackground));
+    const Glow glow = glowFor(view.backgroundPicture, view.background, view.light);
 
     for (LevelObject* e : visible_) {
         objects::GameObject* o = e->object();
         const bool wasActive = o->activation().isActive;
         o->updateMainColor();
         if (o->hasSecondaryColor()) o->updateSecondaryColor();
-        if (wasActive && !layer_.changedChannels_.empty()) {
-            const auto& changed = layer_.changedChannels_;
+        if (wasActive && !view.changedChannels.empty()) {
+            const auto& changed = view.changedChannels;
             auto has = [&](int c) { return std::find(changed.begin(), changed.end(), c) != changed.end(); };
             if (has(o->getMainColorMode()) || has(o->getSecondaryColorMode())) {
                 o->addMainSpriteToParent(true);
@@ -281,7 +288,7 @@ void VisibilityPass::update() {
             }
         }
         o->activateObject();
-        o->updateSyncedAnimation(static_cast<float>(layer_.clkTimer_));
+        o->updateSyncedAnimation(static_cast<float>(view.clock));
         // Only the animated kinds are asked for their type: the cast is dear for every object.
         if (!objects::AnimatedGameObject::animationType(o->getObjectKey()).empty())
             if (auto* animated = dynamic_cast<objects::AnimatedGameObject*>(o))
@@ -290,7 +297,7 @@ void VisibilityPass::update() {
         if (o->look().dontTransform) continue;
         if (o->look().useAudioScale) {
             const objects::ObjectLook& look = o->look();
-            const float level = objectAudioLevel_;
+            const float level = result_.objectAudioLevel;
             o->setRScale(look.customAudioScale
                              ? look.minAudioScale +
                                    (level - kRestLevel) * (look.maxAudioScale - look.minAudioScale)
@@ -300,23 +307,25 @@ void VisibilityPass::update() {
         engine::Point fadePoint = real;
         const float towardCentre = o->box().fadeInPosOffset;
         if (towardCentre != 0) fadePoint.x += real.x > cam.x + win.width / 2 ? -towardCentre : towardCentre;
-        float fade = getRelativeMod(fadePoint, kFadeFactor, kFadeFactor, 0);
+        float fade = getRelativeMod(view, fadePoint, kFadeFactor, kFadeFactor, 0);
         const int ownEffect = o->look().enterEffect;
         // A tinted object that fades only while it blends keeps its fade in an additive batch.
         const bool fadesBlended = o->look().dontFadeTinted && o->colors().addedToBlend;
         bool full = o->ignoreFade() ||
-                    (o->look().dontFade && !fadesBlended && ownEffect <= 1 && layer_.activeEnterEffect_ == 1);
+                    (o->look().dontFade && !fadesBlended && ownEffect <= 1 && view.enterEffect == 1);
         o->setOpacity(static_cast<uint8_t>(full ? 255 : fade * 255));
-        applyGlow(*o, fadePoint, glow);
-        if (!o->look().dontApplyEffect) applyEnterEffect(*o, real);
-        placeForMirror(*o, real);
+        applyGlow(view, *o, fadePoint, glow);
+        if (!o->look().dontApplyEffect) applyEnterEffect(view, *o, real);
+        placeForMirror(view, *o, real);
     }
-    layer_.resetFlipObjects_ = false;
-    lastVisible_.swap(visible_);
+    result_.flipsRestored = view.restoreFlips;
+    result_.channelsTaken = !view.changedChannels.empty();
+    result_.shown.swap(visible_);
     visible_.clear();
     firstPass_ = false;
     first_ = first;
     last_ = last;
+    return result_;
 }
 
 }  // namespace gameplay

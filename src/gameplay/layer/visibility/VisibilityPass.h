@@ -3,8 +3,11 @@
 // frame, with their colours, the fade at the screen's edges and the glow
 // taken from the background. Only the window of sections plus one on each
 // side is touched; inner sections keep objects already active without a
-// rectangle test.
+// rectangle test. The pass reads the frame through a `VisibilityView` and
+// tells what it did in a `VisibilityResult`; the layer that owns the lists
+// and flags it read applies that to them.
 
+#include <span>
 #include <vector>
 
 #include "engine/base/Types.h"
@@ -16,27 +19,71 @@ class GameObject;
 
 namespace gameplay {
 
-class PlayLayer;
 class LevelObject;
+class SectionIndex;
+
+// What one pass reads of the frame, copied out by its owner just before.
+struct VisibilityView {
+    engine::Point camera;  // the view's bottom-left corner, level units
+    engine::Size window{480, 320};
+    // The screen's right edge: invisible objects fade in over the span up to it.
+    float screenRight = 480;
+    // The mirror's turn: while it runs objects slide toward their mirrored
+    // places by `mirrorShift` (0..1) and show turned flips past its middle.
+    bool mirrorTurning = false;
+    float mirrorShift = 0;
+    bool mirrorPastMiddle = false;
+    // Set when the mirror's side changed: the shown objects take back their
+    // own flips, turns and places.
+    bool restoreFlips = false;
+    bool practice = false;
+    float musicLevel = 0.1f;
+    double clock = 0;         // the animations' clock, seconds
+    int enterEffect = 1;      // the enter trigger in force
+    bool playerDead = false;  // player 1's; invisible objects then keep their edge fade
+    // The background channel, the background picture's tint and the light channel.
+    engine::Color3B background, backgroundPicture, light;
+    // Objects a move carried out of the last pass's window since it ran.
+    std::span<LevelObject* const> movedOut;
+    // Channels whose blending changed since the last pass: their shown objects change batch.
+    std::span<const int> changedChannels;
+};
+
+// What one pass did.
+struct VisibilityResult {
+    // The objects shown, in culling order.
+    std::vector<LevelObject*> shown;
+    // The objects that were active and that the pass put away: out of view in
+    // its window, or carried out of it.
+    std::vector<LevelObject*> hidden;
+    // The view's request to restore flips has been met.
+    bool flipsRestored = false;
+    // The view's moved-out objects and changed channels have been taken.
+    bool movedOutTaken = false;
+    bool channelsTaken = false;
+    // The music levels: the players' pulse and the objects' scale.
+    float playerAudioScale = 0.1f, objectAudioLevel = 0.1f;
+};
 
 class VisibilityPass {
   public:
     static constexpr float kFadeFactor = 1.0f / 70;
 
-    explicit VisibilityPass(PlayLayer& layer) : layer_(layer) { visible_.reserve(100); }
-    void update();
+    VisibilityPass() { visible_.reserve(100); }
+    // The result stays the pass's own until the next update.
+    const VisibilityResult& update(const SectionIndex& sections, const VisibilityView& view);
     // 1 inside the screen, falling to 0 at its edges.
-    float getRelativeMod(engine::Point p, float rightFactor, float leftFactor, float offset) const;
+    static float getRelativeMod(const VisibilityView& view, engine::Point p, float rightFactor,
+                                float leftFactor, float offset);
     void markFirstPass() { firstPass_ = true; }
     // Every object of the last pass's window is put away.
-    void deactivateWindow();
+    void deactivateWindow(const SectionIndex& sections) const;
     bool isFirstPass() const { return firstPass_; }
     int firstSection() const { return first_; }
     int lastSection() const { return last_; }
-    const std::vector<LevelObject*>& visible() const { return lastVisible_; }
-    // The music levels of the last pass: the players' pulse and the objects' scale.
-    float playerAudioScale() const { return playerAudioScale_; }
-    float objectAudioLevel() const { return objectAudioLevel_; }
+    const std::vector<LevelObject*>& visible() const { return result_.shown; }
+    float playerAudioScale() const { return result_.playerAudioScale; }
+    float objectAudioLevel() const { return result_.objectAudioLevel; }
     LevelSnapshot::Visibility snapshot() const;
     void restore(const LevelSnapshot::Visibility& s);
 
@@ -54,27 +101,29 @@ class VisibilityPass {
         float opacity, glowOpacity;
         engine::Color3B glow;
     };
-    Invisible invisibleLook(engine::Point fadePoint, float near, const Glow& glow) const;
+    static Invisible invisibleLook(const VisibilityView& view, engine::Point fadePoint, float near,
+                                   const Glow& glow);
     // Sizes the object to `factor` times its start size through its own
     // scale, which keeps its flips (negative scales) and its custom size; an
     // object that pulses with the music is left to the pulse.
     static void scaleFromStart(objects::GameObject& o, float factor);
 
   private:
-    void applyGlow(objects::GameObject& o, engine::Point fadePoint, const Glow& glow);
+    static void applyGlow(const VisibilityView& view, objects::GameObject& o, engine::Point fadePoint,
+                          const Glow& glow);
     // The enter trigger's way in at the screen's edges: growing, shrinking or
     // sliding in from a side or along an angle.
-    void applyEnterEffect(objects::GameObject& o, engine::Point real);
+    static void applyEnterEffect(const VisibilityView& view, objects::GameObject& o, engine::Point real);
     static float enterAngle(int effect, bool aboveMiddle);
     // The object's place, flips and turn while the view mirrors.
-    void placeForMirror(objects::GameObject& o, engine::Point real);
+    static void placeForMirror(const VisibilityView& view, objects::GameObject& o, engine::Point real);
+    // Puts the object away, and lists it when it was shown until now.
+    void hide(LevelObject* entry, bool now);
 
-    PlayLayer& layer_;
     std::vector<LevelObject*> visible_;
-    std::vector<LevelObject*> lastVisible_;
+    VisibilityResult result_;
     int first_ = 0, last_ = -1;
     bool firstPass_ = true;
-    float playerAudioScale_ = 0.1f, objectAudioLevel_ = 0.1f;
 };
 
 }  // namespace gameplay
