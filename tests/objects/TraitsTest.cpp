@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <iterator>
 #include <string>
 
 #include "objects/catalogue/CatalogueTable.h"
@@ -15,14 +17,24 @@ using objects::kMaxObjectId;
 using objects::ObjectToolbox;
 using objects::traitsFor;
 
-// A row for an id the catalogue lacks could never reach an object: it is a
-// stale or mistyped id.
-TEST(ObjectTraits, OnlyCatalogueIdsHaveTraitsOfTheirOwn) {
+// Ids the catalogue lacks whose objects are still made: the play layer's
+// chain ball (37), portal back (38) and checkpoint marker (44), and the
+// retired colour triggers that stored levels name.
+constexpr int kMadeOutsideTheCatalogue[] = {37, 38, 44, 221, 717, 718, 743};
+
+// Any other row for an id the catalogue lacks could never reach an object: a
+// stale or mistyped id. And those objects lose their traits with their rows.
+TEST(ObjectTraits, TraitsBelongToCatalogueIdsOrToObjectsMadeOutsideIt) {
     ObjectToolbox* toolbox = ObjectToolbox::sharedState();
     for (int id = 0; id <= kMaxObjectId; ++id) {
-        if (traitsFor(id) != IdTraits{}) {
-            EXPECT_NE(toolbox->intKeyToFrame(id), "") << id;
+        if (traitsFor(id) != IdTraits{} && toolbox->intKeyToFrame(id).empty()) {
+            EXPECT_NE(std::ranges::find(kMadeOutsideTheCatalogue, id), std::end(kMadeOutsideTheCatalogue))
+                << id;
         }
+    }
+    for (int id : kMadeOutsideTheCatalogue) {
+        EXPECT_EQ(toolbox->intKeyToFrame(id), "") << id;
+        EXPECT_NE(traitsFor(id), IdTraits{}) << id;
     }
 }
 

@@ -67,9 +67,9 @@ struct Row {
 };
 
 // --- bundles that many rows share ----------------------------------------------
-// Every trigger: drawn in the second batch, held still on x, hidden in play.
+// Every trigger: in the second batch, kept from moving on x, hidden in play.
 constexpr uint32_t kTriggerFlags = kAddToBatch2 | kLockTempOffsetX | kInvisibleInPlay | kIsTrigger;
-// The four speed boosts: touched rather than passed, and toggled in the editor.
+// The four speed boosts: set off by touch, and saving the editor's toggle.
 constexpr uint32_t kBoostFlags = kAddToBatch2 | kTouchTriggered | kLockTempOffsetX | kHasGlow | kEditorToggle;
 constexpr float kBoostGlowOpacity = 0.8f;
 // Pulses to the music between its own bounds.
@@ -261,9 +261,12 @@ constexpr Row kRows[] = {
     {34, {.channel = channel::None, .flags = kAddToBatch2 | kLockTempOffsetX}},
     {35, pad(JumpPad, kJumpPadFx)},
     {36, ring(JumpRing, kJumpRingFx)},
+    {37, {.type = Decoration, .z = 10, .layer = kMid, .channel = channel::Player1, .flags = kUseAudioScale}},  // the play layer's chain ball
+    {38, {.type = Decoration, .channel = channel::None}},  // the back of a portal, drawn by the play layer
     {39, {.type = Hazard, .flags = kHasGlow, .mods = kSpikeMods}},
     {40, {.flags = kHasGlow}},
     {41, {.type = Decoration, .z = 9, .layer = kMid, .channel = channel::Player1}},
+    {44, {.type = Decoration, .z = 3, .flags = kAddToBatch2 | kHasGlow}},  // the play layer's checkpoint marker
     {45, portal(MirrorOnPortal, kMirrorOnFx)},
     {46, portal(MirrorOffPortal, kMirrorOffFx)},
     {47, portal(RollPortal, kRollFx, kEditorToggle)},
@@ -429,6 +432,7 @@ constexpr Row kRows[] = {
     {218, {.type = Hazard, .flags = kHasGlow, .mods = kSpikeMods, .colorPart = kColorFrame}},
     {219, {.flags = kHasGlow, .colorPart = kColorFrame}},
     {220, {.flags = kHasGlow, .colorPart = kColorFrame}},
+    {221, {.channel = channel::None, .flags = kAddToBatch2}},  // retired colour trigger
     {222, {.type = Decoration, .z = 9, .layer = kMid, .channel = channel::Player1, .spin = kDecorSpin}},
     {223, {.type = Decoration, .z = 9, .layer = kMid, .channel = channel::Player1, .spin = kDecorSpin}},
     {224, {.type = Decoration, .z = 9, .layer = kMid, .channel = channel::Player1, .spin = kDecorSpin}},
@@ -835,6 +839,8 @@ constexpr Row kRows[] = {
     {714, {.type = Decoration, .z = -7, .flags = kTintObject}},
     {715, {.type = Decoration, .z = -7, .flags = kTintObject}},
     {716, {.type = Decoration, .z = -7, .flags = kTintObject}},
+    {717, {.channel = channel::None, .flags = kAddToBatch2}},  // retired colour trigger
+    {718, {.channel = channel::None, .flags = kAddToBatch2}},  // retired colour trigger
     {719, {.type = Decoration, .z = 9, .layer = kMid, .channel = 1}},
     {720, {.type = Hazard, .z = 1, .mods = kPitMods}},
     {721, {.type = Decoration, .z = 9, .layer = kMid, .channel = 1}},
@@ -859,6 +865,7 @@ constexpr Row kRows[] = {
     {740, saw(kInvisibleMode | kHasGlow, fixedRadius(32.3f), kSawSpin)},
     {741, saw(kInvisibleMode | kHasGlow, widthRadius(0.36f), kFastSawSpin)},
     {742, saw(kInvisibleMode | kHasGlow, widthRadius(0.3f), kFastSawSpin)},
+    {743, {.channel = channel::None, .flags = kAddToBatch2}},  // retired colour trigger
     {744, trigger(kSpawnableTrigger | kColorTrigger)},
     {745, portal(RobotPortal, kRobotFx)},
     {747, {.type = TeleportPortal, .z = 10, .channel = channel::None, .flags = kAddToBatch2, .box = {BoxRule::FrameHeight, {25, 0}, {12, 0}}, .particle = &kTeleportEntryFx}},
