@@ -1,6 +1,6 @@
 #pragma once
-// Sets of object ids written as inclusive ranges, the form every per-id table
-// of the object code takes.
+// Sets of object ids written as inclusive ranges, the form the object code's
+// id sets take.
 
 #include <initializer_list>
 #include <span>

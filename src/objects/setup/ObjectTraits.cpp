@@ -1,510 +1,121 @@
+// Every object id's traits as one row, ids ascending: a row names what sets
+// its object apart from a plain block, and everything about an id is found in
+// its row. The rows are laid out by id into one record each when compiled.
+
 #include "objects/setup/ObjectTraits.h"
 
 #include <array>
-#include <vector>
 
 #include "objects/catalogue/CatalogueTable.h"
-#include "objects/setup/IdSet.h"
+#include "objects/colors/Channel.h"
 
 namespace objects {
 
 namespace {
 
-// --- id tables ---------------------------------------------------------------
-constexpr IdRange kHazard[] = {
-    8,          9,   39,         61,  88,  89,  98,         103, 135,  144, 145, {177, 179}, {183, 188}, 205,
-    {216, 218}, 243, 244,        365, 368, 392, {397, 399}, 421, 422,  446, 447, 458,        459,        667,
-    {675, 680}, 720, {740, 742}, 768, 918, 919, 989,        991, 1327, 1328};
-constexpr IdRange kModifier[] = {{22, 33}, {55, 59}, 105,  744,  {899, 901}, 915,
-                                 1006,     1007,     1049, 1268, {200, 203}};
-constexpr IdRange kSlope[] = {289, 291, 294, 295, 299, 301, 305, 307, 309,        311,        315, 317,
-                              321, 323, 326, 327, 331, 333, 337, 339, 343,        345,        349, 351,
-                              353, 355, 363, 364, 366, 367, 371, 372, 483,        484,        492, 493,
-                              522, 523, 651, 652, 665, 666, 673, 674, {709, 712}, {726, 729}, 886, 887};
-constexpr IdRange kDecoration[] = {5,
-                                   {15, 21},
-                                   37,
-                                   38,
-                                   41,
-                                   44,
-                                   {48, 54},
-                                   60,
-                                   73,
-                                   80,
-                                   {85, 87},
-                                   97,
-                                   106,
-                                   107,
-                                   110,
-                                   {113, 115},
-                                   120,
-                                   {123, 134},
-                                   {136, 139},
-                                   {148, 159},
-                                   164,
-                                   {180, 182},
-                                   190,
-                                   191,
-                                   193,
-                                   198,
-                                   199,
-                                   211,
-                                   {222, 242},
-                                   245,
-                                   246,
-                                   251,
-                                   259,
-                                   266,
-                                   273,
-                                   {277, 285},
-                                   296,
-                                   297,
-                                   324,
-                                   325,
-                                   358,
-                                   {373, 378},
-                                   {393, 396},
-                                   {405, 414},
-                                   419,
-                                   420,
-                                   {448, 457},
-                                   {460, 466},
-                                   {472, 474},
-                                   {476, 482},
-                                   {485, 491},
-                                   {494, 505},
-                                   {641, 650},
-                                   {653, 659},
-                                   {668, 672},
-                                   {681, 708},
-                                   {713, 716},
-                                   719,
-                                   {721, 725},
-                                   {730, 739},
-                                   749,
-                                   {752, 759},
-                                   {762, 767},
-                                   {769, 775},
-                                   {807, 833},
-                                   {841, 848},
-                                   850,
-                                   {853, 857},
-                                   859,
-                                   {861, 863},
-                                   {867, 874},
-                                   877,
-                                   878,
-                                   {880, 885},
-                                   {888, 891},
-                                   {893, 896},
-                                   {903, 911},
-                                   914,
-                                   916,
-                                   917,
-                                   920,
-                                   921,
-                                   {923, 942},
-                                   {952, 961},
-                                   {964, 977},
-                                   990,
-                                   992,
-                                   {997, 1005},
-                                   {1009, 1021},
-                                   {1033, 1048},
-                                   {1050, 1062},
-                                   {1075, 1118},
-                                   1120,
-                                   {1122, 1127},
-                                   {1132, 1153},
-                                   {1158, 1201},
-                                   {1205, 1207},
-                                   {1223, 1225},
-                                   {1228, 1259},
-                                   1261,
-                                   1263,
-                                   {1265, 1267},
-                                   {1269, 1274},
-                                   {1276, 1320},
-                                   1322,
-                                   1325,
-                                   1326};
-constexpr IdRange kZm8[] = {{1099, 1118}};
-constexpr IdRange kZm7[] = {5,
-                            73,
-                            80,
-                            120,
-                            164,
-                            193,
-                            211,
-                            245,
-                            246,
-                            251,
-                            259,
-                            266,
-                            273,
-                            277,
-                            278,
-                            324,
-                            325,
-                            358,
-                            {476, 482},
-                            {485, 491},
-                            502,
-                            {641, 650},
-                            {653, 659},
-                            {668, 672},
-                            {681, 686},
-                            {689, 708},
-                            {713, 716},
-                            {722, 724},
-                            {730, 739},
-                            {752, 759},
-                            {762, 766},
-                            {769, 775},
-                            {807, 833},
-                            {841, 848},
-                            850,
-                            {853, 857},
-                            859,
-                            {861, 863},
-                            {867, 874},
-                            877,
-                            878,
-                            {880, 885},
-                            {888, 891},
-                            {893, 896},
-                            {903, 905},
-                            911,
-                            {927, 935},
-                            {952, 961},
-                            {964, 977},
-                            {1014, 1018},
-                            {1033, 1048},
-                            1062,
-                            {1075, 1098},
-                            {1140, 1153},
-                            {1159, 1190},
-                            {1229, 1240},
-                            {1247, 1259},
-                            1266,
-                            1267,
-                            {1277, 1290},
-                            {1294, 1320},
-                            1322,
-                            1325,
-                            1326};
-constexpr IdRange kZm6[] = {{15, 17}, {200, 203}, 725};
-constexpr IdRange kZm5[] = {{907, 910}, 916, 917, {936, 942}};
-constexpr IdRange kZm4[] = {191, 198, 199, 393};
-constexpr IdRange kZ0[] = {{678, 680}};
-constexpr IdRange kZ1[] = {88,         89,  98,  {123, 128}, {183, 188}, {363, 368}, {397, 399}, {406, 408},
-                           414,        421, 422, 446,        447,        667,        {675, 677}, 720,
-                           {740, 742}, 768, 906, 914,        989,        991};
-constexpr IdRange kZ3[] = {44, {467, 475}, {661, 666}, {1202, 1210}, {1220, 1226}};
-constexpr IdRange kZ4[] = {1120, {1122, 1127}, {1132, 1139}, {1241, 1246}};
-constexpr IdRange kZ9[] = {
-    {18, 21},     41,         {48, 54},     60,           {85, 87},   97,          106,          107,
-    110,          {113, 115}, {129, 131},   134,          {137, 139}, 142,         148,          149,
-    {151, 159},   {180, 182}, 190,          {222, 235},   {237, 242}, {279, 285},  {375, 378},   {394, 396},
-    405,          {409, 413}, 419,          420,          {448, 457}, {461, 466},  {498, 501},   {503, 505},
-    719,          721,        767,          990,          992,        {997, 1005}, {1009, 1013}, {1019, 1021},
-    {1050, 1061}, 1228,       {1269, 1276}, {1291, 1293}, 1329};
-constexpr IdRange kZ10[] = {{10, 13}, 37,  {45, 47}, 99,         101, 111, 132, 133, 136, 150, 236,
-                            286,      287, 460,      {494, 497}, 660, 687, 688, 745, 747, 749, {1191, 1201}};
-constexpr IdRange kZ12[] = {35, 36, 67, 84, 140, 141, 1022};
-constexpr IdRange kLayerMid[] = {{18, 21},   {35, 37},   41,          {48, 54},     60,           67,
-                                 {84, 87},   97,         106,         107,          110,          {113, 115},
-                                 {123, 134}, {136, 141}, {148, 159},  {180, 182},   190,          {222, 242},
-                                 {279, 285}, {375, 378}, {394, 396},  {405, 414},   419,          420,
-                                 {448, 457}, {460, 466}, {494, 501},  687,          688,          719,
-                                 721,        767,        {906, 910},  916,          917,          {936, 942},
-                                 990,        992,        {997, 1005}, {1019, 1022}, {1050, 1061}, 1228};
-constexpr IdRange kLayerBot[] = {{503, 505}, 925, 926, {1009, 1013}, {1269, 1274}, {1291, 1293}};
-constexpr IdRange kCh0[] = {{10, 13}, {22, 36}, 38,   {45, 47},   {55, 59},   67,  84,         99,
-                            101,      105,      111,  {140, 142}, {200, 203}, 221, 286,        287,
-                            660,      717,      718,  {743, 745}, 747,        749, {899, 901}, 915,
-                            1006,     1007,     1022, 1049,       1268,       1329};
-constexpr IdRange kCh1[] = {211,          251,        259,        266,          273,         277, 278,
-                            {461, 466},   {498, 501}, {503, 505}, {693, 702},   719,         721, 725,
-                            {907, 910},   914,        916,        917,          {939, 942},  990, 992,
-                            {1009, 1013}, 1053,       1054,       {1269, 1276}, {1291, 1293}};
-constexpr IdRange kCh1005[] = {
-    {18, 21},   37,  41,  {85, 87},   97,         110, {113, 115}, {123, 131}, {151, 156},  {222, 224},
-    {237, 241}, 375, 377, {394, 396}, {450, 452}, 494, 496,        497,        {997, 1005}, {1019, 1021}};
-constexpr IdRange kCh1006[] = {{48, 54}, 60,  106, 107, {132, 134}, {136, 139}, {148, 150}, {180, 182}, 190,
-                               225,      226, 236, 376, 378,        405,        460,        495};
-constexpr IdRange kCh1007[] = {{157, 159}, {227, 235},   242,          {279, 285},   {406, 414},
-                               419,        420,          448,          449,          767,
-                               906,        {1050, 1052}, {1055, 1061}, {1099, 1118}, 1228};
-constexpr IdRange kCh1010[] = {918, 919, 1327, 1328};
-constexpr IdRange kCh1011[] = {920,  921,          {923, 938},   {1014, 1018},
-                               1120, {1122, 1127}, {1132, 1139}, {1229, 1246}};
-constexpr IdRange kAddToBatch2[] = {
-    {10, 13}, {22, 34}, {44, 47}, {55, 59},   99,  101, 105,        111, 142,  {200, 203}, 221,  286,  287,
-    660,      717,      718,      {743, 745}, 747, 749, {899, 901}, 915, 1006, 1007,       1049, 1268, 1329};
-constexpr IdRange kColorOnTop[] = {
-    {841, 848}, 850,        {853, 857}, 859,          {861, 863},   {867, 874}, 877,  878,         {880, 885},
-    {888, 891}, {893, 896}, 1062,       {1159, 1161}, {1247, 1259}, 1266,       1267, {1275, 1290}};
-constexpr IdRange kTintObject[] = {5,
-                                   73,
-                                   80,
-                                   120,
-                                   164,
-                                   191,
-                                   193,
-                                   198,
-                                   199,
-                                   245,
-                                   246,
-                                   296,
-                                   297,
-                                   324,
-                                   325,
-                                   358,
-                                   373,
-                                   374,
-                                   393,
-                                   {472, 474},
-                                   {476, 482},
-                                   {485, 491},
-                                   502,
-                                   {641, 650},
-                                   {653, 659},
-                                   {681, 686},
-                                   {689, 692},
-                                   {703, 708},
-                                   {713, 716},
-                                   {722, 724},
-                                   {730, 737},
-                                   739,
-                                   {752, 759},
-                                   {762, 766},
-                                   {769, 775},
-                                   {903, 905},
-                                   911,
-                                   {952, 961},
-                                   {964, 977},
-                                   {1033, 1048},
-                                   {1075, 1077},
-                                   {1140, 1153},
-                                   {1162, 1190},
-                                   {1294, 1320},
-                                   1322,
-                                   1325,
-                                   1326};
-constexpr IdRange kDontFade[] = {{90, 96}, {207, 213}, 309, 311, 331, 333, {472, 474}, 687, 688, 693, 694};
-constexpr IdRange kDontFadeTinted[] = {{207, 213}, 331, 333, 693, 694};
-constexpr IdRange kChildrenKeepColor[] = {{90, 95}, 309, 311};
-constexpr IdRange kColorLockedBlack[] = {94, 687, 688};
-constexpr IdRange kInvisibleMode[] = {{144, 147}, {204, 206}, 459, 673, 674, {740, 742}};
-constexpr IdRange kGlowUseBG[] = {88, 89, 98, {177, 179}, {183, 188}, {397, 399}, {675, 677}};
-constexpr IdRange kSpecialLight[] = {88, 89, 98, {397, 399}, {675, 677}};
-constexpr IdRange kDamaging[] = {363, 364, 366, 367};
-constexpr IdRange kAudioScale[] = {36,  37,         {50, 54}, 60,  84,  132,        133,  136,
-                                   141, {148, 150}, 236,      405, 460, {494, 497}, 1022, {1055, 1057}};
-constexpr IdRange kCustomAudioScale[] = {132, 133, 136, 150, 236, 460, {494, 497}, {1055, 1057}};
-constexpr IdRange kColorAsChild[] = {918, 1275, 1327, 1328};
-constexpr IdRange kNeverBlends[] = {{15, 17}};
-constexpr IdRange kCustomContentSize[] = {925,  926,          {1019, 1021}, 1049,
-                                          1120, {1122, 1127}, {1132, 1139}, {1241, 1246}};
-constexpr IdRange kTouchTriggered[] = {{200, 203}, 1268};
-constexpr IdRange kLockTempOffsetX[] = {{22, 34}, {55, 59}, 105,  {200, 203}, 744, {899, 901},
-                                        915,      1006,     1007, 1049,       1268};
-constexpr IdRange kBox30[] = {
-    8,          {22, 33},   36,   {55, 59},     {69, 78},   {80, 82},     84,           {90, 93}, 95,
-    96,         105,        119,  141,          {160, 163}, {165, 169},   {207, 210},   212,      213,
-    {247, 250}, {252, 258}, 260,  261,          {263, 272}, 274,          275,          363,      366,
-    469,        471,        523,  {641, 650},   739,        744,          {899, 901},   915,      1006,
-    1007,       1022,       1049, {1075, 1077}, 1120,       {1122, 1127}, {1132, 1137}, 1203,     1204,
-    1209,       1210,       1221, 1222,         1226,       1268,         1298};
-constexpr IdRange kBox60x30[] = {364, 367, 522};
-constexpr IdRange kBox15[] = {1138, 1139, 1157, 1208, {1241, 1246}};
-constexpr IdRange kSpikeMods[] = {8, 39, 103, 144, 145, {177, 179}, 205, {216, 218}, 392, 458, 459};
-constexpr IdRange kPitMods[] = {9, 61, 135, 243, 244, 365, 368, 421, 422, 446, 447, 667, 720, 768, 989, 991};
-constexpr IdRange kRingMods[] = {36, 84, 141, 1022};
-constexpr IdRange kGlow[] = {
-    {1, 4},       {6, 8},      35,         39,         40,         44,         62,           65,
-    66,           {68, 72},    {74, 78},   {81, 83},   {90, 92},   95,         96,           103,
-    {116, 119},   121,         122,        {143, 147}, {160, 163}, {165, 179}, {183, 188},   192,
-    {194, 197},   {200, 210},  212,        213,        {215, 220}, {247, 250}, {252, 258},   260,
-    261,          {263, 265},  {267, 272}, 274,        275,        289,        291,          {294, 297},
-    299,          301,         305,        307,        309,        311,        315,          317,
-    321,          323,         {326, 329}, 331,        333,        337,        339,          343,
-    345,          349,         351,        353,        355,        {369, 374}, 392,          {397, 399},
-    458,          459,         {467, 475}, 483,        484,        492,        493,          651,
-    652,          {661, 666},  {673, 680}, {709, 712}, {726, 729}, {740, 742}, {1154, 1158}, {1202, 1210},
-    {1220, 1226}, {1260, 1265}};
-constexpr IdRange kColorFrame1[] = {
-    {207, 210}, 212, 213,          {215, 220}, {247, 250},   {252, 258}, 260,        261,        {269, 272},
-    274,        275, {397, 399},   {453, 458}, {477, 482},   {485, 491}, {678, 680}, {703, 708}, {752, 754},
-    756,        757, 759,          {762, 765}, {769, 774},   841,        843,        {845, 848}, {867, 874},
-    877,        878, {880, 885},   888,        889,          891,        893,        894,        903,
-    904,        939, {952, 954},   956,        957,          {959, 961}, 964,        965,        {967, 972},
-    974,        975, {1033, 1040}, 1062,       {1159, 1161}, 1266,       1267};
-constexpr IdRange kColorFrame1012[] = {850, {853, 857}, 859, 1276};
-constexpr IdRange kColorFrame1006[] = {{1001, 1005}};
-constexpr IdRange kColorFrame1010[] = {1053, 1054};
-constexpr IdRange kTrigger[] = {{22, 33}, {55, 59}, 105, 744, {899, 901}, 915, 1006, 1007, 1049, 1268};
-constexpr IdRange kSpawnable[] = {29, 30, 105, 744, {899, 901}, 915, 1006, 1007, 1049, 1268};
-constexpr IdRange kColorTrigger[] = {29, 30, 105, 744, 899, 900, 915};
-constexpr IdRange kSpecialObject[] = {914, {918, 921}, 923, 924, 1327, 1328};
-constexpr IdRange kPerspective[] = {{506, 640}, 902, {943, 951}, {980, 988}, {1024, 1032}, {1063, 1071}};
-constexpr IdRange kTriggerLabel[] = {899, 901, 1006, 1007, 1049, 1268};
-constexpr IdRange kEditorToggle[] = {13, 47, 111, {200, 203}, 660};
-constexpr IdRange kRandomFire[] = {920, 921, 923, 924};
-constexpr IdRange kRot90[] = {{85, 87}, 97, {222, 224}, {394, 396}, {997, 1000}, {137, 139}, {180, 182}};
-constexpr IdRange kRot135[] = {{154, 156}};
-constexpr IdRange kRot270u[] = {{1055, 1061}};
-constexpr IdRange kRot45u[] = {{1019, 1021}};
-constexpr IdRange kRot300[] = {88, 186, 397, 676, 740};
-constexpr IdRange kRot360[] = {89, 98, {183, 185}, 187, 188, 398, 399, {677, 680}, 741, 742};
-constexpr IdRange kRadius0p36[] = {89, 183, 187, 679, 741};
-constexpr IdRange kRadius0p34[] = {184, 676};
-constexpr IdRange kRadius0p32[] = {398, 677};
-constexpr IdRange kRadius0p30[] = {98, 185, 188, 399, 680, 742};
+using enum GameObjectType;
+using namespace zlayer;
 
-struct TypeOfId {
+// What a row leaves out keeps this: a solid block in the top layer, drawn in
+// the object colour.
+constexpr IdTraits kPlain;
+
+// --- the pieces of a row -------------------------------------------------------
+struct Box {
+    BoxRule rule = kPlain.box;
+    engine::Size size{};
+    engine::Vec2 offset{};
+};
+
+// The factors a hazard's hit box is shrunk (or a ring's grown) by.
+struct Mods {
+    float x = kPlain.scaleModX, y = kPlain.scaleModY;
+};
+
+struct Radius {
+    RadiusRule rule = kPlain.radiusRule;
+    float value = kPlain.radius;
+};
+
+struct ColorPart {
+    ColorSpriteRule rule = kPlain.colorSprite;
+    int channel = kPlain.secondaryChannel;
+};
+
+// One row's traits, read into `IdTraits` as named there: `z` is `objectZ`,
+// `channel` the main channel, `glow` the glow's opacity factor, `spin` the
+// object's own rotation. A layer of 0 is the top one, or the bottom one for an
+// object drawn behind the blocks (z below 0).
+struct Traits {
+    GameObjectType type = kPlain.type;
+    int z = kPlain.objectZ;
+    int layer = 0;
+    int channel = kPlain.mainChannel;
+    uint32_t flags = kPlain.flags;
+    Box box{};
+    Mods mods{};
+    Radius radius{};
+    ColorPart colorPart{};
+    float glow = kPlain.glowOpacityMod;
+    const ParticleTrait* particle = kPlain.particle;
+    RotationTrait spin = kPlain.rotation;
+};
+
+struct Row {
     int id;
-    GameObjectType type;
+    Traits traits;
 };
 
-// The portals, pads, rings and pickups, one id each.
-constexpr TypeOfId kSingleTypes[] = {
-    {11, GameObjectType::FlipGravityPortal},
-    {10, GameObjectType::NormalGravityPortal},
-    {13, GameObjectType::FlyPortal},
-    {12, GameObjectType::NormalModePortal},
-    {35, GameObjectType::JumpPad},
-    {140, GameObjectType::LowJumpPad},
-    {67, GameObjectType::GravityPad},
-    {36, GameObjectType::JumpRing},
-    {141, GameObjectType::LowJumpRing},
-    {84, GameObjectType::GravityRing},
-    {45, GameObjectType::MirrorOnPortal},
-    {46, GameObjectType::MirrorOffPortal},
-    {47, GameObjectType::RollPortal},
-    {99, GameObjectType::NormalSizePortal},
-    {101, GameObjectType::SmallSizePortal},
-    {111, GameObjectType::BirdPortal},
-    {143, GameObjectType::Breakable},
-    {142, GameObjectType::SecretCoin},
-    {286, GameObjectType::DualOnPortal},
-    {287, GameObjectType::DualOffPortal},
-    {660, GameObjectType::DartPortal},
-    {745, GameObjectType::RobotPortal},
-    {747, GameObjectType::TeleportPortal},
-    {1022, GameObjectType::GravityJumpRing},
-    {1275, GameObjectType::Key},
-    {1329, GameObjectType::UserCoin},
-};
+// --- bundles that many rows share ----------------------------------------------
+// Every trigger: in the second batch, kept from moving on x, hidden in play.
+constexpr uint32_t kTriggerFlags = kAddToBatch2 | kLockTempOffsetX | kInvisibleInPlay | kIsTrigger;
+// The four speed boosts: set off by touch, and saving the editor's toggle.
+constexpr uint32_t kBoostFlags = kAddToBatch2 | kTouchTriggered | kLockTempOffsetX | kHasGlow | kEditorToggle;
+constexpr float kBoostGlowOpacity = 0.8f;
+// Pulses to the music between its own bounds.
+constexpr uint32_t kAudioPulse = kUseAudioScale | kCustomAudioScale;
 
-struct SetOf {
-    IdSet ids;
-    int value;
-};
+constexpr Box kBox30{BoxRule::Fixed, {30, 30}};
+constexpr Box kBox60x30{BoxRule::Fixed, {60, 30}};
+constexpr Box kBox15{BoxRule::Fixed, {15, 15}};
+constexpr Box kTwiceHeight{BoxRule::TwiceHeight};
 
-constexpr SetOf kObjectZ[] = {
-    {kZm8, -8}, {kZm7, -7}, {kZm6, -6}, {kZm5, -5}, {kZm4, -4}, {kZ0, 0},
-    {kZ1, 1},   {kZ3, 3},   {kZ4, 4},   {kZ9, 9},   {kZ10, 10}, {kZ12, 12},
-};
+constexpr Mods kSpikeMods{0.2f, 0.4f};
+constexpr Mods kPitMods{0.3f, 0.4f};
+constexpr Mods kRingMods{1.2f, 1.2f};
 
-constexpr SetOf kMainChannel[] = {
-    {kCh0, 0}, {kCh1, 1}, {kCh1005, 1005}, {kCh1006, 1006}, {kCh1007, 1007}, {kCh1010, 1010}, {kCh1011, 1011},
-};
+constexpr Radius fixedRadius(float r) {
+    return {RadiusRule::Fixed, r};
+}
+// The radius as a part of the hit box's width.
+constexpr Radius widthRadius(float factor) {
+    return {RadiusRule::WidthFactor, factor};
+}
 
-struct FlagOf {
-    IdSet ids;
-    TraitFlag flag;
-};
+// The colour part is drawn from the frame's colour twin, in channel 1 unless
+// another is named.
+constexpr ColorPart kColorFrame{ColorSpriteRule::ColorFrame};
+constexpr ColorPart colorFrame(int channel) {
+    return {ColorSpriteRule::ColorFrame, channel};
+}
+constexpr ColorPart kLightSquare{ColorSpriteRule::LightSquare};
+constexpr ColorPart kOwnFrameHidden{ColorSpriteRule::OwnFrameHidden};
 
-constexpr FlagOf kFlags[] = {
-    {kAddToBatch2, TraitFlag::kAddToBatch2},
-    {kColorOnTop, TraitFlag::kColorOnTop},
-    {kTintObject, TraitFlag::kTintObject},
-    {kDontFade, TraitFlag::kDontFade},
-    {kDontFadeTinted, TraitFlag::kDontFadeTinted},
-    {kChildrenKeepColor, TraitFlag::kChildrenKeepColor},
-    {kColorLockedBlack, TraitFlag::kColorLockedBlack},
-    {kInvisibleMode, TraitFlag::kInvisibleMode},
-    {kGlowUseBG, TraitFlag::kGlowUseBGColor},
-    {kSpecialLight, TraitFlag::kUseSpecialLight},
-    {kDamaging, TraitFlag::kDamaging},
-    {kAudioScale, TraitFlag::kUseAudioScale},
-    {kCustomAudioScale, TraitFlag::kCustomAudioScale},
-    {kColorAsChild, TraitFlag::kColorAsChild},
-    {kNeverBlends, TraitFlag::kNeverBlends},
-    {kCustomContentSize, TraitFlag::kCustomContentSize},
-    {kTouchTriggered, TraitFlag::kTouchTriggered},
-    {kLockTempOffsetX, TraitFlag::kLockTempOffsetX},
-    {kTrigger, TraitFlag::kInvisibleInPlay},
-    {kRingMods, TraitFlag::kStateObject},
-    {kGlow, TraitFlag::kHasGlow},
-    {kTrigger, TraitFlag::kIsTrigger},
-    {kSpawnable, TraitFlag::kSpawnableTrigger},
-    {kColorTrigger, TraitFlag::kColorTrigger},
-    {kSpecialObject, TraitFlag::kSpecialObject},
-    {kPerspective, TraitFlag::kPerspective},
-    {kTriggerLabel, TraitFlag::kTriggerLabel},
-    {kRandomFire, TraitFlag::kRandomFire},
-    {kEditorToggle, TraitFlag::kEditorToggle},
-};
-
-struct RadiusOf {
-    IdSet ids;
-    RadiusRule rule;
-    float value;
-};
-
-constexpr IdRange kRadius32p3[] = {88, 186, 740};
-constexpr IdRange kRadius28p9[] = {397};
-constexpr IdRange kRadius32[] = {675};
-constexpr IdRange kRadius30p4[] = {678};
-
-constexpr RadiusOf kRadii[] = {
-    {kRadius32p3, RadiusRule::Fixed, 32.3f},
-    {kRadius28p9, RadiusRule::Fixed, 28.9f},
-    {kRadius32, RadiusRule::Fixed, 32},
-    {kRadius30p4, RadiusRule::Fixed, 30.4f},
-    {kRadius0p36, RadiusRule::WidthFactor, 0.36f},
-    {kRadius0p34, RadiusRule::WidthFactor, 0.34f},
-    {kRadius0p32, RadiusRule::WidthFactor, 0.32f},
-    {kRadius0p30, RadiusRule::WidthFactor, 0.3f},
-};
-
+// Decoration that turns at 90 to 180 degrees a second (its own speed picked
+// once), some of it faster or slower, and the saw blades.
+constexpr RotationTrait kDecorSpin{.base = 90, .spread = 90};
+constexpr RotationTrait kSpikeWheelSpin{.base = 90, .spread = 90, .factor = 1.5f};
+constexpr RotationTrait kFastDecorSpin{.base = 270, .spread = 90};
+constexpr RotationTrait kFlashRingSpin{.base = 45, .spread = 135};
+constexpr RotationTrait kSawSpin{.base = 300};
+constexpr RotationTrait kFastSawSpin{.base = 360};
 // The float just above 240: the cogwheel 675 has always turned that fast.
 constexpr float kCogwheelSpeed = 240.00002f;
 
-struct RotationOf {
-    IdSet ids;
-    RotationTrait rotation;
-};
-
-constexpr IdRange kRot675[] = {675};
-constexpr IdRange kRot1022[] = {1022};
-constexpr IdRange kRot375[] = {375};
-constexpr IdRange kRot376[] = {376};
-constexpr IdRange kRot377[] = {377};
-constexpr IdRange kRot378[] = {378};
-
-constexpr RotationOf kRotations[] = {
-    {kRot90, {90, 90, 1}},     {kRot135, {90, 90, 1.5f}},
-    {kRot375, {90, 90, 1.4f}}, {kRot376, {90, 90, 1.2f}},
-    {kRot377, {90, 90, 1.0f}}, {kRot378, {90, 90, 0.8f}},
-    {kRot270u, {270, 90, 1}},  {kRot45u, {45, 135, 1}},
-    {kRot300, {300, 0, 1}},    {kRot675, {kCogwheelSpeed, 0, 1}},
-    {kRot360, {360, 0, 1}},    {kRot1022, {270, 0, 1}},
-};
-
+// --- particles ---------------------------------------------------------------------
 constexpr engine::Color3B rgb(uint8_t r, uint8_t g, uint8_t b) {
     return {r, g, b};
 }
-
-struct ParticleOf {
-    int id;
-    ParticleTrait particle;
-};
-
-constexpr engine::Vec2 kPortalOffset{-5, 0};
 
 constexpr ParticleTrait plain(std::string_view plist, int tag, engine::Vec2 offset) {
     ParticleTrait p;
@@ -523,117 +134,1280 @@ constexpr ParticleTrait tinted(std::string_view plist, int tag, engine::Vec2 off
     return p;
 }
 
-const ParticleOf kParticles[] = {
-    {10, plain("portalEffect01.plist", 4, kPortalOffset)},
-    {11, plain("portalEffect02.plist", 4, kPortalOffset)},
-    {12, plain("portalEffect03.plist", 4, kPortalOffset)},
-    {13, plain("portalEffect04.plist", 4, kPortalOffset)},
-    {45, tinted("portalEffect02.plist", 4, kPortalOffset, rgb(255, 150, 0), rgb(255, 150, 0))},
-    {46, plain("portalEffect01.plist", 4, kPortalOffset)},
-    {47, tinted("portalEffect02.plist", 4, kPortalOffset, rgb(255, 100, 0), rgb(255, 100, 0))},
-    {99, plain("portalEffect08.plist", 4, {-3, 0})},
-    {101, plain("portalEffect09.plist", 4, {-3, 0})},
-    {111, tinted("portalEffect02.plist", 4, kPortalOffset, rgb(255, 200, 0), rgb(255, 100, 0))},
-    {286, tinted("portalEffect09.plist", 4, {-7, 0}, rgb(255, 200, 0), rgb(255, 100, 0))},
-    {287, tinted("portalEffect09.plist", 4, {-7, 0}, rgb(0, 200, 255), rgb(0, 100, 255))},
-    {660, tinted("portalEffect02.plist", 4, kPortalOffset, rgb(0, 200, 255), rgb(0, 100, 255))},
-    {745, tinted("portalEffect02.plist", 4, kPortalOffset, rgb(150, 150, 150), rgb(50, 50, 75))},
-    {747, tinted("portalEffect02.plist", 4, kPortalOffset, rgb(150, 150, 150), rgb(50, 50, 75))},
-    {749, tinted("portalEffect02.plist", 4, kPortalOffset, rgb(255, 200, 0), rgb(255, 100, 0))},
-    {35, plain("bumpEffect.plist", 0, {})},
-    {67, tinted("bumpEffect.plist", 0, {}, rgb(0, 255, 255), rgb(0, 255, 255))},
-    {140, tinted("bumpEffect.plist", 0, {}, rgb(255, 0, 255), rgb(255, 0, 255))},
-    {36, plain("ringEffect.plist", 4, {})},
-    {84, tinted("ringEffect.plist", 4, {}, rgb(0, 255, 255), rgb(0, 255, 255))},
-    {141, tinted("ringEffect.plist", 4, {}, rgb(255, 0, 255), rgb(255, 0, 255))},
-    {1022, tinted("ringEffect.plist", 4, {}, rgb(0, 255, 0), rgb(0, 255, 0))},
-    {142, plain("coinEffect.plist", 0, {0, -19})},
-    {200, plain("boost_01_effect.plist", -2, {})},
-    {201, plain("boost_02_effect.plist", -2, {})},
-    {202, plain("boost_03_effect.plist", -2, {})},
-    {203, plain("boost_04_effect.plist", -2, {})},
-    {1275, plain("keyEffect.plist", 0, {0, -5})},
+constexpr engine::Vec2 kPortalOffset{-5, 0};
+constexpr engine::Color3B kWarmStart = rgb(255, 200, 0), kWarmEnd = rgb(255, 100, 0);
+constexpr engine::Color3B kCoolStart = rgb(0, 200, 255), kCoolEnd = rgb(0, 100, 255);
+constexpr engine::Color3B kGreyStart = rgb(150, 150, 150), kGreyEnd = rgb(50, 50, 75);
+constexpr engine::Color3B kCyan = rgb(0, 255, 255), kMagenta = rgb(255, 0, 255), kGreen = rgb(0, 255, 0);
+
+constexpr ParticleTrait kNormalGravityFx = plain("portalEffect01.plist", 4, kPortalOffset);
+constexpr ParticleTrait kFlipGravityFx = plain("portalEffect02.plist", 4, kPortalOffset);
+constexpr ParticleTrait kNormalModeFx = plain("portalEffect03.plist", 4, kPortalOffset);
+constexpr ParticleTrait kFlyFx = plain("portalEffect04.plist", 4, kPortalOffset);
+constexpr ParticleTrait kMirrorOnFx =
+    tinted("portalEffect02.plist", 4, kPortalOffset, rgb(255, 150, 0), rgb(255, 150, 0));
+constexpr ParticleTrait kMirrorOffFx = plain("portalEffect01.plist", 4, kPortalOffset);
+constexpr ParticleTrait kRollFx =
+    tinted("portalEffect02.plist", 4, kPortalOffset, rgb(255, 100, 0), rgb(255, 100, 0));
+constexpr ParticleTrait kNormalSizeFx = plain("portalEffect08.plist", 4, {-3, 0});
+constexpr ParticleTrait kSmallSizeFx = plain("portalEffect09.plist", 4, {-3, 0});
+constexpr ParticleTrait kBirdFx = tinted("portalEffect02.plist", 4, kPortalOffset, kWarmStart, kWarmEnd);
+constexpr ParticleTrait kDualOnFx = tinted("portalEffect09.plist", 4, {-7, 0}, kWarmStart, kWarmEnd);
+constexpr ParticleTrait kDualOffFx = tinted("portalEffect09.plist", 4, {-7, 0}, kCoolStart, kCoolEnd);
+constexpr ParticleTrait kDartFx = tinted("portalEffect02.plist", 4, kPortalOffset, kCoolStart, kCoolEnd);
+constexpr ParticleTrait kRobotFx = tinted("portalEffect02.plist", 4, kPortalOffset, kGreyStart, kGreyEnd);
+constexpr ParticleTrait kTeleportEntryFx =
+    tinted("portalEffect02.plist", 4, kPortalOffset, kGreyStart, kGreyEnd);
+constexpr ParticleTrait kTeleportExitFx =
+    tinted("portalEffect02.plist", 4, kPortalOffset, kWarmStart, kWarmEnd);
+constexpr ParticleTrait kJumpPadFx = plain("bumpEffect.plist", 0, {});
+constexpr ParticleTrait kGravityPadFx = tinted("bumpEffect.plist", 0, {}, kCyan, kCyan);
+constexpr ParticleTrait kLowJumpPadFx = tinted("bumpEffect.plist", 0, {}, kMagenta, kMagenta);
+constexpr ParticleTrait kJumpRingFx = plain("ringEffect.plist", 4, {});
+constexpr ParticleTrait kGravityRingFx = tinted("ringEffect.plist", 4, {}, kCyan, kCyan);
+constexpr ParticleTrait kLowJumpRingFx = tinted("ringEffect.plist", 4, {}, kMagenta, kMagenta);
+constexpr ParticleTrait kGravityJumpRingFx = tinted("ringEffect.plist", 4, {}, kGreen, kGreen);
+constexpr ParticleTrait kSecretCoinFx = plain("coinEffect.plist", 0, {0, -19});
+constexpr ParticleTrait kSlowBoostFx = plain("boost_01_effect.plist", -2, {});
+constexpr ParticleTrait kNormalBoostFx = plain("boost_02_effect.plist", -2, {});
+constexpr ParticleTrait kFastBoostFx = plain("boost_03_effect.plist", -2, {});
+constexpr ParticleTrait kVeryFastBoostFx = plain("boost_04_effect.plist", -2, {});
+constexpr ParticleTrait kKeyFx = plain("keyEffect.plist", 0, {0, -5});
+
+// --- families: objects that share most of their traits -------------------------------
+// A trigger: a 30 by 30 box in no colour channel, hidden in play.
+constexpr Traits trigger(uint32_t more = 0) {
+    return {.type = Modifier, .channel = channel::None, .flags = kTriggerFlags | more, .box = kBox30};
+}
+
+// A portal, drawn in front in no colour channel, with its particles.
+constexpr Traits portal(GameObjectType type, const ParticleTrait& fx, uint32_t more = 0) {
+    return {.type = type, .z = 10, .channel = channel::None, .flags = kAddToBatch2 | more, .particle = &fx};
+}
+
+constexpr Traits pad(GameObjectType type, const ParticleTrait& fx) {
+    return {
+        .type = type, .z = 12, .layer = kMid, .channel = channel::None, .flags = kHasGlow, .particle = &fx};
+}
+
+// A ring: its box grown, pulsing to the music, its state kept for the player.
+constexpr Traits ring(GameObjectType type, const ParticleTrait& fx, RotationTrait spin = {}) {
+    return {.type = type,
+            .z = 12,
+            .layer = kMid,
+            .channel = channel::None,
+            .flags = kUseAudioScale | kStateObject,
+            .box = kBox30,
+            .mods = kRingMods,
+            .particle = &fx,
+            .spin = spin};
+}
+
+constexpr Traits boost(const ParticleTrait& fx) {
+    return {.type = Modifier,
+            .z = -6,
+            .channel = channel::None,
+            .flags = kBoostFlags,
+            .glow = kBoostGlowOpacity,
+            .particle = &fx};
+}
+
+// A turning blade that hurts within a round hit area.
+constexpr Traits saw(uint32_t flags, Radius radius, RotationTrait spin, ColorPart colorPart = {}) {
+    return {.type = Hazard, .z = 1, .flags = flags, .radius = radius, .colorPart = colorPart, .spin = spin};
+}
+
+// The white top-colour overlay of a block, over the blocks, its box fixed.
+constexpr Traits topColor(Box box) {
+    return {.type = Decoration, .z = 4, .channel = channel::White, .flags = kCustomContentSize, .box = box};
+}
+
+// --- the rows ------------------------------------------------------------------------
+// One row a line, however long, so that a row is read, and found, whole.
+// clang-format off
+constexpr Row kRows[] = {
+    {1, {.flags = kHasGlow}},
+    {2, {.flags = kHasGlow}},
+    {3, {.flags = kHasGlow}},
+    {4, {.flags = kHasGlow}},
+    {5, {.type = Decoration, .z = -7, .flags = kTintObject}},
+    {6, {.flags = kHasGlow}},
+    {7, {.flags = kHasGlow}},
+    {8, {.type = Hazard, .flags = kHasGlow, .box = kBox30, .mods = kSpikeMods}},
+    {9, {.type = Hazard, .mods = kPitMods}},
+    {10, portal(NormalGravityPortal, kNormalGravityFx)},
+    {11, portal(FlipGravityPortal, kFlipGravityFx)},
+    {12, portal(NormalModePortal, kNormalModeFx)},
+    {13, portal(FlyPortal, kFlyFx, kEditorToggle)},
+    {15, {.type = Decoration, .z = -6, .flags = kNeverBlends}},
+    {16, {.type = Decoration, .z = -6, .flags = kNeverBlends}},
+    {17, {.type = Decoration, .z = -6, .flags = kNeverBlends}},
+    {18, {.type = Decoration, .z = 9, .layer = kMid, .channel = channel::Player1}},
+    {19, {.type = Decoration, .z = 9, .layer = kMid, .channel = channel::Player1}},
+    {20, {.type = Decoration, .z = 9, .layer = kMid, .channel = channel::Player1}},
+    {21, {.type = Decoration, .z = 9, .layer = kMid, .channel = channel::Player1}},
+    {22, trigger()},
+    {23, trigger()},
+    {24, trigger()},
+    {25, trigger()},
+    {26, trigger()},
+    {27, trigger()},
+    {28, trigger()},
+    {29, trigger(kSpawnableTrigger | kColorTrigger)},
+    {30, trigger(kSpawnableTrigger | kColorTrigger)},
+    {31, trigger()},
+    {32, trigger()},
+    {33, trigger()},
+    {34, {.channel = channel::None, .flags = kAddToBatch2 | kLockTempOffsetX}},
+    {35, pad(JumpPad, kJumpPadFx)},
+    {36, ring(JumpRing, kJumpRingFx)},
+    {37, {.type = Decoration, .z = 10, .layer = kMid, .channel = channel::Player1, .flags = kUseAudioScale}},  // the play layer's chain ball
+    {38, {.type = Decoration, .channel = channel::None}},  // the back of a portal, drawn by the play layer
+    {39, {.type = Hazard, .flags = kHasGlow, .mods = kSpikeMods}},
+    {40, {.flags = kHasGlow}},
+    {41, {.type = Decoration, .z = 9, .layer = kMid, .channel = channel::Player1}},
+    {44, {.type = Decoration, .z = 3, .flags = kAddToBatch2 | kHasGlow}},  // the play layer's checkpoint marker
+    {45, portal(MirrorOnPortal, kMirrorOnFx)},
+    {46, portal(MirrorOffPortal, kMirrorOffFx)},
+    {47, portal(RollPortal, kRollFx, kEditorToggle)},
+    {48, {.type = Decoration, .z = 9, .layer = kMid, .channel = channel::Player2}},
+    {49, {.type = Decoration, .z = 9, .layer = kMid, .channel = channel::Player2}},
+    {50, {.type = Decoration, .z = 9, .layer = kMid, .channel = channel::Player2, .flags = kUseAudioScale}},
+    {51, {.type = Decoration, .z = 9, .layer = kMid, .channel = channel::Player2, .flags = kUseAudioScale}},
+    {52, {.type = Decoration, .z = 9, .layer = kMid, .channel = channel::Player2, .flags = kUseAudioScale}},
+    {53, {.type = Decoration, .z = 9, .layer = kMid, .channel = channel::Player2, .flags = kUseAudioScale}},
+    {54, {.type = Decoration, .z = 9, .layer = kMid, .channel = channel::Player2, .flags = kUseAudioScale}},
+    {55, trigger()},
+    {56, trigger()},
+    {57, trigger()},
+    {58, trigger()},
+    {59, trigger()},
+    {60, {.type = Decoration, .z = 9, .layer = kMid, .channel = channel::Player2, .flags = kUseAudioScale}},
+    {61, {.type = Hazard, .mods = kPitMods}},
+    {62, {.flags = kHasGlow}},
+    {65, {.flags = kHasGlow}},
+    {66, {.flags = kHasGlow}},
+    {67, {.type = GravityPad, .z = 12, .layer = kMid, .channel = channel::None, .particle = &kGravityPadFx}},
+    {68, {.flags = kHasGlow}},
+    {69, {.flags = kHasGlow, .box = kBox30}},
+    {70, {.flags = kHasGlow, .box = kBox30}},
+    {71, {.flags = kHasGlow, .box = kBox30}},
+    {72, {.flags = kHasGlow, .box = kBox30}},
+    {73, {.type = Decoration, .z = -7, .flags = kTintObject, .box = kBox30}},
+    {74, {.flags = kHasGlow, .box = kBox30}},
+    {75, {.flags = kHasGlow, .box = kBox30}},
+    {76, {.flags = kHasGlow, .box = kBox30}},
+    {77, {.flags = kHasGlow, .box = kBox30}},
+    {78, {.flags = kHasGlow, .box = kBox30}},
+    {80, {.type = Decoration, .z = -7, .flags = kTintObject, .box = kBox30}},
+    {81, {.flags = kHasGlow, .box = kBox30}},
+    {82, {.flags = kHasGlow, .box = kBox30}},
+    {83, {.flags = kHasGlow}},
+    {84, ring(GravityRing, kGravityRingFx)},
+    {85, {.type = Decoration, .z = 9, .layer = kMid, .channel = channel::Player1, .spin = kDecorSpin}},
+    {86, {.type = Decoration, .z = 9, .layer = kMid, .channel = channel::Player1, .spin = kDecorSpin}},
+    {87, {.type = Decoration, .z = 9, .layer = kMid, .channel = channel::Player1, .spin = kDecorSpin}},
+    {88, saw(kGlowUseBGColor | kUseSpecialLight, fixedRadius(32.3f), kSawSpin)},
+    {89, saw(kGlowUseBGColor | kUseSpecialLight, widthRadius(0.36f), kFastSawSpin)},
+    {90, {.flags = kDontFade | kChildrenKeepColor | kHasGlow, .box = kBox30}},
+    {91, {.flags = kDontFade | kChildrenKeepColor | kHasGlow, .box = kBox30}},
+    {92, {.flags = kDontFade | kChildrenKeepColor | kHasGlow, .box = kBox30}},
+    {93, {.flags = kDontFade | kChildrenKeepColor, .box = kBox30}},
+    {94, {.flags = kDontFade | kChildrenKeepColor | kColorLockedBlack}},
+    {95, {.flags = kDontFade | kChildrenKeepColor | kHasGlow, .box = kBox30}},
+    {96, {.flags = kDontFade | kHasGlow, .box = kBox30}},
+    {97, {.type = Decoration, .z = 9, .layer = kMid, .channel = channel::Player1, .spin = kDecorSpin}},
+    {98, saw(kGlowUseBGColor | kUseSpecialLight, widthRadius(0.3f), kFastSawSpin)},
+    {99, portal(NormalSizePortal, kNormalSizeFx)},
+    {101, portal(SmallSizePortal, kSmallSizeFx)},
+    {103, {.type = Hazard, .flags = kHasGlow, .mods = kSpikeMods}},
+    {105, trigger(kSpawnableTrigger | kColorTrigger)},
+    {106, {.type = Decoration, .z = 9, .layer = kMid, .channel = channel::Player2}},
+    {107, {.type = Decoration, .z = 9, .layer = kMid, .channel = channel::Player2}},
+    {110, {.type = Decoration, .z = 9, .layer = kMid, .channel = channel::Player1}},
+    {111, portal(BirdPortal, kBirdFx, kEditorToggle)},
+    {113, {.type = Decoration, .z = 9, .layer = kMid, .channel = channel::Player1}},
+    {114, {.type = Decoration, .z = 9, .layer = kMid, .channel = channel::Player1}},
+    {115, {.type = Decoration, .z = 9, .layer = kMid, .channel = channel::Player1}},
+    {116, {.flags = kHasGlow}},
+    {117, {.flags = kHasGlow}},
+    {118, {.flags = kHasGlow}},
+    {119, {.flags = kHasGlow, .box = kBox30}},
+    {120, {.type = Decoration, .z = -7, .flags = kTintObject}},
+    {121, {.flags = kHasGlow}},
+    {122, {.flags = kHasGlow}},
+    {123, {.type = Decoration, .z = 1, .layer = kMid, .channel = channel::Player1}},
+    {124, {.type = Decoration, .z = 1, .layer = kMid, .channel = channel::Player1}},
+    {125, {.type = Decoration, .z = 1, .layer = kMid, .channel = channel::Player1}},
+    {126, {.type = Decoration, .z = 1, .layer = kMid, .channel = channel::Player1}},
+    {127, {.type = Decoration, .z = 1, .layer = kMid, .channel = channel::Player1}},
+    {128, {.type = Decoration, .z = 1, .layer = kMid, .channel = channel::Player1}},
+    {129, {.type = Decoration, .z = 9, .layer = kMid, .channel = channel::Player1}},
+    {130, {.type = Decoration, .z = 9, .layer = kMid, .channel = channel::Player1}},
+    {131, {.type = Decoration, .z = 9, .layer = kMid, .channel = channel::Player1}},
+    {132, {.type = Decoration, .z = 10, .layer = kMid, .channel = channel::Player2, .flags = kAudioPulse}},
+    {133, {.type = Decoration, .z = 10, .layer = kMid, .channel = channel::Player2, .flags = kAudioPulse}},
+    {134, {.type = Decoration, .z = 9, .layer = kMid, .channel = channel::Player2}},
+    {135, {.type = Hazard, .mods = kPitMods}},
+    {136, {.type = Decoration, .z = 10, .layer = kMid, .channel = channel::Player2, .flags = kAudioPulse}},
+    {137, {.type = Decoration, .z = 9, .layer = kMid, .channel = channel::Player2, .spin = kDecorSpin}},
+    {138, {.type = Decoration, .z = 9, .layer = kMid, .channel = channel::Player2, .spin = kDecorSpin}},
+    {139, {.type = Decoration, .z = 9, .layer = kMid, .channel = channel::Player2, .spin = kDecorSpin}},
+    {140, {.type = LowJumpPad, .z = 12, .layer = kMid, .channel = channel::None, .particle = &kLowJumpPadFx}},
+    {141, ring(LowJumpRing, kLowJumpRingFx)},
+    {142, {.type = SecretCoin, .z = 9, .channel = channel::None, .flags = kAddToBatch2, .particle = &kSecretCoinFx}},
+    {143, {.type = Breakable, .flags = kHasGlow}},
+    {144, {.type = Hazard, .flags = kInvisibleMode | kHasGlow, .mods = kSpikeMods}},
+    {145, {.type = Hazard, .flags = kInvisibleMode | kHasGlow, .mods = kSpikeMods}},
+    {146, {.flags = kInvisibleMode | kHasGlow}},
+    {147, {.flags = kInvisibleMode | kHasGlow}},
+    {148, {.type = Decoration, .z = 9, .layer = kMid, .channel = channel::Player2, .flags = kUseAudioScale}},
+    {149, {.type = Decoration, .z = 9, .layer = kMid, .channel = channel::Player2, .flags = kUseAudioScale}},
+    {150, {.type = Decoration, .z = 10, .layer = kMid, .channel = channel::Player2, .flags = kAudioPulse}},
+    {151, {.type = Decoration, .z = 9, .layer = kMid, .channel = channel::Player1}},
+    {152, {.type = Decoration, .z = 9, .layer = kMid, .channel = channel::Player1}},
+    {153, {.type = Decoration, .z = 9, .layer = kMid, .channel = channel::Player1}},
+    {154, {.type = Decoration, .z = 9, .layer = kMid, .channel = channel::Player1, .spin = kSpikeWheelSpin}},
+    {155, {.type = Decoration, .z = 9, .layer = kMid, .channel = channel::Player1, .spin = kSpikeWheelSpin}},
+    {156, {.type = Decoration, .z = 9, .layer = kMid, .channel = channel::Player1, .spin = kSpikeWheelSpin}},
+    {157, {.type = Decoration, .z = 9, .layer = kMid, .channel = channel::LightBackground}},
+    {158, {.type = Decoration, .z = 9, .layer = kMid, .channel = channel::LightBackground}},
+    {159, {.type = Decoration, .z = 9, .layer = kMid, .channel = channel::LightBackground}},
+    {160, {.flags = kHasGlow, .box = kBox30}},
+    {161, {.flags = kHasGlow, .box = kBox30}},
+    {162, {.flags = kHasGlow, .box = kBox30}},
+    {163, {.flags = kHasGlow, .box = kBox30}},
+    {164, {.type = Decoration, .z = -7, .flags = kTintObject}},
+    {165, {.flags = kHasGlow, .box = kBox30}},
+    {166, {.flags = kHasGlow, .box = kBox30}},
+    {167, {.flags = kHasGlow, .box = kBox30}},
+    {168, {.flags = kHasGlow, .box = kBox30}},
+    {169, {.flags = kHasGlow, .box = kBox30}},
+    {170, {.flags = kHasGlow}},
+    {171, {.flags = kHasGlow}},
+    {172, {.flags = kHasGlow}},
+    {173, {.flags = kHasGlow}},
+    {174, {.flags = kHasGlow}},
+    {175, {.flags = kHasGlow}},
+    {176, {.flags = kHasGlow}},
+    {177, {.type = Hazard, .flags = kGlowUseBGColor | kHasGlow, .mods = kSpikeMods}},
+    {178, {.type = Hazard, .flags = kGlowUseBGColor | kHasGlow, .mods = kSpikeMods}},
+    {179, {.type = Hazard, .flags = kGlowUseBGColor | kHasGlow, .mods = kSpikeMods}},
+    {180, {.type = Decoration, .z = 9, .layer = kMid, .channel = channel::Player2, .spin = kDecorSpin}},
+    {181, {.type = Decoration, .z = 9, .layer = kMid, .channel = channel::Player2, .spin = kDecorSpin}},
+    {182, {.type = Decoration, .z = 9, .layer = kMid, .channel = channel::Player2, .spin = kDecorSpin}},
+    {183, saw(kGlowUseBGColor | kHasGlow, widthRadius(0.36f), kFastSawSpin)},
+    {184, saw(kGlowUseBGColor | kHasGlow, widthRadius(0.34f), kFastSawSpin)},
+    {185, saw(kGlowUseBGColor | kHasGlow, widthRadius(0.3f), kFastSawSpin)},
+    {186, saw(kGlowUseBGColor | kHasGlow, fixedRadius(32.3f), kSawSpin)},
+    {187, saw(kGlowUseBGColor | kHasGlow, widthRadius(0.36f), kFastSawSpin)},
+    {188, saw(kGlowUseBGColor | kHasGlow, widthRadius(0.3f), kFastSawSpin)},
+    {190, {.type = Decoration, .z = 9, .layer = kMid, .channel = channel::Player2}},
+    {191, {.type = Decoration, .z = -4, .flags = kTintObject}},
+    {192, {.flags = kHasGlow}},
+    {193, {.type = Decoration, .z = -7, .flags = kTintObject}},
+    {194, {.flags = kHasGlow}},
+    {195, {.flags = kHasGlow}},
+    {196, {.flags = kHasGlow}},
+    {197, {.flags = kHasGlow}},
+    {198, {.type = Decoration, .z = -4, .flags = kTintObject}},
+    {199, {.type = Decoration, .z = -4, .flags = kTintObject}},
+    {200, boost(kSlowBoostFx)},
+    {201, boost(kNormalBoostFx)},
+    {202, boost(kFastBoostFx)},
+    {203, boost(kVeryFastBoostFx)},
+    {204, {.flags = kInvisibleMode | kHasGlow}},
+    {205, {.type = Hazard, .flags = kInvisibleMode | kHasGlow, .mods = kSpikeMods}},
+    {206, {.flags = kInvisibleMode | kHasGlow}},
+    {207, {.flags = kDontFade | kDontFadeTinted | kHasGlow, .box = kBox30, .colorPart = kColorFrame}},
+    {208, {.flags = kDontFade | kDontFadeTinted | kHasGlow, .box = kBox30, .colorPart = kColorFrame}},
+    {209, {.flags = kDontFade | kDontFadeTinted | kHasGlow, .box = kBox30, .colorPart = kColorFrame}},
+    {210, {.flags = kDontFade | kDontFadeTinted | kHasGlow, .box = kBox30, .colorPart = kColorFrame}},
+    {211, {.type = Decoration, .z = -7, .channel = 1, .flags = kDontFade | kDontFadeTinted}},
+    {212, {.flags = kDontFade | kDontFadeTinted | kHasGlow, .box = kBox30, .colorPart = kColorFrame}},
+    {213, {.flags = kDontFade | kDontFadeTinted | kHasGlow, .box = kBox30, .colorPart = kColorFrame}},
+    {215, {.flags = kHasGlow, .colorPart = kColorFrame}},
+    {216, {.type = Hazard, .flags = kHasGlow, .mods = kSpikeMods, .colorPart = kColorFrame}},
+    {217, {.type = Hazard, .flags = kHasGlow, .mods = kSpikeMods, .colorPart = kColorFrame}},
+    {218, {.type = Hazard, .flags = kHasGlow, .mods = kSpikeMods, .colorPart = kColorFrame}},
+    {219, {.flags = kHasGlow, .colorPart = kColorFrame}},
+    {220, {.flags = kHasGlow, .colorPart = kColorFrame}},
+    {221, {.channel = channel::None, .flags = kAddToBatch2}},  // retired colour trigger
+    {222, {.type = Decoration, .z = 9, .layer = kMid, .channel = channel::Player1, .spin = kDecorSpin}},
+    {223, {.type = Decoration, .z = 9, .layer = kMid, .channel = channel::Player1, .spin = kDecorSpin}},
+    {224, {.type = Decoration, .z = 9, .layer = kMid, .channel = channel::Player1, .spin = kDecorSpin}},
+    {225, {.type = Decoration, .z = 9, .layer = kMid, .channel = channel::Player2}},
+    {226, {.type = Decoration, .z = 9, .layer = kMid, .channel = channel::Player2}},
+    {227, {.type = Decoration, .z = 9, .layer = kMid, .channel = channel::LightBackground}},
+    {228, {.type = Decoration, .z = 9, .layer = kMid, .channel = channel::LightBackground}},
+    {229, {.type = Decoration, .z = 9, .layer = kMid, .channel = channel::LightBackground}},
+    {230, {.type = Decoration, .z = 9, .layer = kMid, .channel = channel::LightBackground}},
+    {231, {.type = Decoration, .z = 9, .layer = kMid, .channel = channel::LightBackground}},
+    {232, {.type = Decoration, .z = 9, .layer = kMid, .channel = channel::LightBackground}},
+    {233, {.type = Decoration, .z = 9, .layer = kMid, .channel = channel::LightBackground}},
+    {234, {.type = Decoration, .z = 9, .layer = kMid, .channel = channel::LightBackground}},
+    {235, {.type = Decoration, .z = 9, .layer = kMid, .channel = channel::LightBackground}},
+    {236, {.type = Decoration, .z = 10, .layer = kMid, .channel = channel::Player2, .flags = kAudioPulse}},
+    {237, {.type = Decoration, .z = 9, .layer = kMid, .channel = channel::Player1}},
+    {238, {.type = Decoration, .z = 9, .layer = kMid, .channel = channel::Player1}},
+    {239, {.type = Decoration, .z = 9, .layer = kMid, .channel = channel::Player1}},
+    {240, {.type = Decoration, .z = 9, .layer = kMid, .channel = channel::Player1}},
+    {241, {.type = Decoration, .z = 9, .layer = kMid, .channel = channel::Player1}},
+    {242, {.type = Decoration, .z = 9, .layer = kMid, .channel = channel::LightBackground}},
+    {243, {.type = Hazard, .mods = kPitMods}},
+    {244, {.type = Hazard, .mods = kPitMods}},
+    {245, {.type = Decoration, .z = -7, .flags = kTintObject}},
+    {246, {.type = Decoration, .z = -7, .flags = kTintObject}},
+    {247, {.flags = kHasGlow, .box = kBox30, .colorPart = kColorFrame}},
+    {248, {.flags = kHasGlow, .box = kBox30, .colorPart = kColorFrame}},
+    {249, {.flags = kHasGlow, .box = kBox30, .colorPart = kColorFrame}},
+    {250, {.flags = kHasGlow, .box = kBox30, .colorPart = kColorFrame}},
+    {251, {.type = Decoration, .z = -7, .channel = 1}},
+    {252, {.flags = kHasGlow, .box = kBox30, .colorPart = kColorFrame}},
+    {253, {.flags = kHasGlow, .box = kBox30, .colorPart = kColorFrame}},
+    {254, {.flags = kHasGlow, .box = kBox30, .colorPart = kColorFrame}},
+    {255, {.flags = kHasGlow, .box = kBox30, .colorPart = kColorFrame}},
+    {256, {.flags = kHasGlow, .box = kBox30, .colorPart = kColorFrame}},
+    {257, {.flags = kHasGlow, .box = kBox30, .colorPart = kColorFrame}},
+    {258, {.flags = kHasGlow, .box = kBox30, .colorPart = kColorFrame}},
+    {259, {.type = Decoration, .z = -7, .channel = 1}},
+    {260, {.flags = kHasGlow, .box = kBox30, .colorPart = kColorFrame}},
+    {261, {.flags = kHasGlow, .box = kBox30, .colorPart = kColorFrame}},
+    {263, {.flags = kHasGlow, .box = kBox30, .colorPart = kLightSquare}},
+    {264, {.flags = kHasGlow, .box = kBox30, .colorPart = kLightSquare}},
+    {265, {.flags = kHasGlow, .box = kBox30, .colorPart = kLightSquare}},
+    {266, {.type = Decoration, .z = -7, .channel = 1, .box = kBox30}},
+    {267, {.flags = kHasGlow, .box = kBox30, .colorPart = kLightSquare}},
+    {268, {.flags = kHasGlow, .box = kBox30, .colorPart = kLightSquare}},
+    {269, {.flags = kHasGlow, .box = kBox30, .colorPart = kColorFrame}},
+    {270, {.flags = kHasGlow, .box = kBox30, .colorPart = kColorFrame}},
+    {271, {.flags = kHasGlow, .box = kBox30, .colorPart = kColorFrame}},
+    {272, {.flags = kHasGlow, .box = kBox30, .colorPart = kColorFrame}},
+    {273, {.type = Decoration, .z = -7, .channel = 1}},
+    {274, {.flags = kHasGlow, .box = kBox30, .colorPart = kColorFrame}},
+    {275, {.flags = kHasGlow, .box = kBox30, .colorPart = kColorFrame}},
+    {277, {.type = Decoration, .z = -7, .channel = 1}},
+    {278, {.type = Decoration, .z = -7, .channel = 1}},
+    {279, {.type = Decoration, .z = 9, .layer = kMid, .channel = channel::LightBackground}},
+    {280, {.type = Decoration, .z = 9, .layer = kMid, .channel = channel::LightBackground}},
+    {281, {.type = Decoration, .z = 9, .layer = kMid, .channel = channel::LightBackground}},
+    {282, {.type = Decoration, .z = 9, .layer = kMid, .channel = channel::LightBackground}},
+    {283, {.type = Decoration, .z = 9, .layer = kMid, .channel = channel::LightBackground}},
+    {284, {.type = Decoration, .z = 9, .layer = kMid, .channel = channel::LightBackground}},
+    {285, {.type = Decoration, .z = 9, .layer = kMid, .channel = channel::LightBackground}},
+    {286, portal(DualOnPortal, kDualOnFx)},
+    {287, portal(DualOffPortal, kDualOffFx)},
+    {289, {.type = Slope, .flags = kHasGlow}},
+    {291, {.type = Slope, .flags = kHasGlow}},
+    {294, {.type = Slope, .flags = kHasGlow}},
+    {295, {.type = Slope, .flags = kHasGlow}},
+    {296, {.type = Decoration, .flags = kTintObject | kHasGlow}},
+    {297, {.type = Decoration, .flags = kTintObject | kHasGlow}},
+    {299, {.type = Slope, .flags = kHasGlow}},
+    {301, {.type = Slope, .flags = kHasGlow}},
+    {305, {.type = Slope, .flags = kHasGlow}},
+    {307, {.type = Slope, .flags = kHasGlow}},
+    {309, {.type = Slope, .flags = kDontFade | kChildrenKeepColor | kHasGlow}},
+    {311, {.type = Slope, .flags = kDontFade | kChildrenKeepColor | kHasGlow}},
+    {315, {.type = Slope, .flags = kHasGlow}},
+    {317, {.type = Slope, .flags = kHasGlow}},
+    {321, {.type = Slope, .flags = kHasGlow}},
+    {323, {.type = Slope, .flags = kHasGlow}},
+    {324, {.type = Decoration, .z = -7, .flags = kTintObject}},
+    {325, {.type = Decoration, .z = -7, .flags = kTintObject}},
+    {326, {.type = Slope, .flags = kHasGlow}},
+    {327, {.type = Slope, .flags = kHasGlow}},
+    {328, {.flags = kHasGlow}},
+    {329, {.flags = kHasGlow}},
+    {331, {.type = Slope, .flags = kDontFade | kDontFadeTinted | kHasGlow}},
+    {333, {.type = Slope, .flags = kDontFade | kDontFadeTinted | kHasGlow}},
+    {337, {.type = Slope, .flags = kHasGlow}},
+    {339, {.type = Slope, .flags = kHasGlow}},
+    {343, {.type = Slope, .flags = kHasGlow}},
+    {345, {.type = Slope, .flags = kHasGlow}},
+    {349, {.type = Slope, .flags = kHasGlow}},
+    {351, {.type = Slope, .flags = kHasGlow}},
+    {353, {.type = Slope, .flags = kHasGlow}},
+    {355, {.type = Slope, .flags = kHasGlow}},
+    {358, {.type = Decoration, .z = -7, .flags = kTintObject}},
+    {363, {.type = Slope, .z = 1, .flags = kDamaging, .box = kBox30}},
+    {364, {.type = Slope, .z = 1, .flags = kDamaging, .box = kBox60x30}},
+    {365, {.type = Hazard, .z = 1, .mods = kPitMods}},
+    {366, {.type = Slope, .z = 1, .flags = kDamaging, .box = kBox30}},
+    {367, {.type = Slope, .z = 1, .flags = kDamaging, .box = kBox60x30}},
+    {368, {.type = Hazard, .z = 1, .mods = kPitMods}},
+    {369, {.flags = kHasGlow}},
+    {370, {.flags = kHasGlow}},
+    {371, {.type = Slope, .flags = kHasGlow}},
+    {372, {.type = Slope, .flags = kHasGlow}},
+    {373, {.type = Decoration, .flags = kTintObject | kHasGlow}},
+    {374, {.type = Decoration, .flags = kTintObject | kHasGlow}},
+    {375, {.type = Decoration, .z = 9, .layer = kMid, .channel = channel::Player1, .spin = {.base = 90, .spread = 90, .factor = 1.4f}}},
+    {376, {.type = Decoration, .z = 9, .layer = kMid, .channel = channel::Player2, .spin = {.base = 90, .spread = 90, .factor = 1.2f}}},
+    {377, {.type = Decoration, .z = 9, .layer = kMid, .channel = channel::Player1, .spin = kDecorSpin}},
+    {378, {.type = Decoration, .z = 9, .layer = kMid, .channel = channel::Player2, .spin = {.base = 90, .spread = 90, .factor = 0.8f}}},
+    {392, {.type = Hazard, .flags = kHasGlow, .mods = kSpikeMods}},
+    {393, {.type = Decoration, .z = -4, .flags = kTintObject}},
+    {394, {.type = Decoration, .z = 9, .layer = kMid, .channel = channel::Player1, .spin = kDecorSpin}},
+    {395, {.type = Decoration, .z = 9, .layer = kMid, .channel = channel::Player1, .spin = kDecorSpin}},
+    {396, {.type = Decoration, .z = 9, .layer = kMid, .channel = channel::Player1, .spin = kDecorSpin}},
+    {397, saw(kGlowUseBGColor | kUseSpecialLight | kHasGlow, fixedRadius(28.9f), kSawSpin, kColorFrame)},
+    {398, saw(kGlowUseBGColor | kUseSpecialLight | kHasGlow, widthRadius(0.32f), kFastSawSpin, kColorFrame)},
+    {399, saw(kGlowUseBGColor | kUseSpecialLight | kHasGlow, widthRadius(0.3f), kFastSawSpin, kColorFrame)},
+    {405, {.type = Decoration, .z = 9, .layer = kMid, .channel = channel::Player2, .flags = kUseAudioScale}},
+    {406, {.type = Decoration, .z = 1, .layer = kMid, .channel = channel::LightBackground}},
+    {407, {.type = Decoration, .z = 1, .layer = kMid, .channel = channel::LightBackground}},
+    {408, {.type = Decoration, .z = 1, .layer = kMid, .channel = channel::LightBackground}},
+    {409, {.type = Decoration, .z = 9, .layer = kMid, .channel = channel::LightBackground}},
+    {410, {.type = Decoration, .z = 9, .layer = kMid, .channel = channel::LightBackground}},
+    {411, {.type = Decoration, .z = 9, .layer = kMid, .channel = channel::LightBackground}},
+    {412, {.type = Decoration, .z = 9, .layer = kMid, .channel = channel::LightBackground}},
+    {413, {.type = Decoration, .z = 9, .layer = kMid, .channel = channel::LightBackground}},
+    {414, {.type = Decoration, .z = 1, .layer = kMid, .channel = channel::LightBackground}},
+    {419, {.type = Decoration, .z = 9, .layer = kMid, .channel = channel::LightBackground}},
+    {420, {.type = Decoration, .z = 9, .layer = kMid, .channel = channel::LightBackground}},
+    {421, {.type = Hazard, .z = 1, .mods = kPitMods}},
+    {422, {.type = Hazard, .z = 1, .mods = kPitMods}},
+    {446, {.type = Hazard, .z = 1, .mods = kPitMods}},
+    {447, {.type = Hazard, .z = 1, .mods = kPitMods}},
+    {448, {.type = Decoration, .z = 9, .layer = kMid, .channel = channel::LightBackground}},
+    {449, {.type = Decoration, .z = 9, .layer = kMid, .channel = channel::LightBackground}},
+    {450, {.type = Decoration, .z = 9, .layer = kMid, .channel = channel::Player1}},
+    {451, {.type = Decoration, .z = 9, .layer = kMid, .channel = channel::Player1}},
+    {452, {.type = Decoration, .z = 9, .layer = kMid, .channel = channel::Player1}},
+    {453, {.type = Decoration, .z = 9, .layer = kMid, .colorPart = kColorFrame}},
+    {454, {.type = Decoration, .z = 9, .layer = kMid, .colorPart = kColorFrame}},
+    {455, {.type = Decoration, .z = 9, .layer = kMid, .colorPart = kColorFrame}},
+    {456, {.type = Decoration, .z = 9, .layer = kMid, .colorPart = kColorFrame}},
+    {457, {.type = Decoration, .z = 9, .layer = kMid, .colorPart = kColorFrame}},
+    {458, {.type = Hazard, .flags = kHasGlow, .mods = kSpikeMods, .colorPart = kColorFrame}},
+    {459, {.type = Hazard, .flags = kInvisibleMode | kHasGlow, .mods = kSpikeMods}},
+    {460, {.type = Decoration, .z = 10, .layer = kMid, .channel = channel::Player2, .flags = kAudioPulse}},
+    {461, {.type = Decoration, .z = 9, .layer = kMid, .channel = 1}},
+    {462, {.type = Decoration, .z = 9, .layer = kMid, .channel = 1}},
+    {463, {.type = Decoration, .z = 9, .layer = kMid, .channel = 1}},
+    {464, {.type = Decoration, .z = 9, .layer = kMid, .channel = 1}},
+    {465, {.type = Decoration, .z = 9, .layer = kMid, .channel = 1}},
+    {466, {.type = Decoration, .z = 9, .layer = kMid, .channel = 1}},
+    {467, {.z = 3, .flags = kHasGlow}},
+    {468, {.z = 3, .flags = kHasGlow}},
+    {469, {.z = 3, .flags = kHasGlow, .box = kBox30}},
+    {470, {.z = 3, .flags = kHasGlow}},
+    {471, {.z = 3, .flags = kHasGlow, .box = kBox30}},
+    {472, {.type = Decoration, .z = 3, .flags = kTintObject | kDontFade | kHasGlow}},
+    {473, {.type = Decoration, .z = 3, .flags = kTintObject | kDontFade | kHasGlow}},
+    {474, {.type = Decoration, .z = 3, .flags = kTintObject | kDontFade | kHasGlow}},
+    {475, {.z = 3, .flags = kHasGlow}},
+    {476, {.type = Decoration, .z = -7, .flags = kTintObject}},
+    {477, {.type = Decoration, .z = -7, .flags = kTintObject, .colorPart = kColorFrame}},
+    {478, {.type = Decoration, .z = -7, .flags = kTintObject, .colorPart = kColorFrame}},
+    {479, {.type = Decoration, .z = -7, .flags = kTintObject, .colorPart = kColorFrame}},
+    {480, {.type = Decoration, .z = -7, .flags = kTintObject, .colorPart = kColorFrame}},
+    {481, {.type = Decoration, .z = -7, .flags = kTintObject, .colorPart = kColorFrame}},
+    {482, {.type = Decoration, .z = -7, .flags = kTintObject, .colorPart = kColorFrame}},
+    {483, {.type = Slope, .flags = kHasGlow}},
+    {484, {.type = Slope, .flags = kHasGlow}},
+    {485, {.type = Decoration, .z = -7, .flags = kTintObject, .colorPart = kColorFrame}},
+    {486, {.type = Decoration, .z = -7, .flags = kTintObject, .colorPart = kColorFrame}},
+    {487, {.type = Decoration, .z = -7, .flags = kTintObject, .colorPart = kColorFrame}},
+    {488, {.type = Decoration, .z = -7, .flags = kTintObject, .colorPart = kColorFrame}},
+    {489, {.type = Decoration, .z = -7, .flags = kTintObject, .colorPart = kColorFrame}},
+    {490, {.type = Decoration, .z = -7, .flags = kTintObject, .colorPart = kColorFrame}},
+    {491, {.type = Decoration, .z = -7, .flags = kTintObject, .colorPart = kColorFrame}},
+    {492, {.type = Slope, .flags = kHasGlow}},
+    {493, {.type = Slope, .flags = kHasGlow}},
+    {494, {.type = Decoration, .z = 10, .layer = kMid, .channel = channel::Player1, .flags = kAudioPulse}},
+    {495, {.type = Decoration, .z = 10, .layer = kMid, .channel = channel::Player2, .flags = kAudioPulse}},
+    {496, {.type = Decoration, .z = 10, .layer = kMid, .channel = channel::Player1, .flags = kAudioPulse}},
+    {497, {.type = Decoration, .z = 10, .layer = kMid, .channel = channel::Player1, .flags = kAudioPulse}},
+    {498, {.type = Decoration, .z = 9, .layer = kMid, .channel = 1}},
+    {499, {.type = Decoration, .z = 9, .layer = kMid, .channel = 1}},
+    {500, {.type = Decoration, .z = 9, .layer = kMid, .channel = 1}},
+    {501, {.type = Decoration, .z = 9, .layer = kMid, .channel = 1}},
+    {502, {.type = Decoration, .z = -7, .flags = kTintObject}},
+    {503, {.type = Decoration, .z = 9, .layer = kBot, .channel = 1}},
+    {504, {.type = Decoration, .z = 9, .layer = kBot, .channel = 1}},
+    {505, {.type = Decoration, .z = 9, .layer = kBot, .channel = 1}},
+    {506, {.flags = kPerspective}},
+    {507, {.flags = kPerspective}},
+    {508, {.flags = kPerspective}},
+    {509, {.flags = kPerspective}},
+    {510, {.flags = kPerspective}},
+    {511, {.flags = kPerspective}},
+    {512, {.flags = kPerspective}},
+    {513, {.flags = kPerspective}},
+    {514, {.flags = kPerspective}},
+    {515, {.flags = kPerspective}},
+    {516, {.flags = kPerspective}},
+    {517, {.flags = kPerspective}},
+    {518, {.flags = kPerspective}},
+    {519, {.flags = kPerspective}},
+    {520, {.flags = kPerspective}},
+    {521, {.flags = kPerspective}},
+    {522, {.type = Slope, .flags = kPerspective, .box = kBox60x30}},
+    {523, {.type = Slope, .flags = kPerspective, .box = kBox30}},
+    {524, {.flags = kPerspective}},
+    {525, {.flags = kPerspective}},
+    {526, {.flags = kPerspective}},
+    {527, {.flags = kPerspective}},
+    {528, {.flags = kPerspective}},
+    {529, {.flags = kPerspective}},
+    {530, {.flags = kPerspective}},
+    {531, {.flags = kPerspective}},
+    {532, {.flags = kPerspective}},
+    {533, {.flags = kPerspective}},
+    {534, {.flags = kPerspective}},
+    {535, {.flags = kPerspective}},
+    {536, {.flags = kPerspective}},
+    {537, {.flags = kPerspective}},
+    {538, {.flags = kPerspective}},
+    {539, {.flags = kPerspective}},
+    {540, {.flags = kPerspective}},
+    {541, {.flags = kPerspective}},
+    {542, {.flags = kPerspective}},
+    {543, {.flags = kPerspective}},
+    {544, {.flags = kPerspective}},
+    {545, {.flags = kPerspective}},
+    {546, {.flags = kPerspective}},
+    {547, {.flags = kPerspective}},
+    {548, {.flags = kPerspective}},
+    {549, {.flags = kPerspective}},
+    {550, {.flags = kPerspective}},
+    {551, {.flags = kPerspective}},
+    {552, {.flags = kPerspective}},
+    {553, {.flags = kPerspective}},
+    {554, {.flags = kPerspective}},
+    {555, {.flags = kPerspective}},
+    {556, {.flags = kPerspective}},
+    {557, {.flags = kPerspective}},
+    {558, {.flags = kPerspective}},
+    {559, {.flags = kPerspective}},
+    {560, {.flags = kPerspective}},
+    {561, {.flags = kPerspective}},
+    {562, {.flags = kPerspective}},
+    {563, {.flags = kPerspective}},
+    {564, {.flags = kPerspective}},
+    {565, {.flags = kPerspective}},
+    {566, {.flags = kPerspective}},
+    {567, {.flags = kPerspective}},
+    {568, {.flags = kPerspective}},
+    {569, {.flags = kPerspective}},
+    {570, {.flags = kPerspective}},
+    {571, {.flags = kPerspective}},
+    {572, {.flags = kPerspective}},
+    {573, {.flags = kPerspective}},
+    {574, {.flags = kPerspective}},
+    {575, {.flags = kPerspective}},
+    {576, {.flags = kPerspective}},
+    {577, {.flags = kPerspective}},
+    {578, {.flags = kPerspective}},
+    {579, {.flags = kPerspective}},
+    {580, {.flags = kPerspective}},
+    {581, {.flags = kPerspective}},
+    {582, {.flags = kPerspective}},
+    {583, {.flags = kPerspective}},
+    {584, {.flags = kPerspective}},
+    {585, {.flags = kPerspective}},
+    {586, {.flags = kPerspective}},
+    {587, {.flags = kPerspective}},
+    {588, {.flags = kPerspective}},
+    {589, {.flags = kPerspective}},
+    {590, {.flags = kPerspective}},
+    {591, {.flags = kPerspective}},
+    {592, {.flags = kPerspective}},
+    {593, {.flags = kPerspective}},
+    {594, {.flags = kPerspective}},
+    {595, {.flags = kPerspective}},
+    {596, {.flags = kPerspective}},
+    {597, {.flags = kPerspective}},
+    {598, {.flags = kPerspective}},
+    {599, {.flags = kPerspective}},
+    {600, {.flags = kPerspective}},
+    {601, {.flags = kPerspective}},
+    {602, {.flags = kPerspective}},
+    {603, {.flags = kPerspective}},
+    {604, {.flags = kPerspective}},
+    {605, {.flags = kPerspective}},
+    {606, {.flags = kPerspective}},
+    {607, {.flags = kPerspective}},
+    {608, {.flags = kPerspective}},
+    {609, {.flags = kPerspective}},
+    {610, {.flags = kPerspective}},
+    {611, {.flags = kPerspective}},
+    {612, {.flags = kPerspective}},
+    {613, {.flags = kPerspective}},
+    {614, {.flags = kPerspective}},
+    {615, {.flags = kPerspective}},
+    {616, {.flags = kPerspective}},
+    {617, {.flags = kPerspective}},
+    {618, {.flags = kPerspective}},
+    {619, {.flags = kPerspective}},
+    {620, {.flags = kPerspective}},
+    {621, {.flags = kPerspective}},
+    {622, {.flags = kPerspective}},
+    {623, {.flags = kPerspective}},
+    {624, {.flags = kPerspective}},
+    {625, {.flags = kPerspective}},
+    {626, {.flags = kPerspective}},
+    {627, {.flags = kPerspective}},
+    {628, {.flags = kPerspective}},
+    {629, {.flags = kPerspective}},
+    {630, {.flags = kPerspective}},
+    {631, {.flags = kPerspective}},
+    {632, {.flags = kPerspective}},
+    {633, {.flags = kPerspective}},
+    {634, {.flags = kPerspective}},
+    {635, {.flags = kPerspective}},
+    {636, {.flags = kPerspective}},
+    {637, {.flags = kPerspective}},
+    {638, {.flags = kPerspective}},
+    {639, {.flags = kPerspective}},
+    {640, {.flags = kPerspective}},
+    {641, {.type = Decoration, .z = -7, .flags = kTintObject, .box = kBox30}},
+    {642, {.type = Decoration, .z = -7, .flags = kTintObject, .box = kBox30}},
+    {643, {.type = Decoration, .z = -7, .flags = kTintObject, .box = kBox30}},
+    {644, {.type = Decoration, .z = -7, .flags = kTintObject, .box = kBox30}},
+    {645, {.type = Decoration, .z = -7, .flags = kTintObject, .box = kBox30}},
+    {646, {.type = Decoration, .z = -7, .flags = kTintObject, .box = kBox30}},
+    {647, {.type = Decoration, .z = -7, .flags = kTintObject, .box = kBox30}},
+    {648, {.type = Decoration, .z = -7, .flags = kTintObject, .box = kBox30}},
+    {649, {.type = Decoration, .z = -7, .flags = kTintObject, .box = kBox30}},
+    {650, {.type = Decoration, .z = -7, .flags = kTintObject, .box = kBox30}},
+    {651, {.type = Slope, .flags = kHasGlow}},
+    {652, {.type = Slope, .flags = kHasGlow}},
+    {653, {.type = Decoration, .z = -7, .flags = kTintObject}},
+    {654, {.type = Decoration, .z = -7, .flags = kTintObject}},
+    {655, {.type = Decoration, .z = -7, .flags = kTintObject}},
+    {656, {.type = Decoration, .z = -7, .flags = kTintObject}},
+    {657, {.type = Decoration, .z = -7, .flags = kTintObject}},
+    {658, {.type = Decoration, .z = -7, .flags = kTintObject}},
+    {659, {.type = Decoration, .z = -7, .flags = kTintObject}},
+    {660, portal(DartPortal, kDartFx, kEditorToggle)},
+    {661, {.z = 3, .flags = kHasGlow}},
+    {662, {.z = 3, .flags = kHasGlow}},
+    {663, {.z = 3, .flags = kHasGlow}},
+    {664, {.z = 3, .flags = kHasGlow}},
+    {665, {.type = Slope, .z = 3, .flags = kHasGlow}},
+    {666, {.type = Slope, .z = 3, .flags = kHasGlow}},
+    {667, {.type = Hazard, .z = 1, .mods = kPitMods}},
+    {668, {.type = Decoration, .z = -7}},
+    {669, {.type = Decoration, .z = -7}},
+    {670, {.type = Decoration, .z = -7}},
+    {671, {.type = Decoration, .z = -7}},
+    {672, {.type = Decoration, .z = -7}},
+    {673, {.type = Slope, .flags = kInvisibleMode | kHasGlow}},
+    {674, {.type = Slope, .flags = kInvisibleMode | kHasGlow}},
+    {675, saw(kGlowUseBGColor | kUseSpecialLight | kHasGlow, fixedRadius(32), {.base = kCogwheelSpeed})},
+    {676, saw(kGlowUseBGColor | kUseSpecialLight | kHasGlow, widthRadius(0.34f), kSawSpin)},
+    {677, saw(kGlowUseBGColor | kUseSpecialLight | kHasGlow, widthRadius(0.32f), kFastSawSpin)},
+    {678, {.type = Hazard, .z = 0, .flags = kHasGlow, .radius = fixedRadius(30.4f), .colorPart = kColorFrame, .spin = kFastSawSpin}},
+    {679, {.type = Hazard, .z = 0, .flags = kHasGlow, .radius = widthRadius(0.36f), .colorPart = kColorFrame, .spin = kFastSawSpin}},
+    {680, {.type = Hazard, .z = 0, .flags = kHasGlow, .radius = widthRadius(0.3f), .colorPart = kColorFrame, .spin = kFastSawSpin}},
+    {681, {.type = Decoration, .z = -7, .flags = kTintObject}},
+    {682, {.type = Decoration, .z = -7, .flags = kTintObject}},
+    {683, {.type = Decoration, .z = -7, .flags = kTintObject}},
+    {684, {.type = Decoration, .z = -7, .flags = kTintObject}},
+    {685, {.type = Decoration, .z = -7, .flags = kTintObject}},
+    {686, {.type = Decoration, .z = -7, .flags = kTintObject}},
+    {687, {.type = Decoration, .z = 10, .layer = kMid, .flags = kDontFade | kColorLockedBlack}},
+    {688, {.type = Decoration, .z = 10, .layer = kMid, .flags = kDontFade | kColorLockedBlack}},
+    {689, {.type = Decoration, .z = -7, .flags = kTintObject}},
+    {690, {.type = Decoration, .z = -7, .flags = kTintObject}},
+    {691, {.type = Decoration, .z = -7, .flags = kTintObject}},
+    {692, {.type = Decoration, .z = -7, .flags = kTintObject}},
+    {693, {.type = Decoration, .z = -7, .channel = 1, .flags = kDontFade | kDontFadeTinted}},
+    {694, {.type = Decoration, .z = -7, .channel = 1, .flags = kDontFade | kDontFadeTinted}},
+    {695, {.type = Decoration, .z = -7, .channel = 1}},
+    {696, {.type = Decoration, .z = -7, .channel = 1}},
+    {697, {.type = Decoration, .z = -7, .channel = 1}},
+    {698, {.type = Decoration, .z = -7, .channel = 1}},
+    {699, {.type = Decoration, .z = -7, .channel = 1}},
+    {700, {.type = Decoration, .z = -7, .channel = 1}},
+    {701, {.type = Decoration, .z = -7, .channel = 1}},
+    {702, {.type = Decoration, .z = -7, .channel = 1}},
+    {703, {.type = Decoration, .z = -7, .flags = kTintObject, .colorPart = kColorFrame}},
+    {704, {.type = Decoration, .z = -7, .flags = kTintObject, .colorPart = kColorFrame}},
+    {705, {.type = Decoration, .z = -7, .flags = kTintObject, .colorPart = kColorFrame}},
+    {706, {.type = Decoration, .z = -7, .flags = kTintObject, .colorPart = kColorFrame}},
+    {707, {.type = Decoration, .z = -7, .flags = kTintObject, .colorPart = kColorFrame}},
+    {708, {.type = Decoration, .z = -7, .flags = kTintObject, .colorPart = kColorFrame}},
+    {709, {.type = Slope, .flags = kHasGlow}},
+    {710, {.type = Slope, .flags = kHasGlow}},
+    {711, {.type = Slope, .flags = kHasGlow}},
+    {712, {.type = Slope, .flags = kHasGlow}},
+    {713, {.type = Decoration, .z = -7, .flags = kTintObject}},
+    {714, {.type = Decoration, .z = -7, .flags = kTintObject}},
+    {715, {.type = Decoration, .z = -7, .flags = kTintObject}},
+    {716, {.type = Decoration, .z = -7, .flags = kTintObject}},
+    {717, {.channel = channel::None, .flags = kAddToBatch2}},  // retired colour trigger
+    {718, {.channel = channel::None, .flags = kAddToBatch2}},  // retired colour trigger
+    {719, {.type = Decoration, .z = 9, .layer = kMid, .channel = 1}},
+    {720, {.type = Hazard, .z = 1, .mods = kPitMods}},
+    {721, {.type = Decoration, .z = 9, .layer = kMid, .channel = 1}},
+    {722, {.type = Decoration, .z = -7, .flags = kTintObject}},
+    {723, {.type = Decoration, .z = -7, .flags = kTintObject}},
+    {724, {.type = Decoration, .z = -7, .flags = kTintObject}},
+    {725, {.type = Decoration, .z = -6, .channel = 1}},
+    {726, {.type = Slope, .flags = kHasGlow}},
+    {727, {.type = Slope, .flags = kHasGlow}},
+    {728, {.type = Slope, .flags = kHasGlow}},
+    {729, {.type = Slope, .flags = kHasGlow}},
+    {730, {.type = Decoration, .z = -7, .flags = kTintObject}},
+    {731, {.type = Decoration, .z = -7, .flags = kTintObject}},
+    {732, {.type = Decoration, .z = -7, .flags = kTintObject}},
+    {733, {.type = Decoration, .z = -7, .flags = kTintObject}},
+    {734, {.type = Decoration, .z = -7, .flags = kTintObject}},
+    {735, {.type = Decoration, .z = -7, .flags = kTintObject}},
+    {736, {.type = Decoration, .z = -7, .flags = kTintObject}},
+    {737, {.type = Decoration, .z = -7, .flags = kTintObject}},
+    {738, {.type = Decoration, .z = -7}},
+    {739, {.type = Decoration, .z = -7, .flags = kTintObject, .box = kBox30}},
+    {740, saw(kInvisibleMode | kHasGlow, fixedRadius(32.3f), kSawSpin)},
+    {741, saw(kInvisibleMode | kHasGlow, widthRadius(0.36f), kFastSawSpin)},
+    {742, saw(kInvisibleMode | kHasGlow, widthRadius(0.3f), kFastSawSpin)},
+    {743, {.channel = channel::None, .flags = kAddToBatch2}},  // retired colour trigger
+    {744, trigger(kSpawnableTrigger | kColorTrigger)},
+    {745, portal(RobotPortal, kRobotFx)},
+    {747, {.type = TeleportPortal, .z = 10, .channel = channel::None, .flags = kAddToBatch2, .box = {BoxRule::FrameHeight, {25, 0}, {12, 0}}, .particle = &kTeleportEntryFx}},
+    {749, portal(Decoration, kTeleportExitFx)},
+    {752, {.type = Decoration, .z = -7, .flags = kTintObject, .colorPart = kColorFrame}},
+    {753, {.type = Decoration, .z = -7, .flags = kTintObject, .colorPart = kColorFrame}},
+    {754, {.type = Decoration, .z = -7, .flags = kTintObject, .colorPart = kColorFrame}},
+    {755, {.type = Decoration, .z = -7, .flags = kTintObject}},
+    {756, {.type = Decoration, .z = -7, .flags = kTintObject, .colorPart = kColorFrame}},
+    {757, {.type = Decoration, .z = -7, .flags = kTintObject, .colorPart = kColorFrame}},
+    {758, {.type = Decoration, .z = -7, .flags = kTintObject}},
+    {759, {.type = Decoration, .z = -7, .flags = kTintObject, .colorPart = kColorFrame}},
+    {762, {.type = Decoration, .z = -7, .flags = kTintObject, .colorPart = kColorFrame}},
+    {763, {.type = Decoration, .z = -7, .flags = kTintObject, .colorPart = kColorFrame}},
+    {764, {.type = Decoration, .z = -7, .flags = kTintObject, .colorPart = kColorFrame}},
+    {765, {.type = Decoration, .z = -7, .flags = kTintObject, .colorPart = kColorFrame}},
+    {766, {.type = Decoration, .z = -7, .flags = kTintObject}},
+    {767, {.type = Decoration, .z = 9, .layer = kMid, .channel = channel::LightBackground}},
+    {768, {.type = Hazard, .z = 1, .mods = kPitMods}},
+    {769, {.type = Decoration, .z = -7, .flags = kTintObject, .colorPart = kColorFrame}},
+    {770, {.type = Decoration, .z = -7, .flags = kTintObject, .colorPart = kColorFrame}},
+    {771, {.type = Decoration, .z = -7, .flags = kTintObject, .colorPart = kColorFrame}},
+    {772, {.type = Decoration, .z = -7, .flags = kTintObject, .colorPart = kColorFrame}},
+    {773, {.type = Decoration, .z = -7, .flags = kTintObject, .colorPart = kColorFrame}},
+    {774, {.type = Decoration, .z = -7, .flags = kTintObject, .colorPart = kColorFrame}},
+    {775, {.type = Decoration, .z = -7, .flags = kTintObject}},
+    {807, {.type = Decoration, .z = -7}},
+    {808, {.type = Decoration, .z = -7}},
+    {809, {.type = Decoration, .z = -7}},
+    {810, {.type = Decoration, .z = -7}},
+    {811, {.type = Decoration, .z = -7}},
+    {812, {.type = Decoration, .z = -7}},
+    {813, {.type = Decoration, .z = -7}},
+    {814, {.type = Decoration, .z = -7}},
+    {815, {.type = Decoration, .z = -7}},
+    {816, {.type = Decoration, .z = -7}},
+    {817, {.type = Decoration, .z = -7}},
+    {818, {.type = Decoration, .z = -7}},
+    {819, {.type = Decoration, .z = -7}},
+    {820, {.type = Decoration, .z = -7}},
+    {821, {.type = Decoration, .z = -7}},
+    {822, {.type = Decoration, .z = -7}},
+    {823, {.type = Decoration, .z = -7}},
+    {824, {.type = Decoration, .z = -7}},
+    {825, {.type = Decoration, .z = -7}},
+    {826, {.type = Decoration, .z = -7}},
+    {827, {.type = Decoration, .z = -7}},
+    {828, {.type = Decoration, .z = -7}},
+    {829, {.type = Decoration, .z = -7}},
+    {830, {.type = Decoration, .z = -7}},
+    {831, {.type = Decoration, .z = -7}},
+    {832, {.type = Decoration, .z = -7}},
+    {833, {.type = Decoration, .z = -7}},
+    {841, {.type = Decoration, .z = -7, .flags = kColorOnTop, .colorPart = kColorFrame}},
+    {842, {.type = Decoration, .z = -7, .flags = kColorOnTop}},
+    {843, {.type = Decoration, .z = -7, .flags = kColorOnTop, .colorPart = kColorFrame}},
+    {844, {.type = Decoration, .z = -7, .flags = kColorOnTop}},
+    {845, {.type = Decoration, .z = -7, .flags = kColorOnTop, .colorPart = kColorFrame}},
+    {846, {.type = Decoration, .z = -7, .flags = kColorOnTop, .colorPart = kColorFrame}},
+    {847, {.type = Decoration, .z = -7, .flags = kColorOnTop, .colorPart = kColorFrame}},
+    {848, {.type = Decoration, .z = -7, .flags = kColorOnTop, .colorPart = kColorFrame}},
+    {850, {.type = Decoration, .z = -7, .flags = kColorOnTop, .colorPart = colorFrame(channel::Lighter)}},
+    {853, {.type = Decoration, .z = -7, .flags = kColorOnTop, .colorPart = colorFrame(channel::Lighter)}},
+    {854, {.type = Decoration, .z = -7, .flags = kColorOnTop, .colorPart = colorFrame(channel::Lighter)}},
+    {855, {.type = Decoration, .z = -7, .flags = kColorOnTop, .colorPart = colorFrame(channel::Lighter)}},
+    {856, {.type = Decoration, .z = -7, .flags = kColorOnTop, .colorPart = colorFrame(channel::Lighter)}},
+    {857, {.type = Decoration, .z = -7, .flags = kColorOnTop, .colorPart = colorFrame(channel::Lighter)}},
+    {859, {.type = Decoration, .z = -7, .flags = kColorOnTop, .colorPart = colorFrame(channel::Lighter)}},
+    {861, {.type = Decoration, .z = -7, .flags = kColorOnTop}},
+    {862, {.type = Decoration, .z = -7, .flags = kColorOnTop}},
+    {863, {.type = Decoration, .z = -7, .flags = kColorOnTop}},
+    {867, {.type = Decoration, .z = -7, .flags = kColorOnTop, .colorPart = kColorFrame}},
+    {868, {.type = Decoration, .z = -7, .flags = kColorOnTop, .colorPart = kColorFrame}},
+    {869, {.type = Decoration, .z = -7, .flags = kColorOnTop, .colorPart = kColorFrame}},
+    {870, {.type = Decoration, .z = -7, .flags = kColorOnTop, .colorPart = kColorFrame}},
+    {871, {.type = Decoration, .z = -7, .flags = kColorOnTop, .colorPart = kColorFrame}},
+    {872, {.type = Decoration, .z = -7, .flags = kColorOnTop, .colorPart = kColorFrame}},
+    {873, {.type = Decoration, .z = -7, .flags = kColorOnTop, .colorPart = kColorFrame}},
+    {874, {.type = Decoration, .z = -7, .flags = kColorOnTop, .colorPart = kColorFrame}},
+    {877, {.type = Decoration, .z = -7, .flags = kColorOnTop, .colorPart = kColorFrame}},
+    {878, {.type = Decoration, .z = -7, .flags = kColorOnTop, .colorPart = kColorFrame}},
+    {880, {.type = Decoration, .z = -7, .flags = kColorOnTop, .colorPart = kColorFrame}},
+    {881, {.type = Decoration, .z = -7, .flags = kColorOnTop, .colorPart = kColorFrame}},
+    {882, {.type = Decoration, .z = -7, .flags = kColorOnTop, .colorPart = kColorFrame}},
+    {883, {.type = Decoration, .z = -7, .flags = kColorOnTop, .colorPart = kColorFrame}},
+    {884, {.type = Decoration, .z = -7, .flags = kColorOnTop, .colorPart = kColorFrame}},
+    {885, {.type = Decoration, .z = -7, .flags = kColorOnTop, .colorPart = kColorFrame}},
+    {886, {.type = Slope}},
+    {887, {.type = Slope}},
+    {888, {.type = Decoration, .z = -7, .flags = kColorOnTop, .colorPart = kColorFrame}},
+    {889, {.type = Decoration, .z = -7, .flags = kColorOnTop, .colorPart = kColorFrame}},
+    {890, {.type = Decoration, .z = -7, .flags = kColorOnTop}},
+    {891, {.type = Decoration, .z = -7, .flags = kColorOnTop, .colorPart = kColorFrame}},
+    {893, {.type = Decoration, .z = -7, .flags = kColorOnTop, .colorPart = kColorFrame}},
+    {894, {.type = Decoration, .z = -7, .flags = kColorOnTop, .colorPart = kColorFrame}},
+    {895, {.type = Decoration, .z = -7, .flags = kColorOnTop}},
+    {896, {.type = Decoration, .z = -7, .flags = kColorOnTop}},
+    {899, trigger(kSpawnableTrigger | kColorTrigger | kTriggerLabel)},
+    {900, trigger(kSpawnableTrigger | kColorTrigger)},
+    {901, trigger(kSpawnableTrigger | kTriggerLabel)},
+    {902, {.flags = kPerspective}},
+    {903, {.type = Decoration, .z = -7, .flags = kTintObject, .colorPart = kColorFrame}},
+    {904, {.type = Decoration, .z = -7, .flags = kTintObject, .colorPart = kColorFrame}},
+    {905, {.type = Decoration, .z = -7, .flags = kTintObject}},
+    {906, {.type = Decoration, .z = 1, .layer = kMid, .channel = channel::LightBackground}},
+    {907, {.type = Decoration, .z = -5, .layer = kMid, .channel = 1}},
+    {908, {.type = Decoration, .z = -5, .layer = kMid, .channel = 1}},
+    {909, {.type = Decoration, .z = -5, .layer = kMid, .channel = 1}},
+    {910, {.type = Decoration, .z = -5, .layer = kMid, .channel = 1}},
+    {911, {.type = Decoration, .z = -7, .flags = kTintObject}},
+    {914, {.type = Decoration, .z = 1, .channel = 1, .flags = kSpecialObject}},
+    {915, trigger(kSpawnableTrigger | kColorTrigger)},
+    {916, {.type = Decoration, .z = -5, .layer = kMid, .channel = 1}},
+    {917, {.type = Decoration, .z = -5, .layer = kMid, .channel = 1}},
+    {918, {.type = Hazard, .channel = channel::Black, .flags = kColorAsChild | kSpecialObject}},
+    {919, {.type = Hazard, .channel = channel::Black, .flags = kSpecialObject}},
+    {920, {.type = Decoration, .channel = channel::White, .flags = kSpecialObject | kRandomFire}},
+    {921, {.type = Decoration, .channel = channel::White, .flags = kSpecialObject | kRandomFire}},
+    {923, {.type = Decoration, .channel = channel::White, .flags = kSpecialObject | kRandomFire}},
+    {924, {.type = Decoration, .channel = channel::White, .flags = kSpecialObject | kRandomFire}},
+    {925, {.type = Decoration, .layer = kBot, .channel = channel::White, .flags = kCustomContentSize, .box = {BoxRule::Fixed, {70, 70}, {-35, 35}}}},
+    {926, {.type = Decoration, .layer = kBot, .channel = channel::White, .flags = kCustomContentSize, .box = {BoxRule::Fixed, {130, 130}, {-65, 65}}}},
+    {927, {.type = Decoration, .z = -7, .channel = channel::White}},
+    {928, {.type = Decoration, .z = -7, .channel = channel::White}},
+    {929, {.type = Decoration, .z = -7, .channel = channel::White}},
+    {930, {.type = Decoration, .z = -7, .channel = channel::White}},
+    {931, {.type = Decoration, .z = -7, .channel = channel::White}},
+    {932, {.type = Decoration, .z = -7, .channel = channel::White}},
+    {933, {.type = Decoration, .z = -7, .channel = channel::White}},
+    {934, {.type = Decoration, .z = -7, .channel = channel::White}},
+    {935, {.type = Decoration, .z = -7, .channel = channel::White}},
+    {936, {.type = Decoration, .z = -5, .layer = kMid, .channel = channel::White}},
+    {937, {.type = Decoration, .z = -5, .layer = kMid, .channel = channel::White}},
+    {938, {.type = Decoration, .z = -5, .layer = kMid, .channel = channel::White}},
+    {939, {.type = Decoration, .z = -5, .layer = kMid, .channel = 1, .colorPart = kColorFrame}},
+    {940, {.type = Decoration, .z = -5, .layer = kMid, .channel = 1}},
+    {941, {.type = Decoration, .z = -5, .layer = kMid, .channel = 1}},
+    {942, {.type = Decoration, .z = -5, .layer = kMid, .channel = 1}},
+    {943, {.flags = kPerspective}},
+    {944, {.flags = kPerspective}},
+    {945, {.flags = kPerspective}},
+    {946, {.flags = kPerspective}},
+    {947, {.flags = kPerspective}},
+    {948, {.flags = kPerspective}},
+    {949, {.flags = kPerspective}},
+    {950, {.flags = kPerspective}},
+    {951, {.flags = kPerspective}},
+    {952, {.type = Decoration, .z = -7, .flags = kTintObject, .colorPart = kColorFrame}},
+    {953, {.type = Decoration, .z = -7, .flags = kTintObject, .colorPart = kColorFrame}},
+    {954, {.type = Decoration, .z = -7, .flags = kTintObject, .colorPart = kColorFrame}},
+    {955, {.type = Decoration, .z = -7, .flags = kTintObject}},
+    {956, {.type = Decoration, .z = -7, .flags = kTintObject, .colorPart = kColorFrame}},
+    {957, {.type = Decoration, .z = -7, .flags = kTintObject, .colorPart = kColorFrame}},
+    {958, {.type = Decoration, .z = -7, .flags = kTintObject}},
+    {959, {.type = Decoration, .z = -7, .flags = kTintObject, .colorPart = kColorFrame}},
+    {960, {.type = Decoration, .z = -7, .flags = kTintObject, .colorPart = kColorFrame}},
+    {961, {.type = Decoration, .z = -7, .flags = kTintObject, .colorPart = kColorFrame}},
+    {964, {.type = Decoration, .z = -7, .flags = kTintObject, .colorPart = kColorFrame}},
+    {965, {.type = Decoration, .z = -7, .flags = kTintObject, .colorPart = kColorFrame}},
+    {966, {.type = Decoration, .z = -7, .flags = kTintObject}},
+    {967, {.type = Decoration, .z = -7, .flags = kTintObject, .colorPart = kColorFrame}},
+    {968, {.type = Decoration, .z = -7, .flags = kTintObject, .colorPart = kColorFrame}},
+    {969, {.type = Decoration, .z = -7, .flags = kTintObject, .colorPart = kColorFrame}},
+    {970, {.type = Decoration, .z = -7, .flags = kTintObject, .colorPart = kColorFrame}},
+    {971, {.type = Decoration, .z = -7, .flags = kTintObject, .colorPart = kColorFrame}},
+    {972, {.type = Decoration, .z = -7, .flags = kTintObject, .colorPart = kColorFrame}},
+    {973, {.type = Decoration, .z = -7, .flags = kTintObject}},
+    {974, {.type = Decoration, .z = -7, .flags = kTintObject, .colorPart = kColorFrame}},
+    {975, {.type = Decoration, .z = -7, .flags = kTintObject, .colorPart = kColorFrame}},
+    {976, {.type = Decoration, .z = -7, .flags = kTintObject}},
+    {977, {.type = Decoration, .z = -7, .flags = kTintObject}},
+    {980, {.flags = kPerspective, .colorPart = kOwnFrameHidden}},
+    {981, {.flags = kPerspective, .colorPart = kOwnFrameHidden}},
+    {982, {.flags = kPerspective, .colorPart = kOwnFrameHidden}},
+    {983, {.flags = kPerspective, .colorPart = kOwnFrameHidden}},
+    {984, {.flags = kPerspective, .colorPart = kOwnFrameHidden}},
+    {985, {.flags = kPerspective, .colorPart = kOwnFrameHidden}},
+    {986, {.flags = kPerspective, .colorPart = kOwnFrameHidden}},
+    {987, {.flags = kPerspective, .colorPart = kOwnFrameHidden}},
+    {988, {.flags = kPerspective, .colorPart = kOwnFrameHidden}},
+    {989, {.type = Hazard, .z = 1, .mods = kPitMods}},
+    {990, {.type = Decoration, .z = 9, .layer = kMid, .channel = 1}},
+    {991, {.type = Hazard, .z = 1, .mods = kPitMods}},
+    {992, {.type = Decoration, .z = 9, .layer = kMid, .channel = 1}},
+    {997, {.type = Decoration, .z = 9, .layer = kMid, .channel = channel::Player1, .spin = kDecorSpin}},
+    {998, {.type = Decoration, .z = 9, .layer = kMid, .channel = channel::Player1, .spin = kDecorSpin}},
+    {999, {.type = Decoration, .z = 9, .layer = kMid, .channel = channel::Player1, .spin = kDecorSpin}},
+    {1000, {.type = Decoration, .z = 9, .layer = kMid, .channel = channel::Player1, .spin = kDecorSpin}},
+    {1001, {.type = Decoration, .z = 9, .layer = kMid, .channel = channel::Player1, .colorPart = colorFrame(channel::Player2)}},
+    {1002, {.type = Decoration, .z = 9, .layer = kMid, .channel = channel::Player1, .colorPart = colorFrame(channel::Player2)}},
+    {1003, {.type = Decoration, .z = 9, .layer = kMid, .channel = channel::Player1, .colorPart = colorFrame(channel::Player2)}},
+    {1004, {.type = Decoration, .z = 9, .layer = kMid, .channel = channel::Player1, .colorPart = colorFrame(channel::Player2)}},
+    {1005, {.type = Decoration, .z = 9, .layer = kMid, .channel = channel::Player1, .colorPart = colorFrame(channel::Player2)}},
+    {1006, trigger(kSpawnableTrigger | kTriggerLabel)},
+    {1007, trigger(kSpawnableTrigger | kTriggerLabel)},
+    {1009, {.type = Decoration, .z = 9, .layer = kBot, .channel = 1}},
+    {1010, {.type = Decoration, .z = 9, .layer = kBot, .channel = 1}},
+    {1011, {.type = Decoration, .z = 9, .layer = kBot, .channel = 1}},
+    {1012, {.type = Decoration, .z = 9, .layer = kBot, .channel = 1}},
+    {1013, {.type = Decoration, .z = 9, .layer = kBot, .channel = 1}},
+    {1014, {.type = Decoration, .z = -7, .channel = channel::White}},
+    {1015, {.type = Decoration, .z = -7, .channel = channel::White}},
+    {1016, {.type = Decoration, .z = -7, .channel = channel::White}},
+    {1017, {.type = Decoration, .z = -7, .channel = channel::White}},
+    {1018, {.type = Decoration, .z = -7, .channel = channel::White}},
+    {1019, {.type = Decoration, .z = 9, .layer = kMid, .channel = channel::Player1, .flags = kCustomContentSize, .box = kTwiceHeight, .spin = kFlashRingSpin}},
+    {1020, {.type = Decoration, .z = 9, .layer = kMid, .channel = channel::Player1, .flags = kCustomContentSize, .box = kTwiceHeight, .spin = kFlashRingSpin}},
+    {1021, {.type = Decoration, .z = 9, .layer = kMid, .channel = channel::Player1, .flags = kCustomContentSize, .box = kTwiceHeight, .spin = kFlashRingSpin}},
+    {1022, ring(GravityJumpRing, kGravityJumpRingFx, {.base = 270})},
+    {1024, {.flags = kPerspective}},
+    {1025, {.flags = kPerspective}},
+    {1026, {.flags = kPerspective}},
+    {1027, {.flags = kPerspective}},
+    {1028, {.flags = kPerspective}},
+    {1029, {.flags = kPerspective}},
+    {1030, {.flags = kPerspective}},
+    {1031, {.flags = kPerspective}},
+    {1032, {.flags = kPerspective}},
+    {1033, {.type = Decoration, .z = -7, .flags = kTintObject, .colorPart = kColorFrame}},
+    {1034, {.type = Decoration, .z = -7, .flags = kTintObject, .colorPart = kColorFrame}},
+    {1035, {.type = Decoration, .z = -7, .flags = kTintObject, .colorPart = kColorFrame}},
+    {1036, {.type = Decoration, .z = -7, .flags = kTintObject, .colorPart = kColorFrame}},
+    {1037, {.type = Decoration, .z = -7, .flags = kTintObject, .colorPart = kColorFrame}},
+    {1038, {.type = Decoration, .z = -7, .flags = kTintObject, .colorPart = kColorFrame}},
+    {1039, {.type = Decoration, .z = -7, .flags = kTintObject, .colorPart = kColorFrame}},
+    {1040, {.type = Decoration, .z = -7, .flags = kTintObject, .colorPart = kColorFrame}},
+    {1041, {.type = Decoration, .z = -7, .flags = kTintObject}},
+    {1042, {.type = Decoration, .z = -7, .flags = kTintObject}},
+    {1043, {.type = Decoration, .z = -7, .flags = kTintObject}},
+    {1044, {.type = Decoration, .z = -7, .flags = kTintObject}},
+    {1045, {.type = Decoration, .z = -7, .flags = kTintObject}},
+    {1046, {.type = Decoration, .z = -7, .flags = kTintObject}},
+    {1047, {.type = Decoration, .z = -7, .flags = kTintObject}},
+    {1048, {.type = Decoration, .z = -7, .flags = kTintObject}},
+    {1049, trigger(kCustomContentSize | kSpawnableTrigger | kTriggerLabel)},
+    {1050, {.type = Decoration, .z = 9, .layer = kMid, .channel = channel::LightBackground}},
+    {1051, {.type = Decoration, .z = 9, .layer = kMid, .channel = channel::LightBackground}},
+    {1052, {.type = Decoration, .z = 9, .layer = kMid, .channel = channel::LightBackground}},
+    {1053, {.type = Decoration, .z = 9, .layer = kMid, .channel = 1, .colorPart = colorFrame(channel::Black)}},
+    {1054, {.type = Decoration, .z = 9, .layer = kMid, .channel = 1, .colorPart = colorFrame(channel::Black)}},
+    {1055, {.type = Decoration, .z = 9, .layer = kMid, .channel = channel::LightBackground, .flags = kAudioPulse, .spin = kFastDecorSpin}},
+    {1056, {.type = Decoration, .z = 9, .layer = kMid, .channel = channel::LightBackground, .flags = kAudioPulse, .spin = kFastDecorSpin}},
+    {1057, {.type = Decoration, .z = 9, .layer = kMid, .channel = channel::LightBackground, .flags = kAudioPulse, .spin = kFastDecorSpin}},
+    {1058, {.type = Decoration, .z = 9, .layer = kMid, .channel = channel::LightBackground, .spin = kFastDecorSpin}},
+    {1059, {.type = Decoration, .z = 9, .layer = kMid, .channel = channel::LightBackground, .spin = kFastDecorSpin}},
+    {1060, {.type = Decoration, .z = 9, .layer = kMid, .channel = channel::LightBackground, .spin = kFastDecorSpin}},
+    {1061, {.type = Decoration, .z = 9, .layer = kMid, .channel = channel::LightBackground, .spin = kFastDecorSpin}},
+    {1062, {.type = Decoration, .z = -7, .flags = kColorOnTop, .colorPart = kColorFrame}},
+    {1063, {.flags = kPerspective}},
+    {1064, {.flags = kPerspective}},
+    {1065, {.flags = kPerspective}},
+    {1066, {.flags = kPerspective}},
+    {1067, {.flags = kPerspective}},
+    {1068, {.flags = kPerspective}},
+    {1069, {.flags = kPerspective}},
+    {1070, {.flags = kPerspective}},
+    {1071, {.flags = kPerspective}},
+    {1075, {.type = Decoration, .z = -7, .flags = kTintObject, .box = kBox30}},
+    {1076, {.type = Decoration, .z = -7, .flags = kTintObject, .box = kBox30}},
+    {1077, {.type = Decoration, .z = -7, .flags = kTintObject, .box = kBox30}},
+    {1078, {.type = Decoration, .z = -7}},
+    {1079, {.type = Decoration, .z = -7}},
+    {1080, {.type = Decoration, .z = -7}},
+    {1081, {.type = Decoration, .z = -7}},
+    {1082, {.type = Decoration, .z = -7}},
+    {1083, {.type = Decoration, .z = -7}},
+    {1084, {.type = Decoration, .z = -7}},
+    {1085, {.type = Decoration, .z = -7}},
+    {1086, {.type = Decoration, .z = -7}},
+    {1087, {.type = Decoration, .z = -7}},
+    {1088, {.type = Decoration, .z = -7}},
+    {1089, {.type = Decoration, .z = -7}},
+    {1090, {.type = Decoration, .z = -7}},
+    {1091, {.type = Decoration, .z = -7}},
+    {1092, {.type = Decoration, .z = -7}},
+    {1093, {.type = Decoration, .z = -7}},
+    {1094, {.type = Decoration, .z = -7}},
+    {1095, {.type = Decoration, .z = -7}},
+    {1096, {.type = Decoration, .z = -7}},
+    {1097, {.type = Decoration, .z = -7}},
+    {1098, {.type = Decoration, .z = -7}},
+    {1099, {.type = Decoration, .z = -8, .channel = channel::LightBackground}},
+    {1100, {.type = Decoration, .z = -8, .channel = channel::LightBackground}},
+    {1101, {.type = Decoration, .z = -8, .channel = channel::LightBackground}},
+    {1102, {.type = Decoration, .z = -8, .channel = channel::LightBackground}},
+    {1103, {.type = Decoration, .z = -8, .channel = channel::LightBackground}},
+    {1104, {.type = Decoration, .z = -8, .channel = channel::LightBackground}},
+    {1105, {.type = Decoration, .z = -8, .channel = channel::LightBackground}},
+    {1106, {.type = Decoration, .z = -8, .channel = channel::LightBackground}},
+    {1107, {.type = Decoration, .z = -8, .channel = channel::LightBackground}},
+    {1108, {.type = Decoration, .z = -8, .channel = channel::LightBackground}},
+    {1109, {.type = Decoration, .z = -8, .channel = channel::LightBackground}},
+    {1110, {.type = Decoration, .z = -8, .channel = channel::LightBackground}},
+    {1111, {.type = Decoration, .z = -8, .channel = channel::LightBackground}},
+    {1112, {.type = Decoration, .z = -8, .channel = channel::LightBackground}},
+    {1113, {.type = Decoration, .z = -8, .channel = channel::LightBackground}},
+    {1114, {.type = Decoration, .z = -8, .channel = channel::LightBackground}},
+    {1115, {.type = Decoration, .z = -8, .channel = channel::LightBackground}},
+    {1116, {.type = Decoration, .z = -8, .channel = channel::LightBackground}},
+    {1117, {.type = Decoration, .z = -8, .channel = channel::LightBackground}},
+    {1118, {.type = Decoration, .z = -8, .channel = channel::LightBackground}},
+    {1120, topColor(kBox30)},
+    {1122, topColor(kBox30)},
+    {1123, topColor(kBox30)},
+    {1124, topColor(kBox30)},
+    {1125, topColor(kBox30)},
+    {1126, topColor(kBox30)},
+    {1127, topColor(kBox30)},
+    {1132, topColor(kBox30)},
+    {1133, topColor(kBox30)},
+    {1134, topColor(kBox30)},
+    {1135, topColor(kBox30)},
+    {1136, topColor(kBox30)},
+    {1137, topColor(kBox30)},
+    {1138, topColor(kBox15)},
+    {1139, topColor(kBox15)},
+    {1140, {.type = Decoration, .z = -7, .flags = kTintObject}},
+    {1141, {.type = Decoration, .z = -7, .flags = kTintObject}},
+    {1142, {.type = Decoration, .z = -7, .flags = kTintObject}},
+    {1143, {.type = Decoration, .z = -7, .flags = kTintObject}},
+    {1144, {.type = Decoration, .z = -7, .flags = kTintObject}},
+    {1145, {.type = Decoration, .z = -7, .flags = kTintObject}},
+    {1146, {.type = Decoration, .z = -7, .flags = kTintObject}},
+    {1147, {.type = Decoration, .z = -7, .flags = kTintObject}},
+    {1148, {.type = Decoration, .z = -7, .flags = kTintObject}},
+    {1149, {.type = Decoration, .z = -7, .flags = kTintObject}},
+    {1150, {.type = Decoration, .z = -7, .flags = kTintObject}},
+    {1151, {.type = Decoration, .z = -7, .flags = kTintObject}},
+    {1152, {.type = Decoration, .z = -7, .flags = kTintObject}},
+    {1153, {.type = Decoration, .z = -7, .flags = kTintObject}},
+    {1154, {.flags = kHasGlow}},
+    {1155, {.flags = kHasGlow}},
+    {1156, {.flags = kHasGlow}},
+    {1157, {.flags = kHasGlow, .box = kBox15}},
+    {1158, {.type = Decoration, .flags = kHasGlow}},
+    {1159, {.type = Decoration, .z = -7, .flags = kColorOnTop, .colorPart = kColorFrame}},
+    {1160, {.type = Decoration, .z = -7, .flags = kColorOnTop, .colorPart = kColorFrame}},
+    {1161, {.type = Decoration, .z = -7, .flags = kColorOnTop, .colorPart = kColorFrame}},
+    {1162, {.type = Decoration, .z = -7, .flags = kTintObject}},
+    {1163, {.type = Decoration, .z = -7, .flags = kTintObject}},
+    {1164, {.type = Decoration, .z = -7, .flags = kTintObject}},
+    {1165, {.type = Decoration, .z = -7, .flags = kTintObject}},
+    {1166, {.type = Decoration, .z = -7, .flags = kTintObject}},
+    {1167, {.type = Decoration, .z = -7, .flags = kTintObject}},
+    {1168, {.type = Decoration, .z = -7, .flags = kTintObject}},
+    {1169, {.type = Decoration, .z = -7, .flags = kTintObject}},
+    {1170, {.type = Decoration, .z = -7, .flags = kTintObject}},
+    {1171, {.type = Decoration, .z = -7, .flags = kTintObject}},
+    {1172, {.type = Decoration, .z = -7, .flags = kTintObject}},
+    {1173, {.type = Decoration, .z = -7, .flags = kTintObject}},
+    {1174, {.type = Decoration, .z = -7, .flags = kTintObject}},
+    {1175, {.type = Decoration, .z = -7, .flags = kTintObject}},
+    {1176, {.type = Decoration, .z = -7, .flags = kTintObject}},
+    {1177, {.type = Decoration, .z = -7, .flags = kTintObject}},
+    {1178, {.type = Decoration, .z = -7, .flags = kTintObject}},
+    {1179, {.type = Decoration, .z = -7, .flags = kTintObject}},
+    {1180, {.type = Decoration, .z = -7, .flags = kTintObject}},
+    {1181, {.type = Decoration, .z = -7, .flags = kTintObject}},
+    {1182, {.type = Decoration, .z = -7, .flags = kTintObject}},
+    {1183, {.type = Decoration, .z = -7, .flags = kTintObject}},
+    {1184, {.type = Decoration, .z = -7, .flags = kTintObject}},
+    {1185, {.type = Decoration, .z = -7, .flags = kTintObject}},
+    {1186, {.type = Decoration, .z = -7, .flags = kTintObject}},
+    {1187, {.type = Decoration, .z = -7, .flags = kTintObject}},
+    {1188, {.type = Decoration, .z = -7, .flags = kTintObject}},
+    {1189, {.type = Decoration, .z = -7, .flags = kTintObject}},
+    {1190, {.type = Decoration, .z = -7, .flags = kTintObject}},
+    {1191, {.type = Decoration, .z = 10}},
+    {1192, {.type = Decoration, .z = 10}},
+    {1193, {.type = Decoration, .z = 10}},
+    {1194, {.type = Decoration, .z = 10}},
+    {1195, {.type = Decoration, .z = 10}},
+    {1196, {.type = Decoration, .z = 10}},
+    {1197, {.type = Decoration, .z = 10}},
+    {1198, {.type = Decoration, .z = 10}},
+    {1199, {.type = Decoration, .z = 10}},
+    {1200, {.type = Decoration, .z = 10}},
+    {1201, {.type = Decoration, .z = 10}},
+    {1202, {.z = 3, .flags = kHasGlow}},
+    {1203, {.z = 3, .flags = kHasGlow, .box = kBox30}},
+    {1204, {.z = 3, .flags = kHasGlow, .box = kBox30}},
+    {1205, {.type = Decoration, .z = 3, .flags = kHasGlow}},
+    {1206, {.type = Decoration, .z = 3, .flags = kHasGlow}},
+    {1207, {.type = Decoration, .z = 3, .flags = kHasGlow}},
+    {1208, {.z = 3, .flags = kHasGlow, .box = kBox15}},
+    {1209, {.z = 3, .flags = kHasGlow, .box = kBox30}},
+    {1210, {.z = 3, .flags = kHasGlow, .box = kBox30}},
+    {1220, {.z = 3, .flags = kHasGlow}},
+    {1221, {.z = 3, .flags = kHasGlow, .box = kBox30}},
+    {1222, {.z = 3, .flags = kHasGlow, .box = kBox30}},
+    {1223, {.type = Decoration, .z = 3, .flags = kHasGlow}},
+    {1224, {.type = Decoration, .z = 3, .flags = kHasGlow}},
+    {1225, {.type = Decoration, .z = 3, .flags = kHasGlow}},
+    {1226, {.z = 3, .flags = kHasGlow, .box = kBox30}},
+    {1228, {.type = Decoration, .z = 9, .layer = kMid, .channel = channel::LightBackground}},
+    {1229, {.type = Decoration, .z = -7, .channel = channel::White}},
+    {1230, {.type = Decoration, .z = -7, .channel = channel::White}},
+    {1231, {.type = Decoration, .z = -7, .channel = channel::White}},
+    {1232, {.type = Decoration, .z = -7, .channel = channel::White}},
+    {1233, {.type = Decoration, .z = -7, .channel = channel::White}},
+    {1234, {.type = Decoration, .z = -7, .channel = channel::White}},
+    {1235, {.type = Decoration, .z = -7, .channel = channel::White}},
+    {1236, {.type = Decoration, .z = -7, .channel = channel::White}},
+    {1237, {.type = Decoration, .z = -7, .channel = channel::White}},
+    {1238, {.type = Decoration, .z = -7, .channel = channel::White}},
+    {1239, {.type = Decoration, .z = -7, .channel = channel::White}},
+    {1240, {.type = Decoration, .z = -7, .channel = channel::White}},
+    {1241, topColor(kBox15)},
+    {1242, topColor(kBox15)},
+    {1243, topColor(kBox15)},
+    {1244, topColor(kBox15)},
+    {1245, topColor(kBox15)},
+    {1246, topColor(kBox15)},
+    {1247, {.type = Decoration, .z = -7, .flags = kColorOnTop}},
+    {1248, {.type = Decoration, .z = -7, .flags = kColorOnTop}},
+    {1249, {.type = Decoration, .z = -7, .flags = kColorOnTop}},
+    {1250, {.type = Decoration, .z = -7, .flags = kColorOnTop}},
+    {1251, {.type = Decoration, .z = -7, .flags = kColorOnTop}},
+    {1252, {.type = Decoration, .z = -7, .flags = kColorOnTop}},
+    {1253, {.type = Decoration, .z = -7, .flags = kColorOnTop}},
+    {1254, {.type = Decoration, .z = -7, .flags = kColorOnTop}},
+    {1255, {.type = Decoration, .z = -7, .flags = kColorOnTop}},
+    {1256, {.type = Decoration, .z = -7, .flags = kColorOnTop}},
+    {1257, {.type = Decoration, .z = -7, .flags = kColorOnTop}},
+    {1258, {.type = Decoration, .z = -7, .flags = kColorOnTop}},
+    {1259, {.type = Decoration, .z = -7, .flags = kColorOnTop}},
+    {1260, {.flags = kHasGlow}},
+    {1261, {.type = Decoration, .flags = kHasGlow}},
+    {1262, {.flags = kHasGlow}},
+    {1263, {.type = Decoration, .flags = kHasGlow}},
+    {1264, {.flags = kHasGlow}},
+    {1265, {.type = Decoration, .flags = kHasGlow}},
+    {1266, {.type = Decoration, .z = -7, .flags = kColorOnTop, .colorPart = kColorFrame}},
+    {1267, {.type = Decoration, .z = -7, .flags = kColorOnTop, .colorPart = kColorFrame}},
+    {1268, trigger(kTouchTriggered | kSpawnableTrigger | kTriggerLabel)},
+    {1269, {.type = Decoration, .z = 9, .layer = kBot, .channel = 1}},
+    {1270, {.type = Decoration, .z = 9, .layer = kBot, .channel = 1}},
+    {1271, {.type = Decoration, .z = 9, .layer = kBot, .channel = 1}},
+    {1272, {.type = Decoration, .z = 9, .layer = kBot, .channel = 1}},
+    {1273, {.type = Decoration, .z = 9, .layer = kBot, .channel = 1}},
+    {1274, {.type = Decoration, .z = 9, .layer = kBot, .channel = 1}},
+    {1275, {.type = Key, .z = 9, .channel = 1, .flags = kColorOnTop | kColorAsChild, .box = {BoxRule::Fixed, {25, 20}}, .particle = &kKeyFx}},
+    {1276, {.type = Decoration, .z = 9, .channel = 1, .flags = kColorOnTop, .colorPart = colorFrame(channel::Lighter)}},
+    {1277, {.type = Decoration, .z = -7, .flags = kColorOnTop}},
+    {1278, {.type = Decoration, .z = -7, .flags = kColorOnTop}},
+    {1279, {.type = Decoration, .z = -7, .flags = kColorOnTop}},
+    {1280, {.type = Decoration, .z = -7, .flags = kColorOnTop}},
+    {1281, {.type = Decoration, .z = -7, .flags = kColorOnTop}},
+    {1282, {.type = Decoration, .z = -7, .flags = kColorOnTop}},
+    {1283, {.type = Decoration, .z = -7, .flags = kColorOnTop}},
+    {1284, {.type = Decoration, .z = -7, .flags = kColorOnTop}},
+    {1285, {.type = Decoration, .z = -7, .flags = kColorOnTop}},
+    {1286, {.type = Decoration, .z = -7, .flags = kColorOnTop}},
+    {1287, {.type = Decoration, .z = -7, .flags = kColorOnTop}},
+    {1288, {.type = Decoration, .z = -7, .flags = kColorOnTop}},
+    {1289, {.type = Decoration, .z = -7, .flags = kColorOnTop}},
+    {1290, {.type = Decoration, .z = -7, .flags = kColorOnTop}},
+    {1291, {.type = Decoration, .z = 9, .layer = kBot, .channel = 1}},
+    {1292, {.type = Decoration, .z = 9, .layer = kBot, .channel = 1}},
+    {1293, {.type = Decoration, .z = 9, .layer = kBot, .channel = 1}},
+    {1294, {.type = Decoration, .z = -7, .flags = kTintObject}},
+    {1295, {.type = Decoration, .z = -7, .flags = kTintObject}},
+    {1296, {.type = Decoration, .z = -7, .flags = kTintObject}},
+    {1297, {.type = Decoration, .z = -7, .flags = kTintObject}},
+    {1298, {.type = Decoration, .z = -7, .flags = kTintObject, .box = kBox30}},
+    {1299, {.type = Decoration, .z = -7, .flags = kTintObject}},
+    {1300, {.type = Decoration, .z = -7, .flags = kTintObject}},
+    {1301, {.type = Decoration, .z = -7, .flags = kTintObject}},
+    {1302, {.type = Decoration, .z = -7, .flags = kTintObject}},
+    {1303, {.type = Decoration, .z = -7, .flags = kTintObject}},
+    {1304, {.type = Decoration, .z = -7, .flags = kTintObject}},
+    {1305, {.type = Decoration, .z = -7, .flags = kTintObject}},
+    {1306, {.type = Decoration, .z = -7, .flags = kTintObject}},
+    {1307, {.type = Decoration, .z = -7, .flags = kTintObject}},
+    {1308, {.type = Decoration, .z = -7, .flags = kTintObject}},
+    {1309, {.type = Decoration, .z = -7, .flags = kTintObject}},
+    {1310, {.type = Decoration, .z = -7, .flags = kTintObject}},
+    {1311, {.type = Decoration, .z = -7, .flags = kTintObject}},
+    {1312, {.type = Decoration, .z = -7, .flags = kTintObject}},
+    {1313, {.type = Decoration, .z = -7, .flags = kTintObject}},
+    {1314, {.type = Decoration, .z = -7, .flags = kTintObject}},
+    {1315, {.type = Decoration, .z = -7, .flags = kTintObject}},
+    {1316, {.type = Decoration, .z = -7, .flags = kTintObject}},
+    {1317, {.type = Decoration, .z = -7, .flags = kTintObject}},
+    {1318, {.type = Decoration, .z = -7, .flags = kTintObject}},
+    {1319, {.type = Decoration, .z = -7, .flags = kTintObject}},
+    {1320, {.type = Decoration, .z = -7, .flags = kTintObject}},
+    {1322, {.type = Decoration, .z = -7, .flags = kTintObject}},
+    {1325, {.type = Decoration, .z = -7, .flags = kTintObject}},
+    {1326, {.type = Decoration, .z = -7, .flags = kTintObject}},
+    {1327, {.type = Hazard, .channel = channel::Black, .flags = kColorAsChild | kSpecialObject}},
+    {1328, {.type = Hazard, .channel = channel::Black, .flags = kColorAsChild | kSpecialObject}},
+    {1329, {.type = UserCoin, .z = 9, .channel = channel::None, .flags = kAddToBatch2}},
 };
+// clang-format on
 
-struct BoxOf {
-    int id;
-    BoxRule rule;
-    engine::Size size;
-    engine::Vec2 offset;
-};
-
-constexpr BoxOf kSingleBoxes[] = {
-    {747, BoxRule::FrameHeight, {25, 0}, {12, 0}}, {1275, BoxRule::Fixed, {25, 20}, {}},
-    {925, BoxRule::Fixed, {70, 70}, {-35, 35}},    {926, BoxRule::Fixed, {130, 130}, {-65, 65}},
-    {1019, BoxRule::TwiceHeight, {}, {}},          {1020, BoxRule::TwiceHeight, {}, {}},
-    {1021, BoxRule::TwiceHeight, {}, {}},
-};
-
-constexpr float kSpikeModX = 0.2f, kSpikeModY = 0.4f;
-constexpr float kPitModX = 0.3f, kPitModY = 0.4f;
-constexpr float kRingMod = 1.2f;
-constexpr float kBoostGlowOpacity = 0.8f;
-
-IdTraits resolve(int id) {
+constexpr IdTraits fromRow(const Traits& r) {
     IdTraits t;
-    if (inSet(kHazard, id))
-        t.type = GameObjectType::Hazard;
-    else if (inSet(kModifier, id))
-        t.type = GameObjectType::Modifier;
-    else if (inSet(kSlope, id))
-        t.type = GameObjectType::Slope;
-    else if (inSet(kDecoration, id))
-        t.type = GameObjectType::Decoration;
-    for (const TypeOfId& s : kSingleTypes)
-        if (s.id == id) t.type = s.type;
-
-    for (const SetOf& z : kObjectZ)
-        if (inSet(z.ids, id)) t.objectZ = z.value;
-    if (inSet(kLayerMid, id)) t.zLayer = zlayer::kMid;
-    if (inSet(kLayerBot, id)) t.zLayer = zlayer::kBot;
-    if (t.zLayer == zlayer::kTop && t.objectZ < 0) t.zLayer = zlayer::kBot;
-    for (const SetOf& c : kMainChannel)
-        if (inSet(c.ids, id)) t.mainChannel = c.value;
-    for (const FlagOf& f : kFlags)
-        if (inSet(f.ids, id)) t.flags |= f.flag;
-
-    if (inSet(kBox30, id)) t.box = BoxRule::Fixed, t.boxSize = {30, 30};
-    if (inSet(kBox60x30, id)) t.box = BoxRule::Fixed, t.boxSize = {60, 30};
-    if (inSet(kBox15, id)) t.box = BoxRule::Fixed, t.boxSize = {15, 15};
-    for (const BoxOf& b : kSingleBoxes)
-        if (b.id == id) t.box = b.rule, t.boxSize = b.size, t.rectOffset = b.offset;
-
-    if (inSet(kSpikeMods, id)) t.scaleModX = kSpikeModX, t.scaleModY = kSpikeModY;
-    if (inSet(kPitMods, id)) t.scaleModX = kPitModX, t.scaleModY = kPitModY;
-    if (inSet(kRingMods, id)) t.scaleModX = t.scaleModY = kRingMod;
-    for (const RadiusOf& r : kRadii)
-        if (inSet(r.ids, id)) t.radiusRule = r.rule, t.radius = r.value;
-    for (const RotationOf& r : kRotations)
-        if (inSet(r.ids, id)) t.rotation = r.rotation;
-    for (const ParticleOf& p : kParticles)
-        if (p.id == id) t.particle = &p.particle;
-
-    if (inSet(kColorFrame1, id)) t.colorSprite = ColorSpriteRule::ColorFrame, t.secondaryChannel = 1;
-    if (id >= 263 && id <= 268 && id != 266) t.colorSprite = ColorSpriteRule::LightSquare;
-    if (inSet(kColorFrame1012, id)) t.colorSprite = ColorSpriteRule::ColorFrame, t.secondaryChannel = 1012;
-    if (inSet(kColorFrame1006, id)) t.colorSprite = ColorSpriteRule::ColorFrame, t.secondaryChannel = 1006;
-    if (inSet(kColorFrame1010, id)) t.colorSprite = ColorSpriteRule::ColorFrame, t.secondaryChannel = 1010;
-    if (id >= 980 && id <= 988) t.colorSprite = ColorSpriteRule::OwnFrameHidden;
-
-    if (id >= 200 && id <= 203) t.glowOpacityMod = kBoostGlowOpacity;
+    t.type = r.type;
+    t.objectZ = r.z;
+    t.zLayer = r.layer ? r.layer : r.z < 0 ? kBot : kPlain.zLayer;
+    t.mainChannel = r.channel;
+    t.flags = r.flags;
+    t.box = r.box.rule;
+    t.boxSize = r.box.size;
+    t.rectOffset = r.box.offset;
+    t.scaleModX = r.mods.x;
+    t.scaleModY = r.mods.y;
+    t.radiusRule = r.radius.rule;
+    t.radius = r.radius.value;
+    t.colorSprite = r.colorPart.rule;
+    t.secondaryChannel = r.colorPart.channel;
+    t.glowOpacityMod = r.glow;
+    t.particle = r.particle;
+    t.rotation = r.spin;
     return t;
 }
+
+// A reader looks an id up in one place: each id has at most one row, in order.
+constexpr bool idsAscendInRange() {
+    int last = 0;
+    for (const Row& row : kRows) {
+        if (row.id <= last || row.id > kMaxObjectId) return false;
+        last = row.id;
+    }
+    return true;
+}
+static_assert(idsAscendInRange(), "the rows' ids must ascend, each once, within 1..kMaxObjectId");
+
+constexpr std::array<IdTraits, kMaxObjectId + 1> kById = [] {
+    std::array<IdTraits, kMaxObjectId + 1> all{};
+    for (const Row& row : kRows) all[row.id] = fromRow(row.traits);
+    return all;
+}();
+
+constexpr int kPlainBlockId = 1;
 
 }  // namespace
 
 const IdTraits& traitsFor(int id) {
-    static const std::vector<IdTraits> table = [] {
-        std::vector<IdTraits> all(kMaxObjectId + 1);
-        for (int i = 0; i <= kMaxObjectId; ++i) all[i] = resolve(i);
-        return all;
-    }();
-    if (id < 0 || id > kMaxObjectId) return table[1];
-    return table[id];
+    if (id < 0 || id > kMaxObjectId) return kById[kPlainBlockId];
+    return kById[id];
 }
 
 }  // namespace objects

@@ -1,8 +1,7 @@
 #pragma once
 // What makes each object id behave as it does: collision type, default draw
 // order, layer and channel, flags, hit-box values, particle and own rotation.
-// Written as id tables and resolved once into one record per id, which the
-// object's set-up reads.
+// Written as one row per id, which the object's set-up reads as one record.
 
 #include <cstdint>
 #include <string_view>
@@ -66,6 +65,8 @@ struct RotationTrait {
     float base = 0;    // degrees per second
     float spread = 0;  // plus spread x u
     float factor = 1;  // all times factor
+
+    constexpr bool operator==(const RotationTrait&) const = default;
 };
 
 struct IdTraits {
@@ -87,9 +88,12 @@ struct IdTraits {
     RotationTrait rotation;
 
     bool has(TraitFlag f) const { return (flags & f) != 0; }
+    // Particles compare by the record they point at.
+    constexpr bool operator==(const IdTraits&) const = default;
 };
 
-// The traits of an id; ids outside 0..1329 get those of a plain block.
+// The traits of an id; an id with no row has a plain IdTraits, and ids
+// outside 0..kMaxObjectId get those of the plain block, id 1.
 const IdTraits& traitsFor(int id);
 
 }  // namespace objects
