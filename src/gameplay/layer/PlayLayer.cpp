@@ -500,20 +500,7 @@ void PlayLayer::sortGroups() {
 }
 
 void PlayLayer::setupLevelStart(state::LevelSettingsObject* settings) {
-    if (!settings) return;
-    PlayerMotion& p1 = player1_->motion();
-    if (settings->getGravityFlipped()) flipGravity(player1_.get(), true, true);
-    if (settings->getStartDualMode()) toggleDualMode(nullptr, true, player1_.get(), true);
-    for (PlayerObject* p : activePlayers())
-        p->motion().togglePlayerScale(settings->getStartMiniMode(), *this);
-    if (dualMode_) player2_->motion().flipGravity(!p1.gravityFlipped, true, *this);
-    const int vehicle = PortalType::forStartMode(settings->getStartMode());
-    if (vehicle != PortalType::Cube) {
-        for (PlayerObject* p : activePlayers()) p->motion().enterVehicle(vehicle, *this);
-        updateDualGround(player1_.get(), vehicle, true);
-    }
-    if (const auto start = state::startSpeedChange(settings->getStartSpeed()))
-        updateTimeMod(state::speedFactor(*start), true);
+    if (settings) modes_.setupLevelStart(*settings);
 }
 
 void PlayLayer::loadDefaultColors() {
