@@ -101,7 +101,8 @@ class EditorPlaytest : public gameplay::ModeHost {
     void playerWillSwitchMode(gameplay::PlayerObject* player, objects::GameObject* portal) override {
         modes_.playerWillSwitchMode(player, portal);
     }
-    void switchToFlyMode(gameplay::PlayerObject* player, objects::GameObject* portal, bool, int type) override {
+    void switchToFlyMode(gameplay::PlayerObject* player, objects::GameObject* portal, bool,
+                         int type) override {
         modes_.switchToFlyMode(player, portal, type);
     }
     void switchToRollMode(gameplay::PlayerObject* player, objects::GameObject* portal, bool) override {
