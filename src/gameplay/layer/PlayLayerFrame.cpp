@@ -13,6 +13,7 @@
 #include "gameplay/layer/PlayLayer.h"
 #include "gameplay/layer/PlaySeams.h"
 #include "gameplay/layer/dual/DualRules.h"
+#include "gameplay/layer/spawns/SpawnRules.h"
 #include "gameplay/player/motion/CollisionBody.h"
 #include "gameplay/player/visuals/PlayerVisuals.h"
 #include "platform/toolbox/GameToolbox.h"
@@ -172,15 +173,10 @@ void PlayLayer::processLoadedMoveActions() {
 }
 
 void PlayLayer::checkSpawnObjects() {
-    const float x = player1_->motion().position.x;
-    while (nextXTrigger_ < pendingXTriggers_.size()) {
-        LevelObject* entry = pendingXTriggers_[nextXTrigger_];
-        objects::GameObject* o = entry->object();
-        // A trigger at exactly the player's x waits for the next sub-step.
-        if (!(o->placement().spawnXPos < x)) break;
-        ++nextXTrigger_;
-        if (!o->getGroupDisabled()) o->triggerObject();
-    }
+    gameplay::checkSpawnObjects(
+        pendingXTriggers_, nextXTrigger_, player1_->motion().position.x,
+        [](LevelObject* entry) { return entry->object(); },
+        [](LevelObject* entry) { entry->object()->triggerObject(); });
 }
 
 void PlayLayer::dualBallBump() {

@@ -14,6 +14,7 @@
 #include "gameplay/layer/corridor/Corridor.h"
 #include "gameplay/layer/dual/DualRules.h"
 #include "gameplay/layer/music/PlayMusic.h"
+#include "gameplay/layer/spawns/SpawnRules.h"
 #include "objects/core/ObjectIds.h"
 #include "objects/kinds/StartPosObject.h"
 #include "objects/kinds/TeleportPortalObject.h"
@@ -453,7 +454,7 @@ void EditorPlaytest::spawnGroup(int group, float x) {
     if (list.size() > 1) insertionSort(list, xCompReal);
     int order = 0;
     for (GameObject* o : list) {
-        if (!o->activation().spawnedByTrigger || !o->getIsTriggerSaved() || o->hasBeenActivated()) continue;
+        if (!gameplay::takesSpawn(*o)) continue;
         auto* e = dynamic_cast<objects::EffectGameObject*>(o);
         if (!e) continue;
         o->triggerActivated();
@@ -469,11 +470,11 @@ void EditorPlaytest::spawnGroup(int group, float x) {
 }
 
 void EditorPlaytest::checkSpawnObjects() {
-    float x = layer_.getPlayer()->motion().position.x;
-    while (nextMove_ < waitingMoves_.size() && waitingMoves_[nextMove_]->spawnXPosition() < x) {
-        objects::EffectGameObject* t = waitingMoves_[nextMove_++];
-        if (!t->getGroupDisabled()) triggerMoveCommand(t);
-    }
+    // Only the move triggers wait here: the preview passes show the rest at the player's x.
+    gameplay::checkSpawnObjects(
+        waitingMoves_, nextMove_, layer_.getPlayer()->motion().position.x,
+        [](objects::EffectGameObject* t) { return t; },
+        [this](objects::EffectGameObject* t) { triggerMoveCommand(t); });
 }
 
 gameplay::GroupCommandObject* EditorPlaytest::triggerMoveCommand(objects::EffectGameObject* trigger) {
