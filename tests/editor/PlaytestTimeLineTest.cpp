@@ -319,4 +319,26 @@ TEST_F(EditorTest, MovedGroupsReturnWhenTheTestStops) {
 }
 
 }  // namespace
+TEST_F(EditorTest, PlayerTwoComesThroughADualPortalHoldingTheButtonOnlyInAOnePlayerLevel) {
+    // Player 1 holds its button through a dual portal at x 150: player 2 takes
+    // its place with it held, unless the level gives each player a button.
+    struct Case {
+        const char* header;
+        bool player2Holds;
+    };
+    for (const Case& c : {Case{"kA2,0", true}, Case{"kA2,0,kA10,1", false}}) {
+        SCOPED_TRACE(c.header);
+        gm()->setGameVariable(state::GameVariable::PlaytestIgnoresDamage, true);
+        LevelEditorLayer* l = open(level({"1,286,2,150,3,105"}, c.header));
+        l->onPlaytest();
+        l->pushButton(1, true);
+        run(l, 30);
+        ASSERT_TRUE(l->getDualMode());
+        EXPECT_TRUE(l->getPlayer()->motion().upKeyDown);
+        EXPECT_EQ(l->getPlayer2()->motion().upKeyDown, c.player2Holds);
+        l->onStopPlaytest();
+        gm()->setGameVariable(state::GameVariable::PlaytestIgnoresDamage, false);
+    }
+}
+
 }  // namespace editortest

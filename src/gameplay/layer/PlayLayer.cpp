@@ -17,6 +17,7 @@
 #include "gameplay/hud/UILayer.h"
 #include "gameplay/layer/PlaySeams.h"
 #include "gameplay/layer/sections/ObjectOrder.h"
+#include "gameplay/layer/spawns/SpawnRules.h"
 #include "gameplay/player/visuals/PlayerVisuals.h"
 #include "gameplay/screenfx/ScreenEffects.h"
 #include "objects/core/ObjectIds.h"
@@ -116,17 +117,15 @@ bool PlayLayer::init(state::ZVGameLevel* level) {
     level_ = level;
     channelNodes_.resize(state::kColorChannelSlots);
     effects_.setSpawnDelegate(this);
-    spawner_ = std::make_unique<GroupSpawner>(
-        [this](int group) { return groups_.group(group).size(); },
-        [this](int group, std::size_t index) {
-            const auto& list = groups_.group(group);
-            if (index >= list.size()) return;
-            GameObject* o = list[index]->object();
-            if (o->getGroupDisabled() || o->hasBeenActivated() || !o->activation().spawnedByTrigger) return;
-            if (!o->isSpawnableTrigger()) return;
-            o->triggerActivated();
-            o->triggerObject();
-        });
+    spawner_ = std::make_unique<GroupSpawner>([this](int group) { return groups_.group(group).size(); },
+                                              [this](int group, std::size_t index) {
+                                                  const auto& list = groups_.group(group);
+                                                  if (index >= list.size()) return;
+                                                  GameObject* o = list[index]->object();
+                                                  if (!takesSpawn(*o)) return;
+                                                  o->triggerActivated();
+                                                  o->triggerObject();
+                                              });
     addChild(engine::DrawNode::create(), kDrawNodeZ);
 
     setupLayers();
@@ -500,20 +499,7 @@ void PlayLayer::sortGroups() {
 }
 
 void PlayLayer::setupLevelStart(state::LevelSettingsObject* settings) {
-    if (!settings) return;
-    PlayerMotion& p1 = player1_->motion();
-    if (settings->getGravityFlipped()) flipGravity(player1_.get(), true, true);
-    if (settings->getStartDualMode()) toggleDualMode(nullptr, true, player1_.get(), true);
-    for (PlayerObject* p : activePlayers())
-        p->motion().togglePlayerScale(settings->getStartMiniMode(), *this);
-    if (dualMode_) player2_->motion().flipGravity(!p1.gravityFlipped, true, *this);
-    const int vehicle = PortalType::forStartMode(settings->getStartMode());
-    if (vehicle != PortalType::Cube) {
-        for (PlayerObject* p : activePlayers()) p->motion().enterVehicle(vehicle, *this);
-        updateDualGround(player1_.get(), vehicle, true);
-    }
-    if (const auto start = state::startSpeedChange(settings->getStartSpeed()))
-        updateTimeMod(state::speedFactor(*start), true);
+    if (settings) modes_.setupLevelStart(*settings);
 }
 
 void PlayLayer::loadDefaultColors() {

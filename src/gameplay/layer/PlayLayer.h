@@ -25,6 +25,7 @@
 #include "gameplay/layer/corridor/Corridor.h"
 #include "gameplay/layer/input/InputRecord.h"
 #include "gameplay/layer/mirror/MirrorTransition.h"
+#include "gameplay/layer/modes/LevelModes.h"
 #include "gameplay/layer/music/AudioEffectsLayer.h"
 #include "gameplay/layer/music/PlayMusic.h"
 #include "gameplay/layer/pictures/PlayerPictures.h"
@@ -74,7 +75,7 @@ class PlayLayer : public ZVBaseGameLayer,
                   public SpawnTriggerDelegate,
                   public state::GameplayRecorder,
                   public engine::ActionTweenDelegate,
-                  public CollisionHost,
+                  public ModeHost,
                   public PlayLayerHost {
   public:
     static engine::Scene* scene(state::ZVGameLevel* level);
@@ -99,7 +100,7 @@ class PlayLayer : public ZVBaseGameLayer,
     float musicLevel() const;
     const AudioEffectsLayer* audioEffects() const { return audioEffects_.get(); }
     bool getLiveMetering() const { return liveMetering_; }
-    void toggleGlitter(bool on);
+    void toggleGlitter(bool on) override;
     engine::ParticleSystem* glitter() const { return glitter_.get(); }
     engine::LabelBMFont* attemptLabel() const { return attemptLabel_.get(); }
 
@@ -164,14 +165,9 @@ class PlayLayer : public ZVBaseGameLayer,
     void switchToRobotMode(PlayerObject* player, objects::GameObject* portal, bool instant) override;
     // Leaves every vehicle but the portal type's (0 leaves all).
     void willSwitchToMode(int type, PlayerObject* player) override;
-    // Leaving a flying vehicle also stops the glitter (`exitAirMode`).
-    void exitFlyMode(PlayerObject* player);
-    void exitBirdMode(PlayerObject* player);
-    void exitDartMode(PlayerObject* player);
-    void exitAirMode();
-    void exitRollMode(PlayerObject* player);
-    void exitRobotMode(PlayerObject* player);
-    void updateDualGround(PlayerObject* player, int type, bool instant);
+    void updateDualGround(PlayerObject* player, int type, bool instant) {
+        modes_.updateDualGround(player, type, instant);
+    }
     void toggleDualMode(objects::GameObject* portal, bool on, PlayerObject* player, bool instant) override;
     void toggleFlipped(bool flipped, bool instant);
     // The mirror transition has ended: the players' streaks come back.
@@ -303,7 +299,7 @@ class PlayLayer : public ZVBaseGameLayer,
     const std::vector<LevelObject*>* collisionSection(int index) override { return sections_.section(index); }
     LevelObject* collisionEntry(objects::GameObject* object) override { return entryFor(object); }
     bool resetPending() const override { return resetTriggered_; }
-    bool inDualMode() const override { return dualMode_; }
+    bool inDualMode() const override { return modes_.dualMode(); }
     CorridorLimits corridorLimits() const override { return {corridor_.bottom, corridor_.top}; }
     // Dual mode keeps to the ground strips as they are drawn.
     CorridorLimits dualLimits() const override { return {getMinPortalY(), getMaxPortalY()}; }
@@ -325,11 +321,11 @@ class PlayLayer : public ZVBaseGameLayer,
     const Corridor& corridor() const { return corridor_; }
     bool getTestMode() const { return testMode_; }
     bool getPracticeMode() const { return practiceMode_; }
-    bool getDualMode() const { return dualMode_; }
+    bool getDualMode() const { return modes_.dualMode(); }
     // PlayLayerHost: the HUD's and the overlays' names for the three modes.
     bool isTestMode() const override { return testMode_; }
     bool isPracticeMode() const override { return practiceMode_; }
-    bool isDualMode() const override { return dualMode_; }
+    bool isDualMode() const override { return modes_.dualMode(); }
     bool getIsFlipped() const { return isFlipped_; }
     // How far the mirror's turn has run: 0 as placed, 1 mirrored.
     float getFlipValue() const { return mirror_.value(); }
@@ -435,7 +431,7 @@ class PlayLayer : public ZVBaseGameLayer,
     // --- what deaths and the end show
     void showNewBest();
     void showHint();
-    void playExitDualEffect(PlayerObject* player);
+    void playExitDualEffect(PlayerObject* player) override;
     void celebrate();
     void spawnCircle();
     void showCompleteEffect();
@@ -447,13 +443,17 @@ class PlayLayer : public ZVBaseGameLayer,
     void reenter();
     void cancelTimer(int tag);
 
-    // --- dual mode
-    void spawnPlayer2();
-    void removePlayer2();
-    void takeCorridorPortal(PlayerObject* player, objects::GameObject* portal);
-    void animateInDualGround(objects::GameObject* portal, float h, bool instant);
+    // --- dual mode: ModeHost, the play layer's policy
+    PlayerObject& player1() override { return *player1_; }
+    PlayerObject& player2() override { return *player2_; }
+    objects::GameObject* startPosition() const override { return startPosObject_.get(); }
+    void spawnPlayer2() override;
+    void removePlayer2() override;
+    void dualModeShown(bool on, bool instant) override;
+    // The ground strips slide to the corridor and the camera moves to show it.
+    void animateInDualGround(float referenceY, float h, bool instant) override;
     void animateInGround(bool instant);
-    void animateOutGround(bool instant);
+    void animateOutGround(bool instant) override;
     // Runs one of the eased moves the rules read on `target` under `tag`,
     // replacing the one running there, and keeps the way to make it again.
     void runEased(engine::Node* target, int tag, std::function<engine::Action*()> make) {
@@ -463,12 +463,11 @@ class PlayLayer : public ZVBaseGameLayer,
     void runCameraMove(int tag, const char* key, float from, float to, float duration, float rate);
     // The floor strip stands where the view and the corridor put it.
     void placeFloor(float shownY);
-    bool isDualBallMode() const;
 
     PlayerObject* playerFor(const PlayerMotion& motion) const;
     LevelObject* entryFor(objects::GameObject* object) const;
     bool isEditorLevel() const;
-    bool isTwoPlayer() const;
+    bool isTwoPlayer() const override;
 
     engine::Ref<state::ZVGameLevel> level_;
     ZVEffectManager effects_;
@@ -534,8 +533,8 @@ class PlayLayer : public ZVBaseGameLayer,
     // tells it has turned the shown objects, and by a restart.
     bool resetFlipObjects_ = false;
 
-    objects::GameObject* cameraPortal_ = nullptr;
-    objects::GameObject* dualModeCamera_ = nullptr;
+    // Dual mode and the portals that place the corridor.
+    LevelModes modes_{*this};
     engine::Point startPos_{0, 105};
     float levelLength_ = 0;
     float maxObjectX_ = 0;
@@ -567,9 +566,6 @@ class PlayLayer : public ZVBaseGameLayer,
     bool playbackMode_ = false;
     // Set and cleared by its owner (`setForcePlaybackControl`).
     bool forcePlaybackControl_ = false;
-    // Set and cleared by `toggleDualMode`: the dual portals, a start's
-    // settings and a checkpoint set it; a restart clears it.
-    bool dualMode_ = false;
     // Set and cleared by `toggleFlipped` (the mirror portals); cleared by a restart.
     bool isFlipped_ = false;
     // Set by a death; cleared by the restart (`resetLevel`). No second death

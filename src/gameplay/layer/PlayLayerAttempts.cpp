@@ -108,7 +108,7 @@ void PlayLayer::destroyPlayer(PlayerObject* player) {
         removeLastCheckpoint();
     player->motion().isDead = true;
     pictures_.died(player->getID(), player->motion(), true);
-    if (dualMode_) {
+    if (modes_.dualMode()) {
         PlayerObject* other = getOtherPlayer(player);
         playExitDualEffect(other);
         other->motion().isDead = true;
@@ -202,7 +202,7 @@ void PlayLayer::resetLevel() {
     stopActionByTag(kMirrorTag);
     resetFlipObjects_ = false;
     backdrop_.resetScroll();
-    cameraPortal_ = dualModeCamera_ = nullptr;
+    modes_.state().cameraPortal = modes_.state().dualModeCamera = nullptr;
     if (audioEffects_) audioEffects_->resetAudioVars();
     // The players start again; their pictures blink back in after a death.
     for (PlayerObject* p : activePlayers()) {
@@ -294,16 +294,16 @@ std::unique_ptr<CheckpointObject> PlayLayer::createCheckpoint() {
     auto c = std::make_unique<CheckpointObject>();
     const PlayerMotion& p1 = player1_->motion();
     c->player1 = player1_->saveToCheckpoint(mirror_.isFlipping());
-    if (dualMode_) c->player2 = player2_->saveToCheckpoint(mirror_.isFlipping());
-    if (p1.isFlying() || p1.rollMode || dualMode_)
-        c->portalObject = dualMode_ ? dualModeCamera_ : cameraPortal_;
+    if (modes_.dualMode()) c->player2 = player2_->saveToCheckpoint(mirror_.isFlipping());
+    if (p1.isFlying() || p1.rollMode || modes_.dualMode())
+        c->portalObject = modes_.dualMode() ? modes_.state().dualModeCamera : modes_.state().cameraPortal;
     c->timeStamp = clkTimer_;
     c->colorManagerState = effects_.getCurrentStateString();
     c->activeEnterEffect = activeEnterEffect_;
     c->cameraPos = camera_.pos;
     if (p1.isFlying() || p1.rollMode) c->cameraPos.y = corridor_.cameraY;
     c->isFlipped = isFlipped_;
-    c->dualMode = dualMode_;
+    c->dualMode = modes_.dualMode();
     if (objects::GameObject* marker = objects::GameObject::createWithFrame("checkpoint_01_001.png")) {
         marker->setObjectKey(kCheckpointKey);
         marker->setType(objects::GameObjectType::Decoration);
@@ -338,29 +338,29 @@ void PlayLayer::loadLastCheckpoint() {
     if (!c) return;
     camera_.pos = c->cameraPos;
     if (c->isFlipped) toggleFlipped(true, true);
-    cameraPortal_ = c->portalObject;
+    modes_.state().cameraPortal = c->portalObject;
     if (c->dualMode) {
-        if (c->portalObject) dualModeCamera_ = c->portalObject;
+        if (c->portalObject) modes_.state().dualModeCamera = c->portalObject;
         toggleDualMode(c->portalObject, true, player1_.get(), true);
     }
     // The mode comes back through the portal switches, so the corridor
     // rests on the checkpoint's camera portal.
     auto restoreMode = [this](PlayerObject& player, const PlayerCheckpoint& r) {
         if (r.flyMode || r.birdMode || r.dartMode)
-            switchToFlyMode(&player, cameraPortal_, true,
+            switchToFlyMode(&player, modes_.state().cameraPortal, true,
                             r.flyMode    ? PortalType::Ship
                             : r.birdMode ? PortalType::Ufo
                                          : PortalType::Wave);
         else if (r.rollMode)
-            switchToRollMode(&player, cameraPortal_, true);
+            switchToRollMode(&player, modes_.state().cameraPortal, true);
         else if (r.robotMode)
-            switchToRobotMode(&player, cameraPortal_, true);
+            switchToRobotMode(&player, modes_.state().cameraPortal, true);
     };
     player1_->loadFromCheckpoint(c->player1, *this, restoreMode);
-    if (dualMode_ && c->player2) {
+    if (modes_.dualMode() && c->player2) {
         player2_->loadFromCheckpoint(*c->player2, *this, restoreMode);
         const PlayerMotion& p1 = player1_->motion();
-        if (!p1.isFlying() && !p1.rollMode) enterDualMode(cameraPortal_, true);
+        if (!p1.isFlying() && !p1.rollMode) enterDualMode(modes_.state().cameraPortal, true);
     }
 
     effects_.loadState(c->colorManagerState);

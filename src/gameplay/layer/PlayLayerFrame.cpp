@@ -15,6 +15,7 @@
 #include "gameplay/layer/PlayLayer.h"
 #include "gameplay/layer/PlaySeams.h"
 #include "gameplay/layer/dual/DualRules.h"
+#include "gameplay/layer/spawns/SpawnRules.h"
 #include "gameplay/player/motion/CollisionBody.h"
 #include "gameplay/player/visuals/PlayerVisuals.h"
 #include "platform/toolbox/GameToolbox.h"
@@ -39,8 +40,7 @@ constexpr engine::Color3B kRingCircle{255, 200, 0}, kGravityRingCircle{0, 255, 2
 }  // namespace
 
 std::vector<PlayerObject*> PlayLayer::activePlayers() const {
-    if (dualMode_) return {player1_.get(), player2_.get()};
-    return {player1_.get()};
+    return modes_.activePlayers();
 }
 
 void PlayLayer::update(float dt) {
@@ -113,7 +113,7 @@ void PlayLayer::stepPhysics(const SubSteps& step) {
     processMoveActionsStep();
     if (resetTriggered_) return;
 
-    const bool dualBefore = dualMode_;
+    const bool dualBefore = modes_.dualMode();
     VisualFrame pictureFrame;
     pictureFrame.cameraX = camera_.pos.x;
     pictureFrame.audioScale = visibility_.playerAudioScale();
@@ -123,7 +123,7 @@ void PlayLayer::stepPhysics(const SubSteps& step) {
         state::GameManager::sharedState()->getGameVariable(state::GameVariable::AutoCheckpoints))
         autoCheckpoints_.updateCheckpointTest(player1_->motion());
     pictures_.step(1, player1_->motion(), pictureFrame);
-    if (dualBefore && dualMode_ && !resetTriggered_) {
+    if (dualBefore && modes_.dualMode() && !resetTriggered_) {
         player2_->motion().update(step.frames, *this);
         collisions_.checkCollisions(*player2_, step.frames);
         pictures_.step(2, player2_->motion(), pictureFrame);
@@ -175,23 +175,17 @@ void PlayLayer::processLoadedMoveActions() {
 }
 
 void PlayLayer::checkSpawnObjects() {
-    const float x = player1_->motion().position.x;
-    while (nextXTrigger_ < pendingXTriggers_.size()) {
-        LevelObject* entry = pendingXTriggers_[nextXTrigger_];
-        objects::GameObject* o = entry->object();
-        // A trigger at exactly the player's x waits for the next sub-step.
-        if (!(o->placement().spawnXPos < x)) break;
-        ++nextXTrigger_;
-        if (!o->getGroupDisabled()) o->triggerObject();
-    }
+    gameplay::checkSpawnObjects(
+        pendingXTriggers_, nextXTrigger_, player1_->motion().position.x,
+        [](LevelObject* entry) { return entry->object(); },
+        [](LevelObject* entry) { entry->object()->triggerObject(); });
 }
 
 void PlayLayer::dualBallBump() {
-    if (!dualMode_ || isTwoPlayer()) return;
-    PlayerMotion* turning = dualBallToTurn(player1_->motion(), player2_->motion());
-    if (!turning) return;
-    PlayerObject* grounded = turning == &player2_->motion() ? player1_.get() : player2_.get();
-    turning->hardFlipGravity(*this);
+    PlayerObject* turned = modes_.dualBallBump();
+    if (!turned) return;
+    // The ball on the ground shows the bump.
+    PlayerObject* grounded = getOtherPlayer(turned);
     const float r = grounded->motion().playerScale * kPlayerSize * 0.5f;
     ui::CircleWave* wave = ui::CircleWave::create(r + 2, r * 4, kBumpCircleSeconds, false, false);
     wave->setLineWidth(kBumpCircleLine);
@@ -263,7 +257,7 @@ void PlayLayer::updateCamera(float dt60) {
     const PlayerMotion& p = player1_->motion();
     CameraFollow f;
     f.player = p.position;
-    f.followsCorridor = p.isFlying() || p.rollMode || dualMode_;
+    f.followsCorridor = p.isFlying() || p.rollMode || modes_.dualMode();
     f.gravityFlipped = p.gravityFlipped;
     f.lastLandingY = p.lastGroundPos.y;
     f.testMode = testMode_;

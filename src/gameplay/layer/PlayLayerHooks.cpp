@@ -92,7 +92,7 @@ void PlayLayer::pushButton(int button, bool playerOneSide) {
     // locked player (flying into the end portal) takes none and writes none.
     const auto which = static_cast<PlayerButton>(button);
     if (side || !two) player1_->motion().pushButton(*this, which);
-    if (dualMode_ && (!side || !two)) player2_->motion().pushButton(*this, which);
+    if (modes_.dualMode() && (!side || !two)) player2_->motion().pushButton(*this, which);
 }
 
 void PlayLayer::releaseButton(int button, bool playerOneSide) {
@@ -101,7 +101,7 @@ void PlayLayer::releaseButton(int button, bool playerOneSide) {
     const bool two = isTwoPlayer();
     const auto which = static_cast<PlayerButton>(button);
     if (side || !two) player1_->motion().releaseButton(*this, which);
-    if (dualMode_ && (!side || !two)) player2_->motion().releaseButton(*this, which);
+    if (modes_.dualMode() && (!side || !two)) player2_->motion().releaseButton(*this, which);
 }
 
 void PlayLayer::recordAction(bool press, PlayerMotion& motion) {

@@ -157,6 +157,10 @@ TEST_F(PlayAndEditorRun, SmallLevelsFollowOnePath) {
         {"two-player balls", "kA2,2,kA8,1,kA10,1;", {{40, true}, {42, false}, {90, true}, {92, false}}},
         // Two waves through a gravity portal: the flip of one does not turn the other.
         {"dual waves", "kA2,4,kA8,1;1,11,2,300,3,75;", {{20, true}, {70, false}}},
+        // Two cubes from the start keep to one corridor; player 2, upside down, stands on its ceiling.
+        {"dual cubes", "kA8,1;", {{30, true}, {32, false}}},
+        // Dual from the start: player 2 takes a ship portal on the ceiling; the corridor stays on the floor.
+        {"dual ship", "kA8,1;1,13,2,300,3,345;", {{55, true}, {100, false}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -14,6 +14,7 @@
 #include "gameplay/layer/corridor/Corridor.h"
 #include "gameplay/layer/dual/DualRules.h"
 #include "gameplay/layer/music/PlayMusic.h"
+#include "gameplay/layer/spawns/SpawnRules.h"
 #include "objects/core/ObjectIds.h"
 #include "objects/kinds/StartPosObject.h"
 #include "objects/kinds/TeleportPortalObject.h"
@@ -73,8 +74,12 @@ PlayerObject* EditorPlaytest::playerFor(const gameplay::PlayerMotion& motion) co
     return &motion == &layer_.getPlayer2()->motion() ? layer_.getPlayer2() : layer_.getPlayer();
 }
 
-PlayerObject* EditorPlaytest::other(PlayerObject* p) const {
-    return p == layer_.getPlayer() ? layer_.getPlayer2() : layer_.getPlayer();
+PlayerObject& EditorPlaytest::player1() {
+    return *layer_.getPlayer();
+}
+
+PlayerObject& EditorPlaytest::player2() {
+    return *layer_.getPlayer2();
 }
 
 void EditorPlaytest::applyFollowZoom() {
@@ -91,8 +96,7 @@ void EditorPlaytest::onPlaytest() {
     applyFollowZoom();
     trailTimer_ = 0;
     clkTimer_ = 0;
-    lastPortal_ = dualPortal_ = nullptr;
-    dualMode_ = false;
+    modes_.state() = {};
     pendingSpeed_ = 0;
     deathShown_ = false;
     layer_.getGridLayer()->clearPlayerPoints();
@@ -135,32 +139,14 @@ void EditorPlaytest::onPlaytest() {
     showPictures(true);
     if (engine::Sprite* cross = layer_.getDeathCross()) cross->setVisible(false);
     auto* startObject = dynamic_cast<objects::StartPosObject*>(startPos_.get());
-    setupLevelStart(startObject && startObject->getSettings() ? startObject->getSettings()
-                                                              : layer_.getLevelSettings());
+    state::LevelSettingsObject* settings =
+        startObject && startObject->getSettings() ? startObject->getSettings() : layer_.getLevelSettings();
+    if (settings) modes_.setupLevelStart(*settings);
+
     if (startPos_) preloadMoveActions();
     state_ = PlayerState::Playtesting;
     playMusic();
     layer_.updateGroundWidth();
-}
-
-void EditorPlaytest::setupLevelStart(state::LevelSettingsObject* s) {
-    if (!s) return;
-    PlayerObject* p1 = layer_.getPlayer();
-    PlayerObject* p2 = layer_.getPlayer2();
-    if (s->getGravityFlipped()) p1->motion().flipGravity(true, true, *this);
-    if (s->getStartDualMode()) toggleDualMode(nullptr, true, p1);
-    p1->motion().togglePlayerScale(s->getStartMiniMode(), *this);
-    p2->motion().togglePlayerScale(s->getStartMiniMode(), *this);
-    if (dualMode_) p2->motion().flipGravity(!p1->motion().gravityFlipped, true, *this);
-    int mode = s->getStartMode();
-    int type = gameplay::PortalType::forStartMode(mode);
-    if (type != gameplay::PortalType::Cube) {
-        switchMode(*p1, nullptr, type);
-        if (dualMode_) switchMode(*p2, nullptr, type);
-    }
-    updateBand(*p1, type, nullptr);
-    if (const auto start = state::startSpeedChange(s->getStartSpeed()))
-        updateTimeMod(state::speedFactor(*start), true);
 }
 
 void EditorPlaytest::updateTimeMod(float speed, bool now) {
@@ -170,7 +156,7 @@ void EditorPlaytest::updateTimeMod(float speed, bool now) {
     }
     pendingSpeed_ = 0;
     layer_.getPlayer()->motion().updateTimeMod(speed, *this);
-    if (dualMode_) layer_.getPlayer2()->motion().updateTimeMod(speed, *this);
+    if (modes_.dualMode()) layer_.getPlayer2()->motion().updateTimeMod(speed, *this);
 }
 
 void EditorPlaytest::onPausePlaytest() {
@@ -200,7 +186,7 @@ void EditorPlaytest::onStopPlaytest() {
     startPos_ = nullptr;
     state_ = PlayerState::Editing;
     p1->motion().releaseButton(*this);
-    toggleDualMode(nullptr, false, p1);
+    modes_.toggleDualMode(nullptr, false, p1, false);
     if (p1->isDead()) showDeathCross(*p1);
     p1->setVisible(false);
     layer_.getPlayer2()->setVisible(false);
@@ -247,14 +233,7 @@ void EditorPlaytest::playerEvent(gameplay::PlayerMotion& motion, gameplay::Playe
     if (PlayerObject* p = playerFor(motion)) pictures_.event(p->getID(), motion, event);
 }
 
-void EditorPlaytest::dualBallBump() {
-    if (!dualMode_ || twoPlayerLevel()) return;
-    if (gameplay::PlayerMotion* turning =
-            gameplay::dualBallToTurn(layer_.getPlayer()->motion(), layer_.getPlayer2()->motion()))
-        turning->hardFlipGravity(*this);
-}
-
-bool EditorPlaytest::twoPlayerLevel() const {
+bool EditorPlaytest::isTwoPlayer() const {
     const state::LevelSettingsObject* settings = layer_.getLevelSettings();
     return settings && settings->getTwoPlayerMode();
 }
@@ -273,7 +252,7 @@ void EditorPlaytest::followCamera(float dt) {
     const gameplay::PlayerMotion& m = p1->motion();
     CameraInput in;
     in.player = m.position;
-    in.flyingOrRolling = m.isFlying() || m.rollMode || dualMode_;
+    in.flyingOrRolling = m.isFlying() || m.rollMode || modes_.dualMode();
     in.upsideDown = m.gravityFlipped;
     in.lastGroundY = m.lastGroundPos.y;
     in.bandMiddle = (band_.min + band_.max) / 2;
@@ -296,12 +275,12 @@ void EditorPlaytest::pushButton(int button, bool side) {
     if (settings && settings->getTwoPlayerMode()) {
         if (s)
             p1->motion().pushButton(*this);
-        else if (dualMode_)
+        else if (modes_.dualMode())
             p2->motion().pushButton(*this);
         return;
     }
     p1->motion().pushButton(*this);
-    if (dualMode_) p2->motion().pushButton(*this);
+    if (modes_.dualMode()) p2->motion().pushButton(*this);
 }
 
 void EditorPlaytest::releaseButton(int button, bool side) {
@@ -312,12 +291,12 @@ void EditorPlaytest::releaseButton(int button, bool side) {
     if (settings && settings->getTwoPlayerMode()) {
         if (s)
             p1->motion().releaseButton(*this);
-        else if (dualMode_)
+        else if (modes_.dualMode())
             p2->motion().releaseButton(*this);
         return;
     }
     p1->motion().releaseButton(*this);
-    if (dualMode_) p2->motion().releaseButton(*this);
+    if (modes_.dualMode()) p2->motion().releaseButton(*this);
 }
 
 void EditorPlaytest::stepPlayer(PlayerObject& player, float step) {
@@ -347,12 +326,12 @@ void EditorPlaytest::update(float dt) {
         layer_.effects().setPlayerYVelocity(v.y);
         layer_.effects().prepareMoveActions(steps.seconds);
         processMoveActionsStep();
-        bool dualBefore = dualMode_;
+        bool dualBefore = modes_.dualMode();
         gameplay::VisualFrame pictureFrame;
         pictureFrame.cameraX = viewLeft;
         stepPlayer(*p1, steps.frames);
         pictures_.step(1, p1->motion(), pictureFrame);
-        if (dualBefore && dualMode_) {
+        if (dualBefore && modes_.dualMode()) {
             stepPlayer(*p2, steps.frames);
             pictures_.step(2, p2->motion(), pictureFrame);
         }
@@ -362,19 +341,19 @@ void EditorPlaytest::update(float dt) {
         if (trailTimer_ >= kTrailInterval) {
             trailTimer_ = 0;
             layer_.getGridLayer()->addPlayerPoint(p1->motion().position);
-            if (dualMode_) {
+            if (modes_.dualMode()) {
                 layer_.getGridLayer()->addPlayer2Point(p2->motion().position, newP2Run_);
                 newP2Run_ = false;
             }
         }
-        if (p1->isDead() || (dualMode_ && p2->isDead())) break;
+        if (p1->isDead() || (modes_.dualMode() && p2->isDead())) break;
     }
     p1->syncPosition();
     p2->syncPosition();
     pictures_.endFrame(1, p1->motion(), dt * 60, p1->getLastP());
-    if (dualMode_) pictures_.endFrame(2, p2->motion(), dt * 60, p2->getLastP());
-    dualBallBump();
-    if (!ignoreDamage_ && (p1->motion().tookDamage || (dualMode_ && p2->motion().tookDamage))) {
+    if (modes_.dualMode()) pictures_.endFrame(2, p2->motion(), dt * 60, p2->getLastP());
+    modes_.dualBallBump();
+    if (!ignoreDamage_ && (p1->motion().tookDamage || (modes_.dualMode() && p2->motion().tookDamage))) {
         PlayerObject* dead = p1->motion().tookDamage ? p1 : p2;
         dead->motion().isDead = true;
         pictures_.died(dead->getID(), dead->motion(), true);
@@ -389,69 +368,32 @@ void EditorPlaytest::update(float dt) {
     p2->motion().clkTimer = clkTimer_;
 }
 
-// --- modes, bands and gravity
+// --- the editor's policy for modes and dual mode
 
-void EditorPlaytest::updateBand(PlayerObject& player, int type, GameObject* portal) {
-    float h = gameplay::getGroundHeightForMode(type);
-    if (dualMode_)
-        h = gameplay::dualCorridorHeight(
-            h, gameplay::getGroundHeightForMode(gameplay::corridorModeOf(other(&player)->motion())));
-    else if (h == gameplay::kNoCorridor)
-        return;
-    GameObject* ref = dualMode_ && dualPortal_ ? dualPortal_ : (portal ? portal : lastPortal_);
-    float y = ref ? ref->getStartPos().y : layer_.getPlayer()->motion().position.y;
-    if (dualMode_ && startPos_ && !dualPortal_) y = startPos_->getStartPos().y;
-    // The same corridor as play's around the reference y; the editor has no strips to move.
+void EditorPlaytest::animateInDualGround(float referenceY, float height, bool) {
     gameplay::Corridor corridor;
-    corridor.place(y, h, engine::Director::get()->getWinSize().height);
+    corridor.place(referenceY, height, engine::Director::get()->getWinSize().height);
     band_.min = corridor.bottom;
     band_.max = corridor.top;
 }
 
-void EditorPlaytest::switchMode(PlayerObject& player, GameObject* portal, int type) {
-    gameplay::PlayerMotion& m = player.motion();
-    GameObject* bandPortal = dualMode_ && dualPortal_ ? dualPortal_ : portal;
-    if (bandPortal) {
-        m.portalP = bandPortal->getPosition();
-        m.portalObject = body(bandPortal);
-        lastPortal_ = bandPortal;
-    }
-    // The other modes go first, then the portal's own comes on.
-    m.enterVehicle(type, *this);
+void EditorPlaytest::spawnPlayer2() {
+    newP2Run_ = true;
+    pictures_.showPlayer2(true, layer_.getPlayer2()->motion());
 }
 
-void EditorPlaytest::flipGravity(PlayerObject* player, bool flipped, bool instant) {
-    if (!player || player->motion().gravityFlipped == flipped) return;
-    player->motion().flipGravity(flipped, instant, *this);
-    if (!dualMode_ || twoPlayerLevel()) return;
-    gameplay::PlayerMotion& b = other(player)->motion();
-    if (gameplay::flipLinksGravity(player->motion(), b)) b.flipGravity(!flipped, instant, *this);
+void EditorPlaytest::removePlayer2() {
+    layer_.getPlayer2()->setOpacity(0);
+    pictures_.showPlayer2(false, layer_.getPlayer2()->motion());
+}
+
+void EditorPlaytest::dualModeShown(bool on, bool) {
+    if (!on) return;
+    if (gameplay::PlayerVisuals* v = pictures_.of(2)) v->syncPosition(layer_.getPlayer2()->motion());
 }
 
 void EditorPlaytest::flipGravity(gameplay::PlayerMotion& motion, bool flipped, bool instant) {
-    flipGravity(playerFor(motion), flipped, instant);
-}
-
-void EditorPlaytest::toggleDualMode(GameObject* portal, bool on, PlayerObject* player) {
-    if (dualMode_ == on) return;
-    PlayerObject* p1 = layer_.getPlayer();
-    PlayerObject* p2 = layer_.getPlayer2();
-    dualMode_ = on;
-    p1->motion().dualMode = on;
-    p2->motion().dualMode = on;
-    if (on) {
-        newP2Run_ = true;
-        p2->spawnFromPlayer(*p1, *this);
-        pictures_.showPlayer2(true, p2->motion());
-        dualPortal_ = portal;
-    } else {
-        if (player == p2) p1->copyAttributes(*p2, *this);
-        p2->motion().releaseButton(*this);
-        p2->setOpacity(0);
-        pictures_.showPlayer2(false, p2->motion());
-        dualPortal_ = nullptr;
-    }
-    playerWillSwitchMode(player ? player : p1, portal);
+    modes_.flipGravity(playerFor(motion), flipped, instant);
 }
 
 // --- the collision pass's host
@@ -473,22 +415,6 @@ void EditorPlaytest::destroyPlayer(PlayerObject* player) {
     if (!player) return;
     player->motion().tookDamage = true;
     if (!ignoreDamage_) player->motion().isDead = true;
-}
-
-void EditorPlaytest::switchToFlyMode(PlayerObject* player, GameObject* portal, bool, int type) {
-    switchMode(*player, portal, type);
-}
-
-void EditorPlaytest::switchToRollMode(PlayerObject* player, GameObject* portal, bool) {
-    switchMode(*player, portal, gameplay::PortalType::Ball);
-}
-
-void EditorPlaytest::switchToRobotMode(PlayerObject* player, GameObject* portal, bool) {
-    switchMode(*player, portal, gameplay::PortalType::Robot);
-}
-
-void EditorPlaytest::willSwitchToMode(int type, PlayerObject* player) {
-    player->motion().switchedToMode(type, *this);
 }
 
 void EditorPlaytest::touchTriggered(GameObject* o, PlayerObject& player) {
@@ -520,17 +446,6 @@ void EditorPlaytest::aimTeleports() {
     });
 }
 
-void EditorPlaytest::playerWillSwitchMode(PlayerObject* player, GameObject* portal) {
-    if (!portal) return;
-    lastPortal_ = portal;
-    const int type = static_cast<int>(portal->getType());
-    updateBand(*player, type, portal);
-    if (!dualMode_) return;
-    // Two players in the same mode take opposite gravities.
-    const gameplay::PlayerMotion& o = other(player)->motion();
-    if (gameplay::portalLinksGravity(type, o)) player->motion().flipGravity(!o.gravityFlipped, true, *this);
-}
-
 // --- move and spawn triggers
 
 void EditorPlaytest::spawnGroup(int group, float x) {
@@ -539,7 +454,7 @@ void EditorPlaytest::spawnGroup(int group, float x) {
     if (list.size() > 1) insertionSort(list, xCompReal);
     int order = 0;
     for (GameObject* o : list) {
-        if (!o->activation().spawnedByTrigger || !o->getIsTriggerSaved() || o->hasBeenActivated()) continue;
+        if (!gameplay::takesSpawn(*o)) continue;
         auto* e = dynamic_cast<objects::EffectGameObject*>(o);
         if (!e) continue;
         o->triggerActivated();
@@ -555,11 +470,11 @@ void EditorPlaytest::spawnGroup(int group, float x) {
 }
 
 void EditorPlaytest::checkSpawnObjects() {
-    float x = layer_.getPlayer()->motion().position.x;
-    while (nextMove_ < waitingMoves_.size() && waitingMoves_[nextMove_]->spawnXPosition() < x) {
-        objects::EffectGameObject* t = waitingMoves_[nextMove_++];
-        if (!t->getGroupDisabled()) triggerMoveCommand(t);
-    }
+    // Only the move triggers wait here: the preview passes show the rest at the player's x.
+    gameplay::checkSpawnObjects(
+        waitingMoves_, nextMove_, layer_.getPlayer()->motion().position.x,
+        [](objects::EffectGameObject* t) { return t; },
+        [this](objects::EffectGameObject* t) { triggerMoveCommand(t); });
 }
 
 gameplay::GroupCommandObject* EditorPlaytest::triggerMoveCommand(objects::EffectGameObject* trigger) {

@@ -14,6 +14,7 @@
 
 #include "editor/layer/drawing/DrawGridLayer.h"
 #include "gameplay/layer/collision/CollisionPass.h"
+#include "gameplay/layer/modes/LevelModes.h"
 #include "gameplay/layer/pictures/PlayerPictures.h"
 #include "gameplay/layer/sections/LevelObject.h"
 #include "gameplay/player/PlayerObject.h"
@@ -51,7 +52,7 @@ CameraAim cameraAim(const CameraInput& in);
 // One frame of the camera's move towards its aim; `snap` jumps there.
 engine::Vec2 followStep(engine::Vec2 camera, const CameraAim& aim, float dt, bool snap);
 
-class EditorPlaytest : public gameplay::CollisionHost {
+class EditorPlaytest : public gameplay::ModeHost {
   public:
     explicit EditorPlaytest(LevelEditorLayer& layer) : layer_(layer) {}
 
@@ -62,14 +63,15 @@ class EditorPlaytest : public gameplay::CollisionHost {
     void update(float dt);
     void pushButton(int button, bool side);
     void releaseButton(int button, bool side);
-    void updateTimeMod(float speed, bool now);
+    void updateTimeMod(float speed, bool now) override;
 
-    void flipGravity(gameplay::PlayerObject* player, bool flipped, bool instant) override;
-    void toggleDualMode(objects::GameObject* portal, bool on, gameplay::PlayerObject* player);
+    void flipGravity(gameplay::PlayerObject* player, bool flipped, bool instant) override {
+        modes_.flipGravity(player, flipped, instant);
+    }
     void spawnGroup(int group, float x);
 
     PlayerState state() const { return state_; }
-    bool getDualMode() const { return dualMode_; }
+    bool getDualMode() const { return modes_.dualMode(); }
     const Band& band() const { return band_; }
     double getClkTimer() const { return clkTimer_; }
     objects::GameObject* startPosObject() const { return startPos_.get(); }
@@ -90,30 +92,50 @@ class EditorPlaytest : public gameplay::CollisionHost {
     const std::vector<gameplay::LevelObject*>* collisionSection(int index) override;
     gameplay::LevelObject* collisionEntry(objects::GameObject* object) override { return body(object); }
     bool resetPending() const override { return false; }
-    bool inDualMode() const override { return dualMode_; }
+    bool inDualMode() const override { return modes_.dualMode(); }
     gameplay::CorridorLimits corridorLimits() const override { return {band_.min, band_.max}; }
     gameplay::CorridorLimits dualLimits() const override { return {band_.min, band_.max}; }
     float playerAngle(const gameplay::PlayerObject& player) const override;
     // A death is reported: it ends the test unless damage is ignored.
     void destroyPlayer(gameplay::PlayerObject* player) override;
-    void playerWillSwitchMode(gameplay::PlayerObject* player, objects::GameObject* portal) override;
-    void switchToFlyMode(gameplay::PlayerObject* player, objects::GameObject* portal, bool instant,
-                         int type) override;
-    void switchToRollMode(gameplay::PlayerObject* player, objects::GameObject* portal, bool instant) override;
-    void switchToRobotMode(gameplay::PlayerObject* player, objects::GameObject* portal,
-                           bool instant) override;
-    void willSwitchToMode(int type, gameplay::PlayerObject* player) override;
-    void toggleDualMode(objects::GameObject* portal, bool on, gameplay::PlayerObject* player, bool) override {
-        toggleDualMode(portal, on, player);
+    void playerWillSwitchMode(gameplay::PlayerObject* player, objects::GameObject* portal) override {
+        modes_.playerWillSwitchMode(player, portal);
+    }
+    void switchToFlyMode(gameplay::PlayerObject* player, objects::GameObject* portal, bool,
+                         int type) override {
+        modes_.switchToFlyMode(player, portal, type);
+    }
+    void switchToRollMode(gameplay::PlayerObject* player, objects::GameObject* portal, bool) override {
+        modes_.switchToRollMode(player, portal);
+    }
+    void switchToRobotMode(gameplay::PlayerObject* player, objects::GameObject* portal, bool) override {
+        modes_.switchToRobotMode(player, portal);
+    }
+    void willSwitchToMode(int type, gameplay::PlayerObject* player) override {
+        modes_.willSwitchToMode(type, player);
+    }
+    void toggleDualMode(objects::GameObject* portal, bool on, gameplay::PlayerObject* player,
+                        bool instant) override {
+        modes_.toggleDualMode(portal, on, player, instant);
     }
     void touchTriggered(objects::GameObject* trigger, gameplay::PlayerObject& player) override;
     void teleported(gameplay::PlayerObject& player, gameplay::LevelObject& entry,
                     objects::GameObject* exit) override;
 
+    // gameplay::ModeHost: the editor's policy
+    gameplay::PlayerObject& player1() override;
+    gameplay::PlayerObject& player2() override;
+    bool isTwoPlayer() const override;
+    objects::GameObject* startPosition() const override { return startPos_.get(); }
+    // The editor draws no ground strips: the band is where the corridor is, at once.
+    void animateInDualGround(float referenceY, float height, bool instant) override;
+    // The band stays until the next corridor; nothing reads it outside one.
+    void animateOutGround(bool) override {}
+    void spawnPlayer2() override;
+    void removePlayer2() override;
+    void dualModeShown(bool on, bool instant) override;
+
   private:
-    void setupLevelStart(state::LevelSettingsObject* settings);
-    void switchMode(gameplay::PlayerObject& player, objects::GameObject* portal, int type);
-    void updateBand(gameplay::PlayerObject& player, int type, objects::GameObject* portal);
     // Teleports take their exits where the editor last left them.
     void aimTeleports();
     void processMoveActionsStep();
@@ -124,7 +146,6 @@ class EditorPlaytest : public gameplay::CollisionHost {
     void resetMovingObjects();
     void stepPlayer(gameplay::PlayerObject& player, float step);
     gameplay::PlayerObject* playerFor(const gameplay::PlayerMotion& motion) const;
-    gameplay::PlayerObject* other(gameplay::PlayerObject* p) const;
     gameplay::LevelObject* body(objects::GameObject* o);
     void playMusic();
     void stopMusic();
@@ -132,9 +153,6 @@ class EditorPlaytest : public gameplay::CollisionHost {
     void followCamera(float dt);
     void showDeathCross(gameplay::PlayerObject& dead);
     void showPictures(bool shown);
-    // Two rolling players that touch with the same gravity: the one off the ground turns over.
-    void dualBallBump();
-    bool twoPlayerLevel() const;
 
     LevelEditorLayer& layer_;
     PlayerState state_{};
@@ -143,13 +161,12 @@ class EditorPlaytest : public gameplay::CollisionHost {
     std::map<objects::GameObject*, std::unique_ptr<gameplay::LevelObject>> bodies_;
     std::vector<gameplay::LevelObject*> sectionScratch_;
     gameplay::CollisionPass collisions_{*this};
+    gameplay::LevelModes modes_{*this};
     std::vector<objects::EffectGameObject*> waitingMoves_;
     std::size_t nextMove_ = 0;
     std::vector<objects::GameObject*> moved_;
     std::vector<objects::GameObject*> touchedScratch_;  // the objects one move step touched
     Band band_{90, 0};
-    objects::GameObject* lastPortal_ = nullptr;
-    objects::GameObject* dualPortal_ = nullptr;
     float pendingSpeed_ = 0;
     float trailTimer_ = 0;
     double clkTimer_ = 0;
@@ -158,7 +175,6 @@ class EditorPlaytest : public gameplay::CollisionHost {
     float savedZoom_ = 1;
     bool cameraSnap_ = true;
     bool deathShown_ = false;
-    bool dualMode_ = false;
     bool newP2Run_ = false;
     bool ignoreDamage_ = false;
 };

@@ -28,119 +28,30 @@ constexpr engine::Color3B kDualOffCircle{0, 255, 100}, kMirrorOnCircle{255, 150,
 }  // namespace
 
 PlayerObject* PlayLayer::getOtherPlayer(PlayerObject* player) const {
-    return player == player1_.get() ? player2_.get() : player1_.get();
-}
-
-bool PlayLayer::isDualBallMode() const {
-    return dualMode_;
+    return modes_.getOtherPlayer(player);
 }
 
 void PlayLayer::playerWillSwitchMode(PlayerObject* player, objects::GameObject* portal) {
-    if (!portal) return;
-    cameraPortal_ = portal;
-    const int type = static_cast<int>(portal->getType());
-    updateDualGround(player, type, false);
-    // The parked player 2 of a two-player level outside dual mode links nothing.
-    if (!dualMode_) return;
-    const PlayerMotion& other = getOtherPlayer(player)->motion();
-    if (portalLinksGravity(type, other)) player->motion().flipGravity(!other.gravityFlipped, true, *this);
+    modes_.playerWillSwitchMode(player, portal);
 }
 
-void PlayLayer::takeCorridorPortal(PlayerObject* player, objects::GameObject* portal) {
-    // In dual mode the dual portal keeps defining the corridor.
-    objects::GameObject* corridorPortal = (dualMode_ && dualModeCamera_) ? dualModeCamera_ : portal;
-    if (!corridorPortal) return;
-    player->motion().portalP = corridorPortal->getPosition();
-    player->motion().portalObject = entryFor(corridorPortal);
-    cameraPortal_ = corridorPortal;
+void PlayLayer::switchToFlyMode(PlayerObject* player, objects::GameObject* portal, bool, int type) {
+    modes_.switchToFlyMode(player, portal, type);
 }
 
-void PlayLayer::switchToFlyMode(PlayerObject* player, objects::GameObject* portal, bool instant, int type) {
-    PlayerMotion& m = player->motion();
-    m.toggleRollMode(false, *this);
-    m.toggleRobotMode(false, *this);
-    takeCorridorPortal(player, portal);
-    if (type == PortalType::Ship)
-        m.toggleFlyMode(true, *this);
-    else if (type == PortalType::Ufo)
-        m.toggleBirdMode(true, *this);
-    else
-        m.toggleDartMode(true, *this);
-    toggleGlitter(true);
+void PlayLayer::switchToRollMode(PlayerObject* player, objects::GameObject* portal, bool) {
+    modes_.switchToRollMode(player, portal);
 }
 
-void PlayLayer::switchToRollMode(PlayerObject* player, objects::GameObject* portal, bool instant) {
-    willSwitchToMode(PortalType::Ball, player);
-    takeCorridorPortal(player, portal);
-    player->motion().toggleRollMode(true, *this);
-}
-
-void PlayLayer::switchToRobotMode(PlayerObject* player, objects::GameObject* portal, bool instant) {
-    willSwitchToMode(PortalType::Robot, player);
-    takeCorridorPortal(player, portal);
-    player->motion().toggleRobotMode(true, *this);
+void PlayLayer::switchToRobotMode(PlayerObject* player, objects::GameObject* portal, bool) {
+    modes_.switchToRobotMode(player, portal);
 }
 
 void PlayLayer::willSwitchToMode(int type, PlayerObject* player) {
-    if (type != PortalType::Ship) exitFlyMode(player);
-    if (type != PortalType::Ball) exitRollMode(player);
-    if (type != PortalType::Ufo) exitBirdMode(player);
-    if (type != PortalType::Wave) exitDartMode(player);
-    if (type != PortalType::Robot) exitRobotMode(player);
+    modes_.willSwitchToMode(type, player);
 }
 
-void PlayLayer::exitFlyMode(PlayerObject* player) {
-    if (!player->motion().flyMode) return;
-    player->motion().toggleFlyMode(false, *this);
-    exitAirMode();
-}
-
-void PlayLayer::exitBirdMode(PlayerObject* player) {
-    if (!player->motion().birdMode) return;
-    player->motion().toggleBirdMode(false, *this);
-    exitAirMode();
-}
-
-void PlayLayer::exitDartMode(PlayerObject* player) {
-    if (!player->motion().dartMode) return;
-    player->motion().toggleDartMode(false, *this);
-    exitAirMode();
-}
-
-void PlayLayer::exitAirMode() {
-    // The glitter of the flying modes stops when one is left.
-    toggleGlitter(false);
-}
-
-void PlayLayer::exitRollMode(PlayerObject* player) {
-    player->motion().toggleRollMode(false, *this);
-}
-
-void PlayLayer::exitRobotMode(PlayerObject* player) {
-    player->motion().toggleRobotMode(false, *this);
-}
-
-void PlayLayer::updateDualGround(PlayerObject* player, int type, bool instant) {
-    objects::GameObject* portal = (dualMode_ && dualModeCamera_) ? dualModeCamera_ : cameraPortal_;
-    float h = getGroundHeightForMode(type);
-    if (dualMode_)
-        h = dualCorridorHeight(h, getGroundHeightForMode(corridorModeOf(getOtherPlayer(player)->motion())));
-    if (h == kNoCorridor && !dualMode_) {
-        stopActionByTag(kCameraMoveYTag);
-        camera_.tweeningY = false;
-        animateOutGround(instant);
-        return;
-    }
-    animateInDualGround(portal, h, instant);
-}
-
-void PlayLayer::animateInDualGround(objects::GameObject* portal, float h, bool instant) {
-    float ref = 0;
-    objects::GameObject* source = dualMode_ ? dualModeCamera_ : portal;
-    if (source)
-        ref = source->getStartPos().y;
-    else if (startPosObject_)
-        ref = startPosObject_->getStartPos().y;
+void PlayLayer::animateInDualGround(float ref, float h, bool instant) {
     const bool wasShown = corridor_.shown;
     corridor_.place(ref, h, camera_.window().height);
     animateInGround(instant);
@@ -150,7 +61,7 @@ void PlayLayer::animateInDualGround(objects::GameObject* portal, float h, bool i
         camera_.tweeningY = true;
     } else {
         cameraMoveY(corridor_.cameraY,
-                    (dualMode_ || wasShown) ? kCorridorMoveAgainSeconds : kCorridorMoveSeconds,
+                    (modes_.dualMode() || wasShown) ? kCorridorMoveAgainSeconds : kCorridorMoveSeconds,
                     kCorridorMoveRate);
     }
     camera_.targetYForFlying = corridor_.cameraTargetY;
@@ -179,7 +90,7 @@ void PlayLayer::animateInGround(bool instant) {
         return;
     }
     if (floor->getPositionY() < -1 - kGroundY) floor->setPositionY(-1 - kGroundY);
-    const float d = (wasShown || dualMode_) ? kCorridorMoveAgainSeconds : kCorridorMoveSeconds;
+    const float d = (wasShown || modes_.dualMode()) ? kCorridorMoveAgainSeconds : kCorridorMoveSeconds;
     if (raised || wasShown) {
         runEased(floor, kFloorMoveTag,
                  [d, y = corridor_.floorTarget] { return stripMove(d, y, kGroundInRate); });
@@ -197,6 +108,9 @@ void PlayLayer::animateInGround(bool instant) {
 }
 
 void PlayLayer::animateOutGround(bool instant) {
+    // The camera follows the player again.
+    stopActionByTag(kCameraMoveYTag);
+    camera_.tweeningY = false;
     corridor_.clear();
     ZVGroundLayer* floor = backdrop_.floor();
     ZVGroundLayer* ceiling = backdrop_.ceiling();
@@ -210,7 +124,7 @@ void PlayLayer::animateOutGround(bool instant) {
         corridor_.floorAnimRunning = false;
         return;
     }
-    const float d = dualMode_ ? kGroundOutDualSeconds : kGroundOutSeconds;
+    const float d = modes_.dualMode() ? kGroundOutDualSeconds : kGroundOutSeconds;
     if (floor->getPositionY() == corridor_.floorTarget) {
         corridor_.floorAnimRunning = false;
     } else {
@@ -246,70 +160,47 @@ float PlayLayer::getMaxPortalY() const {
 }
 
 void PlayLayer::toggleDualMode(objects::GameObject* portal, bool on, PlayerObject* player, bool instant) {
-    if (dualMode_ == on) return;
-    dualMode_ = on;
-    player1_->motion().dualMode = on;
-    player2_->motion().dualMode = on;
+    modes_.toggleDualMode(portal, on, player, instant);
+}
+
+void PlayLayer::dualModeShown(bool on, bool instant) {
     if (on) {
-        spawnPlayer2();
-        if (isTwoPlayer()) player2_->motion().releaseButton(*this);
+        if (PlayerVisuals* v = pictures_.of(2)) v->syncPosition(player2_->motion());
         if (!instant)
             for (PlayerObject* p : {player1_.get(), player2_.get()})
                 if (PlayerVisuals* v = pictures_.of(p->getID())) v->spawnDualCircle(p->motion());
-        if (portal) dualModeCamera_ = portal;
-        if (player) playerWillSwitchMode(player, portal);
         return;
     }
-    if (player) playExitDualEffect(getOtherPlayer(player));
-    if (player == player2_.get()) player1_->copyAttributes(*player2_, *this);
-    removePlayer2();
-    if (PlayerVisuals* v = pictures_.of(1))
-        v->spawnPortalCircle(player1_->motion(), kDualOffCircle, kPortalCircleSize);
-    dualModeCamera_ = nullptr;
+    PlayerVisuals* v = pictures_.of(1);
+    if (!v) return;
     const PlayerMotion& p1 = player1_->motion();
-    updateDualGround(player1_.get(), corridorModeOf(p1), false);
-    if (p1.dartMode)
-        if (PlayerVisuals* v = pictures_.of(1)) {
-            v->resetStreak();
-            v->placeStreakPoint(p1);
-        }
+    v->spawnPortalCircle(p1, kDualOffCircle, kPortalCircleSize);
+    if (p1.dartMode) {
+        v->resetStreak();
+        v->placeStreakPoint(p1);
+    }
 }
 
 void PlayLayer::enterDualMode(objects::GameObject* portal, bool instant) {
     if (!portal) return;
     player1_->motion().portalP = portal->getPosition();
     player1_->motion().portalObject = entryFor(portal);
-    cameraPortal_ = portal;
+    modes_.state().cameraPortal = portal;
 }
 
 void PlayLayer::spawnPlayer2() {
-    // Player 2 restarts quietly, then takes player 1's place; its pictures
-    // follow each step.
-    PlayerMotion& m = player2_->motion();
-    m.disableEffects = true;
-    m.resetObject(player1_->motion().position);
+    // Its pictures follow each step.
     if (!player2_->getParent()) batch(Batch::Player)->addChild(player2_.get(), kPlayer2Z);
-    pictures_.showPlayer2(true, m);
-    player2_->spawnFromPlayer(*player1_, *this);
-    m.dualMode = true;
-    m.disableEffects = false;
-    player2_->syncPosition();
-    if (PlayerVisuals* v = pictures_.of(2)) v->syncPosition(m);
+    pictures_.showPlayer2(true, player2_->motion());
 }
 
 void PlayLayer::removePlayer2() {
-    player2_->motion().releaseButton(*this);
     if (player2_->getParent()) player2_->removeFromParentAndCleanup(false);
     pictures_.showPlayer2(false, player2_->motion());
 }
 
 void PlayLayer::flipGravity(PlayerObject* player, bool flipped, bool instant) {
-    PlayerMotion& m = player->motion();
-    if (m.gravityFlipped == flipped) return;
-    m.flipGravity(flipped, instant, *this);
-    if (!dualMode_ || isTwoPlayer()) return;
-    PlayerMotion& other = getOtherPlayer(player)->motion();
-    if (flipLinksGravity(m, other)) other.flipGravity(!flipped, instant, *this);
+    modes_.flipGravity(player, flipped, instant);
 }
 
 // The rings' way: the flip, then its sweep.

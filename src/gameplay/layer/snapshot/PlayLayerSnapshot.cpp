@@ -88,8 +88,8 @@ LevelSnapshot PlayLayer::saveSnapshot() const {
     s.shakeDiscrete = shakeDiscrete_;
     s.shakeOffset = shakeOffset_;
     s.resetFlipObjects = resetFlipObjects_;
-    s.cameraPortal = cameraPortal_;
-    s.dualModeCamera = dualModeCamera_;
+    s.cameraPortal = modes_.state().cameraPortal;
+    s.dualModeCamera = modes_.state().dualModeCamera;
     s.startPos = startPos_;
     s.pendingSpeed = pendingSpeed_;
     s.clkTimer = clkTimer_;
@@ -99,7 +99,7 @@ LevelSnapshot PlayLayer::saveSnapshot() const {
     s.lastRunPercent = lastRunPercent_;
     s.activeEnterEffect = activeEnterEffect_;
     s.ballFrameIndex = ballFrameIndex_;
-    s.dualMode = dualMode_;
+    s.dualMode = modes_.dualMode();
     s.isFlipped = isFlipped_;
     s.resetTriggered = resetTriggered_;
     s.resetQueued = resetQueued_;
@@ -187,8 +187,8 @@ void PlayLayer::restoreSnapshot(const LevelSnapshot& s) {
     shakeDiscrete_ = s.shakeDiscrete;
     shakeOffset_ = s.shakeOffset;
     resetFlipObjects_ = s.resetFlipObjects;
-    cameraPortal_ = s.cameraPortal;
-    dualModeCamera_ = s.dualModeCamera;
+    modes_.state().cameraPortal = s.cameraPortal;
+    modes_.state().dualModeCamera = s.dualModeCamera;
     startPos_ = s.startPos;
     pendingSpeed_ = s.pendingSpeed;
     clkTimer_ = s.clkTimer;
@@ -198,7 +198,7 @@ void PlayLayer::restoreSnapshot(const LevelSnapshot& s) {
     lastRunPercent_ = s.lastRunPercent;
     activeEnterEffect_ = s.activeEnterEffect;
     ballFrameIndex_ = s.ballFrameIndex;
-    dualMode_ = s.dualMode;
+    modes_.state().dualMode = s.dualMode;
     isFlipped_ = s.isFlipped;
     resetTriggered_ = s.resetTriggered;
     resetQueued_ = s.resetQueued;
@@ -212,12 +212,12 @@ void PlayLayer::restoreSnapshot(const LevelSnapshot& s) {
     hintShown_ = s.hintShown;
     changedChannels_ = s.changedChannels;
     // Player 2 shows as dual mode has it.
-    if (dualMode_ != (player2_->getParent() != nullptr)) {
-        if (dualMode_)
+    if (modes_.dualMode() != (player2_->getParent() != nullptr)) {
+        if (modes_.dualMode())
             batch(Batch::Player)->addChild(player2_.get(), kPlayer2Z);
         else
             player2_->removeFromParentAndCleanup(false);
-        pictures_.showPlayer2(dualMode_, player2_->motion());
+        pictures_.showPlayer2(modes_.dualMode(), player2_->motion());
     }
     // The players' pictures: their turning, which collisions read, comes back exactly.
     pictures_.restore(s.pictures, player1_->motion(), player2_->motion());
