@@ -10,8 +10,11 @@ namespace {
 
 constexpr std::string_view kLineEnd = "\r\n";
 constexpr std::size_t kMaxLengthDigits = 18;
-// Hop-by-hop headers the gate answers for itself.
-constexpr std::array<std::string_view, 4> kDropped{"connection", "keep-alive", "expect", "proxy-connection"};
+// Hop-by-hop headers the gate answers for itself, and the body's type: the
+// HTTP library refuses a form body past 8 KiB, far below the service's own
+// limits (a backup is megabytes), and no handler reads the type.
+constexpr std::array<std::string_view, 5> kDropped{"connection", "keep-alive", "expect", "proxy-connection",
+                                                   "content-type"};
 
 char lower(char c) {
     return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;

@@ -29,9 +29,9 @@ struct RequestHead {
     std::size_t contentLength = 0;
     // "Expect: 100-continue": the client waits for a go-ahead before its body.
     bool expectsContinue = false;
-    // The request line and headers without Connection, Keep-Alive, Expect and
-    // the address header, then "Connection: close" and the address header,
-    // and the blank line.
+    // The request line and headers without Connection, Keep-Alive, Expect,
+    // Content-Type and the address header, then "Connection: close" and the
+    // address header, and the blank line.
     std::string forwarded;
 };
 
