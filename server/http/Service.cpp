@@ -2,20 +2,29 @@
 
 #include <httplib.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 #include <array>
+#include <atomic>
 #include <chrono>
+#include <cstdlib>
+#include <cstring>
 #include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <sstream>
+#include <thread>
 
 #include "content/Seed.h"
 #include "handlers/Passwords.h"
 #include "handlers/Routes.h"
 #include "http/AccountPage.h"
+#include "http/Gate.h"
 #include "http/InfoPages.h"
+#include "http/RequestHead.h"
 #include "http/Text.h"
 #include "store/Database.h"
 #include "store/Schema.h"
@@ -30,23 +39,46 @@ constexpr const char* kSongType = "audio/mpeg";
 constexpr std::size_t kPayloadLimit = kMaxBackupBody + (std::size_t{64} << 10);
 constexpr std::size_t kMaxSecret = 64;
 constexpr std::size_t kMaxHost = 255;
-// Enough workers that idle or slow connections leave some free, and short
-// enough waits that they do not keep them long: a connection is closed when
-// no request begins within the idle time, or when a request that has begun
-// sends nothing for the read time.
+// The gate reads every request whole before a worker sees it, so the
+// workers only ever wait on the database and the password checks. The gate
+// closes a connection when no request begins within the idle time, when a
+// request that has begun sends nothing for the read time or is not complete
+// within the request time, and when an answer is not taken for the write time.
 constexpr std::size_t kWorkers = 64;
 constexpr std::chrono::seconds kIdleTimeout{2};
 constexpr std::chrono::seconds kReadTimeout{5};
 constexpr std::chrono::seconds kWriteTimeout{5};
+constexpr std::chrono::seconds kRequestTimeout{10};
 // The account page's addresses: the one the game opens, and the short one.
 constexpr std::array kAccountPagePaths{"/accounts/accountManagement.php", "/accounts/"};
+// The HTTP server's socket, in a folder only this user may enter.
+constexpr const char* kInnerSocketName = "http";
+constexpr const char* kInnerFolderPattern = ".listener-XXXXXX";
+constexpr const char* kTempFolderPattern = "zarvix-server-XXXXXX";
 
-// Only SO_REUSEADDR: the library's default also sets SO_REUSEPORT, which lets
-// a second service listen on an address already served and take half of its
-// requests.
-void socketOptions(socket_t sock) {
-    int yes = 1;
-    setsockopt(sock, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+// A fresh private folder from a mkdtemp pattern under `parent`; empty when
+// none can be made or a socket path in it would be too long.
+std::string privateFolder(const std::filesystem::path& parent, const char* pattern) {
+    std::string path = (parent / pattern).string();
+    if (path.size() + 1 + std::strlen(kInnerSocketName) >= sizeof(sockaddr_un::sun_path)) return {};
+    if (!::mkdtemp(path.data())) return {};
+    return path;
+}
+
+std::filesystem::path tempFolder() {
+    const char* temp = std::getenv("TMPDIR");
+    if (temp && std::filesystem::path(temp).is_absolute()) return temp;
+    return "/tmp";
+}
+
+GateSettings gateSettings() {
+    GateSettings settings;
+    settings.bodyLimit = kPayloadLimit;
+    settings.idle = kIdleTimeout;
+    settings.read = kReadTimeout;
+    settings.write = kWriteTimeout;
+    settings.request = kRequestTimeout;
+    return settings;
 }
 
 bool isHostHeader(std::string_view host) {
@@ -110,8 +142,11 @@ std::string databasePath(const std::string& dataDir) {
 Service::Service(ServiceOptions options, LoginLimits limits)
     : options_(std::move(options)),
       http_(std::make_unique<httplib::Server>()),
+      gate_(std::make_unique<Gate>(gateSettings())),
       passwords_(std::make_unique<Passwords>(limits)) {
-    http_->set_socket_options(socketOptions);
+    // A Unix socket needs none of the library's default socket options.
+    http_->set_socket_options([](socket_t) {});
+    http_->set_address_family(AF_UNIX);
     http_->new_task_queue = [] { return new httplib::ThreadPool(kWorkers); };
     http_->set_keep_alive_timeout(kIdleTimeout.count());
     http_->set_read_timeout(kReadTimeout);
@@ -120,6 +155,7 @@ Service::Service(ServiceOptions options, LoginLimits limits)
 
 Service::~Service() {
     stop();
+    removeInnerSocket();
 }
 
 std::unique_ptr<Database> openStore(const ServiceOptions& options, std::string& error) {
@@ -144,20 +180,68 @@ bool Service::open(std::string& error) {
 }
 
 int Service::bind(const std::string& host, int port) {
-    const int bound =
-        port == 0 ? http_->bind_to_any_port(host) : (http_->bind_to_port(host, port) ? port : -1);
+    const int bound = gate_->bind(host, port);
     if (bound <= 0) return -1;
+    if (!bindInner()) {
+        gate_->close();
+        return -1;
+    }
     const bool ipv6 = host.find(':') != std::string::npos;
     url_ = "http://" + (ipv6 ? "[" + host + "]" : host) + ":" + std::to_string(bound);
     return bound;
 }
 
+bool Service::bindInner() {
+    if (!innerPath_.empty()) return true;
+    // In the data folder, or in the temporary one when the data folder's path
+    // is too long for a socket's.
+    innerFolder_ = privateFolder(options_.dataDir, kInnerFolderPattern);
+    if (innerFolder_.empty()) innerFolder_ = privateFolder(tempFolder(), kTempFolderPattern);
+    if (innerFolder_.empty()) {
+        std::cerr << "zarvix-server: cannot make a private folder for the HTTP server's socket\n";
+        return false;
+    }
+    const std::string path = (std::filesystem::path(innerFolder_) / kInnerSocketName).string();
+    // The port means nothing to a Unix socket; 0 would ask the library for a
+    // network port it cannot tell.
+    if (!http_->bind_to_port(path, 1)) {
+        std::cerr << "zarvix-server: cannot listen on " << path << "\n";
+        removeInnerSocket();
+        return false;
+    }
+    ::chmod(path.c_str(), S_IRUSR | S_IWUSR);
+    innerPath_ = path;
+    return true;
+}
+
+void Service::removeInnerSocket() {
+    if (!innerPath_.empty()) ::unlink(innerPath_.c_str());
+    if (!innerFolder_.empty()) ::rmdir(innerFolder_.c_str());
+    innerPath_.clear();
+    innerFolder_.clear();
+}
+
 void Service::run() {
-    http_->listen_after_bind();
+    if (innerPath_.empty()) return;
+    std::atomic<bool> innerEnded{false};
+    std::thread inner([&] {
+        http_->listen_after_bind();
+        innerEnded = true;
+    });
+    gate_->serve(innerPath_);
+    // The library's stop takes only once its accept loop runs, and only once.
+    while (!innerEnded) {
+        if (http_->is_running()) {
+            http_->stop();
+            break;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    inner.join();
 }
 
 void Service::stop() {
-    if (http_) http_->stop();
+    gate_->stop();
 }
 
 void Service::installRoutes() {
@@ -169,7 +253,8 @@ void Service::installRoutes() {
         std::string html;
         {
             std::unique_lock lock(dbMutex_);
-            const PageOrigin origin{req.remote_addr, static_cast<std::int64_t>(std::time(nullptr)), &lock};
+            const PageOrigin origin{req.get_header_value(std::string(kPeerHeader)),
+                                    static_cast<std::int64_t>(std::time(nullptr)), &lock};
             html = accountPage(*db_, *passwords_, req.method == "POST", form ? &*form : nullptr, origin);
         }
         res.status = 200;
@@ -186,7 +271,8 @@ void Service::installRoutes() {
     }
     http_->Post(R"(/.*)", [this](const httplib::Request& req, httplib::Response& res) {
         const std::string host = req.get_header_value("Host");
-        const PostOrigin origin{req.remote_addr, isHostHeader(host) ? "http://" + host : url_,
+        const PostOrigin origin{req.get_header_value(std::string(kPeerHeader)),
+                                isHostHeader(host) ? "http://" + host : url_,
                                 static_cast<std::int64_t>(std::time(nullptr))};
         std::string text;
         {

@@ -1,7 +1,8 @@
 #pragma once
 // The local online service: the game's POST endpoints, the song files and the
 // account management page over one HTTP server, backed by one SQLite file in
-// the data folder.
+// the data folder. Clients reach the HTTP server only through the gate, which
+// hands it each request once it has arrived whole.
 
 #include <cstdint>
 #include <memory>
@@ -18,6 +19,7 @@ class Server;
 namespace zvserver {
 
 class Database;
+class Gate;
 
 struct ServiceOptions {
     std::string dataDir;
@@ -35,10 +37,12 @@ class Service {
     // Opens the database, creating and seeding a new one. False, with the
     // reason, when it cannot.
     bool open(std::string& error);
-    // Binds the listening socket; port 0 picks a free one. The port, or -1,
-    // also when another socket listens there already.
+    // Binds the public socket, and the HTTP server's private one; port 0
+    // picks a free one. The port, or -1, also when another socket listens
+    // there already.
     int bind(const std::string& host, int port);
-    // Serves until `stop` (from any thread).
+    // Serves until `stop` (from any thread or a signal handler); the requests
+    // handed on by then are answered first.
     void run();
     void stop();
     // "http://host:port" once bound.
@@ -46,15 +50,21 @@ class Service {
 
   private:
     void installRoutes();
+    // The HTTP server listens on a Unix socket only the gate talks to.
+    bool bindInner();
+    void removeInnerSocket();
 
     ServiceOptions options_;
     std::unique_ptr<httplib::Server> http_;
+    std::unique_ptr<Gate> gate_;
     std::unique_ptr<Database> db_;
     std::unique_ptr<Passwords> passwords_;
     // SQLite serialises writes anyway; one lock keeps each request's reads and
     // writes together.
     std::mutex dbMutex_;
     std::string url_;
+    std::string innerFolder_;
+    std::string innerPath_;
 };
 
 // Where a game request came from: the peer's address (votes count once per

@@ -14,7 +14,9 @@
 #include <fstream>
 #include <iostream>
 #include <mutex>
+#include <sstream>
 
+#include "http/RequestHead.h"
 #include "platform/OnlineSettings.h"
 #include "server/ServiceFixture.h"
 
@@ -76,6 +78,23 @@ class Socket {
         return false;
     }
     bool valid() const { return fd_ >= 0; }
+    // Nothing more will be sent.
+    void finish() { ::shutdown(fd_, SHUT_WR); }
+    // What arrives within `limit`, up to and with `marker`, or everything
+    // until the service closes the connection when no marker is given.
+    std::string receive(std::chrono::seconds limit, const std::string& marker = "") {
+        timeval wait{0, 200 * 1000};
+        setsockopt(fd_, SOL_SOCKET, SO_RCVTIMEO, &wait, sizeof wait);
+        const auto deadline = Clock::now() + limit;
+        std::string text;
+        char byte;
+        while (Clock::now() < deadline && (marker.empty() || text.find(marker) == std::string::npos)) {
+            const ssize_t got = ::recv(fd_, &byte, 1, 0);
+            if (got == 0 || (got < 0 && errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR)) break;
+            if (got > 0) text += byte;
+        }
+        return text;
+    }
 
   private:
     int fd_ = -1;
@@ -210,6 +229,232 @@ TEST_F(ConnectionsTest, SlowAndIdleConnectionsDoNotHoldUpOthers) {
     EXPECT_EQ(closed, kSlow);
 }
 
+double median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    return values.empty() ? 0 : values[values.size() / 2];
+}
+
+// Connections that send a request a byte at a time from one thread, each
+// as soon as the pause has passed, until stopped; counts those the service
+// has closed meanwhile.
+class Tricklers {
+  public:
+    Tricklers(int port, int count, const std::string& start, std::chrono::milliseconds pause)
+        : sockets_(static_cast<std::size_t>(count)) {
+        for (auto& s : sockets_) {
+            s = std::make_unique<Socket>(port);
+            if (!s->send(start)) ++failedStarts_;
+        }
+        thread_ = std::thread([this, pause] {
+            while (running_) {
+                int closed = 0;
+                for (auto& s : sockets_) {
+                    if (s->open())
+                        s->send("s");
+                    else
+                        ++closed;
+                }
+                closed_ = closed;
+                std::this_thread::sleep_for(pause);
+            }
+        });
+    }
+    ~Tricklers() { stop(); }
+    void stop() {
+        running_ = false;
+        if (thread_.joinable()) thread_.join();
+    }
+    int count() const { return static_cast<int>(sockets_.size()); }
+    int closed() const { return closed_; }
+    int failedStarts() const { return failedStarts_; }
+
+  private:
+    std::vector<std::unique_ptr<Socket>> sockets_;
+    std::atomic<bool> running_{true};
+    std::atomic<int> closed_{0};
+    int failedStarts_ = 0;
+    std::thread thread_;
+};
+
+// The raw request's answer, read until the service closes the connection.
+std::string exchange(int port, const std::string& request) {
+    Socket socket(port);
+    if (!socket.send(request)) return "not sent";
+    socket.finish();
+    return socket.receive(std::chrono::seconds(30));
+}
+
+TEST_F(ConnectionsTest, MoreTricklersThanWorkersHoldNoneOfThem) {
+    constexpr int kTricklers = 100;
+    constexpr auto kPause = std::chrono::milliseconds(500);
+    // Longer than the read time-out: a byte every pause resets that one.
+    constexpr auto kTrickling = std::chrono::seconds(7);
+    newPlayer("Alice");
+    const std::string announce =
+        "POST /getZVLevels21.php HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: "
+        "application/x-www-form-urlencoded\r\nContent-Length: 1000000\r\n\r\ns";
+    const auto start = Clock::now();
+    Tricklers tricklers(port(), kTricklers, announce, kPause);
+    ASSERT_EQ(tricklers.failedStarts(), 0);
+
+    // Generous time-outs: they fail only when the service is stuck.
+    httplib::Client other("127.0.0.1", port());
+    other.set_read_timeout(20, 0);
+    other.set_write_timeout(20, 0);
+    std::vector<double> searches;
+    std::string wrong;
+    int logins = 0;
+    int songs = 0;
+    const std::string login = form({{"udid", "d"},
+                                    {"userName", "Alice"},
+                                    {"password", "passAlice"},
+                                    {"secret", std::string(platform::online::kAccountSecret)}});
+    while (Clock::now() - start < kTrickling) {
+        const auto asked = Clock::now();
+        const auto found =
+            other.Post("/getZVLevels21.php", searchBody(), "application/x-www-form-urlencoded");
+        searches.push_back(std::chrono::duration<double, std::milli>(Clock::now() - asked).count());
+        if (!found || split(found->body, "#").size() != 5u) wrong = found ? found->body : "no search answer";
+        const auto logged =
+            other.Post("/accounts/loginZVAccount.php", login, "application/x-www-form-urlencoded");
+        if (logged && split(logged->body, ",").size() == 2u) ++logins;
+        const auto song = other.Get("/audio/download/501");
+        if (song && song->status == 200 && song->body.size() > 1000) ++songs;
+        std::this_thread::sleep_for(std::chrono::milliseconds(250));
+    }
+    const int closedWhileAnswering = tricklers.closed();
+    EXPECT_EQ(wrong, "");
+    EXPECT_EQ(logins, static_cast<int>(searches.size()));
+    EXPECT_EQ(songs, static_cast<int>(searches.size()));
+    // Those requests were still under way all that time.
+    EXPECT_LT(closedWhileAnswering, kTricklers / 10);
+
+    // However steadily they trickle, the request deadline closes them all.
+    const auto limit = Clock::now() + std::chrono::seconds(30);
+    while (tricklers.closed() < kTricklers && Clock::now() < limit)
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    tricklers.stop();
+    EXPECT_EQ(tricklers.closed(), kTricklers);
+    std::cout << "[ figures ] " << kTricklers << " tricklers: " << searches.size() << " searches, median "
+              << median(searches) << " ms, slowest " << *std::max_element(searches.begin(), searches.end())
+              << " ms\n";
+}
+
+TEST_F(ConnectionsTest, LargeBackupsGetThroughAlsoAfterAGoAhead) {
+    const Player alice = newPlayer("Alice");
+    const std::string accounts(platform::online::kAccountSecret);
+    const auto backup = [&](const std::string& saved) {
+        return form({{"userName", "Alice"},
+                     {"password", alice.password},
+                     {"gameVersion", "20"},
+                     {"binaryVersion", "29"},
+                     {"saveData", saved + ";H4sIlevels"},
+                     {"secret", accounts}});
+    };
+    const auto syncedSave = [&] {
+        const std::string synced = post("/accounts/syncZVAccount20.php", form({{"userName", "Alice"},
+                                                                               {"password", alice.password},
+                                                                               {"secret", accounts},
+                                                                               {"gameVersion", "20"},
+                                                                               {"binaryVersion", "29"}}))
+                                       .body;
+        return split(synced, ";")[0];
+    };
+    // Far past the 8 KiB the HTTP library takes of a form, the game's way.
+    const std::string plain = "H4sI" + std::string(std::size_t{1} << 20, 'B');
+    EXPECT_EQ(post("/accounts/backupZVAccount.php", backup(plain)).body, "1");
+    EXPECT_TRUE(syncedSave() == plain) << syncedSave().substr(0, 100);
+
+    // A client that waits for the go-ahead before its body.
+    const std::string saved = "H4sI" + std::string(std::size_t{4} << 20, 'A');
+    const std::string body = backup(saved);
+    Socket socket(port());
+    ASSERT_TRUE(
+        socket.send("POST /accounts/backupZVAccount.php HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: "
+                    "application/x-www-form-urlencoded\r\nExpect: 100-continue\r\nContent-Length: " +
+                    std::to_string(body.size()) + "\r\n\r\n"));
+    EXPECT_EQ(socket.receive(std::chrono::seconds(20), "\r\n\r\n"), "HTTP/1.1 100 Continue\r\n\r\n");
+    ASSERT_TRUE(socket.send(body));
+    const std::string answer = socket.receive(std::chrono::seconds(30));
+    // One go-ahead only, then the answer.
+    EXPECT_EQ(answer.rfind("HTTP/1.1 200 OK\r\n", 0), 0u) << answer.substr(0, 200);
+    const auto end = answer.find("\r\n\r\n");
+    EXPECT_EQ(end == std::string::npos ? "no head" : answer.substr(end + 4), "1") << answer.substr(0, 200);
+    EXPECT_TRUE(syncedSave() == saved) << syncedSave().substr(0, 100);
+}
+
+TEST_F(ConnectionsTest, RequestsWithoutAUsableFrameAreRefused) {
+    const std::string post = "POST /getZVLevels21.php HTTP/1.1\r\nHost: " + address() +
+                             "\r\nContent-Type: application/x-www-form-urlencoded\r\n";
+    const std::string body = searchBody();
+    std::ostringstream chunk;
+    chunk << std::hex << body.size() << "\r\n" << body << "\r\n0\r\n\r\n";
+    const std::string huge = std::to_string(std::size_t{17} << 20);
+    struct Case {
+        const char* what;
+        std::string request;
+        // The start of the answer, and its body.
+        std::string status;
+        std::string body;
+    };
+    const std::vector<Case> cases{
+        // A game POST is answered the way the game reads a failure.
+        {"chunked search", post + "Transfer-Encoding: chunked\r\n\r\n" + chunk.str(), "HTTP/1.1 200 ", "-1"},
+        {"chunked page", "GET /accounts/ HTTP/1.1\r\nHost: a\r\nTransfer-Encoding: chunked\r\n\r\n0\r\n\r\n",
+         "HTTP/1.1 411 ", ""},
+        // Refused before a byte of the body is sent.
+        {"oversize search", post + "Content-Length: " + huge + "\r\n\r\n", "HTTP/1.1 200 ", "-1"},
+        {"oversize search expecting a go-ahead",
+         post + "Expect: 100-continue\r\nContent-Length: " + huge + "\r\n\r\n", "HTTP/1.1 200 ", "-1"},
+        {"oversize page", "GET /accounts/ HTTP/1.1\r\nHost: a\r\nContent-Length: " + huge + "\r\n\r\n",
+         "HTTP/1.1 413 ", ""},
+        {"two lengths",
+         post + "Content-Length: " + std::to_string(body.size()) + "\r\nContent-Length: 3\r\n\r\n" + body,
+         "HTTP/1.1 200 ", "-1"},
+        {"oversize head", "GET /accounts/ HTTP/1.1\r\nX-Pad: " + std::string(20 << 10, 'a') + "\r\n\r\n",
+         "HTTP/1.1 431 ", ""},
+        {"no request line", "hello\r\n\r\n", "HTTP/1.1 400 ", ""},
+        // The same search, framed, is answered.
+        {"framed search", post + "Content-Length: " + std::to_string(body.size()) + "\r\n\r\n" + body,
+         "HTTP/1.1 200 ", search()},
+    };
+    for (const Case& c : cases) {
+        const std::string answer = exchange(port(), c.request);
+        EXPECT_EQ(answer.rfind(c.status, 0), 0u) << c.what << ": " << answer.substr(0, 200);
+        const auto end = answer.find("\r\n\r\n");
+        EXPECT_EQ(end == std::string::npos ? "no head" : answer.substr(end + 4), c.body) << c.what;
+    }
+}
+
+TEST_F(ConnectionsTest, AClientCannotNameTheAddressItsVoteCountsFor) {
+    httplib::Client client("127.0.0.1", port());
+    const std::string like = "itemID=1003&like=1&type=1&secret=" + secret();
+    for (const char* forged : {"10.0.0.1", "10.0.0.2", "127.0.0.1, 10.0.0.3"}) {
+        const auto answer = client.Post("/likeZVItem20.php", {{std::string(zvserver::kPeerHeader), forged}},
+                                        like, "application/x-www-form-urlencoded");
+        ASSERT_TRUE(answer);
+        EXPECT_EQ(answer->body, "1");
+    }
+    const std::string level =
+        post("/downloadZVLevel21.php", head() + "&levelID=1003&inc=0&extras=0&secret=" + secret()).body;
+    EXPECT_EQ(record(split(level, "#")[0])["14"], "1");
+}
+
+TEST_F(ConnectionsTest, TheHttpServersSocketIsPrivateAndGoesWithTheService) {
+    namespace fs = std::filesystem;
+    std::vector<fs::path> folders;
+    for (const auto& entry : fs::directory_iterator(dataDir_.path()))
+        if (entry.path().filename().string().rfind(".listener-", 0) == 0) folders.push_back(entry.path());
+    ASSERT_EQ(folders.size(), 1u);
+    EXPECT_EQ(fs::status(folders[0]).permissions() & fs::perms::all, fs::perms::owner_all);
+    EXPECT_EQ(fs::status(folders[0] / "http").permissions() & fs::perms::all,
+              fs::perms::owner_read | fs::perms::owner_write);
+    service_->stop();
+    thread_.join();
+    service_.reset();
+    EXPECT_FALSE(fs::exists(folders[0]));
+}
+
 // Wrong passwords are hashed without the database lock: searches go on at
 // their own pace while logins fail in parallel.
 class ParallelLoginsTest : public ConnectionsTest {
@@ -217,11 +462,6 @@ class ParallelLoginsTest : public ConnectionsTest {
     // No refusals here: every wrong password is hashed.
     ParallelLoginsTest() { limits_ = {1000, 1000, 300}; }
 };
-
-double median(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    return values.empty() ? 0 : values[values.size() / 2];
-}
 
 TEST_F(ParallelLoginsTest, SearchesStayFastWhileLoginsFail) {
     // Each check takes 64 MiB for its moment: eight at once stay modest.

@@ -1,0 +1,589 @@
+#include "http/Gate.h"
+
+#include <netdb.h>
+#include <sys/epoll.h>
+#include <sys/eventfd.h>
+#include <sys/resource.h>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <iostream>
+#include <vector>
+
+#include "http/RequestHead.h"
+
+namespace zvserver {
+
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr std::uint64_t kListenerKey = 0;
+constexpr std::uint64_t kWakeKey = 1;
+constexpr std::size_t kChunk = std::size_t{64} << 10;
+constexpr int kMaxEvents = 256;
+// Files the process needs besides connections: the database, song files, the
+// standard streams. Each connection takes up to three: the client's socket
+// and both ends of the one to the HTTP server.
+constexpr rlim_t kReservedFiles = 256;
+constexpr rlim_t kFilesPerConnection = 3;
+constexpr std::size_t kMinConnections = 16;
+constexpr std::size_t kMaxConnections = 4096;
+// One address may hold a quarter of them: every client on this machine comes
+// from 127.0.0.1, so ordinary requests must still find room beside slow ones.
+constexpr std::size_t kAddressShare = 4;
+// The pause between tries when the HTTP server's queue of new connections is
+// full, and between sweeps for time-outs otherwise.
+constexpr auto kRetryPause = 2ms;
+constexpr auto kSweepPause = 25ms;
+// After the process ran out of files, before accepting again.
+constexpr auto kAcceptPause = 100ms;
+constexpr std::string_view kContinue = "HTTP/1.1 100 Continue\r\n\r\n";
+constexpr std::string_view kHeadEnd = "\r\n\r\n";
+
+enum class Phase {
+    Idle,       // accepted; no byte of a request yet
+    Head,       // reading the head
+    Body,       // reading the body its Content-Length announced
+    Held,       // body announced, waiting unread for room in the body budget
+    HandedOn,   // the request goes to the HTTP server; its answer comes back
+    Refusing,   // writing the gate's own answer, dropping what the client sends
+    Lingering,  // answer written and our side shut; dropping input until the client closes
+};
+
+bool isReading(Phase phase) {
+    return phase == Phase::Idle || phase == Phase::Head || phase == Phase::Body || phase == Phase::Held;
+}
+
+// What the client's socket is watched for: input while the request or the
+// dropped rest comes in, output while answer bytes wait.
+std::uint32_t clientEventsFor(Phase phase, bool pending) {
+    std::uint32_t events = 0;
+    if (phase == Phase::Idle || phase == Phase::Head || phase == Phase::Body || phase == Phase::Refusing ||
+        phase == Phase::Lingering)
+        events |= EPOLLIN;
+    if (pending) events |= EPOLLOUT;
+    return events;
+}
+
+std::uint64_t clientKey(std::uint64_t id) {
+    return id * 2;
+}
+std::uint64_t innerKey(std::uint64_t id) {
+    return id * 2 + 1;
+}
+
+}  // namespace
+
+struct Gate::Connection {
+    std::uint64_t id = 0;
+    int client = -1;
+    int inner = -1;
+    std::string peer;
+    Phase phase = Phase::Idle;
+    Clock::time_point accepted;
+    // The first byte of the request; the deadline runs from here.
+    Clock::time_point firstByte;
+    // The last byte read or written; the read and write time-outs run from here.
+    Clock::time_point lastProgress;
+    // When the request was handed on or the refusal began.
+    Clock::time_point since;
+    // The request as read; once handed on, what is still to go to the server.
+    std::string in;
+    std::size_t innerSent = 0;
+    std::size_t headEnd = 0;
+    std::size_t scanFrom = 0;
+    RequestHead head;
+    // Bytes of the body budget this request holds.
+    std::size_t reserved = 0;
+    // Bytes for the client and how many of them went out.
+    std::string out;
+    std::size_t outSent = 0;
+    std::size_t answered = 0;
+    bool innerDone = false;
+    // The HTTP server's queue was full; tried again at the next sweep.
+    bool retryConnect = false;
+    std::uint32_t clientEvents = 0;
+};
+
+Gate::Gate(GateSettings settings) : settings_(settings) {
+    wake_ = ::eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC);
+    rlimit files{};
+    if (::getrlimit(RLIMIT_NOFILE, &files) == 0 && files.rlim_cur < files.rlim_max) {
+        files.rlim_cur = files.rlim_max;
+        ::setrlimit(RLIMIT_NOFILE, &files);
+        ::getrlimit(RLIMIT_NOFILE, &files);
+    }
+    const rlim_t usable = files.rlim_cur > kReservedFiles ? files.rlim_cur - kReservedFiles : 0;
+    const rlim_t fit = std::min<rlim_t>(usable / kFilesPerConnection, kMaxConnections);
+    maxConnections_ = std::max(kMinConnections, static_cast<std::size_t>(fit));
+    maxPerAddress_ = std::max(kMinConnections, maxConnections_ / kAddressShare);
+}
+
+Gate::~Gate() {
+    for (auto& [id, c] : connections_) {
+        if (c->client >= 0) ::close(c->client);
+        if (c->inner >= 0) ::close(c->inner);
+    }
+    close();
+    if (epoll_ >= 0) ::close(epoll_);
+    if (wake_ >= 0) ::close(wake_);
+}
+
+int Gate::bind(const std::string& host, int port) {
+    if (listener_ >= 0) return -1;
+    addrinfo hints{};
+    hints.ai_family = AF_UNSPEC;
+    hints.ai_socktype = SOCK_STREAM;
+    hints.ai_flags = AI_PASSIVE | AI_NUMERICSERV;
+    addrinfo* found = nullptr;
+    const std::string service = std::to_string(port);
+    if (::getaddrinfo(host.empty() ? nullptr : host.c_str(), service.c_str(), &hints, &found) != 0) return -1;
+    for (addrinfo* at = found; at && listener_ < 0; at = at->ai_next) {
+        const int fd = ::socket(at->ai_family, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+        if (fd < 0) continue;
+        // Only SO_REUSEADDR: SO_REUSEPORT would let a second service listen on
+        // an address already served and take half of its connections.
+        int yes = 1;
+        ::setsockopt(fd, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+        if (::bind(fd, at->ai_addr, at->ai_addrlen) == 0 && ::listen(fd, SOMAXCONN) == 0)
+            listener_ = fd;
+        else
+            ::close(fd);
+    }
+    ::freeaddrinfo(found);
+    if (listener_ < 0) return -1;
+    sockaddr_storage bound{};
+    socklen_t length = sizeof bound;
+    if (::getsockname(listener_, reinterpret_cast<sockaddr*>(&bound), &length) != 0) {
+        close();
+        return -1;
+    }
+    char number[NI_MAXSERV];
+    if (::getnameinfo(reinterpret_cast<sockaddr*>(&bound), length, nullptr, 0, number, sizeof number,
+                      NI_NUMERICSERV) != 0) {
+        close();
+        return -1;
+    }
+    return std::atoi(number);
+}
+
+void Gate::close() {
+    if (listener_ >= 0) ::close(listener_);
+    listener_ = -1;
+}
+
+void Gate::stop() {
+    stopRequested_ = true;
+    const std::uint64_t one = 1;
+    // Nothing to do should it fail: the counter is already non-zero then.
+    if (wake_ >= 0 && ::write(wake_, &one, sizeof one) < 0) return;
+}
+
+void Gate::watch(int fd, std::uint64_t key, std::uint32_t events, bool added) {
+    epoll_event event{};
+    event.events = events;
+    event.data.u64 = key;
+    ::epoll_ctl(epoll_, added ? EPOLL_CTL_MOD : EPOLL_CTL_ADD, fd, &event);
+}
+
+void Gate::serve(const std::string& innerPath) {
+    if (listener_ < 0 || wake_ < 0) return;
+    innerPath_ = innerPath;
+    epoll_ = ::epoll_create1(EPOLL_CLOEXEC);
+    if (epoll_ < 0) return;
+    watch(listener_, kListenerKey, EPOLLIN, false);
+    watch(wake_, kWakeKey, EPOLLIN, false);
+    std::vector<epoll_event> events(kMaxEvents);
+    auto lastSweep = Clock::now();
+    auto pausedAt = Clock::now();
+    while (!stopping_ || !connections_.empty()) {
+        const bool retrying = std::any_of(connections_.begin(), connections_.end(),
+                                          [](const auto& entry) { return entry.second->retryConnect; });
+        const auto pause = retrying ? kRetryPause : kSweepPause;
+        const int count = ::epoll_wait(epoll_, events.data(), kMaxEvents, static_cast<int>(pause.count()));
+        for (int i = 0; i < count; ++i) {
+            const std::uint64_t key = events[i].data.u64;
+            if (key == kWakeKey) {
+                std::uint64_t value = 0;
+                [[maybe_unused]] const auto got = ::read(wake_, &value, sizeof value);
+                if (stopRequested_) beginStop();
+                continue;
+            }
+            if (key == kListenerKey) {
+                if (!stopping_ && !acceptPaused_) onAccept();
+                if (acceptPaused_) pausedAt = Clock::now();
+                continue;
+            }
+            const auto found = connections_.find(key / 2);
+            if (found == connections_.end()) continue;
+            if (key % 2 == 0)
+                onClient(*found->second, events[i].events);
+            else
+                onInner(*found->second, events[i].events);
+        }
+        const auto now = Clock::now();
+        if (acceptPaused_ && listener_ >= 0 && now - pausedAt >= kAcceptPause) {
+            acceptPaused_ = false;
+            watch(listener_, kListenerKey, EPOLLIN, false);
+        }
+        if (now - lastSweep >= pause) {
+            lastSweep = now;
+            sweep();
+        }
+    }
+    ::close(epoll_);
+    epoll_ = -1;
+}
+
+void Gate::beginStop() {
+    if (stopping_) return;
+    stopping_ = true;
+    close();
+    sweep();
+}
+
+void Gate::onAccept() {
+    while (true) {
+        sockaddr_storage from{};
+        socklen_t length = sizeof from;
+        const int fd =
+            ::accept4(listener_, reinterpret_cast<sockaddr*>(&from), &length, SOCK_NONBLOCK | SOCK_CLOEXEC);
+        if (fd < 0) {
+            if (errno == EINTR || errno == ECONNABORTED) continue;
+            if (errno == EMFILE || errno == ENFILE || errno == ENOBUFS || errno == ENOMEM) {
+                // Out of files: the listener would wake the loop at once again.
+                ::epoll_ctl(epoll_, EPOLL_CTL_DEL, listener_, nullptr);
+                acceptPaused_ = true;
+            }
+            return;
+        }
+        char host[NI_MAXHOST];
+        if (::getnameinfo(reinterpret_cast<sockaddr*>(&from), length, host, sizeof host, nullptr, 0,
+                          NI_NUMERICHOST) != 0)
+            host[0] = '\0';
+        admit(fd, host);
+    }
+}
+
+void Gate::admit(int fd, std::string peer) {
+    const auto same = perAddress_.find(peer);
+    const bool addressFull = same != perAddress_.end() && same->second >= maxPerAddress_;
+    if ((addressFull && !evictOldestReading(&peer)) ||
+        (connections_.size() >= maxConnections_ && !evictOldestReading(nullptr))) {
+        ::close(fd);
+        return;
+    }
+    auto c = std::make_unique<Connection>();
+    c->id = nextID_++;
+    c->client = fd;
+    c->peer = std::move(peer);
+    c->accepted = c->lastProgress = Clock::now();
+    c->clientEvents = EPOLLIN;
+    watch(fd, clientKey(c->id), c->clientEvents, false);
+    ++perAddress_[c->peer];
+    connections_.emplace(c->id, std::move(c));
+}
+
+bool Gate::evictOldestReading(const std::string* peer) {
+    const Connection* oldest = nullptr;
+    for (const auto& [id, c] : connections_) {
+        if (!isReading(c->phase) || (peer && c->peer != *peer)) continue;
+        if (!oldest || c->accepted < oldest->accepted) oldest = c.get();
+    }
+    if (!oldest) return false;
+    drop(oldest->id);
+    return true;
+}
+
+void Gate::drop(std::uint64_t id) {
+    const auto found = connections_.find(id);
+    if (found == connections_.end()) return;
+    Connection& c = *found->second;
+    if (c.client >= 0) ::close(c.client);
+    if (c.inner >= 0) ::close(c.inner);
+    const auto address = perAddress_.find(c.peer);
+    if (address != perAddress_.end() && --address->second == 0) perAddress_.erase(address);
+    std::unique_ptr<Connection> gone = std::move(found->second);
+    connections_.erase(found);
+    release(*gone);
+}
+
+void Gate::onClient(Connection& c, std::uint32_t events) {
+    const std::uint64_t id = c.id;
+    // A client gone while its request waits or is answered: nothing to wait for.
+    if ((events & (EPOLLHUP | EPOLLERR)) && (c.phase == Phase::Held || c.phase == Phase::HandedOn)) {
+        drop(id);
+        return;
+    }
+    if (events & EPOLLOUT) {
+        flushClient(c);
+        if (!connections_.count(id)) return;
+    }
+    if (events & (EPOLLIN | EPOLLHUP | EPOLLERR)) {
+        if (c.phase == Phase::Refusing || c.phase == Phase::Lingering) {
+            char dropped[kChunk];
+            const ssize_t got = ::recv(c.client, dropped, sizeof dropped, 0);
+            if (got > 0) c.lastProgress = Clock::now();
+            if (got == 0 || (got < 0 && errno != EAGAIN && errno != EINTR)) drop(id);
+        } else if (c.phase == Phase::Idle || c.phase == Phase::Head || c.phase == Phase::Body) {
+            readRequest(c);
+        }
+    }
+}
+
+void Gate::readRequest(Connection& c) {
+    std::size_t want = kChunk;
+    if (c.phase == Phase::Body) want = std::min(want, c.headEnd + c.head.contentLength - c.in.size());
+    const std::size_t before = c.in.size();
+    c.in.resize(before + want);
+    const ssize_t got = ::recv(c.client, c.in.data() + before, want, 0);
+    c.in.resize(before + static_cast<std::size_t>(std::max<ssize_t>(got, 0)));
+    if (got < 0 && (errno == EAGAIN || errno == EINTR)) return;
+    if (got <= 0) {
+        drop(c.id);
+        return;
+    }
+    const auto now = Clock::now();
+    c.lastProgress = now;
+    if (c.phase == Phase::Idle) {
+        c.phase = Phase::Head;
+        c.firstByte = now;
+    }
+    if (c.phase == Phase::Head) {
+        const auto end = c.in.find(kHeadEnd, c.scanFrom);
+        if (end == std::string::npos) {
+            if (c.in.size() > settings_.headLimit) return refuse(c, static_cast<int>(Refusal::HeadTooLarge));
+            c.scanFrom = c.in.size() > kHeadEnd.size() ? c.in.size() - kHeadEnd.size() : 0;
+            return;
+        }
+        c.headEnd = end + kHeadEnd.size();
+        if (c.headEnd > settings_.headLimit) return refuse(c, static_cast<int>(Refusal::HeadTooLarge));
+        c.head = readRequestHead(std::string_view(c.in).substr(0, c.headEnd), c.peer, settings_.bodyLimit);
+        if (c.head.refusal != Refusal::None) return refuse(c, static_cast<int>(c.head.refusal));
+        startBody(c);
+        return;
+    }
+    if (c.in.size() >= c.headEnd + c.head.contentLength) handOn(c);
+}
+
+void Gate::startBody(Connection& c) {
+    const std::size_t length = c.head.contentLength;
+    if (length > 0 && c.reserved == 0) {
+        // Wait behind the others, unless nothing else holds the budget.
+        const bool fits =
+            bodyBytes_ == 0 || (waiting_.empty() && bodyBytes_ + length <= settings_.bodyBudget);
+        if (!fits) {
+            if (c.phase != Phase::Held) waiting_.push_back(c.id);
+            c.phase = Phase::Held;
+            c.clientEvents = clientEventsFor(c.phase, false);
+            watch(c.client, clientKey(c.id), c.clientEvents, true);
+            return;
+        }
+        bodyBytes_ += length;
+        c.reserved = length;
+    }
+    c.phase = Phase::Body;
+    c.lastProgress = Clock::now();
+    if (c.in.size() >= c.headEnd + length) {
+        handOn(c);
+        return;
+    }
+    if (c.head.expectsContinue) c.out.append(kContinue);
+    flushClient(c);
+}
+
+void Gate::release(Connection& c) {
+    if (c.reserved == 0) return;
+    bodyBytes_ -= c.reserved;
+    c.reserved = 0;
+    while (!waiting_.empty()) {
+        const auto found = connections_.find(waiting_.front());
+        if (found == connections_.end() || found->second->phase != Phase::Held) {
+            waiting_.pop_front();
+            continue;
+        }
+        Connection& next = *found->second;
+        if (bodyBytes_ > 0 && bodyBytes_ + next.head.contentLength > settings_.bodyBudget) return;
+        waiting_.pop_front();
+        bodyBytes_ += next.head.contentLength;
+        next.reserved = next.head.contentLength;
+        startBody(next);
+    }
+}
+
+void Gate::handOn(Connection& c) {
+    std::string request = std::move(c.head.forwarded);
+    // Whatever came after the announced body is not read: the connection
+    // closes after this answer.
+    request.append(c.in, c.headEnd, c.head.contentLength);
+    c.in = std::move(request);
+    c.innerSent = 0;
+    c.phase = Phase::HandedOn;
+    c.since = Clock::now();
+    c.clientEvents = clientEventsFor(c.phase, false);
+    watch(c.client, clientKey(c.id), c.clientEvents, true);
+    connectInner(c);
+}
+
+void Gate::connectInner(Connection& c) {
+    c.retryConnect = false;
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+    sockaddr_un to{};
+    to.sun_family = AF_UNIX;
+    std::strncpy(to.sun_path, innerPath_.c_str(), sizeof to.sun_path - 1);
+    if (fd >= 0 &&
+        (::connect(fd, reinterpret_cast<sockaddr*>(&to), sizeof to) == 0 || errno == EINPROGRESS)) {
+        c.inner = fd;
+        watch(fd, innerKey(c.id), EPOLLIN | EPOLLOUT, false);
+        return;
+    }
+    const int error = fd >= 0 ? errno : EMFILE;
+    if (fd >= 0) ::close(fd);
+    // EAGAIN: the server's queue of new connections is full for a moment.
+    if (error == EAGAIN || error == EINTR || error == EMFILE || error == ENFILE) {
+        c.retryConnect = true;
+        return;
+    }
+    std::cerr << "zarvix-server: cannot reach the HTTP server at " << innerPath_ << ": "
+              << std::strerror(error) << "\n";
+    refuse(c, static_cast<int>(Refusal::Unavailable));
+}
+
+void Gate::onInner(Connection& c, std::uint32_t events) {
+    const std::uint64_t id = c.id;
+    if ((events & EPOLLOUT) && c.innerSent < c.in.size()) {
+        const ssize_t sent =
+            ::send(c.inner, c.in.data() + c.innerSent, c.in.size() - c.innerSent, MSG_NOSIGNAL);
+        if (sent > 0) c.innerSent += static_cast<std::size_t>(sent);
+        if (c.innerSent == c.in.size()) {
+            std::string().swap(c.in);
+            c.innerSent = 0;
+            release(c);
+            if (!connections_.count(id)) return;
+            watch(c.inner, innerKey(id), EPOLLIN, true);
+        }
+    }
+    if (events & (EPOLLIN | EPOLLHUP | EPOLLERR)) {
+        char buffer[kChunk];
+        while (true) {
+            const ssize_t got = ::recv(c.inner, buffer, sizeof buffer, 0);
+            if (got > 0) {
+                if (c.out.size() == c.outSent) c.lastProgress = Clock::now();
+                c.out.append(buffer, static_cast<std::size_t>(got));
+                c.answered += static_cast<std::size_t>(got);
+                continue;
+            }
+            if (got < 0 && errno == EINTR) continue;
+            if (got < 0 && errno == EAGAIN) break;
+            c.innerDone = true;
+            ::close(c.inner);
+            c.inner = -1;
+            break;
+        }
+        if (c.innerDone && c.answered == 0) return refuse(c, static_cast<int>(Refusal::Unavailable));
+        flushClient(c);
+    }
+}
+
+void Gate::refuse(Connection& c, int status) {
+    release(c);
+    if (c.inner >= 0) ::close(c.inner);
+    c.inner = -1;
+    c.retryConnect = false;
+    const std::string method(methodOf(c.in));
+    c.out = refusalAnswer(c.head.method.empty() ? method : c.head.method, static_cast<Refusal>(status));
+    c.outSent = 0;
+    std::string().swap(c.in);
+    c.phase = Phase::Refusing;
+    c.since = c.lastProgress = Clock::now();
+    flushClient(c);
+}
+
+void Gate::flushClient(Connection& c) {
+    while (c.outSent < c.out.size()) {
+        const ssize_t sent =
+            ::send(c.client, c.out.data() + c.outSent, c.out.size() - c.outSent, MSG_NOSIGNAL);
+        if (sent < 0 && errno == EINTR) continue;
+        if (sent < 0 && errno == EAGAIN) break;
+        if (sent <= 0) {
+            drop(c.id);
+            return;
+        }
+        c.outSent += static_cast<std::size_t>(sent);
+        c.lastProgress = Clock::now();
+    }
+    const bool pending = c.outSent < c.out.size();
+    if (!pending) {
+        c.out.clear();
+        c.outSent = 0;
+        if (c.phase == Phase::Refusing || (c.phase == Phase::HandedOn && c.innerDone)) {
+            finishAnswer(c);
+            return;
+        }
+    }
+    const std::uint32_t events = clientEventsFor(c.phase, pending);
+    if (events != c.clientEvents) {
+        c.clientEvents = events;
+        watch(c.client, clientKey(c.id), events, true);
+    }
+}
+
+void Gate::finishAnswer(Connection& c) {
+    // Our side is done; reading on until the client closes keeps the answer
+    // from being cut off by a reset should it still be sending.
+    ::shutdown(c.client, SHUT_WR);
+    std::string().swap(c.out);
+    c.phase = Phase::Lingering;
+    c.since = c.lastProgress = Clock::now();
+    c.clientEvents = clientEventsFor(c.phase, false);
+    watch(c.client, clientKey(c.id), c.clientEvents, true);
+}
+
+void Gate::sweep() {
+    const auto now = Clock::now();
+    std::vector<std::uint64_t> expired;
+    std::vector<std::uint64_t> retries;
+    for (const auto& [id, c] : connections_) {
+        bool over = false;
+        switch (c->phase) {
+            case Phase::Idle:
+                over = stopping_ || now - c->accepted > settings_.idle;
+                break;
+            case Phase::Head:
+            case Phase::Body:
+                over = stopping_ || now - c->lastProgress > settings_.read ||
+                       now - c->firstByte > settings_.request;
+                break;
+            case Phase::Held:
+                over = stopping_ || now - c->firstByte > settings_.request;
+                break;
+            case Phase::HandedOn:
+                over = c->outSent < c->out.size() && now - c->lastProgress > settings_.write;
+                if (c->retryConnect) retries.push_back(id);
+                break;
+            case Phase::Refusing:
+            case Phase::Lingering:
+                over =
+                    stopping_ || now - c->lastProgress > settings_.read || now - c->since > settings_.request;
+                break;
+        }
+        if (over) expired.push_back(id);
+    }
+    for (std::uint64_t id : expired) drop(id);
+    for (std::uint64_t id : retries) {
+        const auto found = connections_.find(id);
+        if (found == connections_.end()) continue;
+        Connection& c = *found->second;
+        if (now - c.since > settings_.write)
+            refuse(c, static_cast<int>(Refusal::Unavailable));
+        else
+            connectInner(c);
+    }
+}
+
+}  // namespace zvserver

@@ -1,0 +1,102 @@
+#pragma once
+// The service's front door: one thread that accepts every connection on the
+// public address and reads each request whole, its head and then the body
+// its Content-Length announces, before the HTTP server's workers see it. A
+// slow or silent client thus holds only its own socket, never a worker: it
+// is closed when its request has not begun within the idle time, sends
+// nothing for the read time, or is not complete by the request deadline. The
+// complete request goes on to the HTTP server on a private Unix socket, with
+// the client's address in a header; the answer is read back at once and
+// written to the client without blocking, then the connection is closed.
+
+#include <sys/types.h>
+
+#include <atomic>
+#include <chrono>
+#include <cstddef>
+#include <cstdint>
+#include <deque>
+#include <memory>
+#include <string>
+#include <unordered_map>
+
+namespace zvserver {
+
+struct GateSettings {
+    std::size_t headLimit = std::size_t{16} << 10;
+    std::size_t bodyLimit = 0;
+    // The bodies read and not yet handed on, all together; a request whose
+    // body does not fit waits, unread, until others have gone on.
+    std::size_t bodyBudget = std::size_t{256} << 20;
+    std::chrono::milliseconds idle{2000};
+    std::chrono::milliseconds read{5000};
+    std::chrono::milliseconds write{5000};
+    // From a request's first byte to its last.
+    std::chrono::milliseconds request{10000};
+};
+
+class Gate {
+  public:
+    explicit Gate(GateSettings settings);
+    ~Gate();
+    Gate(const Gate&) = delete;
+    Gate& operator=(const Gate&) = delete;
+
+    // Listens on the public address (SO_REUSEADDR only); port 0 picks a free
+    // one. The port, or -1.
+    int bind(const std::string& host, int port);
+    void close();
+    // Serves until `stop`, handing requests to the HTTP server listening at
+    // `innerPath`. Once stopped it takes no new requests and lets the ones
+    // handed on be answered.
+    void serve(const std::string& innerPath);
+    // From any thread, and from a signal handler.
+    void stop();
+
+    // Open connections at most, all together and from one address; past
+    // either, the oldest connection still sending its request makes way.
+    std::size_t connectionCap() const { return maxConnections_; }
+    std::size_t addressCap() const { return maxPerAddress_; }
+
+  private:
+    using Clock = std::chrono::steady_clock;
+    struct Connection;
+
+    void onAccept();
+    void admit(int fd, std::string peer);
+    bool evictOldestReading(const std::string* peer);
+    void onClient(Connection& c, std::uint32_t events);
+    void onInner(Connection& c, std::uint32_t events);
+    void readRequest(Connection& c);
+    void startBody(Connection& c);
+    void handOn(Connection& c);
+    void connectInner(Connection& c);
+    void refuse(Connection& c, int status);
+    void flushClient(Connection& c);
+    void finishAnswer(Connection& c);
+    void sweep();
+    void release(Connection& c);
+    void watch(int fd, std::uint64_t key, std::uint32_t events, bool added);
+    void drop(std::uint64_t id);
+    void beginStop();
+
+    GateSettings settings_;
+    std::size_t maxConnections_ = 0;
+    std::size_t maxPerAddress_ = 0;
+    int listener_ = -1;
+    int epoll_ = -1;
+    // Written by `stop`; the loop wakes on it.
+    int wake_ = -1;
+    std::atomic<bool> stopRequested_{false};
+    bool stopping_ = false;
+    bool acceptPaused_ = false;
+    std::string innerPath_;
+    std::uint64_t nextID_ = 1;
+    std::unordered_map<std::uint64_t, std::unique_ptr<Connection>> connections_;
+    std::unordered_map<std::string, std::size_t> perAddress_;
+    std::size_t bodyBytes_ = 0;
+    // Connections whose body waits for room in the budget, oldest first.
+    std::deque<std::uint64_t> waiting_;
+};
+
+}  // namespace zvserver
