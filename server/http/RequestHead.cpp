@@ -54,7 +54,14 @@ std::optional<std::size_t> lengthValue(std::string_view text) {
     return value;
 }
 
+// A lone CR or LF, or a NUL, inside a line: a reader that ends lines at a
+// bare LF would see other headers in it than the gate does.
+bool hasStrayBreak(std::string_view line) {
+    return line.find_first_of(std::string_view("\r\n\0", 3)) != std::string_view::npos;
+}
+
 bool validRequestLine(std::string_view line) {
+    if (hasStrayBreak(line)) return false;
     const auto first = line.find(' ');
     const auto last = line.rfind(' ');
     if (first == std::string_view::npos || first == last) return false;
@@ -108,8 +115,8 @@ RequestHead readRequestHead(std::string_view head, std::string_view peer, std::s
         const std::string_view line = head.substr(at, end - at);
         if (line.empty()) break;
         const auto colon = line.find(':');
-        // No folded lines and no blank before the colon.
-        if (colon == std::string_view::npos || !isToken(line.substr(0, colon)))
+        // No folded lines, no blank before the colon and no line inside a line.
+        if (colon == std::string_view::npos || !isToken(line.substr(0, colon)) || hasStrayBreak(line))
             return refuse(Refusal::Malformed);
         const std::string_view name = line.substr(0, colon);
         const std::string_view value = trimmed(line.substr(colon + 1));

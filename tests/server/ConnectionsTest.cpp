@@ -414,6 +414,11 @@ TEST_F(ConnectionsTest, RequestsWithoutAUsableFrameAreRefused) {
         {"oversize head", "GET /accounts/ HTTP/1.1\r\nX-Pad: " + std::string(20 << 10, 'a') + "\r\n\r\n",
          "HTTP/1.1 431 ", ""},
         {"no request line", "hello\r\n\r\n", "HTTP/1.1 400 ", ""},
+        // A header that hides a second one behind a bare line feed.
+        {"line inside a header", "GET /accounts/ HTTP/1.1\r\nHost: a\r\nX-A: 1\nContent-Length: 5\r\n\r\n",
+         "HTTP/1.1 400 ", ""},
+        {"line inside the request line", "GET /accounts/\rX HTTP/1.1\r\nHost: a\r\n\r\n", "HTTP/1.1 400 ",
+         ""},
         // The same search, framed, is answered.
         {"framed search", post + "Content-Length: " + std::to_string(body.size()) + "\r\n\r\n" + body,
          "HTTP/1.1 200 ", search()},
