@@ -289,6 +289,7 @@ void PlayLayer::spawnPlayer2() {
     m.disableEffects = true;
     m.resetObject(player1_->motion().position);
     if (!player2_->getParent()) batch(Batch::Player)->addChild(player2_.get(), kPlayer2Z);
+    m.turn.restart(m);
     pictures_.showPlayer2(true, m);
     player2_->spawnFromPlayer(*player1_, *this);
     m.dualMode = true;
