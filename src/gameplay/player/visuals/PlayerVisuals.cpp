@@ -522,6 +522,8 @@ void PlayerVisuals::resetPlayerIcon(const PlayerMotion& m) {
 // --- events ----------------------------------------------------------------------
 
 void PlayerVisuals::onEvent(const PlayerMotion& m, PlayerEvent event) {
+    // The motion's turn has answered the event already: what follows it shows that angle.
+    showAngle(m);
     switch (event) {
         case PlayerEvent::ModeChanged:
             applyModeChange(m);
@@ -574,8 +576,6 @@ void PlayerVisuals::onEvent(const PlayerMotion& m, PlayerEvent event) {
             updateRobotAnimationSpeed(m);
             break;
     }
-    // The turn has answered the event first.
-    showAngle(m);
 }
 
 void PlayerVisuals::sizeChanged(const PlayerMotion& m) {
