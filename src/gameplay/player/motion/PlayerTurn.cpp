@@ -106,19 +106,15 @@ void PlayerTurn::restartEndless(Run& run, float time) {
 
 // --- the turning rules ---------------------------------------------------------------
 
-void PlayerTurn::stopAll() {
+void PlayerTurn::stopTurns() {
     stop(Slot::Spin);
     stop(Slot::Eased);
     slopeRoll_ = false;
 }
 
-void PlayerTurn::stopTurns() {
-    stopAll();
-}
-
 void PlayerTurn::startTurn(const PlayerMotion& m) {
     if (m.isLocked) return;
-    stopAll();
+    stopTurns();
     if (m.rollMode)
         roll(m, 1);
     else
@@ -133,7 +129,7 @@ void PlayerTurn::cubeTurn(const PlayerMotion& m) {
 }
 
 void PlayerTurn::boostTurn(const PlayerMotion& m) {
-    stopAll();
+    stopTurns();
     const float time = m.isMini() ? rotation::kMiniBoostTurnTime : rotation::kBoostTurnTime;
     start(Slot::Spin, Kind::Once, time, -kHalfTurn * static_cast<float>(m.flipMod()));
 }
@@ -147,7 +143,7 @@ void PlayerTurn::roll(const PlayerMotion& m, float share) {
 }
 
 void PlayerTurn::easedRoll(const PlayerMotion& m) {
-    stopAll();
+    stopTurns();
     const float k = rotation::speedFactor(m.timeMod) * (m.isMini() ? rotation::kMiniRollShare : 1);
     const float time = rotation::kBallEasedTime * k;
     const float turn = rotation::kBallEasedDegrees * static_cast<float>(m.flipMod());
@@ -169,7 +165,7 @@ void PlayerTurn::modeOn(const PlayerMotion& m, int mode) {
     // Every vehicle but the cube starts without a turn; the flying ones and
     // the robot upright.
     if (mode == modeIndex(PlayerMode::Cube)) return;
-    stopAll();
+    stopTurns();
     if (mode != modeIndex(PlayerMode::Ball)) angle_ = 0;
 }
 
@@ -177,14 +173,14 @@ void PlayerTurn::modeOff(const PlayerMotion& m, int mode) {
     switch (static_cast<PlayerMode>(mode)) {
         case PlayerMode::Ship:
         case PlayerMode::Ufo:
-            stopAll();
+            stopTurns();
             angle_ = 0;
             startTurn(m);
             break;
         case PlayerMode::Ball:
             // A ball leaves its roll upright for its gravity.
             angle_ = m.gravityFlipped ? kHalfTurn : 0;
-            stopAll();
+            stopTurns();
             break;
         case PlayerMode::Wave:
             startTurn(m);
@@ -197,7 +193,7 @@ void PlayerTurn::modeOff(const PlayerMotion& m, int mode) {
 
 void PlayerTurn::landed(const PlayerMotion& m) {
     if (m.rollMode) {
-        if (slopeRoll_ && !m.onSlope) stopAll();
+        if (slopeRoll_ && !m.onSlope) stopTurns();
         stop(Slot::Eased);
         if (!running(Slot::Spin)) roll(m, 1);
     } else if (m.isCube() || m.robotMode) {
@@ -258,7 +254,7 @@ void PlayerTurn::onEvent(const PlayerMotion& m, PlayerEvent event) {
 }
 
 void PlayerTurn::restart(const PlayerMotion& m) {
-    stopAll();
+    stopTurns();
     applyModes(m);
     angle_ = 0;
 }

@@ -37,7 +37,6 @@ class PlayerTurn {
     float angle() const { return angle_; }
     void setAngle(float degrees) { angle_ = degrees; }
     bool running(Slot slot) const { return runs_[index(slot)].active; }
-    bool anyRunning() const { return running(Slot::Spin) || running(Slot::Eased); }
     // Starts a turn in the slot, in place of the one there.
     void start(Slot slot, Kind kind, float duration, float delta, float rate = 1);
     void stop(Slot slot) { runs_[index(slot)].active = false; }
@@ -49,15 +48,14 @@ class PlayerTurn {
     // --- the turning rules
     // A motion event, as the motion tells it.
     void onEvent(const PlayerMotion& m, PlayerEvent event);
-    // A restart of the player: no turn, upright, in the motion's vehicle.
+    // A restart of the player: its turns stop, leaving the vehicle it was in
+    // turns it as leaving does, and it stands upright.
     void restart(const PlayerMotion& m);
     // A death or the level's end stops the turns where they are.
     void stopTurns();
     // Once a frame after the physics: slopes, flight and landings ease the
     // angle; `lastPosition` is where the frame began, `dt` in frame units.
     void endFrame(const PlayerMotion& m, float dt, engine::Vec2 lastPosition);
-
-    bool operator==(const PlayerTurn&) const = default;
 
   private:
     struct Run {
@@ -70,7 +68,6 @@ class PlayerTurn {
         float elapsed = 0;      // of the current run
         bool firstTick = true;  // starts with the turn; cleared by its first step
         bool current = false;   // Endless: a run has begun and not yet ended
-        bool operator==(const Run&) const = default;
     };
     static std::size_t index(Slot slot) { return static_cast<std::size_t>(slot); }
     void step(Run& run, float dt);
@@ -79,7 +76,6 @@ class PlayerTurn {
     // as `engine::Repeat::restartFrom`.
     void restartEndless(Run& run, float time);
 
-    void stopAll();
     void applyModes(const PlayerMotion& m);
     void modeOn(const PlayerMotion& m, int mode);
     void modeOff(const PlayerMotion& m, int mode);
