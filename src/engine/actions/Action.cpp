@@ -4,6 +4,10 @@
 
 namespace engine {
 
+float intervalProgress(float elapsed, float duration) {
+    return duration > 0 ? std::clamp(elapsed / duration, 0.0f, 1.0f) : 1.0f;
+}
+
 void Action::startWithTarget(Node* target) {
     originalTarget_ = target_ = target;
 }
@@ -36,8 +40,7 @@ void ActionInterval::step(float dt) {
     }
     elapsed_ += dt;
     advanced_ = true;
-    float t = duration_ > 0 ? std::clamp(elapsed_ / duration_, 0.0f, 1.0f) : 1.0f;
-    update(t);
+    update(intervalProgress(elapsed_, duration_));
 }
 
 void ActionInstant::startWithTarget(Node* target) {

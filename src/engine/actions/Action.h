@@ -7,6 +7,11 @@ namespace engine {
 
 class Node;
 
+// How far an interval of `duration` seconds has got after `elapsed` of them,
+// in [0, 1]; a zero duration is over at once. Code that steps a timed change
+// of its own calls it, so that it lands where an action would.
+float intervalProgress(float elapsed, float duration);
+
 class Action : public Object {
   public:
     // Starts (or restarts) the action on a node; one action object can be run again.

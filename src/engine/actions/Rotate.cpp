@@ -10,6 +10,10 @@ namespace {
 constexpr float kFullTurn = 360;
 }
 
+float turnedBy(float start, float angle, float t) {
+    return start + angle * t;
+}
+
 bool RotateBy::init(float duration, float degrees) {
     angle_ = degrees;
     return initWithDuration(duration);
@@ -21,7 +25,7 @@ void RotateBy::startWithTarget(Node* target) {
 }
 
 void RotateBy::update(float t) {
-    if (target_) target_->setRotation(start_ + angle_ * t);
+    if (target_) target_->setRotation(turnedBy(start_, angle_, t));
 }
 
 bool RotateTo::init(float duration, float degrees) {

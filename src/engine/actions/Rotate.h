@@ -6,6 +6,9 @@
 
 namespace engine {
 
+// The angle a turn by `angle` from `start` has reached at progress t.
+float turnedBy(float start, float angle, float t);
+
 class RotateBy : public ActionInterval {
   public:
     bool init(float duration, float degrees);

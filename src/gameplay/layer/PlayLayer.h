@@ -303,7 +303,6 @@ class PlayLayer : public ZVBaseGameLayer,
     CorridorLimits corridorLimits() const override { return {corridor_.bottom, corridor_.top}; }
     // Dual mode keeps to the ground strips as they are drawn.
     CorridorLimits dualLimits() const override { return {getMinPortalY(), getMaxPortalY()}; }
-    float playerAngle(const PlayerObject& player) const override;
     void touchTriggered(objects::GameObject* trigger, PlayerObject& player) override;
     void gravityEffect(bool toFlipped) override { playGravityEffect(toFlipped); }
     bool takesMirrorPortals() const override { return true; }

@@ -107,11 +107,13 @@ void PlayLayer::destroyPlayer(PlayerObject* player) {
     if (practiceMode_ && player == player1_.get() && autoCheckpoints_.placedJustBefore())
         removeLastCheckpoint();
     player->motion().isDead = true;
+    player->motion().turn.stopTurns();
     pictures_.died(player->getID(), player->motion(), true);
     if (modes_.dualMode()) {
         PlayerObject* other = getOtherPlayer(player);
         playExitDualEffect(other);
         other->motion().isDead = true;
+        other->motion().turn.stopTurns();
         pictures_.died(other->getID(), other->motion(), false);
     }
 
@@ -207,6 +209,7 @@ void PlayLayer::resetLevel() {
     // The players start again; their pictures blink back in after a death.
     for (PlayerObject* p : activePlayers()) {
         p->motion().resetObject(startPos_);
+        p->motion().turn.restart(p->motion());
         pictures_.restart(p->getID(), p->motion(), !cleanReset_);
     }
     animateOutGround(true);

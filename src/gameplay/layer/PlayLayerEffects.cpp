@@ -136,7 +136,7 @@ void PlayLayer::playExitDualEffect(PlayerObject* player) {
     icon->setColor(v->getColor());
     icon->setSecondColor(v->getIconSecond()->getColor());
     engine::Vec2 at = m.position - camera_.pos;
-    float rotation = v->getRotation();
+    float rotation = m.turn.angle();
     float direction = 1;
     if (isFlipped_) {
         icon->setScaleX(-icon->getScaleX());
@@ -175,8 +175,8 @@ void PlayLayer::playEndAnimationToPos(engine::Vec2 target) {
         if (PlayerVisuals* v = pictures_.of(p->getID())) {
             v->lockPlayer(p->motion());
             v->toggleGhostEffect(1);
-            flyIn_.startRotation[p->getID() - 1] = v->getRotation();
         }
+        flyIn_.startRotation[p->getID() - 1] = p->motion().turn.angle();
         flyIn_.start[p->getID() - 1] = p->motion().position;
     }
 }
@@ -194,10 +194,8 @@ void PlayLayer::stepEndAnimation(float dt) {
         p->motion().position = engine::cubicBezierAt(from, from, control, end, along);
         p->setRealPlayerPos(p->motion().position);
         p->syncPosition();
-        if (PlayerVisuals* v = pictures_.of(p->getID())) {
-            v->setRotation(flyIn_.startRotation[p->getID() - 1] + kTurn * turn);
-            v->syncPosition(p->motion());
-        }
+        p->motion().turn.setAngle(flyIn_.startRotation[p->getID() - 1] + kTurn * turn);
+        if (PlayerVisuals* v = pictures_.of(p->getID())) v->syncPosition(p->motion());
     }
     if (t >= 1) {
         flyIn_.active = false;

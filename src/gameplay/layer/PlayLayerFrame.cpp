@@ -44,9 +44,13 @@ std::vector<PlayerObject*> PlayLayer::activePlayers() const {
 }
 
 void PlayLayer::update(float dt) {
-    // The director has just run the actions with this frame's time.
+    // The director has just run the actions with this frame's time; the
+    // players' turns take it here, at the same point of the frame.
     eased_.track(dt);
-    pictures_.trackActions(dt);
+    for (PlayerObject* p : {player1_.get(), player2_.get()}) {
+        p->motion().turn.advance(dt);
+        pictures_.showAngle(p->getID(), p->motion());
+    }
     clkTimer_ += dt;
     if (!started_ || paused_) {
         updateVisibility();
@@ -74,7 +78,10 @@ void PlayLayer::update(float dt) {
         p->setRealPlayerPos(p->motion().position);
         p->syncPosition();
     }
-    for (PlayerObject* p : framePlayers) pictures_.endFrame(p->getID(), p->motion(), dt * 60, p->getLastP());
+    for (PlayerObject* p : framePlayers) {
+        p->motion().turn.endFrame(p->motion(), dt * 60, p->getLastP());
+        pictures_.endFrame(p->getID(), p->motion());
+    }
     if (shakeTime_ > 0) shakeTime_ = std::max(0.0f, shakeTime_ - dt);
     updateCamera(dt * 60);
     updateVisibility();

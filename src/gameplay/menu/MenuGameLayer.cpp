@@ -135,11 +135,13 @@ void MenuGameLayer::updateColors() {
 }
 
 void MenuGameLayer::update(float dt) {
+    // The turn takes the frame's time where the director's actions took it.
+    motion_.turn.advance(dt);
     updateColors();
     engine::Vec2 last = motion_.position;
     motion_.previousPosition = last;
     motion_.update(dt * 60, *this);
-    visuals_->updateRotation(motion_, dt * 60, last);
+    motion_.turn.endFrame(motion_, dt * 60, last);
     float floor = engine::Director::get()->getScreenBottom() + kFloorRise;
     float s = motion_.playerScale;
     if (s != 1) floor -= motion_.groundHeight * (1 - s) / 2;

@@ -31,17 +31,23 @@ std::optional<InputScript> scriptOf(int id) {
     return InputScript::parse(*text);
 }
 
-// One frame of a run: where each player stands, player 2 only in dual mode.
+// One frame of a run: where each player stands and the angle its box turns
+// by, player 2 only in dual mode.
 struct Step {
     engine::Vec2 p1;
     bool dual = false;
     engine::Vec2 p2;
+    float angle1 = 0;
+    float angle2 = 0;
     bool operator==(const Step&) const = default;
 };
 
 std::string describe(const Step& s) {
-    std::string text = "(" + std::to_string(s.p1.x) + ", " + std::to_string(s.p1.y) + ")";
-    if (s.dual) text += " and (" + std::to_string(s.p2.x) + ", " + std::to_string(s.p2.y) + ")";
+    std::string text = "(" + std::to_string(s.p1.x) + ", " + std::to_string(s.p1.y) + ") at " +
+                       std::to_string(s.angle1) + " degrees";
+    if (s.dual)
+        text += " and (" + std::to_string(s.p2.x) + ", " + std::to_string(s.p2.y) + ") at " +
+                std::to_string(s.angle2) + " degrees";
     return text;
 }
 
@@ -56,7 +62,9 @@ std::vector<Step> playPath(state::ZVGameLevel* level, const InputScript& script)
         run.frame();
         gameplay::PlayLayer& layer = run.layer();
         path.push_back({layer.getPlayer()->motion().position, layer.getDualMode(),
-                        layer.getDualMode() ? layer.getPlayer2()->motion().position : engine::Vec2{}});
+                        layer.getDualMode() ? layer.getPlayer2()->motion().position : engine::Vec2{},
+                        layer.getPlayer()->motion().turn.angle(),
+                        layer.getDualMode() ? layer.getPlayer2()->motion().turn.angle() : 0});
     }
     // The frame that reached the end portal already runs the end sequence.
     if (run.finished() && !path.empty()) path.pop_back();
@@ -79,7 +87,9 @@ std::vector<Step> editorPath(state::ZVGameLevel* level, const InputScript& scrip
         engine::Director::get()->getActionManager().update(LevelRun::kFrameSeconds);
         editor->update(LevelRun::kFrameSeconds);
         path.push_back({editor->getPlayer()->motion().position, editor->getDualMode(),
-                        editor->getDualMode() ? editor->getPlayer2()->motion().position : engine::Vec2{}});
+                        editor->getDualMode() ? editor->getPlayer2()->motion().position : engine::Vec2{},
+                        editor->getPlayer()->motion().turn.angle(),
+                        editor->getDualMode() ? editor->getPlayer2()->motion().turn.angle() : 0});
         if (editor->getPlayerState() != editor::PlayerState::Playtesting) break;
     }
     editor.reset();

@@ -921,6 +921,29 @@ TEST(TurnedPlayerBoxTest, TurnsClockwiseWithTheIcon) {
     }
 }
 
+// The collision pass turns the player's box by the motion's angle, whatever
+// its pictures show: upright, the box reaches a turned spike off its corner;
+// turned by 45 degrees, it clears it.
+TEST_F(PlayTest, TheBoxTurnsByTheMotionsAngleNotByItsPictures) {
+    struct Case {
+        float motionDegrees, pictureDegrees;
+        bool dies;
+    };
+    for (Case c : {Case{0, 45, true}, Case{45, 0, false}}) {
+        SCOPED_TRACE(testing::Message() << c.motionDegrees << " degrees, pictured at " << c.pictureDegrees);
+        play(level({"1,8,2,300,3,300,6,45"}));
+        gameplay::PlayerObject& player = *layer->getPlayer();
+        player.motion().position = {282, 402};  // the spike stands at (300, 390)
+        player.motion().turn.setAngle(c.motionDegrees);
+        gameplay::PlayerVisuals* pictures = layer->pictures().of(1);
+        ASSERT_TRUE(pictures);
+        pictures->setRotation(c.pictureDegrees);
+        gameplay::CollisionPass pass{*layer};
+        pass.checkCollisions(player, 1);
+        EXPECT_EQ(player.motion().isDead, c.dies);
+    }
+}
+
 // --- A start position brings passed triggers to the state they would have
 // reached: two fades of one channel chain, each run for the time since it.
 TEST_F(FixtureLevelTest, AStartPositionChainsTheFadesItPassed) {

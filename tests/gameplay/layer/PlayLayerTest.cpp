@@ -392,11 +392,8 @@ TEST_F(PlayTest, PlayerTwoJoinsAtADualPortalWithoutTheRestartBlink) {
     EXPECT_FALSE(layer->getPlayer2()->motion().disableEffects);
     gameplay::PlayerVisuals* two = layer->pictures().of(2);
     ASSERT_TRUE(two);
-    // Only its turns run: no blink and no reset circles.
-    std::size_t turns = 0;
-    for (int tag : {gameplay::PlayerVisuals::kRotateTag, gameplay::PlayerVisuals::kBallEasedTag})
-        turns += two->getActionByTag(tag) != nullptr;
-    EXPECT_EQ(two->numberOfRunningActions(), turns);
+    // No blink and no reset circles: nothing runs on its pictures (its turns are its motion's).
+    EXPECT_EQ(two->numberOfRunningActions(), 0u);
 }
 
 TEST_F(PlayTest, TheSameInputGivesTheSameRun) {

@@ -1,6 +1,6 @@
 // The player's pictures driven by its motion: each mode's frames and
-// sprites, mini size, the glow colours, the robot's animations, the icon's
-// turning and snapping, and the wave and ghost trails.
+// sprites, mini size, the glow colours, the robot's animations, the motion's
+// turning and snapping as the icon shows it, and the wave and ghost trails.
 
 #include <cmath>
 
@@ -9,9 +9,9 @@
 #include "engine/render/MotionStreak.h"
 #include "engine/render/ParticleSystem.h"
 #include "gameplay/icons/ZVRobotSprite.h"
+#include "gameplay/player/motion/PlayerRotation.h"
 #include "gameplay/player/visuals/GhostTrailEffect.h"
 #include "gameplay/player/visuals/HardStreak.h"
-#include "gameplay/player/visuals/PlayerRotation.h"
 #include "gameplay/player/visuals/PlayerVisuals.h"
 #include "gameplay/support/PlayFixture.h"
 #include "ui/sprites/SpriteAnimationManager.h"
@@ -22,6 +22,7 @@ namespace {
 using gameplay::PlayerEvent;
 using gameplay::PlayerMotion;
 using gameplay::PlayerVisuals;
+using Slot = gameplay::PlayerTurn::Slot;
 
 // A host that hands the motion's events to the pictures, as every stepping layer does.
 class VisualHost : public gameplay::PlayerHost {
@@ -57,6 +58,17 @@ class PlayerVisualsTest : public PlayFixture {
     PlayerVisuals* visuals_ = nullptr;
     std::unique_ptr<VisualHost> host_;
     PlayerMotion motion_;
+
+    // Director frames, the motion's turn taking each frame's time at its top
+    // as a stepping layer gives it; the icon then shows the angle.
+    void turnFrames(int n) {
+        for (int i = 0; i < n; ++i) {
+            motion_.turn.advance(1.0f / 60);
+            frames(1);
+        }
+        visuals_->showAngle(motion_);
+    }
+    bool turning() const { return motion_.turn.running(Slot::Spin); }
 };
 
 TEST_F(PlayerVisualsTest, EachModeShowsItsFramesAndSprites) {
@@ -190,13 +202,14 @@ TEST_F(PlayerVisualsTest, RobotAnimationsFollowTheMotionAndChainTheirLoops) {
 TEST_F(PlayerVisualsTest, ABallOnASlopeRollsFasterTheSteeperItIs) {
     motion_.toggleRollMode(true, *host_);
     motion_.slopeAngle = 0.7853982f;
-    visuals_->onEvent(motion_, PlayerEvent::SlopeRoll);
-    ASSERT_NE(visuals_->getActionByTag(PlayerVisuals::kRotateTag), nullptr);
+    motion_.turn.onEvent(motion_, PlayerEvent::SlopeRoll);
+    ASSERT_TRUE(turning());
     // At 45 degrees each 0.2 s roll turns 120 x ((1 / cos) - 1) x 0.7 + 1 = 154.8 degrees,
     // where a flat roll turns 120.
-    frames(13);
-    EXPECT_GT(visuals_->getRotation(), 135);
-    EXPECT_LT(visuals_->getRotation(), 160);
+    turnFrames(13);
+    EXPECT_GT(motion_.turn.angle(), 135);
+    EXPECT_LT(motion_.turn.angle(), 160);
+    EXPECT_FLOAT_EQ(visuals_->getRotation(), motion_.turn.angle());
 }
 
 TEST_F(PlayerVisualsTest, BoostedCubeTurnsBackHalfATurnSlowly) {
@@ -209,13 +222,14 @@ TEST_F(PlayerVisualsTest, BoostedCubeTurnsBackHalfATurnSlowly) {
         motion_ = PlayerMotion{};
         motion_.playerScale = c.mini ? gameplay::kMiniScale : gameplay::kNormalScale;
         motion_.gravityFlipped = c.flipped;
-        visuals_->setRotation(0);
         motion_.boostPlayer(6, *host_);
-        auto* turn = visuals_->getActionByTag(PlayerVisuals::kRotateTag);
-        ASSERT_NE(turn, nullptr);
-        EXPECT_FLOAT_EQ(static_cast<engine::FiniteTimeAction*>(turn)->getDuration(), c.seconds);
-        frames(70);
-        EXPECT_NEAR(visuals_->getRotation(), c.degrees, 0.01) << c.mini << c.flipped;
+        ASSERT_TRUE(turning());
+        turnFrames(static_cast<int>(c.seconds * 60) - 1);
+        EXPECT_TRUE(turning()) << c.mini << c.flipped;
+        turnFrames(10);
+        EXPECT_FALSE(turning()) << c.mini << c.flipped;
+        EXPECT_NEAR(motion_.turn.angle(), c.degrees, 0.01) << c.mini << c.flipped;
+        EXPECT_FLOAT_EQ(visuals_->getRotation(), motion_.turn.angle());
     }
 }
 
@@ -227,22 +241,22 @@ TEST_F(PlayerVisualsTest, CubeTurnsHalfAndSnapsBackToAQuarterTurnOnTheGround) {
     motion_.canJump = true;
     motion_.upKeyDown = true;
     motion_.update(1, *host_);  // the jump starts the half turn
-    ASSERT_TRUE(visuals_->getActionByTag(PlayerVisuals::kRotateTag));
-    frames(40);
-    EXPECT_NEAR(std::fmod(visuals_->getRotation(), 360.0f), 180, 0.01);
+    ASSERT_TRUE(turning());
+    turnFrames(40);
+    EXPECT_NEAR(std::fmod(motion_.turn.angle(), 360.0f), 180, 0.01);
+    EXPECT_FLOAT_EQ(visuals_->getRotation(), motion_.turn.angle());
 
     // Landing at 37 degrees snaps to 0 at three times the normal rate.
-    visuals_->setRotation(37);
+    motion_.turn.setAngle(37);
     motion_.hitGround(false, *host_);
-    float before = visuals_->getRotation();
-    visuals_->updateRotation(motion_, 1, motion_.position);
-    float grounded = before - visuals_->getRotation();
+    float before = motion_.turn.angle();
+    motion_.turn.endFrame(motion_, 1, motion_.position);
+    float grounded = before - motion_.turn.angle();
     EXPECT_NEAR(grounded, 37 * (0.9f * 0.175f * 3), 1.5);
-    for (int i = 0; i < 60; ++i) visuals_->updateRotation(motion_, 1, motion_.position);
-    EXPECT_NEAR(visuals_->getRotation(), 0, 0.1);
+    for (int i = 0; i < 60; ++i) motion_.turn.endFrame(motion_, 1, motion_.position);
+    EXPECT_NEAR(motion_.turn.angle(), 0, 0.1);
 
     // Near 100 degrees the nearest quarter turn is 90.
-    visuals_->setRotation(100);
     EXPECT_FLOAT_EQ(gameplay::rotation::convertToClosestRotation(motion_, 100, 0), 90);
 }
 
@@ -251,9 +265,12 @@ TEST_F(PlayerVisualsTest, ACubeOnASlopeLeansWithItsSurface) {
     motion_.onGround = true;
     motion_.onSlope = true;
     motion_.slopeAngle = -0.7853982f;
-    for (int i = 0; i < 60; ++i) visuals_->updateRotation(motion_, 1, motion_.position);
-    EXPECT_NEAR(visuals_->getRotation(), -45, 0.5);
-    EXPECT_FLOAT_EQ(visuals_->getGlowHolder()->getRotation(), visuals_->getRotation());
+    for (int i = 0; i < 60; ++i) motion_.turn.endFrame(motion_, 1, motion_.position);
+    EXPECT_NEAR(motion_.turn.angle(), -45, 0.5);
+    // The icon and its glow show the motion's angle once placed.
+    visuals_->syncPosition(motion_);
+    EXPECT_FLOAT_EQ(visuals_->getRotation(), motion_.turn.angle());
+    EXPECT_FLOAT_EQ(visuals_->getGlowHolder()->getRotation(), motion_.turn.angle());
 }
 
 TEST_F(PlayerVisualsTest, TheGlowFollowsTheIconsTurnsSizeAndFlipsAsTheyRun) {
@@ -298,7 +315,7 @@ TEST_F(PlayerVisualsTest, AWaveCornersItsTrailAtEachPressAndReleaseAndOncePerGro
 TEST_F(PlayerVisualsTest, LeavingAShipMidAirTurnsTheCubeAndALandingAfterAPadEndsItsStreak) {
     motion_.toggleFlyMode(true, *host_);
     motion_.toggleFlyMode(false, *host_);
-    EXPECT_TRUE(visuals_->getActionByTag(PlayerVisuals::kRotateTag));
+    EXPECT_TRUE(turning());
 
     motion_.propellPlayer(1, *host_);
     EXPECT_TRUE(visuals_->isStreakActive());
@@ -308,8 +325,8 @@ TEST_F(PlayerVisualsTest, LeavingAShipMidAirTurnsTheCubeAndALandingAfterAPadEnds
     // A pad rolls a ball on at its normal pace; the eased roll is a ring's.
     motion_.toggleRollMode(true, *host_);
     motion_.propellPlayer(1, *host_);
-    EXPECT_TRUE(visuals_->getActionByTag(PlayerVisuals::kRotateTag));
-    EXPECT_FALSE(visuals_->getActionByTag(PlayerVisuals::kBallEasedTag));
+    EXPECT_TRUE(turning());
+    EXPECT_FALSE(motion_.turn.running(Slot::Eased));
 }
 
 TEST_F(PlayerVisualsTest, ShipSparksOnASurfaceAndFireWhileHolding) {
@@ -347,8 +364,10 @@ TEST_F(PlayerVisualsTest, NoStreakStartsWhileTheLevelFlips) {
 }
 
 TEST_F(PlayerVisualsTest, DeathFadesThePlayerAndResetBringsItBack) {
+    motion_.turn.setAngle(30);
     visuals_->playerDestroyed(motion_, false);
     EXPECT_EQ(visuals_->getOpacity(), 0);
+    motion_.turn.restart(motion_);
     visuals_->resetVisuals(motion_, false);
     EXPECT_EQ(visuals_->getOpacity(), 255);
     EXPECT_FLOAT_EQ(visuals_->getRotation(), 0);

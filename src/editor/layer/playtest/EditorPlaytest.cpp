@@ -136,6 +136,7 @@ void EditorPlaytest::onPlaytest() {
     p1->setVisible(true);
     p2->setVisible(true);
     p2->setOpacity(0);
+    p1->motion().turn.restart(p1->motion());
     showPictures(true);
     if (engine::Sprite* cross = layer_.getDeathCross()) cross->setVisible(false);
     auto* startObject = dynamic_cast<objects::StartPosObject*>(startPos_.get());
@@ -305,9 +306,15 @@ void EditorPlaytest::stepPlayer(PlayerObject& player, float step) {
 }
 
 void EditorPlaytest::update(float dt) {
-    if (state_ != PlayerState::Playtesting) return;
     PlayerObject* p1 = layer_.getPlayer();
     PlayerObject* p2 = layer_.getPlayer2();
+    // The players' turns take the frame's time at its top, where the
+    // director's actions take it, whether or not a test runs.
+    for (PlayerObject* p : {p1, p2}) {
+        p->motion().turn.advance(dt);
+        pictures_.showAngle(p->getID(), p->motion());
+    }
+    if (state_ != PlayerState::Playtesting) return;
     layer_.updateGameObjects();
     ignoreDamage_ = gv(state::GameVariable::PlaytestIgnoresDamage);
     for (PlayerObject* p : {p1, p2}) {
@@ -350,12 +357,16 @@ void EditorPlaytest::update(float dt) {
     }
     p1->syncPosition();
     p2->syncPosition();
-    pictures_.endFrame(1, p1->motion(), dt * 60, p1->getLastP());
-    if (modes_.dualMode()) pictures_.endFrame(2, p2->motion(), dt * 60, p2->getLastP());
+    for (PlayerObject* p : {p1, p2}) {
+        if (p == p2 && !modes_.dualMode()) continue;
+        p->motion().turn.endFrame(p->motion(), dt * 60, p->getLastP());
+        pictures_.endFrame(p->getID(), p->motion());
+    }
     modes_.dualBallBump();
     if (!ignoreDamage_ && (p1->motion().tookDamage || (modes_.dualMode() && p2->motion().tookDamage))) {
         PlayerObject* dead = p1->motion().tookDamage ? p1 : p2;
         dead->motion().isDead = true;
+        dead->motion().turn.stopTurns();
         pictures_.died(dead->getID(), dead->motion(), true);
         onStopPlaytest();
         showDeathCross(*dead);
@@ -404,11 +415,6 @@ const std::vector<gameplay::LevelObject*>* EditorPlaytest::collisionSection(int 
     sectionScratch_.clear();
     for (GameObject* o : *section) sectionScratch_.push_back(body(o));
     return &sectionScratch_;
-}
-
-float EditorPlaytest::playerAngle(const PlayerObject& player) const {
-    const gameplay::PlayerVisuals* visuals = pictures_.of(player.getID());
-    return visuals ? visuals->getRotation() : 0;
 }
 
 void EditorPlaytest::destroyPlayer(PlayerObject* player) {

@@ -95,7 +95,6 @@ class EditorPlaytest : public gameplay::ModeHost {
     bool inDualMode() const override { return modes_.dualMode(); }
     gameplay::CorridorLimits corridorLimits() const override { return {band_.min, band_.max}; }
     gameplay::CorridorLimits dualLimits() const override { return {band_.min, band_.max}; }
-    float playerAngle(const gameplay::PlayerObject& player) const override;
     // A death is reported: it ends the test unless damage is ignored.
     void destroyPlayer(gameplay::PlayerObject* player) override;
     void playerWillSwitchMode(gameplay::PlayerObject* player, objects::GameObject* portal) override {

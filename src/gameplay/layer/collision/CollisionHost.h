@@ -36,8 +36,6 @@ class CollisionHost : public PlayerHost {
     // The corridor of the flying modes, and the one dual mode keeps.
     virtual CorridorLimits corridorLimits() const = 0;
     virtual CorridorLimits dualLimits() const = 0;
-    // How far the player's icon is turned, clockwise degrees: its box turns with it.
-    virtual float playerAngle(const PlayerObject& player) const = 0;
 
     // The rules' side of the level: modes, gravity and dual mode.
     virtual void destroyPlayer(PlayerObject* player) = 0;

@@ -56,8 +56,8 @@ bool CollisionPass::overlaps(PlayerObject& player, LevelObject& entry, const eng
 }
 
 objects::OBB2D CollisionPass::playerBox(PlayerObject& player, const engine::Rect& rect) const {
-    // The player's box turns with its icon.
-    return turnedPlayerBox(rect, host_.playerAngle(player));
+    // The player's box turns by the motion's angle, which its icon shows.
+    return turnedPlayerBox(rect, player.motion().turn.angle());
 }
 
 objects::OBB2D turnedPlayerBox(const engine::Rect& rect, float degrees) {

@@ -28,11 +28,6 @@ bool firesOncePerAttempt(int objectKey) {
 
 }  // namespace
 
-float PlayLayer::playerAngle(const PlayerObject& player) const {
-    const PlayerVisuals* visuals = pictures_.of(player.getID());
-    return visuals ? visuals->getRotation() : 0;
-}
-
 void PlayLayer::touchTriggered(objects::GameObject* trigger, PlayerObject&) {
     const int triggerId = trigger->getM_ID();
     if (firesOncePerAttempt(trigger->getObjectKey()) && effects_.hasBeenTriggered(triggerId)) return;

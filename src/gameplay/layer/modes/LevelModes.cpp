@@ -107,6 +107,9 @@ void LevelModes::toggleDualMode(objects::GameObject* portal, bool on, PlayerObje
         PlayerMotion& m = p2.motion();
         m.disableEffects = true;
         m.resetObject(p1.motion().position);
+        // Its turn starts anew before it takes player 1's vehicle, so a ball
+        // joining keeps the roll it gets from player 1.
+        m.turn.restart(m);
         host_.spawnPlayer2();
         p2.spawnFromPlayer(p1, host_);
         m.dualMode = true;

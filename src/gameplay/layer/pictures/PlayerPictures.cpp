@@ -49,11 +49,12 @@ void PlayerPictures::step(int player, const PlayerMotion& m, const VisualFrame& 
     if (PlayerVisuals* v = of(player)) v->step(m, frame);
 }
 
-void PlayerPictures::endFrame(int player, const PlayerMotion& m, float dt60, engine::Vec2 lastPosition) {
-    PlayerVisuals* v = of(player);
-    if (!v) return;
-    v->updateRotation(m, dt60, lastPosition);
-    v->syncPosition(m);
+void PlayerPictures::endFrame(int player, const PlayerMotion& m) {
+    if (PlayerVisuals* v = of(player)) v->syncPosition(m);
+}
+
+void PlayerPictures::showAngle(int player, const PlayerMotion& m) {
+    if (PlayerVisuals* v = of(player)) v->showAngle(m);
 }
 
 void PlayerPictures::restart(int player, const PlayerMotion& m, bool withEffects) {
@@ -92,11 +93,6 @@ PlayerPictures::Snapshot PlayerPictures::snapshot() const {
 void PlayerPictures::restore(const Snapshot& s, const PlayerMotion& player1, const PlayerMotion& player2) {
     if (visuals_[0]) visuals_[0]->restore(s.visuals[0], player1);
     if (visuals_[1]) visuals_[1]->restore(s.visuals[1], player2);
-}
-
-void PlayerPictures::trackActions(float dt) {
-    for (const auto& v : visuals_)
-        if (v) v->trackActions(dt);
 }
 
 }  // namespace gameplay

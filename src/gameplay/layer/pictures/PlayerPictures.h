@@ -2,7 +2,7 @@
 // The pictures of the two players in the play layer: one PlayerVisuals each,
 // with the icons, colours and glow the player chose (player 2 wears them
 // with the colours swapped). The layer forwards the motion's events, steps
-// them after every physics sub-step, turns and places them once a frame and
+// them after every physics sub-step, places them once a frame and
 // tells them of deaths and restarts; player 2's pictures show only in dual
 // mode (they join the player batch only then).
 
@@ -28,7 +28,10 @@ class PlayerPictures {
     PlayerVisuals* of(int player) const;
     void event(int player, const PlayerMotion& m, PlayerEvent e);
     void step(int player, const PlayerMotion& m, const VisualFrame& frame);
-    void endFrame(int player, const PlayerMotion& m, float dt60, engine::Vec2 lastPosition);
+    // Places the player's pictures where its motion stands, turned by its angle.
+    void endFrame(int player, const PlayerMotion& m);
+    // Turns them to the motion's angle.
+    void showAngle(int player, const PlayerMotion& m);
     void restart(int player, const PlayerMotion& m, bool withEffects = false);
     // Both players show or hide (they wait hidden until the game starts).
     void setPlayersVisible(bool visible);
@@ -41,7 +44,6 @@ class PlayerPictures {
     };
     Snapshot snapshot() const;
     void restore(const Snapshot& s, const PlayerMotion& player1, const PlayerMotion& player2);
-    void trackActions(float dt);
 
   private:
     std::array<engine::Ref<PlayerVisuals>, 2> visuals_;

@@ -219,7 +219,7 @@ void PlayLayer::restoreSnapshot(const LevelSnapshot& s) {
             player2_->removeFromParentAndCleanup(false);
         pictures_.showPlayer2(modes_.dualMode(), player2_->motion());
     }
-    // The players' pictures: their turning, which collisions read, comes back exactly.
+    // The players' pictures, turned by the angles that came back with the motion.
     pictures_.restore(s.pictures, player1_->motion(), player2_->motion());
 }
 

@@ -36,6 +36,11 @@ void PlayerHost::flipGravity(PlayerMotion& player, bool flipped, bool instant) {
     player.flipGravity(flipped, instant, *this);
 }
 
+void PlayerMotion::tell(PlayerHost& host, PlayerEvent event) {
+    turn.onEvent(*this, event);
+    host.playerEvent(*this, event);
+}
+
 PlayerMode PlayerMotion::mode() const {
     if (flyMode) return PlayerMode::Ship;
     if (birdMode) return PlayerMode::Ufo;
@@ -64,7 +69,7 @@ engine::Rect PlayerMotion::getObjectRect(float scaleX, float scaleY) const {
 
 void PlayerMotion::pushButton(PlayerHost& host, PlayerButton button) {
     if (isLocked) return;
-    if (!buttonDown(button)) host.playerEvent(*this, PlayerEvent::StreakPoint);
+    if (!buttonDown(button)) tell(host, PlayerEvent::StreakPoint);
     if (button != PlayerButton::Jump) return;
     host.recordAction(true, *this);
     upKeyDown = true;
@@ -78,7 +83,7 @@ void PlayerMotion::pushButton(PlayerHost& host, PlayerButton button) {
 }
 
 void PlayerMotion::releaseButton(PlayerHost& host, PlayerButton button) {
-    if (buttonDown(button)) host.playerEvent(*this, PlayerEvent::StreakPoint);
+    if (buttonDown(button)) tell(host, PlayerEvent::StreakPoint);
     if (button != PlayerButton::Jump) return;
     host.recordAction(false, *this);
     upKeyDown = false;
@@ -96,6 +101,7 @@ void PlayerMotion::resetObject(engine::Point start) {
     fresh.clkTimer = clkTimer;
     fresh.disableEffects = disableEffects;
     fresh.restoring = true;
+    fresh.turn = turn;
     *this = fresh;
     position = start;
     previousPosition = start;
@@ -104,6 +110,7 @@ void PlayerMotion::resetObject(engine::Point start) {
 
 void PlayerMotion::lockPlayer(PlayerHost& host) {
     isLocked = true;
+    turn.stopTurns();
     releaseButton(host);
     onGround = false;
 }
@@ -132,12 +139,12 @@ void PlayerMotion::copyAttributes(const PlayerMotion& other, PlayerHost& host) {
     robotMode = other.robotMode;
     groundHeight = other.groundHeight;
     objectBox = other.objectBox;
-    if (modeChanged) host.playerEvent(*this, PlayerEvent::ModeChanged);
+    if (modeChanged) tell(host, PlayerEvent::ModeChanged);
     timeMod = other.timeMod;
     playerXVelocity = other.playerXVelocity;
     jumpAccel = other.jumpAccel;
     gravity = other.gravity;
-    host.playerEvent(*this, PlayerEvent::SpeedSet);
+    tell(host, PlayerEvent::SpeedSet);
     togglePlayerScale(other.isMini(), host);
     yVelocity = other.yVelocity;
     restoring = false;
@@ -151,7 +158,7 @@ void PlayerMotion::spawnFromPlayer(const PlayerMotion& other, PlayerHost& host) 
     yVelocity = -other.yVelocity;
     canJump = false;
     onGround = false;
-    if (dartMode) host.playerEvent(*this, PlayerEvent::StreakPoint);
+    if (dartMode) tell(host, PlayerEvent::StreakPoint);
 }
 
 void PlayerMotion::setModeFlag(bool& flag, bool on, int portalType, PlayerHost& host) {
@@ -159,7 +166,7 @@ void PlayerMotion::setModeFlag(bool& flag, bool on, int portalType, PlayerHost& 
     hasChangedMode = true;
     flag = on;
     if (on) switchedToMode(portalType, host);
-    host.playerEvent(*this, PlayerEvent::ModeChanged);
+    tell(host, PlayerEvent::ModeChanged);
 }
 
 // Ship, UFO and wave share their first steps: no rotation, half the
@@ -243,7 +250,7 @@ void PlayerMotion::togglePlayerScale(bool mini, PlayerHost& host) {
     float scale = mini ? kMiniScale : kNormalScale;
     if (playerScale == scale) return;
     playerScale = scale;
-    host.playerEvent(*this, PlayerEvent::SizeChanged);
+    tell(host, PlayerEvent::SizeChanged);
 }
 
 void PlayerMotion::updateTimeMod(float speed, PlayerHost& host) {
@@ -257,8 +264,8 @@ void PlayerMotion::updateTimeMod(float speed, PlayerHost& host) {
         playerXVelocity = row.xVelocity;
     }
     // Told after the change, so the streaks and the robot's pace see the new speed.
-    if (changed) host.playerEvent(*this, PlayerEvent::SpeedChanged);
-    host.playerEvent(*this, PlayerEvent::SpeedSet);
+    if (changed) tell(host, PlayerEvent::SpeedChanged);
+    tell(host, PlayerEvent::SpeedSet);
 }
 
 void PlayerMotion::flipGravity(bool flipped, bool instant, PlayerHost& host) {
@@ -271,8 +278,7 @@ void PlayerMotion::flipGravity(bool flipped, bool instant, PlayerHost& host) {
     if (onSlope || wasOnSlope) slopeWith = !slopeWith;
     resetCollisionLog();
     if (!restoring) yVelocity *= 0.5;
-    host.playerEvent(*this,
-                     instant || restoring ? PlayerEvent::GravityFlippedQuietly : PlayerEvent::GravityFlipped);
+    tell(host, instant || restoring ? PlayerEvent::GravityFlippedQuietly : PlayerEvent::GravityFlipped);
     if (!rollMode && host.isPlayLayer() && !host.isCleanReset() && !dartMode && !restoring) jumpFlag = true;
     lastGroundPos = portalP;
     canJump = false;

@@ -10,6 +10,7 @@
 
 #include "engine/base/Types.h"
 #include "gameplay/player/motion/PlayerHost.h"
+#include "gameplay/player/motion/PlayerTurn.h"
 #include "state/levels/SpeedChange.h"
 
 namespace gameplay {
@@ -131,6 +132,11 @@ struct PlayerMotion {
     // Set when a turn starts (a jump, a launch, a ring, a boost, a fall off
     // an edge); cleared by the landing and by a mode change.
     bool rotationRunning = false;
+    // The angle the hit box turns by and the pictures show, with the turns
+    // under way. Each event the motion tells turns it first; the stepping
+    // layer advances it with the frame's time, restarts it with the player
+    // and eases it at the frame's end. A restart of the motion keeps it.
+    PlayerTurn turn;
     // Set while a restart, a copy or a checkpoint's restore writes the
     // fields, so no change is shown as an effect; cleared when it is done.
     bool restoring = false;
@@ -291,6 +297,8 @@ struct PlayerMotion {
     bool isBoostValid(double v) const;
 
   private:
+    // Tells the host of a moment after the turn has answered it.
+    void tell(PlayerHost& host, PlayerEvent event);
     void switchFlyingMode(bool& flag, bool on, int portalType, PlayerHost& host);
     void setModeFlag(bool& flag, bool on, int portalType, PlayerHost& host);
     // A death met by the collision response; false when a replay ignores it.

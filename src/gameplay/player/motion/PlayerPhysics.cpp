@@ -104,17 +104,17 @@ void PlayerMotion::updateJump(float t, PlayerHost& host) {
             jumpFlag = true;
             hasJumped = true;
             host.incrementJumps(*this);
-            host.playerEvent(*this, PlayerEvent::Jumped);
+            tell(host, PlayerEvent::Jumped);
             if (rollMode) {
                 flipGravity(!gravityFlipped, true, host);
                 yVelocity *= kBallJumpShare;
                 groundParticleSide = false;
                 upKeyDown = false;  // the ball needs a new press
             } else if (robotMode) {
-                host.playerEvent(*this, PlayerEvent::RobotJumpLoop);
+                tell(host, PlayerEvent::RobotJumpLoop);
             } else {
                 rotationRunning = true;
-                host.playerEvent(*this, PlayerEvent::RotationStarted);
+                tell(host, PlayerEvent::RotationStarted);
             }
         } else if (isJumping) {
             if (robotMode && upKeyDown && !releasedSinceJump && robotBoostTime < kRobotBoostLimit) {
@@ -125,7 +125,7 @@ void PlayerMotion::updateJump(float t, PlayerHost& host) {
             if (playerIsFalling()) {
                 isJumping = false;
                 onGround = false;
-                if (robotMode) host.playerEvent(*this, PlayerEvent::RobotFall);
+                if (robotMode) tell(host, PlayerEvent::RobotFall);
             }
         } else {
             if (playerIsFalling()) canJump = false;  // walked off an edge
@@ -135,11 +135,10 @@ void PlayerMotion::updateJump(float t, PlayerHost& host) {
             if (playerIsFalling()) {
                 if (isCube() && !rotationRunning && !onSlope && !didStick) {
                     rotationRunning = true;
-                    host.playerEvent(*this, PlayerEvent::RotationStarted);
+                    tell(host, PlayerEvent::RotationStarted);
                 }
                 if (yVelocity * flip < -kRobotFallSpeed) {
-                    if (robotMode && onGround && !pushedFromEdge)
-                        host.playerEvent(*this, PlayerEvent::RobotFall);
+                    if (robotMode && onGround && !pushedFromEdge) tell(host, PlayerEvent::RobotFall);
                     onGround = false;
                 }
             }
@@ -179,7 +178,7 @@ void PlayerMotion::updateJump(float t, PlayerHost& host) {
                     yVelocity =
                         std::min(target + slopeYVel * kUfoSlopeShare, toFloat(target * kSlopeJumpCap));
             }
-            host.playerEvent(*this, PlayerEvent::UfoBurst);
+            tell(host, PlayerEvent::UfoBurst);
         }
         double share = playerIsFalling() ? kUfoFalling : kUfoRising;
         yVelocity -= toFloat(g * static_cast<double>(t) * flip * share * kUfoRate / m);
@@ -206,8 +205,8 @@ void PlayerMotion::propellPlayer(float factor, PlayerHost& host) {
     padFactor = factor;
     if (rollMode) yVelocity *= kBallJumpShare;
     rotationRunning = true;
-    host.playerEvent(*this, PlayerEvent::PadLaunch);
-    if (robotMode) host.playerEvent(*this, PlayerEvent::RobotJumpStart);
+    tell(host, PlayerEvent::PadLaunch);
+    if (robotMode) tell(host, PlayerEvent::RobotJumpStart);
     lastGroundPos = position;
 }
 
@@ -238,7 +237,7 @@ void PlayerMotion::ringJump(PlayerHost& host) {
     if (type == RingType::GravityJump) host.flipGravity(*this, !gravityFlipped, true);
     yVelocity = toFloat(v * flipMod() * m);
     rotationRunning = true;
-    host.playerEvent(*this, PlayerEvent::RingJump);
+    tell(host, PlayerEvent::RingJump);
     lastGroundPos = position;
     hasRingJumped = true;
     if (rollMode) {
@@ -246,7 +245,7 @@ void PlayerMotion::ringJump(PlayerHost& host) {
         upKeyDown = false;
     }
     if (type == RingType::Gravity) host.flipGravity(*this, !gravityFlipped, true);
-    if (robotMode) host.playerEvent(*this, PlayerEvent::RobotJumpStart);
+    if (robotMode) tell(host, PlayerEvent::RobotJumpStart);
     ring->activatedByPlayer();
     ring->powerOffObject();
     touchedRing = nullptr;
@@ -262,7 +261,7 @@ void PlayerMotion::boostPlayer(double v, PlayerHost& host) {
     yVelocity = v;
     if (isCube()) {
         rotationRunning = true;
-        host.playerEvent(*this, PlayerEvent::BoostTurn);
+        tell(host, PlayerEvent::BoostTurn);
     }
     lastGroundPos = position;
 }
@@ -286,13 +285,13 @@ void PlayerMotion::hitGround(bool noEffects, PlayerHost& host) {
     groundParticleSide = true;
     if (!isFlying() && jumpFlag) {
         landedFlag = true;
-        host.playerEvent(*this, PlayerEvent::JumpLanded);
+        tell(host, PlayerEvent::JumpLanded);
     }
     jumpFlag = false;
     lastGroundPos = position;
     rotationRunning = false;
-    if (!noEffects) host.playerEvent(*this, PlayerEvent::Landed);
-    if (robotMode) host.playerEvent(*this, PlayerEvent::RobotRun);
+    if (!noEffects) tell(host, PlayerEvent::Landed);
+    if (robotMode) tell(host, PlayerEvent::RobotRun);
 }
 
 engine::Point followVelocity(const PlayerMotion& player, float step, bool resetPending) {

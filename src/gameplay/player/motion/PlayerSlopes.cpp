@@ -227,7 +227,7 @@ void PlayerMotion::collidedWithSlope(float step, CollisionBody* slope, bool forc
     slopeYVel *= flip;
     if (isFlying() || rollMode) slopeYVel *= kFlyingSlopeShare;
     // The icon follows the surface frame by frame; only a ball's roll changes here.
-    if (rollMode && slopeAngle != previousAngle) host.playerEvent(*this, PlayerEvent::SlopeRoll);
+    if (rollMode && slopeAngle != previousAngle) tell(host, PlayerEvent::SlopeRoll);
 }
 
 float PlayerMotion::getModifiedSlopeYVel() const {
@@ -255,7 +255,7 @@ void PlayerMotion::exitSlope(PlayerHost& host) {
         yVelocity = -lastClimbSpeed * flipMod();
         canJump = false;
         rotationRunning = true;
-        host.playerEvent(*this, PlayerEvent::RotationStarted);
+        tell(host, PlayerEvent::RotationStarted);
     }
     lastClimbSpeed = 0;
     slopeYVel = 0;

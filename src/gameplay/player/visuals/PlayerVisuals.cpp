@@ -13,7 +13,6 @@
 #include "gameplay/player/motion/CollisionBody.h"
 #include "gameplay/player/visuals/GhostTrailEffect.h"
 #include "gameplay/player/visuals/HardStreak.h"
-#include "gameplay/player/visuals/PlayerRotation.h"
 #include "objects/core/ObjectHost.h"
 #include "state/manager/GameManager.h"
 #include "ui/effects/CircleWave.h"
@@ -36,8 +35,6 @@ constexpr Color3B kWhite{255, 255, 255}, kBlack{0, 0, 0};
 constexpr float kStreakWidth = 10, kWaveStreakShare = 0.8f;
 constexpr float kDragStopDelay = 0.06f, kBurstTime = 0.12f;
 constexpr float kRobotTweenSeconds = 0.1f;
-// How much faster a ball rolls on a slope, by the slope's steepness.
-constexpr float kSlopeRollShare = 0.7f;
 
 struct ParticleRecipe {
     const char* file;
@@ -407,8 +404,6 @@ void PlayerVisuals::modeOn(const PlayerMotion& m, PlayerMode mode) {
         case PlayerMode::Ship:
         case PlayerMode::Ufo: {
             bool ufo = mode == PlayerMode::Ufo;
-            stopRotation();
-            setRotation(0);
             if (ufo)
                 updatePlayerBirdFrame(gm->getPlayerBird());
             else
@@ -437,11 +432,8 @@ void PlayerVisuals::modeOn(const PlayerMotion& m, PlayerMode mode) {
         case PlayerMode::Ball:
             updatePlayerRollFrame(m.isMini() ? 0 : gm->getPlayerBall());
             spawnPortalCircle(m, {255, 50, 50}, 50);
-            stopRotation();
             break;
         case PlayerMode::Wave:
-            stopRotation();
-            setRotation(0);
             updatePlayerDartFrame(gm->getPlayerDart());
             spawnPortalCircle(m, {255, 200, 0}, 50);
             activateStreak(m);
@@ -458,8 +450,6 @@ void PlayerVisuals::modeOn(const PlayerMotion& m, PlayerMode mode) {
             if (streak_) streak_->setStroke(kStreakWidth * m.playerScale * kWaveStreakShare);
             break;
         case PlayerMode::Robot:
-            stopRotation();
-            setRotation(0);
             // The hidden icon holds the robot's first picture, which ghosts copy.
             iconFrame_ = iconFrame("robot", std::clamp(gm->getPlayerRobot(), 1, kMaxRobotId), "01_");
             showFrame(icon_, iconFrame_);
@@ -474,7 +464,6 @@ void PlayerVisuals::modeOn(const PlayerMotion& m, PlayerMode mode) {
             });
             updatePlayerGlow();
             updatePlayerScale(m);
-            stopRotation();
             break;
         case PlayerMode::Cube:
             break;
@@ -486,14 +475,10 @@ void PlayerVisuals::modeOff(const PlayerMotion& m, PlayerMode mode) {
     switch (mode) {
         case PlayerMode::Ship:
         case PlayerMode::Ufo:
-            stopRotation();
-            setRotation(0);
             resetPlayerIcon(m);
             break;
         case PlayerMode::Ball:
             showCubeOrMini(m);
-            setRotation(m.gravityFlipped ? 180 : 0);
-            stopRotation();
             break;
         case PlayerMode::Wave:
             showCubeOrMini(m);
@@ -532,12 +517,13 @@ void PlayerVisuals::resetPlayerIcon(const PlayerMotion& m) {
     if (streak_) streak_->setColor(streakColor());
     deactivateStreak();
     updatePlayerScale(m);
-    runRotateAction(m);
 }
 
 // --- events ----------------------------------------------------------------------
 
 void PlayerVisuals::onEvent(const PlayerMotion& m, PlayerEvent event) {
+    // The motion's turn has answered the event already: what follows it shows that angle.
+    showAngle(m);
     switch (event) {
         case PlayerEvent::ModeChanged:
             applyModeChange(m);
@@ -552,15 +538,9 @@ void PlayerVisuals::onEvent(const PlayerMotion& m, PlayerEvent event) {
         case PlayerEvent::RotationStarted:
         case PlayerEvent::PadLaunch:
         case PlayerEvent::RingJump:
-            // A ring sends a ball into its eased roll; a pad only rolls it on.
-            if (m.rollMode && event == PlayerEvent::RingJump)
-                runBallRotation2(m);
-            else
-                runRotateAction(m);
             if (event != PlayerEvent::RotationStarted) activateStreak(m);
             break;
         case PlayerEvent::Jumped:
-            if (m.rollMode) runBallRotation2(m);
             placeStreakPoint(m);
             break;
         case PlayerEvent::Landed:
@@ -579,10 +559,7 @@ void PlayerVisuals::onEvent(const PlayerMotion& m, PlayerEvent event) {
             if (robot_) robot_->tweenToAnimation("fall_loop", kRobotTweenSeconds);
             break;
         case PlayerEvent::BoostTurn:
-            runBoostTurn(m);
-            break;
         case PlayerEvent::SlopeRoll:
-            runBallRotation(m, (1 / std::cos(m.slopeAngle) - 1) * kSlopeRollShare + 1);
             break;
         case PlayerEvent::RobotRun:
             if (robot_) robot_->runAnimationForced("run");
@@ -597,7 +574,6 @@ void PlayerVisuals::onEvent(const PlayerMotion& m, PlayerEvent event) {
             break;
         case PlayerEvent::SpeedSet:
             updateRobotAnimationSpeed(m);
-            if (m.rollMode && getActionByTag(kRotateTag)) runBallRotation(m, 1);
             break;
     }
 }
@@ -629,7 +605,6 @@ void PlayerVisuals::sizeChanged(const PlayerMotion& m) {
         spawnPortalCircle(m, c, 45);
         spawnScaleCircle(m);
     }
-    if (m.rollMode) runBallRotation(m, 1);
     placeStreakPoint(m);
     updateRobotAnimationSpeed(m);
 }
@@ -652,17 +627,9 @@ void PlayerVisuals::flipped(const PlayerMotion& m, bool withCircle) {
     updatePlayerScale(m);
     if (!m.rollMode && !m.dartMode && !m.restoring && setup_.inPlayLayer && !layerCleanReset())
         activateStreak(m);
-    if (m.rollMode) runBallRotation2(m);
 }
 
 void PlayerVisuals::landed(const PlayerMotion& m) {
-    if (m.rollMode) {
-        if (slopeRoll_ && !m.onSlope) stopRotation();
-        stopActionByTag(kBallEasedTag);
-        if (!getActionByTag(kRotateTag)) runBallRotation(m, 1);
-    } else if (m.isCube() || m.robotMode) {
-        stopActionByTag(kRotateTag);
-    }
     if (m.dartMode && !landingPointPlaced_) {
         placeStreakPoint(m);
         landingPointPlaced_ = true;
@@ -680,116 +647,31 @@ void PlayerVisuals::landed(const PlayerMotion& m) {
                  });
 }
 
-// --- rotation --------------------------------------------------------------------
+// --- the angle -----------------------------------------------------------------
 
-void PlayerVisuals::stopRotation() {
-    stopActionByTag(kRotateTag);
-    stopActionByTag(kBallEasedTag);
-    slopeRoll_ = false;
-}
-
-void PlayerVisuals::runRotateAction(const PlayerMotion& m) {
-    if (m.isLocked) return;
-    stopRotation();
-    if (m.rollMode)
-        runBallRotation(m, 1);
-    else
-        runNormalRotation(m);
-}
-
-void PlayerVisuals::runNormalRotation(const PlayerMotion& m) {
-    if (!m.isCube()) return;
-    const float time = m.isMini() ? rotation::kMiniCubeTurnTime : rotation::kCubeTurnTime;
-    const float turn = 180.0f * static_cast<float>(m.flipMod());
-    turns_.run(this, kRotateTag,
-               [time, turn]() -> engine::Action* { return engine::create<engine::RotateBy>(time, turn); });
-}
-
-void PlayerVisuals::runBoostTurn(const PlayerMotion& m) {
-    stopRotation();
-    const float time = m.isMini() ? rotation::kMiniBoostTurnTime : rotation::kBoostTurnTime;
-    const float turn = -180.0f * static_cast<float>(m.flipMod());
-    turns_.run(this, kRotateTag,
-               [time, turn]() -> engine::Action* { return engine::create<engine::RotateBy>(time, turn); });
-}
-
-void PlayerVisuals::runBallRotation(const PlayerMotion& m, float r) {
-    const float k = rotation::speedFactor(m.timeMod) * (m.isMini() ? rotation::kMiniRollShare : 1);
-    const float time = rotation::kBallRollTime * k;
-    const float turn = rotation::kBallRollDegrees * static_cast<float>(m.flipMod()) * r;
-    turns_.run(this, kRotateTag, [time, turn]() -> engine::Action* {
-        return engine::create<engine::RepeatForever>(engine::create<engine::RotateBy>(time, turn));
-    });
-    slopeRoll_ = r != 1;
-}
-
-void PlayerVisuals::runBallRotation2(const PlayerMotion& m) {
-    stopRotation();
-    const float k = rotation::speedFactor(m.timeMod) * (m.isMini() ? rotation::kMiniRollShare : 1);
-    const float time = rotation::kBallEasedTime * k;
-    const float turn = rotation::kBallEasedDegrees * static_cast<float>(m.flipMod());
-    turns_.run(this, kBallEasedTag, [time, turn]() -> engine::Action* {
-        return engine::create<engine::EaseOut>(engine::create<engine::RotateBy>(time, turn),
-                                               rotation::kBallEasedRate);
-    });
-}
-
-void PlayerVisuals::updateRotation(const PlayerMotion& m, float dt, Vec2 lastPosition) {
-    if (m.isLocked || m.isDead) return;
-    bool justOffSlope = lastOnSlope_ && !m.onSlope;
-    lastOnSlope_ = m.onSlope;
-    float current = getRotation();
-    if (m.onSlope && !m.rollMode) {
-        updateSlopeRotation(m, dt);
-    } else if (m.isFlying()) {
-        updateShipRotation(m, dt, lastPosition);
-    } else if ((m.isCube() || m.robotMode) && m.onGround && !getActionByTag(kRotateTag)) {
-        float target = rotation::convertToClosestRotation(m, current, 0);
-        setRotation(rotation::stepToward(m, current, target, dt, justOffSlope));
-    } else if (m.robotMode && !m.onGround) {
-        setRotation(rotation::stepToward(m, current, 0, dt * 0.5f, justOffSlope));
-    }
-    if (glowHolder_) glowHolder_->setRotation(getRotation());
-}
-
-void PlayerVisuals::updateSlopeRotation(const PlayerMotion& m, float dt) {
-    // The slope's angle is kept in radians; the node turns in degrees.
-    float current = getRotation();
-    float target = rotation::convertToClosestRotation(m, current, m.slopeAngle * rotation::kRadToDeg);
-    setRotation(rotation::stepToward(m, current, target, dt, false));
-}
-
-void PlayerVisuals::updateShipRotation(const PlayerMotion& m, float dt, Vec2 lastPosition) {
-    setRotation(rotation::shipStep(m, getRotation(), m.position - lastPosition, dt));
+void PlayerVisuals::showAngle(const PlayerMotion& m) {
+    setRotation(m.turn.angle());
 }
 
 PlayerVisuals::Snapshot PlayerVisuals::snapshot() const {
     Snapshot s;
-    s.turns = turns_.save();
-    s.rotation = getRotation();
     s.landAngle = landAngle_;
     s.landGravityY = landGravityY_;
     s.nextLand = nextLand_;
     std::copy(std::begin(modes_), std::end(modes_), s.modes.begin());
     s.dead = dead_;
-    s.lastOnSlope = lastOnSlope_;
-    s.slopeRoll = slopeRoll_;
     s.levelFlipping = levelFlipping_;
     return s;
 }
 
 void PlayerVisuals::restore(const Snapshot& s, const PlayerMotion& m) {
-    // The shown vehicle follows the motion first; the turning is then put back exactly.
+    // The shown vehicle follows the motion first; the angle is the motion's own.
     applyModeChange(m);
-    turns_.restore(s.turns);
-    setRotation(s.rotation);
     landAngle_ = s.landAngle;
     landGravityY_ = s.landGravityY;
     nextLand_ = s.nextLand;
     std::copy(s.modes.begin(), s.modes.end(), std::begin(modes_));
     dead_ = s.dead;
-    lastOnSlope_ = s.lastOnSlope;
-    slopeRoll_ = s.slopeRoll;
     levelFlipping_ = s.levelFlipping;
     syncPosition(m);
 }
@@ -843,7 +725,6 @@ void PlayerVisuals::step(const PlayerMotion& m, const VisualFrame& frame) {
 }
 
 void PlayerVisuals::lockPlayer(const PlayerMotion& m) {
-    stopRotation();
     withParticle(particle(PlayerParticle::GroundDrag), [](engine::ParticleSystem& p) { p.stopSystem(); });
     if (m.dartMode) fadeOutStreak2(0.4f);
 }
@@ -894,6 +775,7 @@ void PlayerVisuals::upkeepRobotFire(const PlayerMotion& m) {
 
 void PlayerVisuals::syncPosition(const PlayerMotion& m) {
     setPosition(m.position);
+    showAngle(m);
     placeParticles(m);
 }
 
@@ -1090,11 +972,9 @@ void PlayerVisuals::resetAllParticles() {
 
 void PlayerVisuals::resetVisuals(const PlayerMotion& m, bool withEffects) {
     dead_ = false;
-    stopRotation();
     stopActionByTag(kDeathFadeTag);
     deactivateStreak();
     applyModeChange(m);
-    setRotation(0);
     setOpacity(255);
     toggleGhostEffect(0);
     orientParticles(m.gravityFlipped);
@@ -1118,7 +998,6 @@ void PlayerVisuals::resetVisuals(const PlayerMotion& m, bool withEffects) {
 void PlayerVisuals::playerDestroyed(const PlayerMotion& m, bool withEffects) {
     dead_ = true;
     if (m.dartMode) fadeOutStreak2(0.2f);
-    stopRotation();
     for (const engine::Ref<engine::ParticleSystem>& p : particles_)
         if (p) p->stopSystem();
     if (robot_ && robot_->getFireBoostSprite()) robot_->getFireBoostSprite()->setVisible(false);

@@ -3,15 +3,15 @@
 // mode's icon in two colours with a glow, the icon's turning, the particle
 // systems, the motion streak, the wave trail, the ghost afterimages and the
 // effect circles. The owner adds it to its game layer, forwards the motion's
-// events to `onEvent`, calls `step` after every physics sub-step and
-// `updateRotation` once a frame. The node's position, rotation and scale are
-// the player's shown ones.
+// events to `onEvent` and calls `step` after every physics sub-step. The
+// node's position and scale are the player's shown ones; its turn (and the
+// glow's) is the motion's angle (`PlayerMotion::turn`), shown whenever the
+// node is placed or an event has been answered.
 
 #include <array>
 #include <string>
 #include <vector>
 
-#include "engine/actions/ReplayableActions.h"
 #include "engine/base/Object.h"
 #include "engine/render/Sprite.h"
 #include "gameplay/player/motion/PlayerHost.h"
@@ -65,8 +65,8 @@ enum class PlayerParticle : int {
 class PlayerVisuals : public engine::Sprite, public ui::AnimatedSpriteDelegate {
   public:
     // Action tags on this node.
-    static constexpr int kRotateTag = 0, kBallEasedTag = 1, kDragStopTag = 2, kDeathFadeTag = 3,
-                         kScaleTag = 5, kBurstStopTag = 6, kWaveFadeTag = 7, kFireTag = 8;
+    static constexpr int kDragStopTag = 2, kDeathFadeTag = 3, kScaleTag = 5, kBurstStopTag = 6,
+                         kWaveFadeTag = 7, kFireTag = 8;
 
     static PlayerVisuals* create(const PlayerVisualsSetup& setup);
     using engine::Sprite::init;
@@ -80,13 +80,11 @@ class PlayerVisuals : public engine::Sprite, public ui::AnimatedSpriteDelegate {
     // A level flip: the trail shortens and the streak stops until it ends.
     void levelWillFlip();
     void levelFlipFinished(const PlayerMotion& m);
-    void updateRotation(const PlayerMotion& m, float dt, engine::Vec2 lastPosition);
-    // Along the slope the player stands on, to the nearest quarter turn of its angle.
-    void updateSlopeRotation(const PlayerMotion& m, float dt);
-    // A flying vehicle leans along its motion since `lastPosition`.
-    void updateShipRotation(const PlayerMotion& m, float dt, engine::Vec2 lastPosition);
-    // Places the node and everything that follows it at the motion's position.
+    // Places the node and everything that follows it at the motion's
+    // position, turned by its angle.
     void syncPosition(const PlayerMotion& m);
+    // Turns the node and the glow to the motion's angle.
+    void showAngle(const PlayerMotion& m);
     void resetVisuals(const PlayerMotion& m, bool withEffects);
     void playerDestroyed(const PlayerMotion& m, bool withEffects);
     // Brings sprites, frames and scale in line with the motion at once.
@@ -158,19 +156,15 @@ class PlayerVisuals : public engine::Sprite, public ui::AnimatedSpriteDelegate {
     int getGhostKind() const { return ghostKind_; }
     int getStreakId() const { return streakId_; }
 
-    // The turning (which collisions read) and what the turning rules keep, by value.
+    // What the pictures keep of the run, by value; the angle is the motion's.
     struct Snapshot {
-        std::vector<engine::ReplayableActions::Run> turns;
-        float rotation = 0;
         std::array<float, 2> landAngle{}, landGravityY{};
         int nextLand = 0;
         std::array<bool, 6> modes{};
-        bool dead = false, lastOnSlope = false, slopeRoll = false, levelFlipping = false;
+        bool dead = false, levelFlipping = false;
     };
     Snapshot snapshot() const;
     void restore(const Snapshot& s, const PlayerMotion& m);
-    // The frame's time, once the director has run the actions with it.
-    void trackActions(float dt) { turns_.track(dt); }
 
   private:
     void applyModeChange(const PlayerMotion& m);
@@ -180,14 +174,6 @@ class PlayerVisuals : public engine::Sprite, public ui::AnimatedSpriteDelegate {
     void showIconFrames(const char* prefix, int id, engine::Sprite* main, engine::Sprite* second,
                         engine::Sprite* glow, std::string& shown);
     void showCubeOrMini(const PlayerMotion& m);
-    void runRotateAction(const PlayerMotion& m);
-    // A cube's half turn per jump; other vehicles do not turn on their own.
-    void runNormalRotation(const PlayerMotion& m);
-    // A boosted cube turns back half a turn over twice the jump's time.
-    void runBoostTurn(const PlayerMotion& m);
-    void runBallRotation(const PlayerMotion& m, float r);
-    void runBallRotation2(const PlayerMotion& m);
-    void stopRotation();
     void landed(const PlayerMotion& m);
     void flipped(const PlayerMotion& m, bool withCircle);
     // The particles that fall toward the floor turn with gravity, once per change.
@@ -230,7 +216,6 @@ class PlayerVisuals : public engine::Sprite, public ui::AnimatedSpriteDelegate {
     engine::Ref<HardStreak> waveTrail_;
     engine::Ref<GhostTrailEffect> ghost_;
 
-    engine::ReplayableActions turns_;
     bool modes_[6] = {true, false, false, false, false, false};  // the mode shown, by PlayerMode
     int currentIcon_ = 1;
     int streakId_ = 1;
@@ -240,8 +225,6 @@ class PlayerVisuals : public engine::Sprite, public ui::AnimatedSpriteDelegate {
     bool streakActive_ = false;
     bool dead_ = false;
     int ghostKind_ = 0;
-    bool lastOnSlope_ = false;
-    bool slopeRoll_ = false;
     bool levelFlipping_ = false;
     bool particlesFlipped_ = false;
     bool landingPointPlaced_ = false;  // a wave's trail corner for its current ground contact

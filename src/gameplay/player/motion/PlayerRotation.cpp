@@ -1,4 +1,4 @@
-#include "gameplay/player/visuals/PlayerRotation.h"
+#include "gameplay/player/motion/PlayerRotation.h"
 
 #include <algorithm>
 #include <cmath>
