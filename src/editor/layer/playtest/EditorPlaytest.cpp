@@ -9,7 +9,6 @@
 #include "engine/core/Director.h"
 #include "engine/render/Sprite.h"
 #include "gameplay/effects/MoveStep.h"
-#include "gameplay/layer/PlayLayer.h"
 #include "gameplay/layer/collision/CollisionPass.h"
 #include "gameplay/layer/corridor/Corridor.h"
 #include "gameplay/layer/dual/DualRules.h"
