@@ -71,15 +71,6 @@ state::SpeedChange speedChangeFor(objects::GameObject* portal) {
             speed ? static_cast<int>(speed->speed) : 0};
 }
 
-SubSteps SubSteps::forFrame(float dt) {
-    SubSteps s;
-    auto n = static_cast<int>(std::lround(dt * 60 * 4));
-    s.count = std::max(4, n);
-    s.frames = dt * 60 / static_cast<float>(s.count);
-    s.seconds = dt / static_cast<float>(s.count);
-    return s;
-}
-
 engine::Scene* PlayLayer::scene(state::ZVGameLevel* level) {
     engine::Scene* scene = engine::Scene::create();
     if (PlayLayer* layer = create(level)) scene->addChild(layer);

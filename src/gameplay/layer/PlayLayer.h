@@ -34,6 +34,7 @@
 #include "gameplay/layer/sections/GroupIndex.h"
 #include "gameplay/layer/sections/SectionIndex.h"
 #include "gameplay/layer/snapshot/LevelSnapshot.h"
+#include "gameplay/layer/step/LevelStep.h"
 #include "gameplay/layer/visibility/VisibilityPass.h"
 #include "gameplay/player/PlayerObject.h"
 #include "state/levels/SpeedChange.h"
@@ -56,14 +57,6 @@ inline constexpr int kHudTag = 0x4855;
 
 class UILayer;
 
-// The physics sub-steps of one frame of dt seconds.
-struct SubSteps {
-    int count = 4;
-    float frames = 0;   // each sub-step's length in 1/60 s units
-    float seconds = 0;  // and in seconds
-    static SubSteps forFrame(float dt);
-};
-
 // A speed portal's change: its kind, at its left edge.
 state::SpeedChange speedChangeFor(objects::GameObject* portal);
 
@@ -75,7 +68,7 @@ class PlayLayer : public ZVBaseGameLayer,
                   public SpawnTriggerDelegate,
                   public state::GameplayRecorder,
                   public engine::ActionTweenDelegate,
-                  public ModeHost,
+                  public LevelStepHost,
                   public PlayLayerHost {
   public:
     static engine::Scene* scene(state::ZVGameLevel* level);
@@ -234,7 +227,7 @@ class PlayLayer : public ZVBaseGameLayer,
     void unregisterActiveObject(objects::GameObject* object);
     void registerStateObject(objects::GameObject* object) override;
     void unregisterStateObject(objects::GameObject* object) override;
-    void updateTimeMod(float speed, bool now) override;
+    void updateTimeMod(float speed, bool now) override { step_.updateTimeMod(speed, now); }
     void addToSpeedObjects(objects::GameObject* portal) override;
     void setActiveEnterEffect(int effect) override { activeEnterEffect_ = effect; }
     void updateColor(engine::Color3B color, float duration, int channel, bool blend, float opacity,
@@ -395,12 +388,20 @@ class PlayLayer : public ZVBaseGameLayer,
     void storePlayerChannels();
     void sortGroups();
 
-    // --- the frame
-    void stepPhysics(const SubSteps& step);
-    void processMoveActionsStep();
+    // --- the frame: LevelStepHost, the play layer's policy
+    ZVEffectManager& stepEffects() override { return effects_; }
+    void processMoveActionsStep() override;
+    void checkSpawnObjects() override;
+    VisualFrame pictureFrame() const override;
+    // The input record takes the sub-step's time and the presses; a replay plays its own.
+    void updateReplay(float seconds) override;
+    void updateCheckpointTest(PlayerObject& player1) override;
+    // The flight into the end portal, and the rings and objects that power off
+    // when no player kept them on this frame.
+    void subStepsDone(float dt) override;
+    void dualBallBumped(PlayerObject& turned) override;
     void processLoadedMoveActions();
     void refileMoved(LevelObject* entry);
-    void checkSpawnObjects();
     void updateCamera(float dt60);
     void shiftPlayersForMirror();
     void flipObjects();
@@ -409,7 +410,6 @@ class PlayLayer : public ZVBaseGameLayer,
     VisibilityView visibilityView();
     void syncChannelNodes();
     void updateBackdrop();
-    void dualBallBump();
     // The circles of a pad launch and a ring jump.
     void padCircle(const PlayerMotion& m);
     void ringCircle(const PlayerMotion& m);
@@ -534,10 +534,11 @@ class PlayLayer : public ZVBaseGameLayer,
 
     // Dual mode and the portals that place the corridor.
     LevelModes modes_{*this};
+    // The frame's rules, shared with the editor's test run.
+    LevelStep step_{*this, modes_, collisions_, pictures_};
     engine::Point startPos_{0, 105};
     float levelLength_ = 0;
     float maxObjectX_ = 0;
-    float pendingSpeed_ = 0;
     double clkTimer_ = 0;
     // The panels' "Time": runs while an attempt does (started, not paused,
     // no death waiting for its restart, not past the end); a full reset

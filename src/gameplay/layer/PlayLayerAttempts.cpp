@@ -156,7 +156,7 @@ void PlayLayer::resetLevel() {
     input_.reset();
     camera_.snapY = false;
     camera_.easeTimer = 0;
-    pendingSpeed_ = 0;
+    step_.pendingSpeed = 0;
     isResetting_ = true;
     resetQueued_ = showingEndLayer_ = endTriggered_ = didAwardStars_ = didJump_ = false;
     levelCompleted_ = false;

@@ -1,5 +1,6 @@
-// The play layer's frame: trigger effects, the physics sub-steps with move
-// triggers and collisions, then the camera, culling and colours.
+// The play layer's frame: trigger effects, the level's shared frame (the
+// physics sub-steps with move triggers and collisions) with the play layer's
+// policy, then the camera, culling and colours.
 
 #include <algorithm>
 #include <cmath>
@@ -44,13 +45,8 @@ std::vector<PlayerObject*> PlayLayer::activePlayers() const {
 }
 
 void PlayLayer::update(float dt) {
-    // The director has just run the actions with this frame's time; the
-    // players' turns take it here, at the same point of the frame.
     eased_.track(dt);
-    for (PlayerObject* p : {player1_.get(), player2_.get()}) {
-        p->motion().turn.advance(dt);
-        pictures_.showAngle(p->getID(), p->motion());
-    }
+    step_.advanceTurns(dt);
     clkTimer_ += dt;
     if (!started_ || paused_) {
         updateVisibility();
@@ -59,29 +55,9 @@ void PlayLayer::update(float dt) {
     }
     if (!resetTriggered_ && !endTriggered_) playTime_ += dt;
     effects_.updateEffects(dt);
-    for (PlayerObject* p : activePlayers()) {
-        p->motion().resetCollisionLog();
-        p->motion().touchedRing = nullptr;
-    }
     for (objects::GameObject* o : stateObjects_) o->activation().stateVar = false;
     for (objects::GameObject* o : std::vector<objects::GameObject*>(activeObjects_)) o->update(dt * 60);
-
-    const SubSteps step = SubSteps::forFrame(dt);
-    for (PlayerObject* p : activePlayers()) p->setLastP(p->motion().position);
-    const std::vector<PlayerObject*> framePlayers = activePlayers();
-    for (int i = 0; i < step.count; ++i) stepPhysics(step);
-
-    stepEndAnimation(dt);
-    dualBallBump();
-    for (objects::GameObject* o : std::vector<objects::GameObject*>(stateObjects_)) o->updateState();
-    for (PlayerObject* p : activePlayers()) {
-        p->setRealPlayerPos(p->motion().position);
-        p->syncPosition();
-    }
-    for (PlayerObject* p : framePlayers) {
-        p->motion().turn.endFrame(p->motion(), dt * 60, p->getLastP());
-        pictures_.endFrame(p->getID(), p->motion());
-    }
+    step_.update(dt);
     if (shakeTime_ > 0) shakeTime_ = std::max(0.0f, shakeTime_ - dt);
     updateCamera(dt * 60);
     updateVisibility();
@@ -95,47 +71,40 @@ void PlayLayer::update(float dt) {
     runTimers(dt);
 }
 
-void PlayLayer::stepPhysics(const SubSteps& step) {
-    if (pendingSpeed_ != 0) updateTimeMod(pendingSpeed_, true);
-    if (!resetTriggered_) {
-        input_.advance(step.seconds);
-        input_.writePending();
-        if (playbackMode_)
-            input_.updateReplay(input_.time(), [this](bool press, int player) {
-                if (forcePlaybackControl_) return;
-                for (PlayerObject* p : activePlayers()) {
-                    if (player != 0 && p->getID() != player) continue;
-                    if (press)
-                        p->motion().pushButton(*this);
-                    else
-                        p->motion().releaseButton(*this);
-                }
-            });
-    }
-    // Groups that follow the player move by the player's last sub-step.
-    engine::Point follow = followVelocity(player1_->motion(), step.frames, resetTriggered_);
-    effects_.setPlayerXVelocity(follow.x);
-    effects_.setPlayerYVelocity(follow.y);
-    effects_.prepareMoveActions(step.seconds);
-    processMoveActionsStep();
-    if (resetTriggered_) return;
+// --- the play layer's policy in the shared frame
 
-    const bool dualBefore = modes_.dualMode();
-    VisualFrame pictureFrame;
-    pictureFrame.cameraX = camera_.pos.x;
-    pictureFrame.audioScale = visibility_.playerAudioScale();
-    player1_->motion().update(step.frames, *this);
-    collisions_.checkCollisions(*player1_, step.frames);
+void PlayLayer::updateReplay(float seconds) {
+    input_.advance(seconds);
+    input_.writePending();
+    if (!playbackMode_) return;
+    input_.updateReplay(input_.time(), [this](bool press, int player) {
+        if (forcePlaybackControl_) return;
+        for (PlayerObject* p : activePlayers()) {
+            if (player != 0 && p->getID() != player) continue;
+            if (press)
+                p->motion().pushButton(*this);
+            else
+                p->motion().releaseButton(*this);
+        }
+    });
+}
+
+VisualFrame PlayLayer::pictureFrame() const {
+    VisualFrame frame;
+    frame.cameraX = camera_.pos.x;
+    frame.audioScale = visibility_.playerAudioScale();
+    return frame;
+}
+
+void PlayLayer::updateCheckpointTest(PlayerObject& player1) {
     if (practiceMode_ && !resetTriggered_ &&
         state::GameManager::sharedState()->getGameVariable(state::GameVariable::AutoCheckpoints))
-        autoCheckpoints_.updateCheckpointTest(player1_->motion());
-    pictures_.step(1, player1_->motion(), pictureFrame);
-    if (dualBefore && modes_.dualMode() && !resetTriggered_) {
-        player2_->motion().update(step.frames, *this);
-        collisions_.checkCollisions(*player2_, step.frames);
-        pictures_.step(2, player2_->motion(), pictureFrame);
-    }
-    checkSpawnObjects();
+        autoCheckpoints_.updateCheckpointTest(player1.motion());
+}
+
+void PlayLayer::subStepsDone(float dt) {
+    stepEndAnimation(dt);
+    for (objects::GameObject* o : std::vector<objects::GameObject*>(stateObjects_)) o->updateState();
 }
 
 void PlayLayer::processMoveActionsStep() {
@@ -188,11 +157,9 @@ void PlayLayer::checkSpawnObjects() {
         [](LevelObject* entry) { entry->object()->triggerObject(); });
 }
 
-void PlayLayer::dualBallBump() {
-    PlayerObject* turned = modes_.dualBallBump();
-    if (!turned) return;
+void PlayLayer::dualBallBumped(PlayerObject& turned) {
     // The ball on the ground shows the bump.
-    PlayerObject* grounded = getOtherPlayer(turned);
+    PlayerObject* grounded = getOtherPlayer(&turned);
     const float r = grounded->motion().playerScale * kPlayerSize * 0.5f;
     ui::CircleWave* wave = ui::CircleWave::create(r + 2, r * 4, kBumpCircleSeconds, false, false);
     wave->setLineWidth(kBumpCircleLine);

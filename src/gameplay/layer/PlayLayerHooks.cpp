@@ -85,23 +85,11 @@ void PlayLayer::unregisterStateObject(objects::GameObject* object) {
 }
 
 void PlayLayer::pushButton(int button, bool playerOneSide) {
-    state::GameManager* gm = state::GameManager::sharedState();
-    bool side = gm->getGameVariable(state::GameVariable::SwapTwoPlayerSides) ? !playerOneSide : playerOneSide;
-    const bool two = isTwoPlayer();
-    // The players write their presses into the input record themselves; a
-    // locked player (flying into the end portal) takes none and writes none.
-    const auto which = static_cast<PlayerButton>(button);
-    if (side || !two) player1_->motion().pushButton(*this, which);
-    if (modes_.dualMode() && (!side || !two)) player2_->motion().pushButton(*this, which);
+    step_.pushButton(button, playerOneSide);
 }
 
 void PlayLayer::releaseButton(int button, bool playerOneSide) {
-    state::GameManager* gm = state::GameManager::sharedState();
-    bool side = gm->getGameVariable(state::GameVariable::SwapTwoPlayerSides) ? !playerOneSide : playerOneSide;
-    const bool two = isTwoPlayer();
-    const auto which = static_cast<PlayerButton>(button);
-    if (side || !two) player1_->motion().releaseButton(*this, which);
-    if (modes_.dualMode() && (!side || !two)) player2_->motion().releaseButton(*this, which);
+    step_.releaseButton(button, playerOneSide);
 }
 
 void PlayLayer::recordAction(bool press, PlayerMotion& motion) {

@@ -142,9 +142,7 @@ void MenuGameLayer::update(float dt) {
     motion_.previousPosition = last;
     motion_.update(dt * 60, *this);
     motion_.turn.endFrame(motion_, dt * 60, last);
-    float floor = engine::Director::get()->getScreenBottom() + kFloorRise;
-    float s = motion_.playerScale;
-    if (s != 1) floor -= motion_.groundHeight * (1 - s) / 2;
+    const float floor = engine::Director::get()->getScreenBottom() + kFloorRise - motion_.sizeOffset();
     if (motion_.position.y < floor) {
         motion_.position.y = floor;
         motion_.hitGround(false, *this);
@@ -210,11 +208,7 @@ void MenuGameLayer::resetPlayer() {
         motion_.toggleRobotMode(true, *this);
         visuals_->updatePlayerRobotFrame(nint(6 * r()));
     } else {
-        motion_.toggleFlyMode(false, *this);
-        motion_.toggleBirdMode(false, *this);
-        motion_.toggleRollMode(false, *this);
-        motion_.toggleDartMode(false, *this);
-        motion_.toggleRobotMode(false, *this);
+        motion_.switchedToMode(PortalType::None, *this);
         visuals_->updatePlayerFrame(drawFrame(64));
     }
     if (r() <= 0.1) motion_.togglePlayerScale(true, *this);

@@ -17,6 +17,8 @@
 #include "engine/core/Director.h"
 #include "platform/codec/Compression.h"
 #include "state/levels/LevelTools.h"
+#include "state/manager/GameManager.h"
+#include "state/manager/GameVariable.h"
 
 namespace {
 
@@ -171,6 +173,11 @@ TEST_F(PlayAndEditorRun, SmallLevelsFollowOnePath) {
         {"dual cubes", "kA8,1;", {{30, true}, {32, false}}},
         // Dual from the start: player 2 takes a ship portal on the ceiling; the corridor stays on the floor.
         {"dual ship", "kA8,1;1,13,2,300,3,345;", {{55, true}, {100, false}}},
+        // Two balls through a dual portal and out of it while they run: player 2 joins during a
+        // frame, and its turns start from the next one.
+        {"dual portals",
+         "kA2,2;1,286,2,300,3,45;1,287,2,900,3,45;",
+         {{20, true}, {22, false}, {70, true}, {72, false}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -186,6 +193,50 @@ TEST_F(PlayAndEditorRun, SmallLevelsFollowOnePath) {
         EXPECT_EQ(at, -1) << "from frame " << at << ": play " << describe(play[at]) << ", editor "
                           << describe(edit[at]);
     }
+}
+
+// A press reaches the same players in both: player 1, and player 2 in dual
+// mode; in a two-player level each side its own player, the sides swapped by
+// the setting.
+TEST_F(PlayAndEditorRun, AButtonReachesTheSamePlayers) {
+    struct Case {
+        const char* name;
+        const char* level;
+        bool swapped;
+        bool playerOneSide;
+        bool reachesPlayer1, reachesPlayer2;
+    };
+    const Case cases[] = {
+        {"one player", "kA2,0;", false, false, true, false},
+        {"dual", "kA2,0,kA8,1;", true, false, true, true},
+        {"two-player, first side", "kA2,0,kA8,1,kA10,1;", false, true, true, false},
+        {"two-player, second side", "kA2,0,kA8,1,kA10,1;", false, false, false, true},
+        {"two-player swapped, first side", "kA2,0,kA8,1,kA10,1;", true, true, false, true},
+        {"two-player swapped, second side", "kA2,0,kA8,1,kA10,1;", true, false, true, false},
+        {"two-player outside dual mode, second side", "kA2,0,kA10,1;", false, false, false, false},
+    };
+    state::GameManager* gm = state::GameManager::sharedState();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        gm->setGameVariable(state::GameVariable::SwapTwoPlayerSides, c.swapped);
+        engine::Ref<state::ZVGameLevel> level = state::ZVGameLevel::create();
+        level->setLevelType(state::ZVLevelType::Own);
+        level->setLevelString(platform::compressString(c.level, false, 0));
+        {
+            LevelRun run(level.get());
+            run.layer().pushButton(1, c.playerOneSide);
+            EXPECT_EQ(run.layer().getPlayer()->motion().upKeyDown, c.reachesPlayer1) << "play";
+            EXPECT_EQ(run.layer().getPlayer2()->motion().upKeyDown, c.reachesPlayer2) << "play";
+        }
+        engine::Ref<editor::LevelEditorLayer> editor = editor::LevelEditorLayer::create(level.get());
+        editor->onPlaytest();
+        editor->pushButton(1, c.playerOneSide);
+        EXPECT_EQ(editor->getPlayer()->motion().upKeyDown, c.reachesPlayer1) << "editor";
+        EXPECT_EQ(editor->getPlayer2()->motion().upKeyDown, c.reachesPlayer2) << "editor";
+        editor.reset();
+        engine::ReleasePool::get().drain();
+    }
+    gm->setGameVariable(state::GameVariable::SwapTwoPlayerSides, false);
 }
 
 }  // namespace

@@ -9,7 +9,6 @@
 #include "engine/core/Director.h"
 #include "engine/render/Sprite.h"
 #include "gameplay/effects/MoveStep.h"
-#include "gameplay/layer/PlayLayer.h"
 #include "gameplay/layer/collision/CollisionPass.h"
 #include "gameplay/layer/corridor/Corridor.h"
 #include "gameplay/layer/dual/DualRules.h"
@@ -97,7 +96,7 @@ void EditorPlaytest::onPlaytest() {
     trailTimer_ = 0;
     clkTimer_ = 0;
     modes_.state() = {};
-    pendingSpeed_ = 0;
+    step_.pendingSpeed = 0;
     deathShown_ = false;
     layer_.getGridLayer()->clearPlayerPoints();
     bodies_.clear();
@@ -148,16 +147,6 @@ void EditorPlaytest::onPlaytest() {
     state_ = PlayerState::Playtesting;
     playMusic();
     layer_.updateGroundWidth();
-}
-
-void EditorPlaytest::updateTimeMod(float speed, bool now) {
-    if (!now) {
-        pendingSpeed_ = speed;
-        return;
-    }
-    pendingSpeed_ = 0;
-    layer_.getPlayer()->motion().updateTimeMod(speed, *this);
-    if (modes_.dualMode()) layer_.getPlayer2()->motion().updateTimeMod(speed, *this);
 }
 
 void EditorPlaytest::onPausePlaytest() {
@@ -269,114 +258,68 @@ void EditorPlaytest::followCamera(float dt) {
 
 void EditorPlaytest::pushButton(int button, bool side) {
     if (state_ != PlayerState::Playtesting) return;
-    bool s = gv(state::GameVariable::SwapTwoPlayerSides) ? !side : side;
-    state::LevelSettingsObject* settings = layer_.getLevelSettings();
-    PlayerObject* p1 = layer_.getPlayer();
-    PlayerObject* p2 = layer_.getPlayer2();
-    if (settings && settings->getTwoPlayerMode()) {
-        if (s)
-            p1->motion().pushButton(*this);
-        else if (modes_.dualMode())
-            p2->motion().pushButton(*this);
-        return;
-    }
-    p1->motion().pushButton(*this);
-    if (modes_.dualMode()) p2->motion().pushButton(*this);
+    step_.pushButton(button, side);
 }
 
 void EditorPlaytest::releaseButton(int button, bool side) {
-    bool s = gv(state::GameVariable::SwapTwoPlayerSides) ? !side : side;
-    state::LevelSettingsObject* settings = layer_.getLevelSettings();
-    PlayerObject* p1 = layer_.getPlayer();
-    PlayerObject* p2 = layer_.getPlayer2();
-    if (settings && settings->getTwoPlayerMode()) {
-        if (s)
-            p1->motion().releaseButton(*this);
-        else if (modes_.dualMode())
-            p2->motion().releaseButton(*this);
-        return;
-    }
-    p1->motion().releaseButton(*this);
-    if (modes_.dualMode()) p2->motion().releaseButton(*this);
-}
-
-void EditorPlaytest::stepPlayer(PlayerObject& player, float step) {
-    player.motion().update(step, *this);
-    collisions_.checkCollisions(player, step);
+    step_.releaseButton(button, side);
 }
 
 void EditorPlaytest::update(float dt) {
-    PlayerObject* p1 = layer_.getPlayer();
-    PlayerObject* p2 = layer_.getPlayer2();
-    // The players' turns take the frame's time at its top, where the
-    // director's actions take it, whether or not a test runs.
-    for (PlayerObject* p : {p1, p2}) {
-        p->motion().turn.advance(dt);
-        pictures_.showAngle(p->getID(), p->motion());
-    }
+    step_.advanceTurns(dt);
     if (state_ != PlayerState::Playtesting) return;
     layer_.updateGameObjects();
     ignoreDamage_ = gv(state::GameVariable::PlaytestIgnoresDamage);
-    for (PlayerObject* p : {p1, p2}) {
-        p->motion().resetCollisionLog();
-        p->motion().tookDamage = false;
-        p->motion().touchedRing = nullptr;
-        p->setLastP(p->motion().position);
-    }
-    gameplay::SubSteps steps = gameplay::SubSteps::forFrame(dt);
-    // The wave trail drops its points left of the view.
-    const float viewLeft = levelXAt(layer_.getGameLayer(), 0);
-    for (int i = 0; i < steps.count; ++i) {
-        if (pendingSpeed_ != 0) updateTimeMod(pendingSpeed_, true);
-        engine::Point v = gameplay::followVelocity(p1->motion(), steps.frames, false);
-        layer_.effects().setPlayerXVelocity(v.x);
-        layer_.effects().setPlayerYVelocity(v.y);
-        layer_.effects().prepareMoveActions(steps.seconds);
-        processMoveActionsStep();
-        bool dualBefore = modes_.dualMode();
-        gameplay::VisualFrame pictureFrame;
-        pictureFrame.cameraX = viewLeft;
-        stepPlayer(*p1, steps.frames);
-        pictures_.step(1, p1->motion(), pictureFrame);
-        if (dualBefore && modes_.dualMode()) {
-            stepPlayer(*p2, steps.frames);
-            pictures_.step(2, p2->motion(), pictureFrame);
-        }
-        // As in play, the move triggers the player passed in this step start after it.
-        checkSpawnObjects();
-        trailTimer_ += steps.seconds;
-        if (trailTimer_ >= kTrailInterval) {
-            trailTimer_ = 0;
-            layer_.getGridLayer()->addPlayerPoint(p1->motion().position);
-            if (modes_.dualMode()) {
-                layer_.getGridLayer()->addPlayer2Point(p2->motion().position, newP2Run_);
-                newP2Run_ = false;
-            }
-        }
-        if (p1->isDead() || (modes_.dualMode() && p2->isDead())) break;
-    }
-    p1->syncPosition();
-    p2->syncPosition();
-    for (PlayerObject* p : {p1, p2}) {
-        if (p == p2 && !modes_.dualMode()) continue;
-        p->motion().turn.endFrame(p->motion(), dt * 60, p->getLastP());
-        pictures_.endFrame(p->getID(), p->motion());
-    }
-    modes_.dualBallBump();
-    if (!ignoreDamage_ && (p1->motion().tookDamage || (modes_.dualMode() && p2->motion().tookDamage))) {
-        PlayerObject* dead = p1->motion().tookDamage ? p1 : p2;
-        dead->motion().isDead = true;
-        dead->motion().turn.stopTurns();
-        pictures_.died(dead->getID(), dead->motion(), true);
-        onStopPlaytest();
-        showDeathCross(*dead);
-        layer_.ui().playtestStopped();
-        return;
-    }
+    for (PlayerObject* p : {&player1(), &player2()}) p->motion().tookDamage = false;
+    step_.update(dt);
+    if (endRunOnDeath()) return;
     if (gv(state::GameVariable::PlaytestFollowsPlayer)) followCamera(dt);
     clkTimer_ += dt;
-    p1->motion().clkTimer = clkTimer_;
-    p2->motion().clkTimer = clkTimer_;
+    player1().motion().clkTimer = clkTimer_;
+    player2().motion().clkTimer = clkTimer_;
+}
+
+// --- the editor's policy in the shared frame
+
+gameplay::ZVEffectManager& EditorPlaytest::stepEffects() {
+    return layer_.effects();
+}
+
+gameplay::VisualFrame EditorPlaytest::pictureFrame() const {
+    gameplay::VisualFrame frame;
+    // The wave trail drops its points left of the view.
+    frame.cameraX = levelXAt(layer_.getGameLayer(), 0);
+    return frame;
+}
+
+void EditorPlaytest::updateTrail(float seconds) {
+    trailTimer_ += seconds;
+    if (trailTimer_ < kTrailInterval) return;
+    trailTimer_ = 0;
+    layer_.getGridLayer()->addPlayerPoint(player1().motion().position);
+    if (modes_.dualMode()) {
+        layer_.getGridLayer()->addPlayer2Point(player2().motion().position, newP2Run_);
+        newP2Run_ = false;
+    }
+}
+
+bool EditorPlaytest::runStopped() const {
+    return layer_.getPlayer()->isDead() || (modes_.dualMode() && layer_.getPlayer2()->isDead());
+}
+
+bool EditorPlaytest::endRunOnDeath() {
+    PlayerObject* p1 = &player1();
+    PlayerObject* p2 = &player2();
+    if (ignoreDamage_ || !(p1->motion().tookDamage || (modes_.dualMode() && p2->motion().tookDamage)))
+        return false;
+    PlayerObject* dead = p1->motion().tookDamage ? p1 : p2;
+    dead->motion().isDead = true;
+    dead->motion().turn.stopTurns();
+    pictures_.died(dead->getID(), dead->motion(), true);
+    onStopPlaytest();
+    showDeathCross(*dead);
+    layer_.ui().playtestStopped();
+    return true;
 }
 
 // --- the editor's policy for modes and dual mode

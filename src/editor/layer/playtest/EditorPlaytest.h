@@ -17,6 +17,7 @@
 #include "gameplay/layer/modes/LevelModes.h"
 #include "gameplay/layer/pictures/PlayerPictures.h"
 #include "gameplay/layer/sections/LevelObject.h"
+#include "gameplay/layer/step/LevelStep.h"
 #include "gameplay/player/PlayerObject.h"
 #include "objects/kinds/EffectGameObject.h"
 
@@ -52,7 +53,7 @@ CameraAim cameraAim(const CameraInput& in);
 // One frame of the camera's move towards its aim; `snap` jumps there.
 engine::Vec2 followStep(engine::Vec2 camera, const CameraAim& aim, float dt, bool snap);
 
-class EditorPlaytest : public gameplay::ModeHost {
+class EditorPlaytest : public gameplay::LevelStepHost {
   public:
     explicit EditorPlaytest(LevelEditorLayer& layer) : layer_(layer) {}
 
@@ -63,7 +64,7 @@ class EditorPlaytest : public gameplay::ModeHost {
     void update(float dt);
     void pushButton(int button, bool side);
     void releaseButton(int button, bool side);
-    void updateTimeMod(float speed, bool now) override;
+    void updateTimeMod(float speed, bool now) override { step_.updateTimeMod(speed, now); }
 
     void flipGravity(gameplay::PlayerObject* player, bool flipped, bool instant) override {
         modes_.flipGravity(player, flipped, instant);
@@ -134,16 +135,28 @@ class EditorPlaytest : public gameplay::ModeHost {
     void removePlayer2() override;
     void dualModeShown(bool on, bool instant) override;
 
+    // gameplay::LevelStepHost: the editor's policy in the shared frame
+    gameplay::ZVEffectManager& stepEffects() override;
+    // The editor keeps its sections and its visible window up to date after every move.
+    void processMoveActionsStep() override;
+    // Only the move triggers wait for the player's x.
+    void checkSpawnObjects() override;
+    gameplay::VisualFrame pictureFrame() const override;
+    // A point of each player's trail every 1/30 s of the run.
+    void updateTrail(float seconds) override;
+    // A death ends the run: the frame's other sub-steps are not run.
+    bool runStopped() const override;
+
   private:
     // Teleports take their exits where the editor last left them.
     void aimTeleports();
-    void processMoveActionsStep();
-    void checkSpawnObjects();
+    // Unless damage is ignored, a player that took damage this frame dies,
+    // its spot is marked and the run stops; answers whether it did.
+    bool endRunOnDeath();
     // Starts a move trigger's command on its group; null when it moves nothing.
     gameplay::GroupCommandObject* triggerMoveCommand(objects::EffectGameObject* trigger);
     void preloadMoveActions();
     void resetMovingObjects();
-    void stepPlayer(gameplay::PlayerObject& player, float step);
     gameplay::PlayerObject* playerFor(const gameplay::PlayerMotion& motion) const;
     gameplay::LevelObject* body(objects::GameObject* o);
     void playMusic();
@@ -161,12 +174,12 @@ class EditorPlaytest : public gameplay::ModeHost {
     std::vector<gameplay::LevelObject*> sectionScratch_;
     gameplay::CollisionPass collisions_{*this};
     gameplay::LevelModes modes_{*this};
+    gameplay::LevelStep step_{*this, modes_, collisions_, pictures_};
     std::vector<objects::EffectGameObject*> waitingMoves_;
     std::size_t nextMove_ = 0;
     std::vector<objects::GameObject*> moved_;
     std::vector<objects::GameObject*> touchedScratch_;  // the objects one move step touched
     Band band_{90, 0};
-    float pendingSpeed_ = 0;
     float trailTimer_ = 0;
     double clkTimer_ = 0;
     engine::Vec2 deathAt_;

@@ -68,7 +68,7 @@ objects::OBB2D turnedPlayerBox(const engine::Rect& rect, float degrees) {
 void CollisionPass::checkCollisions(PlayerObject& player, float step) {
     PlayerMotion& m = player.motion();
     m.preCollision();
-    const float sizeOffset = m.isMini() ? m.groundHeight * (1 - m.playerScale) * 0.5f : 0;
+    const float sizeOffset = m.sizeOffset();
     if (!clampToFloor(player, sizeOffset)) return;
     if (!clampToCorridor(player, sizeOffset)) return;
 

@@ -239,15 +239,6 @@ void PlayLayer::flipFinished() {
         if (PlayerVisuals* v = pictures_.of(p->getID())) v->levelFlipFinished(p->motion());
 }
 
-void PlayLayer::updateTimeMod(float speed, bool now) {
-    if (!now) {
-        pendingSpeed_ = speed;
-        return;
-    }
-    pendingSpeed_ = 0;
-    for (PlayerObject* p : activePlayers()) p->motion().updateTimeMod(speed, *this);
-}
-
 void PlayLayer::addToSpeedObjects(objects::GameObject* portal) {
     passedSpeedChanges_.push_back(speedChangeFor(portal));
 }

@@ -91,7 +91,7 @@ LevelSnapshot PlayLayer::saveSnapshot() const {
     s.cameraPortal = modes_.state().cameraPortal;
     s.dualModeCamera = modes_.state().dualModeCamera;
     s.startPos = startPos_;
-    s.pendingSpeed = pendingSpeed_;
+    s.pendingSpeed = step_.pendingSpeed;
     s.clkTimer = clkTimer_;
     s.playTime = playTime_;
     s.attempts = attempts_;
@@ -190,7 +190,7 @@ void PlayLayer::restoreSnapshot(const LevelSnapshot& s) {
     modes_.state().cameraPortal = s.cameraPortal;
     modes_.state().dualModeCamera = s.dualModeCamera;
     startPos_ = s.startPos;
-    pendingSpeed_ = s.pendingSpeed;
+    step_.pendingSpeed = s.pendingSpeed;
     clkTimer_ = s.clkTimer;
     playTime_ = s.playTime;
     attempts_ = s.attempts;

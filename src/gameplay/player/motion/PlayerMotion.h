@@ -21,6 +21,7 @@ enum class PlayerMode : uint8_t { Cube, Ship, Ball, Ufo, Wave, Robot };
 
 // The portal object types that switch a mode.
 namespace PortalType {
+inline constexpr int None = 0;  // no vehicle's: switching to it leaves every vehicle
 inline constexpr int Ship = 5;
 inline constexpr int Cube = 6;
 inline constexpr int Ball = 16;
@@ -223,6 +224,9 @@ struct PlayerMotion {
     bool isGroundMode() const { return !isFlying(); }
     bool isCube() const { return !isFlying() && !rollMode && !robotMode; }
     bool isMini() const { return playerScale != kNormalScale; }
+    // How much lower a mini player stands on a floor or under a ceiling than
+    // a full-size one: its box is smaller by the scale.
+    float sizeOffset() const { return isMini() ? groundHeight * (1 - playerScale) * 0.5f : 0; }
     int flipMod() const { return gravityFlipped ? -1 : 1; }
     PlayerMode mode() const;
     bool isSafeFlip(double t) const { return hasFlipped && clkTimer - lastFlipTime < t; }
