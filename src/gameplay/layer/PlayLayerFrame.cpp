@@ -125,14 +125,14 @@ void PlayLayer::stepPhysics(const SubSteps& step) {
     pictureFrame.cameraX = camera_.pos.x;
     pictureFrame.audioScale = visibility_.playerAudioScale();
     player1_->motion().update(step.frames, *this);
-    collisions_.checkCollisions(*player1_, step.frames);
+    applyCollisions(*player1_, collisions_.checkCollisions(*player1_, step.frames));
     if (practiceMode_ && !resetTriggered_ &&
         state::GameManager::sharedState()->getGameVariable(state::GameVariable::AutoCheckpoints))
         autoCheckpoints_.updateCheckpointTest(player1_->motion());
     pictures_.step(1, player1_->motion(), pictureFrame);
     if (dualBefore && modes_.dualMode() && !resetTriggered_) {
         player2_->motion().update(step.frames, *this);
-        collisions_.checkCollisions(*player2_, step.frames);
+        applyCollisions(*player2_, collisions_.checkCollisions(*player2_, step.frames));
         pictures_.step(2, player2_->motion(), pictureFrame);
     }
     checkSpawnObjects();

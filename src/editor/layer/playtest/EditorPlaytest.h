@@ -95,8 +95,8 @@ class EditorPlaytest : public gameplay::ModeHost {
     bool inDualMode() const override { return modes_.dualMode(); }
     gameplay::CorridorLimits corridorLimits() const override { return {band_.min, band_.max}; }
     gameplay::CorridorLimits dualLimits() const override { return {band_.min, band_.max}; }
-    // A death is reported: it ends the test unless damage is ignored.
-    void destroyPlayer(gameplay::PlayerObject* player) override;
+    // A death kills at once unless damage is ignored; either way it is damage (see `applyCollisions`).
+    bool deathKills() const override { return !ignoreDamage_; }
     void playerWillSwitchMode(gameplay::PlayerObject* player, objects::GameObject* portal) override {
         modes_.playerWillSwitchMode(player, portal);
     }
@@ -144,6 +144,9 @@ class EditorPlaytest : public gameplay::ModeHost {
     void preloadMoveActions();
     void resetMovingObjects();
     void stepPlayer(gameplay::PlayerObject& player, float step);
+    // What the editor takes from one collision pass: its damage. Coins, keys,
+    // the mirror and the screen's effects are a played level's.
+    void applyCollisions(gameplay::PlayerObject& player, const gameplay::CollisionReport& report);
     gameplay::PlayerObject* playerFor(const gameplay::PlayerMotion& motion) const;
     gameplay::LevelObject* body(objects::GameObject* o);
     void playMusic();
