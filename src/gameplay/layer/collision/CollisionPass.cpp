@@ -201,7 +201,8 @@ bool CollisionPass::clampToCorridor(PlayerObject& player, float sizeOffset) {
             pushed = true;
         }
         m.position.y = limit;
-        if (!pushed && m.yVelocity > 0) m.hitGround(!m.gravityFlipped || top < corridorTop - 0.5f, motionHost_);
+        if (!pushed && m.yVelocity > 0)
+            m.hitGround(!m.gravityFlipped || top < corridorTop - 0.5f, motionHost_);
         m.updateCollide(m.gravityFlipped, 0);
         if (top < corridorTop - 0.5f && m.yVelocity >= 0) m.specialGroundHit();
         m.onSlope = false;

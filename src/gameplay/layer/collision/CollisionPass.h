@@ -44,7 +44,9 @@ class CollisionPass {
         void destroyPlayer(PlayerMotion& player) override;
         bool isCleanReset() const override { return pass_.host_.isCleanReset(); }
         bool getIsResetting() const override { return pass_.host_.getIsResetting(); }
-        void recordAction(bool press, PlayerMotion& player) override { pass_.host_.recordAction(press, player); }
+        void recordAction(bool press, PlayerMotion& player) override {
+            pass_.host_.recordAction(press, player);
+        }
         void flipGravity(PlayerMotion& player, bool flipped, bool instant) override {
             static_cast<PlayerHost&>(pass_.host_).flipGravity(player, flipped, instant);
         }

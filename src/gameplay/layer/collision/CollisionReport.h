@@ -32,7 +32,7 @@ enum class ContactKind : std::uint8_t {
     Item,          // a coin or a key
     Teleport,      // `exit`: the portal it led to, or null
     Slope,
-    Death,         // `cause` and, for an object that killed, `object`; one that kills ends the pass
+    Death,  // `cause` and, for an object that killed, `object`; one that kills ends the pass
 };
 
 enum class DeathCause : std::uint8_t {

@@ -98,8 +98,9 @@ void PlayLayer::showTeleport(PlayerObject& player, const Contact& teleport) {
     objects::GameObject* o = teleport.object->object();
     PlayerVisuals* visuals = pictures_.of(player.getID());
     o->playShineEffect();
-    if (visuals) visuals->spawnPortalCircle(m, o->getPosition(), teleport.object, kTeleportEntryColor,
-                                            kTeleportCircleSize);
+    if (visuals)
+        visuals->spawnPortalCircle(m, o->getPosition(), teleport.object, kTeleportEntryColor,
+                                   kTeleportCircleSize);
     objects::GameObject* exit = teleport.exit;
     if (!exit) return;
     exit->playShineEffect();
@@ -109,8 +110,8 @@ void PlayLayer::showTeleport(PlayerObject& player, const Contact& teleport) {
         visuals->resetStreak();
         visuals->placeStreakPoint(m, teleport.at);
     }
-    screenFx_.lightningFlash(o->getPosition(), exit->getPosition(), getPlayer1GlowColor(), kTeleportStrikeWidth,
-                             kTeleportStrikeSeconds, kTeleportStrikeDisplacement);
+    screenFx_.lightningFlash(o->getPosition(), exit->getPosition(), getPlayer1GlowColor(),
+                             kTeleportStrikeWidth, kTeleportStrikeSeconds, kTeleportStrikeDisplacement);
 }
 
 }  // namespace gameplay

@@ -882,7 +882,8 @@ void PlayerVisuals::spawnCircle() {
 
 void PlayerVisuals::spawnPortalCircle(const PlayerMotion& m, engine::Point at, const CollisionBody* follows,
                                       Color3B color, float size) {
-    if (!setup_.inPlayLayer || m.restoring || layerResetting() || performanceMode() || at == Vec2{0, 0}) return;
+    if (!setup_.inPlayLayer || m.restoring || layerResetting() || performanceMode() || at == Vec2{0, 0})
+        return;
     ui::CircleWave* c = ui::CircleWave::create(size, 5, 0.3f, true);
     c->setColor(color);
     c->setPosition(at);

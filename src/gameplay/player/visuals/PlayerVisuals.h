@@ -129,8 +129,8 @@ class PlayerVisuals : public engine::Sprite, public ui::AnimatedSpriteDelegate {
         spawnPortalCircle(m, m.portalP, m.portalObject, c, size);
     }
     // One at a portal touched earlier in the step.
-    void spawnPortalCircle(const PlayerMotion& m, engine::Point at, const CollisionBody* portal, engine::Color3B c,
-                           float size);
+    void spawnPortalCircle(const PlayerMotion& m, engine::Point at, const CollisionBody* portal,
+                           engine::Color3B c, float size);
     void spawnScaleCircle(const PlayerMotion& m);
     void spawnDualCircle(const PlayerMotion& m);
     void toggleGhostEffect(int kind);
