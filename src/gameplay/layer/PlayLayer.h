@@ -109,7 +109,7 @@ class PlayLayer : public ZVBaseGameLayer,
     const std::string& getRecordString() const { return input_.getRecordString(); }
 
     // --- death, reset, practice
-    void destroyPlayer(PlayerObject* player) override;
+    void destroyPlayer(PlayerObject* player);
     void resetLevel() override;
     void delayedResetLevel();
     void togglePracticeMode(bool on) override;
@@ -296,14 +296,17 @@ class PlayLayer : public ZVBaseGameLayer,
     CorridorLimits corridorLimits() const override { return {corridor_.bottom, corridor_.top}; }
     // Dual mode keeps to the ground strips as they are drawn.
     CorridorLimits dualLimits() const override { return {getMinPortalY(), getMaxPortalY()}; }
+    bool deathKills() const override {
+        return !(playbackMode_ || player1_->motion().isLocked || resetTriggered_);
+    }
     void touchTriggered(objects::GameObject* trigger, PlayerObject& player) override;
-    void gravityEffect(bool toFlipped) override { playGravityEffect(toFlipped); }
     bool takesMirrorPortals() const override { return true; }
-    void mirrorPortal(bool flipped) override { toggleFlipped(flipped, false); }
-    void collectItem(PlayerObject& player, LevelObject& item) override;
-    void teleportEntered(PlayerObject& player, LevelObject& entry) override;
+    // The camera follows a teleported player anew.
     void teleported(PlayerObject& player, LevelObject& entry, objects::GameObject* exit) override;
-    bool showsPortalEffects() const override { return true; }
+    // What a played level does with what one collision pass met, in its
+    // order: coins and keys, gravity sweeps, the mirror, portal shines, the
+    // teleport's pictures and the death.
+    void applyCollisions(PlayerObject& player, const CollisionReport& report) override;
 
     // --- state
     ZVEffectManager& getColorManager() { return effects_; }
@@ -402,6 +405,10 @@ class PlayLayer : public ZVBaseGameLayer,
     void dualBallBumped(PlayerObject& turned) override;
     void processLoadedMoveActions();
     void refileMoved(LevelObject* entry);
+    // A coin or key the player touched: taken, unless a practice run meets a coin.
+    void collectItem(PlayerObject& player, LevelObject& item);
+    // The shines, circles, trail and flash of a teleport.
+    void showTeleport(PlayerObject& player, const Contact& teleport);
     void updateCamera(float dt60);
     void shiftPlayersForMirror();
     void flipObjects();

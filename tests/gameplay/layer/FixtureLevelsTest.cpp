@@ -944,6 +944,25 @@ TEST_F(PlayTest, TheBoxTurnsByTheMotionsAngleNotByItsPictures) {
     }
 }
 
+// The pass on its own takes no coin: the layer takes it as it applies the
+// pass's report, which its frame does after every pass.
+TEST_F(PlayTest, ACoinIsTakenOnlyAsTheLayerAppliesTheReport) {
+    play(level({"1,1329,2,300,3,210"}));
+    gameplay::PlayerObject& player = *layer->getPlayer();
+    player.motion().position = {300, 300};
+    gameplay::CollisionPass pass{*layer};
+    const gameplay::CollisionReport& report = pass.checkCollisions(player, 1);
+    ASSERT_EQ(report.contacts().size(), 1u);
+    const gameplay::Contact& coin = report.contacts()[0];
+    EXPECT_EQ(coin.kind, gameplay::ContactKind::Item);
+    EXPECT_FALSE(layer->hasItem(1));
+    EXPECT_FALSE(coin.object->object()->activation().isDestroyed);
+
+    layer->applyCollisions(player, report);
+    EXPECT_TRUE(layer->hasItem(1));
+    EXPECT_TRUE(coin.object->object()->activation().isDestroyed);
+}
+
 // --- A start position brings passed triggers to the state they would have
 // reached: two fades of one channel chain, each run for the time since it.
 TEST_F(FixtureLevelTest, AStartPositionChainsTheFadesItPassed) {

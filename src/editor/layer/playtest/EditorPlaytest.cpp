@@ -360,10 +360,9 @@ const std::vector<gameplay::LevelObject*>* EditorPlaytest::collisionSection(int 
     return &sectionScratch_;
 }
 
-void EditorPlaytest::destroyPlayer(PlayerObject* player) {
-    if (!player) return;
-    player->motion().tookDamage = true;
-    if (!ignoreDamage_) player->motion().isDead = true;
+void EditorPlaytest::applyCollisions(PlayerObject& player, const gameplay::CollisionReport& report) {
+    // Damage ends the test at the end of the frame, unless it is ignored.
+    if (report.death()) player.motion().tookDamage = true;
 }
 
 void EditorPlaytest::touchTriggered(GameObject* o, PlayerObject& player) {

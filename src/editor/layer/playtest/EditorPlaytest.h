@@ -96,8 +96,8 @@ class EditorPlaytest : public gameplay::LevelStepHost {
     bool inDualMode() const override { return modes_.dualMode(); }
     gameplay::CorridorLimits corridorLimits() const override { return {band_.min, band_.max}; }
     gameplay::CorridorLimits dualLimits() const override { return {band_.min, band_.max}; }
-    // A death is reported: it ends the test unless damage is ignored.
-    void destroyPlayer(gameplay::PlayerObject* player) override;
+    // A death kills at once unless damage is ignored; either way it is damage (see `applyCollisions`).
+    bool deathKills() const override { return !ignoreDamage_; }
     void playerWillSwitchMode(gameplay::PlayerObject* player, objects::GameObject* portal) override {
         modes_.playerWillSwitchMode(player, portal);
     }
@@ -157,6 +157,9 @@ class EditorPlaytest : public gameplay::LevelStepHost {
     gameplay::GroupCommandObject* triggerMoveCommand(objects::EffectGameObject* trigger);
     void preloadMoveActions();
     void resetMovingObjects();
+    // What the editor takes from one collision pass: its damage. Coins, keys,
+    // the mirror and the screen's effects are a played level's.
+    void applyCollisions(gameplay::PlayerObject& player, const gameplay::CollisionReport& report) override;
     gameplay::PlayerObject* playerFor(const gameplay::PlayerMotion& motion) const;
     gameplay::LevelObject* body(objects::GameObject* o);
     void playMusic();

@@ -1,8 +1,9 @@
 #pragma once
-// What one collision pass asks of the level it runs in. The play layer and
-// the editor's test run both answer it, so a portal, pad, ring, slope or
-// hazard acts by one rule in both; where the two differ (what a death does,
-// coins, the mirror, the screen's effects) is the host's own policy.
+// What one collision pass asks of the level it runs in during its sweep. The
+// play layer and the editor's test run both answer it, so a portal, pad,
+// ring, slope or hazard acts by one rule in both. Where the two differ (what
+// a death does, coins, the mirror, the screen's effects) is the host's own
+// policy, applied after the pass from its `CollisionReport`.
 
 #include <vector>
 
@@ -37,8 +38,15 @@ class CollisionHost : public PlayerHost {
     virtual CorridorLimits corridorLimits() const = 0;
     virtual CorridorLimits dualLimits() const = 0;
 
-    // The rules' side of the level: modes, gravity and dual mode.
-    virtual void destroyPlayer(PlayerObject* player) = 0;
+    // Whether a death the pass meets kills the player at once, which ends the
+    // pass: not in a replay, nor while the level is locked or restarting, nor
+    // in a test run that ignores damage. What else the death does is the
+    // host's, from the pass's report.
+    virtual bool deathKills() const = 0;
+
+    // The rules' side of the level, called during the sweep because the rest
+    // of it depends on them: modes, gravity and dual mode, served alike for
+    // every host by the shared level modes.
     virtual void flipGravity(PlayerObject* player, bool flipped, bool instant) = 0;
     virtual void playerWillSwitchMode(PlayerObject* player, objects::GameObject* portal) = 0;
     virtual void switchToFlyMode(PlayerObject* player, objects::GameObject* portal, bool instant,
@@ -48,24 +56,18 @@ class CollisionHost : public PlayerHost {
     // Leaves every vehicle but the portal type's (0 leaves all).
     virtual void willSwitchToMode(int type, PlayerObject* player) = 0;
     virtual void toggleDualMode(objects::GameObject* portal, bool on, PlayerObject* player, bool instant) = 0;
-    // A touch-triggered trigger or speed portal the player touched fires; the
-    // pass then marks it triggered.
+    // A touch-triggered trigger or speed portal the player touched fires at
+    // once (a group it toggles is off for the rest of the sweep); the pass then
+    // marks it triggered.
     virtual void touchTriggered(objects::GameObject* trigger, PlayerObject& player) = 0;
 
-    // The policy: what only a played level does. The defaults do nothing.
-    // A gravity portal or pad turns the player: the screen shows it.
-    virtual void gravityEffect(bool toFlipped) {}
-    // Whether mirror portals act, and a mirror portal that turns the level.
+    // Whether mirror portals act at all (where they do not, the player passes
+    // them by untouched).
     virtual bool takesMirrorPortals() const { return false; }
-    virtual void mirrorPortal(bool flipped) {}
-    // A coin or key touched.
-    virtual void collectItem(PlayerObject& player, LevelObject& item) {}
-    // A teleport moved the player: first while the entry is its portal, then
-    // once the exit is (null without an exit).
-    virtual void teleportEntered(PlayerObject& player, LevelObject& entry) {}
+    // A teleport moved the player (exit null without one): the host's follow
+    // of the player forgets the jump at once, before a landing later in the
+    // sweep is recorded. Its pictures come from the report.
     virtual void teleported(PlayerObject& player, LevelObject& entry, objects::GameObject* exit) {}
-    // Portals shine when they are used.
-    virtual bool showsPortalEffects() const { return false; }
 };
 
 }  // namespace gameplay

@@ -65,12 +65,24 @@ objects::OBB2D turnedPlayerBox(const engine::Rect& rect, float degrees) {
                           -degrees * kRadiansPerDegree);
 }
 
-void CollisionPass::checkCollisions(PlayerObject& player, float step) {
+void CollisionPass::MotionHost::destroyPlayer(PlayerMotion& player) {
+    pass_.die(player, pass_.motionCause_, pass_.motionObject_);
+}
+
+void CollisionPass::die(PlayerMotion& m, DeathCause cause, LevelObject* by) {
+    Contact death{ContactKind::Death, by};
+    death.cause = cause;
+    report_.add(death);
+    if (host_.deathKills()) m.isDead = true;
+}
+
+const CollisionReport& CollisionPass::checkCollisions(PlayerObject& player, float step) {
+    report_.clear();
     PlayerMotion& m = player.motion();
     m.preCollision();
     const float sizeOffset = m.sizeOffset();
-    if (!clampToFloor(player, sizeOffset)) return;
-    if (!clampToCorridor(player, sizeOffset)) return;
+    if (!clampToFloor(player, sizeOffset)) return report_;
+    if (!clampToCorridor(player, sizeOffset)) return report_;
 
     const int s = sectionForPos(m.position.x);
     for (int i = s - 1; i <= s + 1; ++i) {
@@ -94,7 +106,7 @@ void CollisionPass::checkCollisions(PlayerObject& player, float step) {
             if (host_.resetPending() || m.isDead) {
                 solids_.clear();
                 hazards_.clear();
-                return;
+                return report_;
             }
         }
     }
@@ -104,8 +116,11 @@ void CollisionPass::checkCollisions(PlayerObject& player, float step) {
         LevelObject* solid = *it;
         if (solid->object()->getGroupDisabled()) continue;
         if (moving && solid->object()->getGroupCount() > 0) moving = !m.testForMoving(step, solid);
-        if (solid->getObjectRect().intersectsRect(m.getObjectRect()))
-            m.collidedWithObject(step, solid, host_);
+        if (solid->getObjectRect().intersectsRect(m.getObjectRect())) {
+            motionCause_ = DeathCause::Solid;
+            motionObject_ = solid;
+            m.collidedWithObject(step, solid, motionHost_);
+        }
         if (m.isDead) break;
     }
     solids_.clear();
@@ -115,13 +130,18 @@ void CollisionPass::checkCollisions(PlayerObject& player, float step) {
         for (LevelObject* hazard : hazards_) {
             if (hazard->object()->getGroupDisabled()) continue;
             if (overlaps(player, *hazard, rect)) {
-                host_.destroyPlayer(&player);
+                die(m, DeathCause::Hazard, hazard);
                 break;
             }
         }
     }
     hazards_.clear();
-    if (!m.isDead) m.postCollision(step, host_);
+    if (!m.isDead) {
+        motionCause_ = DeathCause::Squeeze;
+        motionObject_ = nullptr;
+        m.postCollision(step, motionHost_);
+    }
+    return report_;
 }
 
 bool CollisionPass::clampToFloor(PlayerObject& player, float sizeOffset) {
@@ -130,22 +150,22 @@ bool CollisionPass::clampToFloor(PlayerObject& player, float sizeOffset) {
     if (m.position.y < floorY && !m.isFlying() && !host_.inDualMode()) {
         if (m.gravityFlipped) {
             if (m.isSafeFlip(kSafeFlipTime)) {
-                m.holdOnHeadSide(floorY, host_);
+                m.holdOnHeadSide(floorY, motionHost_);
                 m.updateCollide(false, 0);
                 m.onSlope = false;
                 return false;
             }
-            host_.destroyPlayer(&player);
+            die(m, DeathCause::Floor, nullptr);
             return false;
         }
         if (!m.isJumping) {
             m.position.y = floorY;
-            m.hitGround(false, host_);
+            m.hitGround(false, motionHost_);
             m.updateCollide(true, 0);
             m.onSlope = false;
         }
     } else if (m.position.y > kCeilingKillY + sizeOffset) {
-        host_.destroyPlayer(&player);
+        die(m, DeathCause::Ceiling, nullptr);
         return false;
     }
     return true;
@@ -168,20 +188,21 @@ bool CollisionPass::clampToCorridor(PlayerObject& player, float sizeOffset) {
     float limit = top - half + sizeOffset;
     if (m.position.y > limit) {
         if (m.wasOnSlope && m.position.y > limit + half) {
-            host_.destroyPlayer(&player);
+            die(m, DeathCause::Corridor, nullptr);
             return false;
         }
         bool pushed = false;
         if (grounded && !m.gravityFlipped) {
             if (!grace) {
-                host_.destroyPlayer(&player);
+                die(m, DeathCause::Corridor, nullptr);
                 return false;
             }
             m.pushDown();
             pushed = true;
         }
         m.position.y = limit;
-        if (!pushed && m.yVelocity > 0) m.hitGround(!m.gravityFlipped || top < corridorTop - 0.5f, host_);
+        if (!pushed && m.yVelocity > 0)
+            m.hitGround(!m.gravityFlipped || top < corridorTop - 0.5f, motionHost_);
         m.updateCollide(m.gravityFlipped, 0);
         if (top < corridorTop - 0.5f && m.yVelocity >= 0) m.specialGroundHit();
         m.onSlope = false;
@@ -190,20 +211,20 @@ bool CollisionPass::clampToCorridor(PlayerObject& player, float sizeOffset) {
     limit = bottom + half - sizeOffset;
     if (m.position.y < limit) {
         if (m.wasOnSlope && m.position.y < limit - half) {
-            host_.destroyPlayer(&player);
+            die(m, DeathCause::Corridor, nullptr);
             return false;
         }
         bool pushed = false;
         if (grounded && m.gravityFlipped) {
             if (!grace) {
-                host_.destroyPlayer(&player);
+                die(m, DeathCause::Corridor, nullptr);
                 return false;
             }
             m.pushDown();
             pushed = true;
         }
         m.position.y = limit;
-        if (!pushed) m.hitGround(m.gravityFlipped || bottom > corridorBottom + 0.5f, host_);
+        if (!pushed) m.hitGround(m.gravityFlipped || bottom > corridorBottom + 0.5f, motionHost_);
         m.updateCollide(!m.gravityFlipped, 0);
         if (bottom > corridorBottom + 0.5f && m.yVelocity <= 0) m.specialGroundHit();
         m.onSlope = false;
@@ -215,61 +236,73 @@ void CollisionPass::touchObject(PlayerObject& player, LevelObject& entry, float 
     PlayerMotion& m = player.motion();
     objects::GameObject* o = entry.object();
     const T type = entry.type();
+    motionCause_ = type == T::Slope ? DeathCause::Slope : DeathCause::None;
+    motionObject_ = &entry;
     auto setPortal = [&](LevelObject* portal) {
         m.portalP = portal->object()->getPosition();
         m.portalObject = portal;
     };
+    auto gravityContact = [&](ContactKind kind, bool flipped) {
+        Contact c{kind, &entry};
+        c.flipped = flipped;
+        c.turned = m.gravityFlipped != flipped;
+        report_.add(c);
+    };
     switch (type) {
         case T::FlipGravityPortal:
-            if (!m.gravityFlipped) host_.gravityEffect(true);
+        case T::NormalGravityPortal: {
+            const bool flipped = type == T::FlipGravityPortal;
+            gravityContact(ContactKind::GravityPortal, flipped);
             setPortal(&entry);
-            host_.flipGravity(&player, true, false);
+            host_.flipGravity(&player, flipped, false);
             break;
-        case T::NormalGravityPortal:
-            if (m.gravityFlipped) host_.gravityEffect(false);
-            setPortal(&entry);
-            host_.flipGravity(&player, false, false);
-            break;
+        }
         case T::FlyPortal:
         case T::BirdPortal:
         case T::DartPortal:
+            record(ContactKind::ModePortal, &entry);
             host_.playerWillSwitchMode(&player, o);
             host_.switchToFlyMode(&player, o, false, static_cast<int>(type));
             break;
         case T::RollPortal:
+            record(ContactKind::ModePortal, &entry);
             host_.playerWillSwitchMode(&player, o);
             host_.switchToRollMode(&player, o, false);
             break;
         case T::RobotPortal:
+            record(ContactKind::ModePortal, &entry);
             host_.playerWillSwitchMode(&player, o);
             host_.switchToRobotMode(&player, o, false);
             break;
         case T::NormalModePortal:
+            record(ContactKind::ModePortal, &entry);
             host_.playerWillSwitchMode(&player, o);
             setPortal(&entry);
             host_.willSwitchToMode(0, &player);
             break;
         case T::NormalSizePortal:
         case T::SmallSizePortal:
+            record(ContactKind::SizePortal, &entry);
             setPortal(&entry);
-            m.togglePlayerScale(type == T::SmallSizePortal, host_);
+            m.togglePlayerScale(type == T::SmallSizePortal, motionHost_);
             break;
         case T::JumpPad:
         case T::LowJumpPad:
+            record(ContactKind::Pad, &entry);
             m.portalP = o->getPosition() + engine::Vec2(0, kPadPortalOffset);
             markActivatedByPlayer(o, player.getID());
             m.portalObject = &entry;
-            m.propellPlayer(type == T::JumpPad ? 1.0f : lowPadFactor(m), host_);
+            m.propellPlayer(type == T::JumpPad ? 1.0f : lowPadFactor(m), motionHost_);
             break;
         case T::GravityPad: {
             // A pad on the floor (not facing down) turns the player upside down.
             bool flipped = !o->isFacingDown();
             if (m.gravityFlipped == flipped) break;
-            host_.gravityEffect(flipped);
+            gravityContact(ContactKind::GravityPad, flipped);
             m.portalP = o->getPosition() + engine::Vec2(0, kPadPortalOffset);
             markActivatedByPlayer(o, player.getID());
             m.portalObject = &entry;
-            m.propellPlayer(kGravityPadFactor, host_);
+            m.propellPlayer(kGravityPadFactor, motionHost_);
             host_.flipGravity(&player, flipped, true);
             break;
         }
@@ -277,36 +310,43 @@ void CollisionPass::touchObject(PlayerObject& player, LevelObject& entry, float 
         case T::LowJumpRing:
         case T::GravityRing:
         case T::GravityJumpRing:
+            record(ContactKind::Ring, &entry);
             m.touchedRing = &entry;
             o->powerOnObject();
-            if (!m.isFlying()) m.ringJump(host_);
+            if (!m.isFlying()) m.ringJump(motionHost_);
             break;
         case T::MirrorOnPortal:
-        case T::MirrorOffPortal:
+        case T::MirrorOffPortal: {
             if (!host_.takesMirrorPortals()) break;
             setPortal(&entry);
-            host_.mirrorPortal(type == T::MirrorOnPortal);
+            Contact c{ContactKind::MirrorPortal, &entry};
+            c.flipped = type == T::MirrorOnPortal;
+            report_.add(c);
             o->triggerActivated();
             break;
+        }
         case T::Modifier:
             // Triggers and speed portals of this kind act only when touched.
             if (!o->activation().touchTriggered) break;
+            record(ContactKind::TouchTrigger, &entry);
             host_.touchTriggered(o, player);
             o->triggerActivated();
             break;
         case T::SecretCoin:
         case T::UserCoin:
         case T::Key:
-            host_.collectItem(player, entry);
+            record(ContactKind::Item, &entry);
             break;
         case T::DualOnPortal:
         case T::DualOffPortal:
+            record(ContactKind::DualPortal, &entry);
             setPortal(&entry);
             host_.toggleDualMode(o, type == T::DualOnPortal, &player, false);
             o->triggerActivated();
             break;
         case T::Slope:
-            m.collidedWithSlope(step, &entry, false, host_);
+            record(ContactKind::Slope, &entry);
+            m.collidedWithSlope(step, &entry, false, motionHost_);
             break;
         case T::TeleportPortal:
             teleport(player, entry);
@@ -315,10 +355,6 @@ void CollisionPass::touchObject(PlayerObject& player, LevelObject& entry, float 
             break;
     }
     if (isPortalThatShines(type)) markActivatedByPlayer(o, player.getID());
-    if (host_.showsPortalEffects() &&
-        (isPortalThatShines(type) || type == T::MirrorOnPortal || type == T::MirrorOffPortal ||
-         type == T::DualOnPortal || type == T::DualOffPortal))
-        o->playShineEffect();
 }
 
 void CollisionPass::teleport(PlayerObject& player, LevelObject& entry) {
@@ -330,12 +366,17 @@ void CollisionPass::teleport(PlayerObject& player, LevelObject& entry) {
     if (!portal) return;
     m.position.y = o->getRealPosition().y + portal->getPortalTargetY();
     markActivatedByPlayer(o, player.getID());
-    host_.teleportEntered(player, entry);
+    Contact c{ContactKind::Teleport, &entry};
+    c.at = m.position;
     objects::TeleportPortalObject* exit = portal->getTargetPortal();
     if (exit) {
+        LevelObject* exitEntry = host_.collisionEntry(exit);
         m.portalP = exit->getPosition();
-        m.portalObject = host_.collisionEntry(exit);
+        m.portalObject = exitEntry;
+        c.exit = exit;
+        c.exitEntry = exitEntry;
     }
+    report_.add(c);
     host_.teleported(player, entry, exit);
 }
 

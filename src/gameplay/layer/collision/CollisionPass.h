@@ -4,12 +4,16 @@
 // player (portals, pads, rings, coins, touch triggers and teleports act at
 // once), then the solids and the hazards. How the player answers a solid or
 // a slope belongs to its motion. The play layer and the editor's test run
-// both run it, each through its own `CollisionHost`.
+// both run it, each through its own `CollisionHost`, and each applies its own
+// policy from the report the pass returns. Only the shared rules the rest of
+// the sweep depends on are called during it (modes, gravity, dual mode, touch
+// triggers, whether a death kills, the teleport's follow).
 
 #include <vector>
 
 #include "engine/base/Types.h"
 #include "gameplay/layer/collision/CollisionHost.h"
+#include "gameplay/layer/collision/CollisionReport.h"
 #include "objects/core/GameObject.h"
 #include "objects/hitbox/OBB2D.h"
 
@@ -25,14 +29,43 @@ class CollisionPass {
     static constexpr double kSafeFlipTime = 0.1;
     static constexpr double kCorridorGrace = 0.2;
 
-    explicit CollisionPass(CollisionHost& host) : host_(host) {}
-    void checkCollisions(PlayerObject& player, float step);
+    explicit CollisionPass(CollisionHost& host) : host_(host), motionHost_(*this) {}
+    // What the pass met; the report stays valid until the next pass.
+    const CollisionReport& checkCollisions(PlayerObject& player, float step);
 
   private:
+    // The host the motion sees during the pass: the level's own, except that
+    // a death the motion meets goes into the report.
+    class MotionHost final : public PlayerHost {
+      public:
+        explicit MotionHost(CollisionPass& pass) : pass_(pass) {}
+        bool isPlayLayer() const override { return pass_.host_.isPlayLayer(); }
+        bool isPlaybackMode() const override { return pass_.host_.isPlaybackMode(); }
+        void destroyPlayer(PlayerMotion& player) override;
+        bool isCleanReset() const override { return pass_.host_.isCleanReset(); }
+        bool getIsResetting() const override { return pass_.host_.getIsResetting(); }
+        void recordAction(bool press, PlayerMotion& player) override {
+            pass_.host_.recordAction(press, player);
+        }
+        void flipGravity(PlayerMotion& player, bool flipped, bool instant) override {
+            static_cast<PlayerHost&>(pass_.host_).flipGravity(player, flipped, instant);
+        }
+        void incrementJumps(PlayerMotion& player) override { pass_.host_.incrementJumps(player); }
+        void playerEvent(PlayerMotion& player, PlayerEvent event) override {
+            pass_.host_.playerEvent(player, event);
+        }
+
+      private:
+        CollisionPass& pass_;
+    };
+
+    void record(ContactKind kind, LevelObject* object) { report_.add(Contact{kind, object}); }
+    // Reports a death and, where the host lets deaths kill, marks the player dead.
+    void die(PlayerMotion& m, DeathCause cause, LevelObject* by);
     // False when the player died and the pass ends.
     bool clampToFloor(PlayerObject& player, float sizeOffset);
     bool clampToCorridor(PlayerObject& player, float sizeOffset);
-    // False when the player died (a coin or portal may not kill, but the pass then ends anyway).
+    // One object of the sweep acts on the player and goes into the report.
     void touchObject(PlayerObject& player, LevelObject& entry, float step);
     void teleport(PlayerObject& player, LevelObject& entry);
     bool overlaps(PlayerObject& player, LevelObject& entry, const engine::Rect& playerRect) const;
@@ -40,6 +73,11 @@ class CollisionPass {
     objects::OBB2D playerBox(PlayerObject& player, const engine::Rect& rect) const;
 
     CollisionHost& host_;
+    MotionHost motionHost_;
+    CollisionReport report_;
+    // What the motion is answering, for a death it meets there.
+    DeathCause motionCause_ = DeathCause::None;
+    LevelObject* motionObject_ = nullptr;
     std::vector<LevelObject*> solids_;
     std::vector<LevelObject*> hazards_;
 };

@@ -1,7 +1,8 @@
-// The play layer's answers to the collision pass: what a touched trigger,
-// coin or teleport does in a played level beyond the shared rules (the
-// triggers that fire once an attempt, pick-ups, the teleport's flash and
-// the camera's follow).
+// The play layer's side of the collision pass: the triggers that fire once
+// an attempt and the camera's follow of a teleport, during the sweep; then,
+// from the pass's report, what a played level does beyond the shared rules
+// (pick-ups, the screen's sweeps, the mirror, shines, the teleport's
+// pictures, the death).
 
 #include "gameplay/layer/PlayLayer.h"
 #include "gameplay/player/visuals/PlayerVisuals.h"
@@ -26,6 +27,13 @@ bool firesOncePerAttempt(int objectKey) {
            objectKey == objects::ObjectId::SpawnTrigger;
 }
 
+// The portals that shine as they are used.
+bool shines(ContactKind kind) {
+    return kind == ContactKind::GravityPortal || kind == ContactKind::ModePortal ||
+           kind == ContactKind::SizePortal || kind == ContactKind::MirrorPortal ||
+           kind == ContactKind::DualPortal;
+}
+
 }  // namespace
 
 void PlayLayer::touchTriggered(objects::GameObject* trigger, PlayerObject&) {
@@ -33,6 +41,45 @@ void PlayLayer::touchTriggered(objects::GameObject* trigger, PlayerObject&) {
     if (firesOncePerAttempt(trigger->getObjectKey()) && effects_.hasBeenTriggered(triggerId)) return;
     effects_.storeTriggeredID(triggerId);
     trigger->triggerObject();
+}
+
+void PlayLayer::teleported(PlayerObject& player, LevelObject& entry, objects::GameObject*) {
+    PlayerMotion& m = player.motion();
+    auto* portal = dynamic_cast<objects::TeleportPortalObject*>(entry.object());
+    if (!portal) return;
+    if (portal->getSmoothEase()) camera_.easeTimer = kTeleportEaseSeconds;
+    const float margin = portal->getSmoothEase() ? kSmoothTeleportViewMargin : kTeleportViewMargin;
+    const float camY = camera_.pos.y;
+    if (m.position.y > camY + camera_.window().height + margin || m.position.y < camY - margin) {
+        m.playerTeleported();
+        camera_.snapY = true;
+    }
+}
+
+void PlayLayer::applyCollisions(PlayerObject& player, const CollisionReport& report) {
+    for (const Contact& c : report.contacts()) {
+        switch (c.kind) {
+            case ContactKind::GravityPortal:
+            case ContactKind::GravityPad:
+                if (c.turned) playGravityEffect(c.flipped);
+                break;
+            case ContactKind::MirrorPortal:
+                toggleFlipped(c.flipped, false);
+                break;
+            case ContactKind::Item:
+                collectItem(player, *c.object);
+                break;
+            case ContactKind::Teleport:
+                showTeleport(player, c);
+                break;
+            case ContactKind::Death:
+                destroyPlayer(&player);
+                break;
+            default:
+                break;
+        }
+        if (shines(c.kind)) c.object->object()->playShineEffect();
+    }
 }
 
 void PlayLayer::collectItem(PlayerObject& player, LevelObject& item) {
@@ -46,35 +93,25 @@ void PlayLayer::collectItem(PlayerObject& player, LevelObject& item) {
     if (coin && !hasUniqueCoin(o)) pickupItem(o);
 }
 
-void PlayLayer::teleportEntered(PlayerObject& player, LevelObject& entry) {
-    entry.object()->playShineEffect();
-    if (PlayerVisuals* visuals = pictures_.of(player.getID()))
-        visuals->spawnPortalCircle(player.motion(), kTeleportEntryColor, kTeleportCircleSize);
-}
-
-void PlayLayer::teleported(PlayerObject& player, LevelObject& entry, objects::GameObject* exit) {
-    PlayerMotion& m = player.motion();
-    objects::GameObject* o = entry.object();
-    auto* portal = dynamic_cast<objects::TeleportPortalObject*>(o);
-    if (!portal) return;
+void PlayLayer::showTeleport(PlayerObject& player, const Contact& teleport) {
+    const PlayerMotion& m = player.motion();
+    objects::GameObject* o = teleport.object->object();
     PlayerVisuals* visuals = pictures_.of(player.getID());
-    if (exit) {
-        exit->playShineEffect();
-        if (visuals) {
-            visuals->spawnPortalCircle(m, kTeleportExitColor, kTeleportCircleSize);
-            visuals->resetStreak();
-            visuals->placeStreakPoint(m);
-        }
-        screenFx_.lightningFlash(o->getPosition(), exit->getPosition(), getPlayer1GlowColor(),
-                                 kTeleportStrikeWidth, kTeleportStrikeSeconds, kTeleportStrikeDisplacement);
+    o->playShineEffect();
+    if (visuals)
+        visuals->spawnPortalCircle(m, o->getPosition(), teleport.object, kTeleportEntryColor,
+                                   kTeleportCircleSize);
+    objects::GameObject* exit = teleport.exit;
+    if (!exit) return;
+    exit->playShineEffect();
+    if (visuals) {
+        visuals->spawnPortalCircle(m, exit->getPosition(), teleport.exitEntry, kTeleportExitColor,
+                                   kTeleportCircleSize);
+        visuals->resetStreak();
+        visuals->placeStreakPoint(m, teleport.at);
     }
-    if (portal->getSmoothEase()) camera_.easeTimer = kTeleportEaseSeconds;
-    const float margin = portal->getSmoothEase() ? kSmoothTeleportViewMargin : kTeleportViewMargin;
-    const float camY = camera_.pos.y;
-    if (m.position.y > camY + camera_.window().height + margin || m.position.y < camY - margin) {
-        m.playerTeleported();
-        camera_.snapY = true;
-    }
+    screenFx_.lightningFlash(o->getPosition(), exit->getPosition(), getPlayer1GlowColor(),
+                             kTeleportStrikeWidth, kTeleportStrikeSeconds, kTeleportStrikeDisplacement);
 }
 
 }  // namespace gameplay

@@ -91,7 +91,7 @@ void LevelStep::subStep(const SubSteps& step) {
 
 void LevelStep::stepPlayer(PlayerObject& player, float frames) {
     player.motion().update(frames, host_);
-    collisions_.checkCollisions(player, frames);
+    host_.applyCollisions(player, collisions_.checkCollisions(player, frames));
 }
 
 void LevelStep::updateTimeMod(float speed, bool now) {

@@ -17,6 +17,7 @@
 namespace gameplay {
 
 class CollisionPass;
+class CollisionReport;
 class PlayerPictures;
 class ZVEffectManager;
 
@@ -40,6 +41,10 @@ class LevelStepHost : public ModeHost {
     virtual void checkSpawnObjects() = 0;
     // What the pictures know of the frame beyond the motion.
     virtual VisualFrame pictureFrame() const = 0;
+    // What the level does with what one collision pass met, right after it:
+    // each client's policy (play's coins, keys, sweeps, mirror and death; the
+    // editor's damage).
+    virtual void applyCollisions(PlayerObject& player, const CollisionReport& report) = 0;
 
     // The policy.
     // The input of one sub-step (not while a restart is pending): play's

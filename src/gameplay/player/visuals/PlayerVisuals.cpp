@@ -856,9 +856,9 @@ void PlayerVisuals::resetStreak() {
     waveTrail_->stopAllActions();
 }
 
-void PlayerVisuals::placeStreakPoint(const PlayerMotion& m) {
+void PlayerVisuals::placeStreakPoint(const PlayerMotion& m, engine::Point at) {
     if (!m.dartMode || m.restoring || m.isLocked || !streakActive_ || levelFlipping_) return;
-    waveTrail_->addPoint(m.position);
+    waveTrail_->addPoint(at);
     landingPointPlaced_ = false;
 }
 
@@ -880,14 +880,14 @@ void PlayerVisuals::spawnCircle() {
     addCircle(c, true);
 }
 
-void PlayerVisuals::spawnPortalCircle(const PlayerMotion& m, Color3B color, float size) {
-    if (!setup_.inPlayLayer || m.restoring || layerResetting() || performanceMode() ||
-        m.portalP == Vec2{0, 0})
+void PlayerVisuals::spawnPortalCircle(const PlayerMotion& m, engine::Point at, const CollisionBody* follows,
+                                      Color3B color, float size) {
+    if (!setup_.inPlayLayer || m.restoring || layerResetting() || performanceMode() || at == Vec2{0, 0})
         return;
     ui::CircleWave* c = ui::CircleWave::create(size, 5, 0.3f, true);
     c->setColor(color);
-    c->setPosition(m.portalP);
-    engine::Node* portal = m.portalObject ? m.portalObject->node() : nullptr;
+    c->setPosition(at);
+    engine::Node* portal = follows ? follows->node() : nullptr;
     if (portal) c->followObject(portal, false);
     addCircle(c, portal != nullptr);
 }

@@ -119,10 +119,18 @@ class PlayerVisuals : public engine::Sprite, public ui::AnimatedSpriteDelegate {
     void activateStreak(const PlayerMotion& m);
     void deactivateStreak();
     void resetStreak();
-    void placeStreakPoint(const PlayerMotion& m);
+    void placeStreakPoint(const PlayerMotion& m) { placeStreakPoint(m, m.position); }
+    // A point the player passed earlier in the step (a teleport's arrival).
+    void placeStreakPoint(const PlayerMotion& m, engine::Point at);
     void fadeOutStreak2(float t);
     void spawnCircle();
-    void spawnPortalCircle(const PlayerMotion& m, engine::Color3B c, float size);
+    // A circle at the last portal the motion touched, which it follows.
+    void spawnPortalCircle(const PlayerMotion& m, engine::Color3B c, float size) {
+        spawnPortalCircle(m, m.portalP, m.portalObject, c, size);
+    }
+    // One at a portal touched earlier in the step.
+    void spawnPortalCircle(const PlayerMotion& m, engine::Point at, const CollisionBody* portal,
+                           engine::Color3B c, float size);
     void spawnScaleCircle(const PlayerMotion& m);
     void spawnDualCircle(const PlayerMotion& m);
     void toggleGhostEffect(int kind);
