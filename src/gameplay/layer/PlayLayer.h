@@ -169,9 +169,10 @@ class PlayLayer : public ZVBaseGameLayer,
     void enterDualMode(objects::GameObject* portal, bool instant);
     void flipGravity(PlayerObject* player, bool flipped, bool instant) override;
     PlayerObject* getOtherPlayer(PlayerObject* player) const;
-    // Dual mode's limits: the top of the floor strip and the bottom of the ceiling strip in view.
-    float getMinPortalY() const;
-    float getMaxPortalY() const;
+    // Dual mode's limits: the top of the floor strip and the bottom of the
+    // ceiling strip in view, as they are drawn.
+    float getMinPortalY() const override;
+    float getMaxPortalY() const override;
     // The strips' slide out of a corridor has ended: the ceiling goes.
     void animateOutGroundFinished();
     std::vector<PlayerObject*> activePlayers() const;
@@ -294,8 +295,6 @@ class PlayLayer : public ZVBaseGameLayer,
     bool resetPending() const override { return resetTriggered_; }
     bool inDualMode() const override { return modes_.dualMode(); }
     CorridorLimits corridorLimits() const override { return {corridor_.bottom, corridor_.top}; }
-    // Dual mode keeps to the ground strips as they are drawn.
-    CorridorLimits dualLimits() const override { return {getMinPortalY(), getMaxPortalY()}; }
     bool deathKills() const override {
         return !(playbackMode_ || player1_->motion().isLocked || resetTriggered_);
     }

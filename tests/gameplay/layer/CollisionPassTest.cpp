@@ -35,7 +35,8 @@ class BareHost : public gameplay::CollisionHost {
     bool resetPending() const override { return false; }
     bool inDualMode() const override { return false; }
     gameplay::CorridorLimits corridorLimits() const override { return {}; }
-    gameplay::CorridorLimits dualLimits() const override { return {}; }
+    float getMinPortalY() const override { return 0; }
+    float getMaxPortalY() const override { return 0; }
     bool deathKills() const override { return kills; }
     bool isPlayLayer() const override { return true; }
     void flipGravity(PlayerObject* player, bool flipped, bool) override { ++gravityFlips; }

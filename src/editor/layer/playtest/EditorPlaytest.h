@@ -95,7 +95,8 @@ class EditorPlaytest : public gameplay::LevelStepHost {
     bool resetPending() const override { return false; }
     bool inDualMode() const override { return modes_.dualMode(); }
     gameplay::CorridorLimits corridorLimits() const override { return {band_.min, band_.max}; }
-    gameplay::CorridorLimits dualLimits() const override { return {band_.min, band_.max}; }
+    float getMinPortalY() const override { return band_.min; }
+    float getMaxPortalY() const override { return band_.max; }
     // A death kills at once unless damage is ignored; either way it is damage (see `applyCollisions`).
     bool deathKills() const override { return !ignoreDamage_; }
     void playerWillSwitchMode(gameplay::PlayerObject* player, objects::GameObject* portal) override {

@@ -34,9 +34,11 @@ class CollisionHost : public PlayerHost {
     virtual bool resetPending() const = 0;
 
     virtual bool inDualMode() const = 0;
-    // The corridor of the flying modes, and the one dual mode keeps.
+    // The corridor of the flying modes.
     virtual CorridorLimits corridorLimits() const = 0;
-    virtual CorridorLimits dualLimits() const = 0;
+    // The floor's and the ceiling's y that dual mode keeps the players within.
+    virtual float getMinPortalY() const = 0;
+    virtual float getMaxPortalY() const = 0;
 
     // Whether a death the pass meets kills the player at once, which ends the
     // pass: not in a replay, nor while the level is locked or restarting, nor

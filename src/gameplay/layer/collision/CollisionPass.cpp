@@ -178,7 +178,8 @@ bool CollisionPass::clampToCorridor(PlayerObject& player, float sizeOffset) {
     const CorridorLimits corridor = host_.corridorLimits();
     const float corridorTop = corridor.top;
     const float corridorBottom = corridor.bottom;
-    const CorridorLimits limits = dual ? host_.dualLimits() : corridor;
+    const CorridorLimits limits =
+        dual ? CorridorLimits{host_.getMinPortalY(), host_.getMaxPortalY()} : corridor;
     const float top = limits.top;
     const float bottom = limits.bottom;
     const float half = m.groundHeight * 0.5f;
