@@ -1,5 +1,6 @@
 #include "http/Service.h"
 
+#include <fcntl.h>
 #include <httplib.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -8,6 +9,7 @@
 
 #include <array>
 #include <atomic>
+#include <cerrno>
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
@@ -16,6 +18,7 @@
 #include <fstream>
 #include <iostream>
 #include <sstream>
+#include <stdexcept>
 #include <thread>
 
 #include "content/Seed.h"
@@ -115,6 +118,39 @@ std::optional<std::string> readFile(const std::string& path) {
     return bytes.str();
 }
 
+// Takes group's and others' rights away from what this user owns; says so
+// when it did, with the rights it had.
+void tighten(const std::filesystem::path& path, mode_t mode, const char* what) {
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0 || st.st_uid != ::geteuid() || (st.st_mode & 077) == 0) return;
+    if (::chmod(path.c_str(), mode) != 0) return;
+    std::ostringstream was;
+    was << std::oct << (st.st_mode & 07777);
+    std::cerr << "zarvix-server: made " << what << " " << path.string() << " private to its owner (it was 0"
+              << was.str() << ")\n";
+}
+
+// The data folder holds password hashes, e-mail addresses, saves and
+// messages: only its owner may enter it, and only the owner reads the
+// database. SQLite gives the -wal and -shm files the database's rights.
+void makePrivate(const std::string& dataDir) {
+    namespace fs = std::filesystem;
+    const fs::path folder(dataDir);
+    std::error_code missing;
+    if (!fs::exists(folder, missing)) {
+        if (folder.has_parent_path()) fs::create_directories(folder.parent_path());
+        if (::mkdir(folder.c_str(), S_IRWXU) != 0 && errno != EEXIST)
+            throw std::runtime_error("cannot make " + dataDir + ": " + std::strerror(errno));
+    }
+    tighten(folder, S_IRWXU, "the data folder");
+    const std::string db = databasePath(dataDir);
+    // An empty file is an empty database; made here, it has the owner's rights only.
+    const int fd = ::open(db.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, S_IRUSR | S_IWUSR);
+    if (fd >= 0) ::close(fd);
+    for (const char* suffix : {"", "-wal", "-shm", "-journal"})
+        tighten(db + suffix, S_IRUSR | S_IWUSR, "the database file");
+}
+
 }  // namespace
 
 std::string answerGamePost(Database& db, Passwords& passwords, std::string_view path, std::string_view body,
@@ -160,7 +196,7 @@ Service::~Service() {
 
 std::unique_ptr<Database> openStore(const ServiceOptions& options, std::string& error) {
     try {
-        std::filesystem::create_directories(options.dataDir);
+        makePrivate(options.dataDir);
         auto db = std::make_unique<Database>(databasePath(options.dataDir));
         Transaction tx(*db);
         if (createSchema(*db)) seedContent(*db, {options.dataDir, options.resourcesDir, std::time(nullptr)});
