@@ -6,6 +6,7 @@
 
 #include "content/PackRewards.h"
 #include "content/ToneFile.h"
+#include "platform/OnlineSettings.h"
 #include "platform/codec/Compression.h"
 #include "store/Database.h"
 
@@ -76,7 +77,34 @@ std::string songFile(const SeedOptions& options, std::int64_t songID, const Seed
     return fs::absolute(tone).string();
 }
 
+// Neither is one registration takes: a name is a plain word, and an e-mail
+// address has an "@". "!" is no hash, so no password matches it.
+constexpr const char* kStaffName = "Zarvix Staff";
+constexpr const char* kStaffEmail = "(staff)";
+constexpr const char* kNoPassword = "!";
+
 }  // namespace
+
+std::optional<std::string> reserveStaffAccount(Database& db, std::int64_t now) {
+    const std::int64_t staff = platform::online::kStaffAccountID;
+    Statement holder(db, "SELECT name, email FROM accounts WHERE account_id = ?");
+    holder.bind(1, staff);
+    if (holder.step()) {
+        if (holder.text(1) == kStaffEmail) return std::nullopt;
+        return holder.text(0);
+    }
+    Statement(
+        db,
+        "INSERT INTO accounts (account_id, name, email, password_hash, disabled, created) VALUES (?, ?, "
+        "?, ?, 1, ?)")
+        .bind(1, staff)
+        .bind(2, kStaffName)
+        .bind(3, kStaffEmail)
+        .bind(4, kNoPassword)
+        .bind(5, now)
+        .run();
+    return std::nullopt;
+}
 
 void seedContent(Database& db, const SeedOptions& options) {
     Statement(db, "INSERT INTO users (name, updated) VALUES (?, ?)")

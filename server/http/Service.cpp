@@ -29,6 +29,7 @@
 #include "http/InfoPages.h"
 #include "http/RequestHead.h"
 #include "http/Text.h"
+#include "platform/OnlineSettings.h"
 #include "store/Database.h"
 #include "store/Schema.h"
 
@@ -199,7 +200,12 @@ std::unique_ptr<Database> openStore(const ServiceOptions& options, std::string& 
         makePrivate(options.dataDir);
         auto db = std::make_unique<Database>(databasePath(options.dataDir));
         Transaction tx(*db);
-        if (createSchema(*db)) seedContent(*db, {options.dataDir, options.resourcesDir, std::time(nullptr)});
+        const std::int64_t now = std::time(nullptr);
+        if (createSchema(*db)) seedContent(*db, {options.dataDir, options.resourcesDir, now});
+        if (const auto holder = reserveStaffAccount(*db, now))
+            std::cerr << "zarvix-server: the staff account's id " << platform::online::kStaffAccountID
+                      << " is held by the player " << *holder
+                      << " from before: left to them, and level authors cannot delete their comments\n";
         tx.commit();
         return db;
     } catch (const std::exception& e) {
