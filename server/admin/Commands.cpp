@@ -138,7 +138,8 @@ std::string addSong(Database& db, const SongSpec& song, const std::string& dataD
                  "INSERT OR REPLACE INTO songs (song_id, name, artist_id, artist_name, file_path) VALUES (?, "
                  "?, ?, ?, ?)");
     st.bind(1, song.songID).bind(2, name).bind(3, song.artistID).bind(4, artist);
-    st.bind(5, fs::absolute(target).string()).run();
+    // Relative to the data folder, which may be moved or restored elsewhere.
+    st.bind(5, (fs::path(kSongFolder) / target.filename()).string()).run();
     return {};
 }
 

@@ -69,12 +69,13 @@ std::string songFile(const SeedOptions& options, std::int64_t songID, const Seed
         if (fs::is_regular_file(built, error) && fs::file_size(built, error) > 0)
             return fs::absolute(built).string();
     }
-    const fs::path folder = fs::path(options.dataDir) / "songs";
-    fs::create_directories(folder);
-    const fs::path tone = folder / (std::to_string(songID) + ".mp3");
+    // Inside the data folder, named relative to it: the folder may be moved.
+    const fs::path inside = fs::path("songs") / (std::to_string(songID) + ".mp3");
+    const fs::path tone = fs::path(options.dataDir) / inside;
+    fs::create_directories(tone.parent_path());
     if (!writeToneFile(tone.string(), song.toneFrequency))
         throw std::runtime_error("cannot write " + tone.string());
-    return fs::absolute(tone).string();
+    return inside.string();
 }
 
 // Neither is one registration takes: a name is a plain word, and an e-mail
@@ -84,6 +85,14 @@ constexpr const char* kStaffEmail = "(staff)";
 constexpr const char* kNoPassword = "!";
 
 }  // namespace
+
+std::string songFilePath(Database& db, const std::string& stored) {
+    namespace fs = std::filesystem;
+    if (stored.empty() || fs::path(stored).is_absolute()) return stored;
+    const char* file = sqlite3_db_filename(db.handle(), "main");
+    if (!file || !*file) return stored;
+    return (fs::path(file).parent_path() / stored).string();
+}
 
 std::optional<std::string> reserveStaffAccount(Database& db, std::int64_t now) {
     const std::int64_t staff = platform::online::kStaffAccountID;

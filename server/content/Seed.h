@@ -20,6 +20,11 @@ struct SeedOptions {
 // Runs inside the caller's transaction. Throws when a song file cannot be made.
 void seedContent(Database& db, const SeedOptions& options);
 
+// The file of a song's row: a copy in the data folder is named relative to
+// it, so that the folder may be moved; older rows and built songs name it in
+// full.
+std::string songFilePath(Database& db, const std::string& stored);
+
 // Keeps the staff account's id from registration: its comments are the
 // ones a level's author cannot delete. Holds it with an account nobody can
 // log in to, or register or sign in under the name of, unless a player of

@@ -336,7 +336,7 @@ void Service::installRoutes() {
             std::lock_guard lock(dbMutex_);
             Statement st(*db_, "SELECT file_path FROM songs WHERE song_id = ? AND blocked = 0");
             st.bind(1, *id);
-            if (st.step()) path = st.text(0);
+            if (st.step()) path = songFilePath(*db_, st.text(0));
         }
         // Read without the lock: a song is megabytes from a disk that may be
         // slow, and the other requests need only the database.

@@ -2,12 +2,22 @@
 // again after it was moved or the service was killed.
 
 #include <gtest/gtest.h>
+#include <httplib.h>
 #include <sys/stat.h>
 
+#include <chrono>
 #include <filesystem>
+#include <fstream>
+#include <memory>
+#include <sstream>
 #include <string>
+#include <thread>
 
+#include "admin/Commands.h"
+#include "content/Seed.h"
+#include "content/ToneFile.h"
 #include "http/Service.h"
+#include "platform/OnlineSettings.h"
 #include "store/Database.h"
 #include "support/TempDir.h"
 
@@ -47,6 +57,83 @@ TEST(DataFolderTest, OnlyItsOwnerEntersTheFolderOrReadsTheDatabase) {
         EXPECT_EQ(modeOf(folder), 0700u) << c.what;
         for (const char* suffix : {"", "-wal", "-shm"})
             EXPECT_EQ(modeOf(db + suffix), 0600u) << c.what << suffix;
+    }
+}
+
+// A service on a data folder, serving on loopback until destroyed.
+class Running {
+  public:
+    explicit Running(const fs::path& dataDir) : service_(zvserver::ServiceOptions{dataDir.string(), ""}) {
+        std::string error;
+        if (!service_.open(error)) {
+            ADD_FAILURE() << error;
+            return;
+        }
+        port_ = service_.bind("127.0.0.1", 0);
+        if (port_ <= 0) return;
+        thread_ = std::thread([this] { service_.run(); });
+        client_ = std::make_unique<httplib::Client>("127.0.0.1", port_);
+        client_->set_read_timeout(10, 0);
+        // `stop` only takes once the accept loop runs: wait for the first answer.
+        for (int i = 0; i < 500 && !client_->Get("/accounts/"); ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    ~Running() {
+        service_.stop();
+        if (thread_.joinable()) thread_.join();
+    }
+    Running(const Running&) = delete;
+    Running& operator=(const Running&) = delete;
+
+    // The body of a GET, or "" when it failed.
+    std::string get(const std::string& path) {
+        if (!client_) return {};
+        const auto reply = client_->Get(path);
+        return reply && reply->status == 200 ? reply->body : std::string();
+    }
+    std::string post(const std::string& path, const std::string& body) {
+        if (!client_) return {};
+        const auto reply = client_->Post(path, body, "application/x-www-form-urlencoded");
+        return reply ? reply->body : std::string();
+    }
+
+  private:
+    zvserver::Service service_;
+    int port_ = 0;
+    std::thread thread_;
+    std::unique_ptr<httplib::Client> client_;
+};
+
+std::string fileBytes(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    return bytes.str();
+}
+
+TEST(DataFolderTest, SongsStillDownloadFromACopyOfTheFolderElsewhere) {
+    testsupport::TempDir temp;
+    const fs::path first = temp.path() / "first";
+    const fs::path moved = temp.path() / "moved";
+    const std::string added = (temp.path() / "tune.mp3").string();
+    ASSERT_TRUE(zvserver::writeToneFile(added, 550.0));
+    {
+        Running service(first);
+        zvserver::Database db(zvserver::databasePath(first.string()));
+        ASSERT_EQ(zvserver::addSong(db, {777, "Tune", "Me", 3, added}, first.string()), "");
+    }
+    fs::copy(first, moved, fs::copy_options::recursive);
+    fs::remove_all(first);
+    fs::remove(added);
+    Running service(moved);
+    const std::string secret(platform::online::kGameSecret);
+    for (const std::string& id : {std::to_string(zvserver::kFirstSeedSong), std::string("777")}) {
+        const std::string song = service.get("/audio/download/" + id);
+        EXPECT_FALSE(song.empty()) << id;
+        EXPECT_TRUE(song == fileBytes(moved / "songs" / (id + ".mp3"))) << id;
+        // Its size is told from the moved copy as well.
+        const std::string info = service.post("/getZVSongInfo.php", "songID=" + id + "&secret=" + secret);
+        EXPECT_EQ(info.find("~|~5~|~0.00~|~"), std::string::npos) << info;
     }
 }
 
