@@ -152,6 +152,39 @@ void makePrivate(const std::string& dataDir) {
         tighten(db + suffix, S_IRUSR | S_IWUSR, "the database file");
 }
 
+// Whether something listens on the Unix socket at `path`: false only when
+// nothing is there or a connection is refused (a service that was killed).
+bool someoneListens(const std::string& path) {
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    if (path.size() >= sizeof address.sun_path) return true;
+    std::memcpy(address.sun_path, path.c_str(), path.size() + 1);
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+    if (fd < 0) return true;
+    const bool refused = ::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0 &&
+                         (errno == ECONNREFUSED || errno == ENOENT);
+    ::close(fd);
+    return !refused;
+}
+
+// A service that was killed leaves its socket's folder behind; one whose
+// socket nobody listens on any more goes.
+void removeStaleListeners(const std::string& dataDir) {
+    namespace fs = std::filesystem;
+    const std::string prefix(kInnerFolderPattern, std::strlen(kInnerFolderPattern) - std::strlen("XXXXXX"));
+    std::error_code error;
+    for (const auto& entry : fs::directory_iterator(dataDir, error)) {
+        const fs::path folder = entry.path();
+        if (!folder.filename().string().starts_with(prefix) || !entry.is_directory(error) ||
+            entry.is_symlink(error))
+            continue;
+        if (someoneListens((folder / kInnerSocketName).string())) continue;
+        fs::remove_all(folder, error);
+        if (!error)
+            std::cerr << "zarvix-server: removed " << folder.string() << ", left by a service that ended\n";
+    }
+}
+
 }  // namespace
 
 std::string answerGamePost(Database& db, Passwords& passwords, std::string_view path, std::string_view body,
@@ -217,6 +250,7 @@ std::unique_ptr<Database> openStore(const ServiceOptions& options, std::string& 
 bool Service::open(std::string& error) {
     db_ = openStore(options_, error);
     if (!db_) return false;
+    removeStaleListeners(options_.dataDir);
     installRoutes();
     return true;
 }

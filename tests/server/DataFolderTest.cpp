@@ -3,15 +3,20 @@
 
 #include <gtest/gtest.h>
 #include <httplib.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 #include <chrono>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <memory>
 #include <sstream>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "admin/Commands.h"
 #include "content/Seed.h"
@@ -135,6 +140,62 @@ TEST(DataFolderTest, SongsStillDownloadFromACopyOfTheFolderElsewhere) {
         const std::string info = service.post("/getZVSongInfo.php", "songID=" + id + "&secret=" + secret);
         EXPECT_EQ(info.find("~|~5~|~0.00~|~"), std::string::npos) << info;
     }
+}
+
+// A Unix socket at `path`, listening or (closed at once) left behind as by a
+// process that was killed; the descriptor, or -1.
+int unixSocket(const fs::path& path, bool listening) {
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    std::snprintf(address.sun_path, sizeof address.sun_path, "%s", path.c_str());
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (fd < 0 || ::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0 ||
+        (listening && ::listen(fd, 4) != 0)) {
+        if (fd >= 0) ::close(fd);
+        return -1;
+    }
+    if (!listening) {
+        ::close(fd);
+        return 0;
+    }
+    return fd;
+}
+
+TEST(DataFolderTest, AtStartTheSocketFoldersOfEndedServicesGoAndLiveOnesStay) {
+    testsupport::TempDir temp;
+    const fs::path data = temp.path();
+    // A serving service's own folder stays, and it goes on answering.
+    Running first(data);
+    const auto folder = [&](const char* name) {
+        fs::create_directory(data / name);
+        return data / name;
+    };
+    const fs::path refused = folder(".listener-killed");
+    ASSERT_EQ(unixSocket(refused / "http", false), 0);
+    const fs::path empty = folder(".listener-nosock");
+    const fs::path live = folder(".listener-livesk");
+    const int listener = unixSocket(live / "http", true);
+    ASSERT_GE(listener, 0);
+    const fs::path other = folder("listener-kept");
+    std::vector<fs::path> before;
+    for (const auto& entry : fs::directory_iterator(data)) {
+        if (entry.path().filename().string().starts_with(".listener-")) before.push_back(entry.path());
+    }
+    ASSERT_EQ(before.size(), 4u);
+
+    zvserver::Service second(zvserver::ServiceOptions{data.string(), ""});
+    std::string error;
+    ASSERT_TRUE(second.open(error)) << error;
+    EXPECT_FALSE(fs::exists(refused));
+    EXPECT_FALSE(fs::exists(empty));
+    EXPECT_TRUE(fs::exists(live / "http"));
+    EXPECT_TRUE(fs::exists(other));
+    for (const auto& path : before) {
+        if (path == refused || path == empty) continue;
+        EXPECT_TRUE(fs::exists(path)) << path;
+    }
+    EXPECT_FALSE(first.get("/accounts/").empty());
+    ::close(listener);
 }
 
 }  // namespace
