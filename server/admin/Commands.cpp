@@ -30,17 +30,60 @@ bool isColour(const std::string& text) {
     return true;
 }
 
-// An MP3 file starts with an ID3 tag or with the sync bits of an MPEG audio
-// frame of a known version and layer.
-bool looksLikeMp3(std::string_view bytes) {
-    if (bytes.starts_with("ID3")) return true;
-    if (bytes.size() < 2) return false;
-    const auto first = static_cast<unsigned char>(bytes[0]);
-    const auto second = static_cast<unsigned char>(bytes[1]);
-    const bool sync = first == 0xFF && (second & 0xE0) == 0xE0;
-    const bool version = (second & 0x18) != 0x08;
-    const bool layer = (second & 0x06) != 0;
-    return sync && version && layer;
+// The length in bytes of the MPEG audio frame whose header starts `bytes`,
+// or 0 when no valid header starts there: the sync bits, a known version
+// and layer, a bitrate index other than "free" (0) and "bad" (15), and a
+// known sample rate.
+std::size_t mpegFrameLength(std::string_view bytes) {
+    if (bytes.size() < 4) return 0;
+    const auto b1 = static_cast<unsigned char>(bytes[1]);
+    const auto b2 = static_cast<unsigned char>(bytes[2]);
+    if (static_cast<unsigned char>(bytes[0]) != 0xFF || (b1 & 0xE0) != 0xE0) return 0;
+    const unsigned version = (b1 >> 3) & 3;  // 3: MPEG-1, 2: MPEG-2, 0: MPEG-2.5
+    const unsigned layer = (b1 >> 1) & 3;    // 3: layer I, 2: layer II, 1: layer III
+    const unsigned bitrateIndex = b2 >> 4;
+    const unsigned rateIndex = (b2 >> 2) & 3;
+    if (version == 1 || layer == 0 || bitrateIndex == 0 || bitrateIndex == 15 || rateIndex == 3) return 0;
+    // Kilobits per second by bitrate index 1 to 14.
+    static constexpr unsigned kBitrates[5][14] = {
+        {32, 64, 96, 128, 160, 192, 224, 256, 288, 320, 352, 384, 416, 448},  // MPEG-1 layer I
+        {32, 48, 56, 64, 80, 96, 112, 128, 160, 192, 224, 256, 320, 384},     // MPEG-1 layer II
+        {32, 40, 48, 56, 64, 80, 96, 112, 128, 160, 192, 224, 256, 320},      // MPEG-1 layer III
+        {32, 48, 56, 64, 80, 96, 112, 128, 144, 160, 176, 192, 224, 256},     // MPEG-2 layer I
+        {8, 16, 24, 32, 40, 48, 56, 64, 80, 96, 112, 128, 144, 160},          // MPEG-2 layers II, III
+    };
+    static constexpr unsigned kRates[3] = {44100, 48000, 32000};
+    const bool mpeg1 = version == 3;
+    const unsigned table = mpeg1 ? 3 - layer : (layer == 3 ? 3 : 4);
+    const std::size_t bitrate = std::size_t{kBitrates[table][bitrateIndex - 1]} * 1000;
+    const std::size_t rate = kRates[rateIndex] >> (mpeg1 ? 0 : version == 2 ? 1 : 2);
+    const std::size_t padding = (b2 >> 1) & 1;
+    if (layer == 3) return (12 * bitrate / rate + padding) * 4;
+    const std::size_t perSample = layer == 1 && !mpeg1 ? 72 : 144;
+    return perSample * bitrate / rate + padding;
+}
+
+// An MP3 file: after an optional ID3v2 tag, an MPEG audio frame, and the
+// next frame's header right where the first one ends.
+bool isMp3(std::string_view bytes) {
+    std::size_t start = 0;
+    if (bytes.starts_with("ID3")) {
+        constexpr std::size_t kTagHeader = 10;
+        constexpr unsigned char kFooterFlag = 0x10;
+        if (bytes.size() < kTagHeader) return false;
+        std::size_t size = 0;
+        for (std::size_t i = 6; i < kTagHeader; ++i) {
+            const auto b = static_cast<unsigned char>(bytes[i]);
+            if (b & 0x80) return false;  // each byte carries seven bits
+            size = (size << 7) | b;
+        }
+        const bool footer = static_cast<unsigned char>(bytes[5]) & kFooterFlag;
+        start = kTagHeader + size + (footer ? kTagHeader : 0);
+        if (start >= bytes.size()) return false;
+    }
+    const std::size_t length = mpegFrameLength(bytes.substr(start));
+    if (length == 0 || length > bytes.size() - start) return false;
+    return mpegFrameLength(bytes.substr(start + length)) > 0;
 }
 
 bool levelExists(Database& db, std::int64_t levelID) {
@@ -122,7 +165,7 @@ std::string addSong(Database& db, const SongSpec& song, const std::string& dataD
     std::ostringstream bytes;
     bytes << in.rdbuf();
     if (!in || bytes.str().empty()) return "cannot read " + song.file;
-    if (!looksLikeMp3(bytes.str())) return song.file + " is not an MP3 file";
+    if (!isMp3(bytes.str())) return song.file + " is not an MP3 file";
 
     const fs::path folder = fs::path(dataDir) / kSongFolder;
     const fs::path target = folder / (std::to_string(song.songID) + ".mp3");
@@ -138,7 +181,8 @@ std::string addSong(Database& db, const SongSpec& song, const std::string& dataD
                  "INSERT OR REPLACE INTO songs (song_id, name, artist_id, artist_name, file_path) VALUES (?, "
                  "?, ?, ?, ?)");
     st.bind(1, song.songID).bind(2, name).bind(3, song.artistID).bind(4, artist);
-    st.bind(5, fs::absolute(target).string()).run();
+    // Relative to the data folder, which may be moved or restored elsewhere.
+    st.bind(5, (fs::path(kSongFolder) / target.filename()).string()).run();
     return {};
 }
 

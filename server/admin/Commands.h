@@ -42,7 +42,8 @@ struct SongSpec {
     std::string file;  // an MP3 file
 };
 // Copies the file into the data folder's songs/, so that the song stays
-// when the file it came from is moved or removed.
+// when the file it came from is moved or removed; the song's row names the
+// copy relative to the data folder.
 std::string addSong(Database& db, const SongSpec& song, const std::string& dataDir);
 
 }  // namespace zvserver

@@ -6,6 +6,7 @@
 
 #include "content/PackRewards.h"
 #include "content/ToneFile.h"
+#include "platform/OnlineSettings.h"
 #include "platform/codec/Compression.h"
 #include "store/Database.h"
 
@@ -68,15 +69,51 @@ std::string songFile(const SeedOptions& options, std::int64_t songID, const Seed
         if (fs::is_regular_file(built, error) && fs::file_size(built, error) > 0)
             return fs::absolute(built).string();
     }
-    const fs::path folder = fs::path(options.dataDir) / "songs";
-    fs::create_directories(folder);
-    const fs::path tone = folder / (std::to_string(songID) + ".mp3");
+    // Inside the data folder, named relative to it: the folder may be moved.
+    const fs::path inside = fs::path("songs") / (std::to_string(songID) + ".mp3");
+    const fs::path tone = fs::path(options.dataDir) / inside;
+    fs::create_directories(tone.parent_path());
     if (!writeToneFile(tone.string(), song.toneFrequency))
         throw std::runtime_error("cannot write " + tone.string());
-    return fs::absolute(tone).string();
+    return inside.string();
 }
 
+// Neither is one registration takes: a name is a plain word, and an e-mail
+// address has an "@". "!" is no hash, so no password matches it.
+constexpr const char* kStaffName = "Zarvix Staff";
+constexpr const char* kStaffEmail = "(staff)";
+constexpr const char* kNoPassword = "!";
+
 }  // namespace
+
+std::string songFilePath(Database& db, const std::string& stored) {
+    namespace fs = std::filesystem;
+    if (stored.empty() || fs::path(stored).is_absolute()) return stored;
+    const char* file = sqlite3_db_filename(db.handle(), "main");
+    if (!file || !*file) return stored;
+    return (fs::path(file).parent_path() / stored).string();
+}
+
+std::optional<std::string> reserveStaffAccount(Database& db, std::int64_t now) {
+    const std::int64_t staff = platform::online::kStaffAccountID;
+    Statement holder(db, "SELECT name, email FROM accounts WHERE account_id = ?");
+    holder.bind(1, staff);
+    if (holder.step()) {
+        if (holder.text(1) == kStaffEmail) return std::nullopt;
+        return holder.text(0);
+    }
+    Statement(
+        db,
+        "INSERT INTO accounts (account_id, name, email, password_hash, disabled, created) VALUES (?, ?, "
+        "?, ?, 1, ?)")
+        .bind(1, staff)
+        .bind(2, kStaffName)
+        .bind(3, kStaffEmail)
+        .bind(4, kNoPassword)
+        .bind(5, now)
+        .run();
+    return std::nullopt;
+}
 
 void seedContent(Database& db, const SeedOptions& options) {
     Statement(db, "INSERT INTO users (name, updated) VALUES (?, ?)")

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 namespace zvserver {
@@ -18,6 +19,18 @@ struct SeedOptions {
 
 // Runs inside the caller's transaction. Throws when a song file cannot be made.
 void seedContent(Database& db, const SeedOptions& options);
+
+// The file of a song's row: a copy in the data folder is named relative to
+// it, so that the folder may be moved; older rows and built songs name it in
+// full.
+std::string songFilePath(Database& db, const std::string& stored);
+
+// Keeps the staff account's id from registration: its comments are the
+// ones a level's author cannot delete. Holds it with an account nobody can
+// log in to, or register or sign in under the name of, unless a player of
+// an older database holds it already: then it is left to them, and their
+// name is returned. Runs inside the caller's transaction.
+std::optional<std::string> reserveStaffAccount(Database& db, std::int64_t now);
 
 // Seeded ids the tests and tools may rely on.
 inline constexpr std::int64_t kFirstSeedLevel = 1001;

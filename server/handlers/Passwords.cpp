@@ -3,6 +3,7 @@
 #include <sodium.h>
 
 #include <algorithm>
+#include <thread>
 
 namespace zvserver {
 
@@ -12,6 +13,9 @@ constexpr std::size_t kMaxLength = 20;
 // Past this many accounts and addresses with failures, those whose window
 // has passed are dropped.
 constexpr std::size_t kMaxTracked = 4096;
+// Hashes at once, whatever the number of cores.
+constexpr std::size_t kMinHashSlots = 2;
+constexpr std::size_t kMaxHashSlots = 8;
 
 std::string accountKeyFor(std::int64_t accountID) {
     return "account " + std::to_string(accountID);
@@ -26,9 +30,12 @@ Passwords::Passwords(LoginLimits limits) : limits_(limits) {
 std::optional<std::string> Passwords::hash(std::string_view password) {
     if (sodium_init() < 0) return std::nullopt;
     char out[crypto_pwhash_STRBYTES];
-    if (crypto_pwhash_str(out, password.data(), password.size(), crypto_pwhash_OPSLIMIT_INTERACTIVE,
-                          crypto_pwhash_MEMLIMIT_INTERACTIVE) != 0)
-        return std::nullopt;
+    bool made = false;
+    hashGate().run([&] {
+        made = crypto_pwhash_str(out, password.data(), password.size(), crypto_pwhash_OPSLIMIT_INTERACTIVE,
+                                 crypto_pwhash_MEMLIMIT_INTERACTIVE) == 0;
+    });
+    if (!made) return std::nullopt;
     return std::string(out);
 }
 
@@ -72,9 +79,12 @@ Verdict Passwords::verify(const Attempt& attempt, const std::string& storedHash,
     }
     bool right = false;
     try {
+        // The turn is waited for without the database lock.
         runUnlocked(held, [&] {
-            right = crypto_pwhash_str_verify(storedHash.c_str(), attempt.password.data(),
-                                             attempt.password.size()) == 0;
+            hashGate().run([&] {
+                right = crypto_pwhash_str_verify(storedHash.c_str(), attempt.password.data(),
+                                                 attempt.password.size()) == 0;
+            });
         });
     } catch (...) {
         std::lock_guard lock(mutex_);
@@ -161,6 +171,36 @@ void Passwords::endCheck(const std::string& key, const Digest& given) {
     });
     if (one != checks.end()) checks.erase(one);
     if (checks.empty()) checking_.erase(it);
+}
+
+HashGate::HashGate(std::size_t slots) : slots_(std::max<std::size_t>(slots, 1)) {}
+
+void HashGate::run(const std::function<void()>& work) {
+    {
+        std::unique_lock lock(mutex_);
+        free_.wait(lock, [&] { return inside_ < slots_; });
+        ++inside_;
+    }
+    const auto leave = [&] {
+        {
+            std::lock_guard lock(mutex_);
+            --inside_;
+        }
+        free_.notify_one();
+    };
+    try {
+        work();
+    } catch (...) {
+        leave();
+        throw;
+    }
+    leave();
+}
+
+HashGate& hashGate() {
+    static HashGate gate(
+        std::clamp<std::size_t>(std::thread::hardware_concurrency(), kMinHashSlots, kMaxHashSlots));
+    return gate;
 }
 
 void runUnlocked(std::unique_lock<std::mutex>* held, const std::function<void()>& work) {

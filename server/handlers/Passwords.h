@@ -12,6 +12,7 @@
 // checks than the same guesses one after another.
 
 #include <array>
+#include <condition_variable>
 #include <cstdint>
 #include <functional>
 #include <mutex>
@@ -83,6 +84,27 @@ class Passwords {
     // request checking them.
     std::unordered_map<std::string, std::vector<Digest>> checking_;
 };
+
+// Lets at most a few memory-hard hashes run at once: each takes 64 MiB, and
+// a burst of logins would otherwise take that many times over. The others
+// wait their turn.
+class HashGate {
+  public:
+    explicit HashGate(std::size_t slots);
+    // Runs `work` once fewer than `slots` others run through this gate.
+    void run(const std::function<void()>& work);
+    std::size_t slots() const { return slots_; }
+
+  private:
+    const std::size_t slots_;
+    std::mutex mutex_;
+    std::condition_variable free_;
+    std::size_t inside_ = 0;
+};
+
+// The gate every hash and check of this process passes: one slot a core,
+// at least 2 and at most 8.
+HashGate& hashGate();
 
 // Runs `work` without the caller's database lock when one is given.
 void runUnlocked(std::unique_lock<std::mutex>* held, const std::function<void()>& work);

@@ -5,6 +5,7 @@
 #include <random>
 #include <set>
 
+#include "content/Seed.h"
 #include "platform/OnlineSettings.h"
 #include "platform/codec/Compression.h"
 #include "platform/codec/Scramble.h"
@@ -143,7 +144,7 @@ std::string songRecord(Database& db, std::int64_t songID, const std::string& bas
     if (!st.step()) return {};
     if (blocked) *blocked = st.integer(4) != 0;
     std::error_code error;
-    const auto bytes = std::filesystem::file_size(st.text(3), error);
+    const auto bytes = std::filesystem::file_size(songFilePath(db, st.text(3)), error);
     char size[32];
     std::snprintf(size, sizeof size, "%.2f", error ? 0.0 : static_cast<double>(bytes) / kBytesPerMegabyte);
     const std::string url =

@@ -1,5 +1,6 @@
 #include "http/Service.h"
 
+#include <fcntl.h>
 #include <httplib.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -8,6 +9,7 @@
 
 #include <array>
 #include <atomic>
+#include <cerrno>
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
@@ -16,6 +18,7 @@
 #include <fstream>
 #include <iostream>
 #include <sstream>
+#include <stdexcept>
 #include <thread>
 
 #include "content/Seed.h"
@@ -26,6 +29,7 @@
 #include "http/InfoPages.h"
 #include "http/RequestHead.h"
 #include "http/Text.h"
+#include "platform/OnlineSettings.h"
 #include "store/Database.h"
 #include "store/Schema.h"
 
@@ -115,6 +119,72 @@ std::optional<std::string> readFile(const std::string& path) {
     return bytes.str();
 }
 
+// Takes group's and others' rights away from what this user owns; says so
+// when it did, with the rights it had.
+void tighten(const std::filesystem::path& path, mode_t mode, const char* what) {
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0 || st.st_uid != ::geteuid() || (st.st_mode & 077) == 0) return;
+    if (::chmod(path.c_str(), mode) != 0) return;
+    std::ostringstream was;
+    was << std::oct << (st.st_mode & 07777);
+    std::cerr << "zarvix-server: made " << what << " " << path.string() << " private to its owner (it was 0"
+              << was.str() << ")\n";
+}
+
+// The data folder holds password hashes, e-mail addresses, saves and
+// messages: only its owner may enter it, and only the owner reads the
+// database. SQLite gives the -wal and -shm files the database's rights.
+void makePrivate(const std::string& dataDir) {
+    namespace fs = std::filesystem;
+    const fs::path folder(dataDir);
+    std::error_code missing;
+    if (!fs::exists(folder, missing)) {
+        if (folder.has_parent_path()) fs::create_directories(folder.parent_path());
+        if (::mkdir(folder.c_str(), S_IRWXU) != 0 && errno != EEXIST)
+            throw std::runtime_error("cannot make " + dataDir + ": " + std::strerror(errno));
+    }
+    tighten(folder, S_IRWXU, "the data folder");
+    const std::string db = databasePath(dataDir);
+    // An empty file is an empty database; made here, it has the owner's rights only.
+    const int fd = ::open(db.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, S_IRUSR | S_IWUSR);
+    if (fd >= 0) ::close(fd);
+    for (const char* suffix : {"", "-wal", "-shm", "-journal"})
+        tighten(db + suffix, S_IRUSR | S_IWUSR, "the database file");
+}
+
+// Whether something listens on the Unix socket at `path`: false only when
+// nothing is there or a connection is refused (a service that was killed).
+bool someoneListens(const std::string& path) {
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    if (path.size() >= sizeof address.sun_path) return true;
+    std::memcpy(address.sun_path, path.c_str(), path.size() + 1);
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+    if (fd < 0) return true;
+    const bool refused = ::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0 &&
+                         (errno == ECONNREFUSED || errno == ENOENT);
+    ::close(fd);
+    return !refused;
+}
+
+// A service that was killed leaves its socket's folder behind; one whose
+// socket nobody listens on any more goes.
+void removeStaleListeners(const std::string& dataDir) {
+    namespace fs = std::filesystem;
+    const std::string prefix(kInnerFolderPattern, std::strlen(kInnerFolderPattern) - std::strlen("XXXXXX"));
+    std::error_code error;
+    for (const auto& entry : fs::directory_iterator(dataDir, error)) {
+        const fs::path folder = entry.path();
+        if (!folder.filename().string().starts_with(prefix) || !entry.is_directory(error) ||
+            entry.is_symlink(error))
+            continue;
+        if (someoneListens((folder / kInnerSocketName).string())) continue;
+        fs::remove_all(folder, error);
+        if (!error)
+            std::cerr << "zarvix-server: removed " << folder.string() << ", left by a service that ended\n";
+    }
+}
+
 }  // namespace
 
 std::string answerGamePost(Database& db, Passwords& passwords, std::string_view path, std::string_view body,
@@ -160,10 +230,15 @@ Service::~Service() {
 
 std::unique_ptr<Database> openStore(const ServiceOptions& options, std::string& error) {
     try {
-        std::filesystem::create_directories(options.dataDir);
+        makePrivate(options.dataDir);
         auto db = std::make_unique<Database>(databasePath(options.dataDir));
         Transaction tx(*db);
-        if (createSchema(*db)) seedContent(*db, {options.dataDir, options.resourcesDir, std::time(nullptr)});
+        const std::int64_t now = std::time(nullptr);
+        if (createSchema(*db)) seedContent(*db, {options.dataDir, options.resourcesDir, now});
+        if (const auto holder = reserveStaffAccount(*db, now))
+            std::cerr << "zarvix-server: the staff account's id " << platform::online::kStaffAccountID
+                      << " is held by the player " << *holder
+                      << " from before: left to them, and level authors cannot delete their comments\n";
         tx.commit();
         return db;
     } catch (const std::exception& e) {
@@ -175,6 +250,7 @@ std::unique_ptr<Database> openStore(const ServiceOptions& options, std::string& 
 bool Service::open(std::string& error) {
     db_ = openStore(options_, error);
     if (!db_) return false;
+    removeStaleListeners(options_.dataDir);
     installRoutes();
     return true;
 }
@@ -294,7 +370,7 @@ void Service::installRoutes() {
             std::lock_guard lock(dbMutex_);
             Statement st(*db_, "SELECT file_path FROM songs WHERE song_id = ? AND blocked = 0");
             st.bind(1, *id);
-            if (st.step()) path = st.text(0);
+            if (st.step()) path = songFilePath(*db_, st.text(0));
         }
         // Read without the lock: a song is megabytes from a disk that may be
         // slow, and the other requests need only the database.

@@ -76,8 +76,10 @@
 #ifndef ZV_ONLINE_SUPPORT_MAIL
 #define ZV_ONLINE_SUPPORT_MAIL "support@zarvix.localhost"
 #endif
+// The page "Manage Account" opens. Empty means the service's own account page
+// on the address in use.
 #ifndef ZV_ONLINE_ACCOUNT_PAGE_URL
-#define ZV_ONLINE_ACCOUNT_PAGE_URL "http://127.0.0.1:8137/accounts/"
+#define ZV_ONLINE_ACCOUNT_PAGE_URL ""
 #endif
 
 namespace platform::online {

@@ -10,6 +10,7 @@
 #include "community/account/AccountRegisterLayer.h"
 #include "engine/core/Director.h"
 #include "online/accounts/ZVAccountManager.h"
+#include "online/transport/OnlineTransport.h"
 #include "state/stats/GameStatsManager.h"
 #include "state/stats/StatKey.h"
 #include "ui/buttons/MenuItemSpriteExtra.h"
@@ -205,6 +206,18 @@ TEST_F(AccountScreensTest, LeavingWhileARequestRunsReachesNobody) {
     settle();
     frames(5);
     EXPECT_EQ(online::ZVAccountManager::sharedState()->registerDelegate.get(), nullptr);
+}
+
+TEST(AccountManagementUrlTest, ManageAccountOpensTheSettingOrTheServicesOwnPage) {
+    const std::string before = online::OnlineTransport::serviceUrl();
+    online::OnlineTransport::setServiceUrl("http://127.0.0.9:4242/");
+    const std::string own = "http://127.0.0.9:4242/accounts/accountManagement.php";
+    EXPECT_EQ(community::accountManagementUrl(""), own);
+    EXPECT_EQ(community::accountManagementUrl("https://accounts.example.test/manage"),
+              "https://accounts.example.test/manage");
+    // The development build sets none: the page of the service in use.
+    EXPECT_EQ(community::accountManagementUrl(), own);
+    online::OnlineTransport::setServiceUrl(before);
 }
 
 }  // namespace

@@ -4,8 +4,11 @@
 
 #include <filesystem>
 #include <fstream>
+#include <sstream>
+#include <vector>
 
 #include "admin/Commands.h"
+#include "content/ToneFile.h"
 #include "platform/OnlineSettings.h"
 #include "server/ServiceFixture.h"
 #include "store/Database.h"
@@ -70,15 +73,99 @@ TEST_F(CommandsTest, OnlyAppointedModeratorsRateThroughTheGame) {
     EXPECT_EQ(post("/suggestZVStars20.php", body).body, "1");
 }
 
+// A real MP3 file's bytes: the tone the service writes for a song not built.
+std::string toneBytes() {
+    testsupport::TempDir dir;
+    const std::string path = dir.file("tone.mp3");
+    if (!zvserver::writeToneFile(path, 440.0)) return {};
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    return bytes.str();
+}
+
+// An ID3v2 tag of `body` bytes (its size in seven bits a byte) before `audio`.
+std::string tagged(std::size_t body, const std::string& audio, char flags = 0) {
+    std::string tag = "ID3\x04";
+    tag += '\0';
+    tag += flags;
+    for (int shift = 21; shift >= 0; shift -= 7) tag += static_cast<char>((body >> shift) & 0x7F);
+    return tag + std::string(body, 'T') + audio;
+}
+
+TEST(Mp3CheckTest, AddSongTakesOnlyFilesOfMpegAudioFrames) {
+    const std::string tone = toneBytes();
+    ASSERT_GT(tone.size(), 1000u);
+    const auto with = [&](std::size_t at, unsigned char value) {
+        std::string changed = tone;
+        changed[at] = static_cast<char>(value);
+        return changed;
+    };
+    const auto b2 = static_cast<unsigned char>(tone[2]);
+    struct Case {
+        const char* what;
+        std::string bytes;
+        bool taken;
+    };
+    // Two frames of this header, the first `length` bytes long.
+    const auto twoFrames = [](const char* header, std::size_t length) {
+        std::string frames(header, 3);
+        frames.resize(length, '\0');
+        return frames + std::string(header, 3) + std::string(length - 3, '\0');
+    };
+    const std::vector<Case> cases = {
+        {"frames", tone, true},
+        // MPEG-1 layers I and II at 288 and 160 kbit/s, MPEG-2 and 2.5 layer
+        // III at 64 kbit/s, 44.1, 22.05 and 11.025 kHz, one padded.
+        {"layer I", twoFrames("\xFF\xFF\x90", 312), true},
+        {"layer I, too short", twoFrames("\xFF\xFF\x90", 311), false},
+        {"layer II", twoFrames("\xFF\xFD\x90", 522), true},
+        {"layer II, too long", twoFrames("\xFF\xFD\x90", 523), false},
+        {"MPEG-2 layer III", twoFrames("\xFF\xF3\x80", 208), true},
+        {"MPEG-2 layer III, padded", twoFrames("\xFF\xF3\x82", 209), true},
+        {"MPEG-2 layer III, too short", twoFrames("\xFF\xF3\x80", 207), false},
+        {"MPEG-2.5 layer III", twoFrames("\xFF\xE3\x80", 417), true},
+        {"MPEG-2.5 layer III, too short", twoFrames("\xFF\xE3\x80", 416), false},
+        {"an ID3 tag, then frames", tagged(300, tone), true},
+        {"an ID3 tag with a footer, then frames", tagged(20, std::string(10, 'F') + tone, 0x10), true},
+        {"an ID3 tag and nothing", tagged(20, ""), false},
+        {"an ID3 tag of words", "ID3\x03tune bytes", false},
+        {"an ID3 tag too short for its size", tagged(300, tone).substr(0, 200), false},
+        {"an ID3 tag whose size ends in the middle of a frame", tagged(300, tone).erase(10 + 300, 4), false},
+        {"a size byte past seven bits", std::string("ID3\x04\0\0\0\0\x80\0", 10) + tone, false},
+        {"one header and words", "\xFF\xFB\x90\x64 frame", false},
+        {"a first frame cut short", std::string(tone).erase(100, 1), false},
+        {"the free bitrate", with(2, b2 & 0x0F), false},
+        {"the bad bitrate", with(2, b2 | 0xF0), false},
+        {"the reserved sample rate", with(2, b2 | 0x0C), false},
+        {"the reserved version", with(1, (static_cast<unsigned char>(tone[1]) & ~0x18) | 0x08), false},
+        {"the reserved layer", with(1, static_cast<unsigned char>(tone[1]) & ~0x06), false},
+        {"no sync", with(0, 0xFE), false},
+        {"words", "just some words", false},
+    };
+    testsupport::TempDir data;
+    std::string error;
+    auto db = zvserver::openStore({data.path().string(), ""}, error);
+    ASSERT_TRUE(db) << error;
+    testsupport::TempDir files;
+    std::int64_t id = 900;
+    for (const Case& c : cases) {
+        const std::string path = files.file(std::to_string(++id) + ".mp3");
+        std::ofstream(path, std::ios::binary) << c.bytes;
+        const std::string answer = zvserver::addSong(*db, {id, "Song", "Me", 3, path}, data.path().string());
+        EXPECT_EQ(answer.empty(), c.taken) << c.what << ": " << answer;
+    }
+}
+
 TEST_F(CommandsTest, AnAddedSongIsCopiedInAndServedByteForByte) {
     testsupport::TempDir elsewhere;
     const std::string path = elsewhere.file("tune.mp3");
-    const std::string bytes = "ID3\x03tune bytes";
+    const std::string bytes = tagged(40, toneBytes());
     std::ofstream(path, std::ios::binary) << bytes;
     const std::string text = elsewhere.file("notes.mp3");
     std::ofstream(text, std::ios::binary) << "just some words";
     const std::string frames = elsewhere.file("frames.mp3");
-    std::ofstream(frames, std::ios::binary) << "\xFF\xFB\x90\x64 frame";
+    std::ofstream(frames, std::ios::binary) << toneBytes();
     const std::string dir = dataDir_.path().string();
     EXPECT_NE(zvserver::addSong(*db_, {777, "Tune", "Me", 3, elsewhere.file("missing.mp3")}, dir), "");
     EXPECT_NE(zvserver::addSong(*db_, {777, "Tune", "Me", 3, text}, dir), "");

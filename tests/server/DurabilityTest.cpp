@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <string>
 
 #include "platform/OnlineSettings.h"
@@ -93,6 +94,11 @@ TEST(DurabilityTest, AnAcknowledgedRegistrationSurvivesAKill) {
         "application/x-www-form-urlencoded");
     ASSERT_TRUE(levels);
     EXPECT_EQ(split(levels->body, "#")[3], "3:0:10");
+    // The killed one's socket folder is gone; the serving one's is there.
+    int listeners = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(dataDir.path()))
+        listeners += entry.path().filename().string().starts_with(".listener-") ? 1 : 0;
+    EXPECT_EQ(listeners, 1);
 }
 
 }  // namespace

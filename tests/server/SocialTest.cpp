@@ -91,10 +91,13 @@ TEST_F(SocialTest, CommentsAreDeletedByTheirAuthorOrTheLevelsOnly) {
 }
 
 TEST_F(SocialTest, ALevelsAuthorCannotDeleteTheStaffsComments) {
-    const Player alice = newPlayer("Alice");
     {
-        // The next account registered gets the staff account's id.
+        // A database from before the staff account's id was kept: the next
+        // account registered gets it.
         zvserver::Database db(zvserver::databasePath(dataDir_.path().string()));
+        zvserver::Statement(db, "DELETE FROM accounts WHERE account_id = ?")
+            .bind(1, platform::online::kStaffAccountID)
+            .run();
         zvserver::Statement(db,
                             "INSERT INTO accounts (account_id, name, email, password_hash, created) "
                             "VALUES (?, 'Filler', 'filler@example.test', 'x', 0)")
@@ -103,6 +106,7 @@ TEST_F(SocialTest, ALevelsAuthorCannotDeleteTheStaffsComments) {
     }
     const Player staff = newPlayer("Staff");
     ASSERT_EQ(staff.accountID, platform::online::kStaffAccountID);
+    const Player alice = newPlayer("Alice");
     const std::string level = upload(&alice, "Alices", levelData("1,1,2,15,3,15;"));
     const std::string note = comment(staff, level, "SGk=");
     ASSERT_NE(note, "-1");
@@ -111,6 +115,67 @@ TEST_F(SocialTest, ALevelsAuthorCannotDeleteTheStaffsComments) {
     };
     EXPECT_EQ(remove(alice), "-1");
     EXPECT_EQ(remove(staff), "1");  // its author still may
+}
+
+TEST_F(SocialTest, NoRegistrationGetsTheStaffAccountsId) {
+    const std::int64_t staffID = platform::online::kStaffAccountID;
+    const Player alice = newPlayer("Alice");
+    EXPECT_NE(alice.accountID, staffID);
+    {
+        // The id just below the staff's is taken: the next free one would be it.
+        zvserver::Database db(zvserver::databasePath(dataDir_.path().string()));
+        zvserver::Statement(
+            db,
+            "INSERT OR REPLACE INTO accounts (account_id, name, email, password_hash, created) "
+            "VALUES (?, 'Filler', 'filler@example.test', 'x', 0)")
+            .bind(1, staffID - 1)
+            .run();
+    }
+    const Player bob = newPlayer("Bob");
+    EXPECT_GT(bob.accountID, staffID);
+    // Nobody signs in as the account holding the id.
+    const std::string accounts(platform::online::kAccountSecret);
+    for (const std::string password : {"", "!", "passStaff"}) {
+        EXPECT_EQ(post("/accounts/loginZVAccount.php", form({{"udid", "d"},
+                                                             {"userName", "Zarvix Staff"},
+                                                             {"password", password},
+                                                             {"secret", accounts}}))
+                      .body,
+                  "-1")
+            << password;
+    }
+}
+
+TEST(StaffAccountTest, AnOlderDatabaseKeepsThePlayerWhoHoldsTheIdAndReservesItWhenFree) {
+    const std::int64_t staffID = platform::online::kStaffAccountID;
+    struct Case {
+        const char* what;
+        bool playerHoldsIt;
+    };
+    for (const Case& c : {Case{"held by a player", true}, Case{"free", false}}) {
+        testsupport::TempDir dir;
+        const zvserver::ServiceOptions options{dir.path().string(), ""};
+        std::string error;
+        {
+            auto db = zvserver::openStore(options, error);
+            ASSERT_TRUE(db) << error;
+            zvserver::Statement(*db, "DELETE FROM accounts WHERE account_id = ?").bind(1, staffID).run();
+            if (c.playerHoldsIt) {
+                zvserver::Statement(*db,
+                                    "INSERT INTO accounts (account_id, name, email, password_hash, created) "
+                                    "VALUES (?, 'Early', 'early@example.test', 'x', 0)")
+                    .bind(1, staffID)
+                    .run();
+            }
+        }
+        auto db = zvserver::openStore(options, error);
+        ASSERT_TRUE(db) << error;
+        zvserver::Statement holder(*db, "SELECT name, disabled FROM accounts WHERE account_id = ?");
+        holder.bind(1, staffID);
+        ASSERT_TRUE(holder.step()) << c.what;
+        EXPECT_EQ(holder.text(0), c.playerHoldsIt ? "Early" : "Zarvix Staff") << c.what;
+        EXPECT_EQ(holder.integer(1), c.playerHoldsIt ? 0 : 1) << c.what;
+    }
 }
 
 TEST_F(SocialTest, ScoresNeedTheirChecksumAndOnlyTheOwnerSeesADeviceId) {

@@ -3,8 +3,11 @@
 // password is checked.
 
 #include <atomic>
+#include <chrono>
 #include <latch>
+#include <stdexcept>
 #include <thread>
+#include <vector>
 
 #include "handlers/Passwords.h"
 #include "platform/OnlineSettings.h"
@@ -58,6 +61,80 @@ TEST_F(WrongPasswordsTest, AfterAFewTheRightPasswordIsRefusedEverywhereWithTheFa
 
     // Another account from the same address is not held up by Alice's.
     EXPECT_EQ(split(login("Bob", bob.password), ",").size(), 2u);
+}
+
+TEST_F(WrongPasswordsTest, LoginsSentAllAtOnceGetTheirOwnAnswers) {
+    // Registered only: the first right logins are all checked, not remembered.
+    ASSERT_EQ(post("/accounts/registerZVAccount.php", form({{"userName", "Cid"},
+                                                            {"password", "passCid"},
+                                                            {"email", "cid@example.test"},
+                                                            {"secret", kAccounts}}))
+                  .body,
+              "1");
+    const Player bob = newPlayer("Bob");
+    constexpr int kLogins = 16;
+    std::latch start(kLogins);
+    std::vector<std::string> answers(kLogins);
+    std::vector<std::thread> threads;
+    for (int i = 0; i < kLogins; ++i) {
+        threads.emplace_back([&, i] {
+            httplib::Client client("127.0.0.1", port());
+            client.set_read_timeout(60, 0);
+            const bool cid = i % 2 == 0;
+            const std::string body = form({{"udid", "d"},
+                                           {"userName", cid ? "Cid" : "Bob"},
+                                           {"password", cid ? "passCid" : "stale123"},
+                                           {"secret", kAccounts}});
+            start.arrive_and_wait();
+            const auto reply =
+                client.Post("/accounts/loginZVAccount.php", body, "application/x-www-form-urlencoded");
+            answers[i] = reply ? reply->body : "no answer";
+        });
+    }
+    for (auto& thread : threads) thread.join();
+    for (int i = 0; i < kLogins; i += 2) EXPECT_EQ(split(answers[i], ",").size(), 2u) << answers[i];
+    for (int i = 1; i < kLogins; i += 2) EXPECT_EQ(answers[i], "-1");
+    // One stale password sent many times counts once.
+    EXPECT_EQ(login("Bob", bob.password), std::to_string(bob.accountID) + "," + std::to_string(bob.userID));
+}
+
+// At most the gate's slots are inside at once, and every one gets through.
+TEST(HashGateTest, LetsInNoMoreThanItsSlotsAndEveryoneThrough) {
+    constexpr int kCallers = 12;
+    for (std::size_t slots : {1u, 3u}) {
+        zvserver::HashGate gate(slots);
+        std::latch start(kCallers);
+        std::atomic<int> inside{0};
+        std::atomic<int> most{0};
+        std::atomic<int> done{0};
+        std::vector<std::thread> threads;
+        for (int i = 0; i < kCallers; ++i) {
+            threads.emplace_back([&] {
+                start.arrive_and_wait();
+                gate.run([&] {
+                    const int now = ++inside;
+                    int seen = most.load();
+                    while (now > seen && !most.compare_exchange_weak(seen, now)) {
+                    }
+                    // Long enough for the others to pile up at the gate.
+                    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+                    --inside;
+                });
+                ++done;
+            });
+        }
+        for (auto& thread : threads) thread.join();
+        EXPECT_LE(most, static_cast<int>(slots)) << slots;
+        EXPECT_EQ(done, kCallers) << slots;
+    }
+    // A failing work gives its slot back.
+    zvserver::HashGate gate(1);
+    EXPECT_THROW(gate.run([] { throw std::runtime_error("no memory"); }), std::runtime_error);
+    bool ran = false;
+    gate.run([&] { ran = true; });
+    EXPECT_TRUE(ran);
+    EXPECT_GE(zvserver::hashGate().slots(), 2u);
+    EXPECT_LE(zvserver::hashGate().slots(), 8u);
 }
 
 // The service's answer in process, where the clock and the address are the

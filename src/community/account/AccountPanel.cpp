@@ -41,7 +41,8 @@ LinkView currentLinkView() {
     return {LinkState::Linked, status, ""};
 }
 
-std::string accountManagementUrl() {
+std::string accountManagementUrl(std::string_view setting) {
+    if (!setting.empty()) return std::string(setting);
     return online::OnlineTransport::urlFor(kManagementPath);
 }
 

@@ -6,8 +6,10 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 
 #include "online/accounts/AccountDelegates.h"
+#include "platform/OnlineSettings.h"
 #include "ui/overlays/ZVDropDownLayer.h"
 #include "ui/popups/FLAlertLayerProtocol.h"
 
@@ -32,8 +34,9 @@ struct LinkView {
 // From the account manager's id, name and stored password.
 LinkView currentLinkView();
 
-// The page where the player manages the account, on the service's address.
-std::string accountManagementUrl();
+// The page where the player manages the account: the build's setting, or
+// when that is empty the service's own page on its address.
+std::string accountManagementUrl(std::string_view setting = platform::online::kAccountPageUrl);
 
 class AccountPanel : public ui::ZVDropDownLayer,
                      public online::ZVAccountDelegate,
