@@ -363,7 +363,7 @@ void PlayLayer::loadLastCheckpoint() {
     if (modes_.dualMode() && c->player2) {
         player2_->loadFromCheckpoint(*c->player2, *this, restoreMode);
         const PlayerMotion& p1 = player1_->motion();
-        if (!p1.isFlying() && !p1.rollMode) enterDualMode(modes_.state().cameraPortal, true);
+        if (!p1.isFlying() && !p1.rollMode) enterDualMode(modes_.state().cameraPortal);
     }
 
     effects_.loadState(c->colorManagerState);

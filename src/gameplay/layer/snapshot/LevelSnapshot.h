@@ -85,7 +85,7 @@ struct LevelSnapshot {
     Visibility visibility;
     std::vector<LevelObject*> pendingXTriggers;
     std::size_t nextXTrigger = 0;
-    std::vector<objects::GameObject*> stateObjects, activeObjects;
+    std::vector<objects::GameObject*> stateObjects;
     std::vector<LevelObject*> movedOutList;
     state::SpeedChanges passedSpeedChanges;
     std::map<int, objects::GameObject*> pickedItems;

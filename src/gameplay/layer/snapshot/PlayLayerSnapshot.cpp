@@ -67,7 +67,6 @@ LevelSnapshot PlayLayer::saveSnapshot() const {
     s.pendingXTriggers = pendingXTriggers_;
     s.nextXTrigger = nextXTrigger_;
     s.stateObjects = stateObjects_;
-    s.activeObjects = activeObjects_;
     s.movedOutList = movedOutList_;
     s.passedSpeedChanges = passedSpeedChanges_;
     s.pickedItems = pickedItems_;
@@ -170,7 +169,6 @@ void PlayLayer::restoreSnapshot(const LevelSnapshot& s) {
     pendingXTriggers_ = s.pendingXTriggers;
     nextXTrigger_ = s.nextXTrigger;
     stateObjects_ = s.stateObjects;
-    activeObjects_ = s.activeObjects;
     movedOutList_ = s.movedOutList;
     movedList_.clear();
     passedSpeedChanges_ = s.passedSpeedChanges;

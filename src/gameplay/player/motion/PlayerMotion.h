@@ -235,8 +235,6 @@ struct PlayerMotion {
     // The hit rect: the object box at the player's scale about its centre.
     engine::Rect getObjectRect() const;
     engine::Rect getObjectRect(float scaleX, float scaleY) const;
-    // How far the last step carried the player.
-    engine::Point lastMovement() const { return position - previousPosition; }
 
     // --- Input and lifecycle
     void pushButton(PlayerHost& host, PlayerButton button = PlayerButton::Jump);
@@ -272,7 +270,6 @@ struct PlayerMotion {
     void propellPlayer(float factor, PlayerHost& host);
     void ringJump(PlayerHost& host);
     void boostPlayer(double v, PlayerHost& host);
-    void pushPlayer(double dv) { yVelocity += dv; }
     void pushDown();
     void specialGroundHit();
     void hitGround(bool noEffects, PlayerHost& host);
