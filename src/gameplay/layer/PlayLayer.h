@@ -166,7 +166,7 @@ class PlayLayer : public ZVBaseGameLayer,
     // The mirror transition has ended: the players' streaks come back.
     void flipFinished();
     // A checkpoint's dual mode: its portal holds the corridor again.
-    void enterDualMode(objects::GameObject* portal, bool instant);
+    void enterDualMode(objects::GameObject* portal);
     void flipGravity(PlayerObject* player, bool flipped, bool instant) override;
     PlayerObject* getOtherPlayer(PlayerObject* player) const;
     // Dual mode's limits: the top of the floor strip and the bottom of the
@@ -223,9 +223,6 @@ class PlayLayer : public ZVBaseGameLayer,
     std::string getParticleKey(int objectKey, std::string_view file, int tag, int positionType) override {
         return ParticlePools::getParticleKey(objectKey, std::string(file), tag, positionType);
     }
-    // Objects whose own update runs every frame (in frame units).
-    void registerActiveObject(objects::GameObject* object);
-    void unregisterActiveObject(objects::GameObject* object);
     void registerStateObject(objects::GameObject* object) override;
     void unregisterStateObject(objects::GameObject* object) override;
     void updateTimeMod(float speed, bool now) override { step_.updateTimeMod(speed, now); }
@@ -487,7 +484,6 @@ class PlayLayer : public ZVBaseGameLayer,
     std::vector<LevelObject*> pendingXTriggers_;
     std::size_t nextXTrigger_ = 0;
     std::vector<objects::GameObject*> stateObjects_;
-    std::vector<objects::GameObject*> activeObjects_;
     std::vector<objects::GameObject*> movedList_;
     // Filled when a move carries an object out of the culling window
     // (`refileMoved`); emptied once the culling pass tells it took them.

@@ -298,15 +298,13 @@ std::unique_ptr<CheckpointObject> PlayLayer::createCheckpoint() {
     const PlayerMotion& p1 = player1_->motion();
     c->player1 = player1_->saveToCheckpoint(mirror_.isFlipping());
     if (modes_.dualMode()) c->player2 = player2_->saveToCheckpoint(mirror_.isFlipping());
-    if (p1.isFlying() || p1.rollMode || modes_.dualMode())
-        c->portalObject = modes_.dualMode() ? modes_.state().dualModeCamera : modes_.state().cameraPortal;
+    c->modes = modes_.state();
     c->timeStamp = clkTimer_;
     c->colorManagerState = effects_.getCurrentStateString();
     c->activeEnterEffect = activeEnterEffect_;
     c->cameraPos = camera_.pos;
     if (p1.isFlying() || p1.rollMode) c->cameraPos.y = corridor_.cameraY;
     c->isFlipped = isFlipped_;
-    c->dualMode = modes_.dualMode();
     if (objects::GameObject* marker = objects::GameObject::createWithFrame("checkpoint_01_001.png")) {
         marker->setObjectKey(kCheckpointKey);
         marker->setType(objects::GameObjectType::Decoration);
@@ -341,13 +339,20 @@ void PlayLayer::loadLastCheckpoint() {
     if (!c) return;
     camera_.pos = c->cameraPos;
     if (c->isFlipped) toggleFlipped(true, true);
-    modes_.state().cameraPortal = c->portalObject;
-    if (c->dualMode) {
-        if (c->portalObject) modes_.state().dualModeCamera = c->portalObject;
-        toggleDualMode(c->portalObject, true, player1_.get(), true);
+    // The modes come back through the portal switches, so the corridor rests
+    // on the portal that held it: in dual mode the dual portal, else a flying
+    // vehicle's or the ball's; a cube or a robot had none.
+    const ModeState& saved = c->modes;
+    const PlayerCheckpoint& r1 = c->player1;
+    const bool inCorridor = r1.flyMode || r1.birdMode || r1.dartMode || r1.rollMode;
+    objects::GameObject* portal = saved.dualMode ? saved.dualModeCamera
+                                  : inCorridor   ? saved.cameraPortal
+                                                 : nullptr;
+    modes_.state().cameraPortal = portal;
+    if (saved.dualMode) {
+        if (portal) modes_.state().dualModeCamera = portal;
+        toggleDualMode(portal, true, player1_.get(), true);
     }
-    // The mode comes back through the portal switches, so the corridor
-    // rests on the checkpoint's camera portal.
     auto restoreMode = [this](PlayerObject& player, const PlayerCheckpoint& r) {
         if (r.flyMode || r.birdMode || r.dartMode)
             switchToFlyMode(&player, modes_.state().cameraPortal, true,
@@ -363,7 +368,7 @@ void PlayLayer::loadLastCheckpoint() {
     if (modes_.dualMode() && c->player2) {
         player2_->loadFromCheckpoint(*c->player2, *this, restoreMode);
         const PlayerMotion& p1 = player1_->motion();
-        if (!p1.isFlying() && !p1.rollMode) enterDualMode(modes_.state().cameraPortal, true);
+        if (!p1.isFlying() && !p1.rollMode) enterDualMode(modes_.state().cameraPortal);
     }
 
     effects_.loadState(c->colorManagerState);

@@ -56,7 +56,6 @@ void PlayLayer::update(float dt) {
     if (!resetTriggered_ && !endTriggered_) playTime_ += dt;
     effects_.updateEffects(dt);
     for (objects::GameObject* o : stateObjects_) o->activation().stateVar = false;
-    for (objects::GameObject* o : std::vector<objects::GameObject*>(activeObjects_)) o->update(dt * 60);
     step_.update(dt);
     if (shakeTime_ > 0) shakeTime_ = std::max(0.0f, shakeTime_ - dt);
     updateCamera(dt * 60);

@@ -66,15 +66,6 @@ void PlayLayer::runPulseEffect(int target, bool targetIsGroup, float fadeIn, flo
                             detailOnly);
 }
 
-void PlayLayer::registerActiveObject(objects::GameObject* object) {
-    if (std::find(activeObjects_.begin(), activeObjects_.end(), object) == activeObjects_.end())
-        activeObjects_.push_back(object);
-}
-
-void PlayLayer::unregisterActiveObject(objects::GameObject* object) {
-    std::erase(activeObjects_, object);
-}
-
 void PlayLayer::registerStateObject(objects::GameObject* object) {
     if (std::find(stateObjects_.begin(), stateObjects_.end(), object) == stateObjects_.end())
         stateObjects_.push_back(object);

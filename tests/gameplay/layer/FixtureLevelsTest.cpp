@@ -841,6 +841,34 @@ TEST_F(FixtureLevelTest, AShipCheckpointComesBackThroughItsPortal) {
     layer->togglePracticeMode(false);
 }
 
+// A checkpoint keeps the mode rules' portals: after the restart the corridor
+// stands where the portal put it, not around the start position below it.
+TEST_F(FixtureLevelTest, ACheckpointPutsTheCorridorBackAtItsPortal) {
+    struct Case {
+        const char* portal;  // at y 350, beside a ledge the start position stands on at y 315
+        bool dual;
+    };
+    const Case cases[] = {{"1,13,2,200,3,350", false}, {"1,286,2,200,3,350", true}};
+    for (const Case& c : cases) {
+        std::vector<std::string> objects{"1,31,2,30,3,315", c.portal};
+        for (int x = 30; x <= 330; x += 30) objects.push_back("1,1,2," + std::to_string(x) + ",3,285");
+        std::string text = "kA2,0;";
+        for (const std::string& o : objects) text += o + ";";
+        play(text);
+        layer->togglePracticeMode(true);
+        ASSERT_TRUE(runTo(260)) << c.portal;
+        ASSERT_EQ(layer->getDualMode(), c.dual) << c.portal;
+        const gameplay::Corridor placed = layer->corridor();
+        ASSERT_GT(placed.bottom, gameplay::kCorridorFloor) << c.portal;
+        layer->markCheckpoint();
+        layer->resetLevel();
+        EXPECT_EQ(layer->getDualMode(), c.dual) << c.portal;
+        EXPECT_FLOAT_EQ(layer->corridor().bottom, placed.bottom) << c.portal;
+        EXPECT_FLOAT_EQ(layer->corridor().top, placed.top) << c.portal;
+        layer->togglePracticeMode(false);
+    }
+}
+
 TEST_F(FixtureLevelTest, PracticePlacesCheckpointsAtLandingsAndWhileFlying) {
     gm()->setGameVariable(state::GameVariable::AutoCheckpoints, true);
     // A far block high above only makes the level long enough.

@@ -79,7 +79,6 @@ class EditorPlaytest : public gameplay::LevelStepHost {
     bool deathShown() const { return deathShown_; }
     engine::Vec2 deathPosition() const { return deathAt_; }
     engine::Vec2 cameraPosition() const { return camera_; }
-    std::size_t waitingMoveTriggers() const { return waitingMoves_.size() - nextMove_; }
 
     // The players' pictures: made once with the editor, shown only while a test runs.
     void buildPictures(engine::Node* gameLayer, engine::Node* playerBatch, engine::Node* glowBatch);

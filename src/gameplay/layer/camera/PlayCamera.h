@@ -46,9 +46,19 @@ class PlayCamera {
     engine::Point pos;
     float targetYForFlying = 0;
     float easeTimer = 0;
+    // Set by a teleport that carries player 1 out of view; cleared by the
+    // camera's next update, which puts the view's y on its target at once,
+    // and by a restart.
     bool snapY = false;
+    // Keeps the view's x at kMinX or more outside test mode. Set when the
+    // layer is made and by a clean restart (practice off, a full reset);
+    // cleared by any other restart.
     bool xClamp = false;
     // A camera move owns the axis (the play layer's actions tagged 10 and 11).
+    // X: set by a move of the view's x (the approach to the end portal).
+    // Y: set by a move of its y (a corridor's slide, the end's approach) and
+    // by a corridor placed at once. Both stay set when the move is over;
+    // a restart clears both (`stopCameraMoves`), leaving a corridor clears Y.
     bool tweeningX = false, tweeningY = false;
     float tweenTargetY = 0;
 

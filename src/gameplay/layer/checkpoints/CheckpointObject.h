@@ -1,7 +1,8 @@
 #pragma once
-// A practice checkpoint: both players' records, the view, the mirror and
-// dual state, the corridor's portal and the whole trigger-effect state as
-// its text, with the marker object placed in the level.
+// A practice checkpoint: both players' records, the view, the mirror, the
+// mode rules' state (dual mode and the portals that place the corridor) and
+// the whole trigger-effect state as its text, with the marker object placed
+// in the level.
 
 #include <memory>
 #include <optional>
@@ -9,6 +10,7 @@
 #include <vector>
 
 #include "engine/base/Object.h"
+#include "gameplay/layer/modes/LevelModes.h"
 #include "gameplay/layer/sections/LevelObject.h"
 #include "gameplay/player/PlayerObject.h"
 
@@ -18,11 +20,10 @@ struct CheckpointObject {
     std::unique_ptr<LevelObject> marker;
     PlayerCheckpoint player1;
     std::optional<PlayerCheckpoint> player2;
-    bool dualMode = false;
+    ModeState modes;  // its portals are owned by the level
     bool isFlipped = false;
     engine::Point cameraPos;
     int activeEnterEffect = 1;
-    objects::GameObject* portalObject = nullptr;  // owned by the level
     double timeStamp = 0;
     std::string colorManagerState;
 };

@@ -31,6 +31,8 @@ struct Corridor {
     float cameraY = 0;                                                // the camera y that shows it
     float floorTarget = -kGroundY - 1, ceilingTarget = kGroundY + 1;  // none shown: both strips away
     float storedFloorTarget = 0;                                      // the floor target last shown
+    // Set when play brings the ground strips to a corridor (`animateInGround`);
+    // cleared by `clear`, when they leave it.
     bool shown = false;
     bool floorAnimRunning = false;  // the floor strip's move (action tag 17) holds it
 };

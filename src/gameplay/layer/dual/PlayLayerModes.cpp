@@ -181,7 +181,7 @@ void PlayLayer::dualModeShown(bool on, bool instant) {
     }
 }
 
-void PlayLayer::enterDualMode(objects::GameObject* portal, bool instant) {
+void PlayLayer::enterDualMode(objects::GameObject* portal) {
     if (!portal) return;
     player1_->motion().portalP = portal->getPosition();
     player1_->motion().portalObject = entryFor(portal);

@@ -44,16 +44,22 @@ class ModeHost : public CollisionHost {
     virtual void toggleGlitter(bool on) {}
 };
 
-// The state the rules keep; plain, so snapshots and checkpoints copy it.
+// The state the rules keep; plain, so snapshots and checkpoints copy it
+// whole (a checkpoint's restore then comes back through the switches from
+// it). The start of the editor's test run clears all of it.
 struct ModeState {
-    // Set by `toggleDualMode`: the dual portals, a start's settings and a
-    // checkpoint set it; a restart or the end of a test run clears it.
+    // Set by `toggleDualMode` on: the dual portal, a start's settings and a
+    // checkpoint's restore; cleared by it off: the portal that ends dual
+    // mode, a restart and the end of the editor's test run.
     bool dualMode = false;
-    // The portal that placed the corridor last; set by every vehicle portal,
-    // cleared by a restart.
+    // The portal that placed the corridor last: set by every vehicle and
+    // dual portal (`playerWillSwitchMode`, then the switch, which in dual
+    // mode puts the dual portal back) and by a checkpoint's restore; cleared
+    // by a restart.
     objects::GameObject* cameraPortal = nullptr;
-    // In dual mode, the dual portal that keeps the corridor; set when dual
-    // mode comes on through a portal, cleared when it goes off.
+    // In dual mode, the dual portal that keeps the corridor: set when dual
+    // mode comes on through a portal and by a checkpoint's restore; cleared
+    // when dual mode goes off and by a restart.
     objects::GameObject* dualModeCamera = nullptr;
 };
 

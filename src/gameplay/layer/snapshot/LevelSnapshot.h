@@ -23,6 +23,7 @@
 #include "gameplay/layer/corridor/Corridor.h"
 #include "gameplay/layer/input/InputRecord.h"
 #include "gameplay/layer/mirror/MirrorTransition.h"
+#include "gameplay/layer/modes/LevelModes.h"
 #include "gameplay/layer/music/AudioEffectsLayer.h"
 #include "gameplay/layer/pictures/PlayerPictures.h"
 #include "gameplay/layer/sections/SectionIndex.h"
@@ -85,7 +86,7 @@ struct LevelSnapshot {
     Visibility visibility;
     std::vector<LevelObject*> pendingXTriggers;
     std::size_t nextXTrigger = 0;
-    std::vector<objects::GameObject*> stateObjects, activeObjects;
+    std::vector<objects::GameObject*> stateObjects;
     std::vector<LevelObject*> movedOutList;
     state::SpeedChanges passedSpeedChanges;
     std::map<int, objects::GameObject*> pickedItems;
@@ -111,13 +112,12 @@ struct LevelSnapshot {
     bool shakeDiscrete = false;
     engine::Vec2 shakeOffset;
     bool resetFlipObjects = false;
-    objects::GameObject* cameraPortal = nullptr;
-    objects::GameObject* dualModeCamera = nullptr;
+    ModeState modes;
     engine::Point startPos;
     float pendingSpeed = 0;
     double clkTimer = 0, playTime = 0;
     int attempts = 0, jumps = 0, lastRunPercent = 0, activeEnterEffect = 1, ballFrameIndex = 1;
-    bool dualMode = false, isFlipped = false;
+    bool isFlipped = false;
     bool resetTriggered = false, resetQueued = false, endTriggered = false, levelCompleted = false;
     bool showingEndLayer = false, isResetting = false, cleanReset = false;
     bool didJump = false, didAwardStars = false, hintShown = false;

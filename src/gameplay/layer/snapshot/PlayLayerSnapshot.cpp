@@ -67,7 +67,6 @@ LevelSnapshot PlayLayer::saveSnapshot() const {
     s.pendingXTriggers = pendingXTriggers_;
     s.nextXTrigger = nextXTrigger_;
     s.stateObjects = stateObjects_;
-    s.activeObjects = activeObjects_;
     s.movedOutList = movedOutList_;
     s.passedSpeedChanges = passedSpeedChanges_;
     s.pickedItems = pickedItems_;
@@ -88,8 +87,7 @@ LevelSnapshot PlayLayer::saveSnapshot() const {
     s.shakeDiscrete = shakeDiscrete_;
     s.shakeOffset = shakeOffset_;
     s.resetFlipObjects = resetFlipObjects_;
-    s.cameraPortal = modes_.state().cameraPortal;
-    s.dualModeCamera = modes_.state().dualModeCamera;
+    s.modes = modes_.state();
     s.startPos = startPos_;
     s.pendingSpeed = step_.pendingSpeed;
     s.clkTimer = clkTimer_;
@@ -99,7 +97,6 @@ LevelSnapshot PlayLayer::saveSnapshot() const {
     s.lastRunPercent = lastRunPercent_;
     s.activeEnterEffect = activeEnterEffect_;
     s.ballFrameIndex = ballFrameIndex_;
-    s.dualMode = modes_.dualMode();
     s.isFlipped = isFlipped_;
     s.resetTriggered = resetTriggered_;
     s.resetQueued = resetQueued_;
@@ -170,7 +167,6 @@ void PlayLayer::restoreSnapshot(const LevelSnapshot& s) {
     pendingXTriggers_ = s.pendingXTriggers;
     nextXTrigger_ = s.nextXTrigger;
     stateObjects_ = s.stateObjects;
-    activeObjects_ = s.activeObjects;
     movedOutList_ = s.movedOutList;
     movedList_.clear();
     passedSpeedChanges_ = s.passedSpeedChanges;
@@ -187,8 +183,7 @@ void PlayLayer::restoreSnapshot(const LevelSnapshot& s) {
     shakeDiscrete_ = s.shakeDiscrete;
     shakeOffset_ = s.shakeOffset;
     resetFlipObjects_ = s.resetFlipObjects;
-    modes_.state().cameraPortal = s.cameraPortal;
-    modes_.state().dualModeCamera = s.dualModeCamera;
+    modes_.state() = s.modes;
     startPos_ = s.startPos;
     step_.pendingSpeed = s.pendingSpeed;
     clkTimer_ = s.clkTimer;
@@ -198,7 +193,6 @@ void PlayLayer::restoreSnapshot(const LevelSnapshot& s) {
     lastRunPercent_ = s.lastRunPercent;
     activeEnterEffect_ = s.activeEnterEffect;
     ballFrameIndex_ = s.ballFrameIndex;
-    modes_.state().dualMode = s.dualMode;
     isFlipped_ = s.isFlipped;
     resetTriggered_ = s.resetTriggered;
     resetQueued_ = s.resetQueued;

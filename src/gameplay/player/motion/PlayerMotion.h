@@ -107,8 +107,10 @@ struct PlayerMotion {
     bool isLocked = false;
     // Set by the host when the player dies; only a restart clears it.
     bool isDead = false;
-    // Set where a death is met but not carried out (the editor's test run,
-    // a replay); the editor's run clears it each step.
+    // Set where a death is met but not carried out here: by the collision
+    // response under any host but the play layer, by a crush in a replay,
+    // and by the editor's run when the pass reports a death. The editor's
+    // run clears it at the start of each frame; play never reads it.
     bool tookDamage = false;
     float lastYVel = 0;
     engine::Point lastGroundPos;
@@ -150,13 +152,14 @@ struct PlayerMotion {
     bool rollMode = false;
     bool dartMode = false;
     bool robotMode = false;
-    // Set and cleared by the stepping layer as dual mode starts and ends;
+    // Set and cleared with the level's dual mode (`LevelModes::toggleDualMode`);
     // kept through a restart.
     bool dualMode = false;
     // Set once when the player is made; kept through a restart.
     bool isSecondPlayer = false;
-    // Set by the play layer while it brings player 2 in: the restart shows
-    // no blink and no circles. Cleared once player 2 has taken player 1's place.
+    // Set by the mode rules (`LevelModes::toggleDualMode`) while they bring
+    // player 2 in: its restart shows no blink and no circles. Cleared once
+    // player 2 has taken player 1's place; a restart keeps it.
     bool disableEffects = false;
 
     // --- Collision state
@@ -235,8 +238,6 @@ struct PlayerMotion {
     // The hit rect: the object box at the player's scale about its centre.
     engine::Rect getObjectRect() const;
     engine::Rect getObjectRect(float scaleX, float scaleY) const;
-    // How far the last step carried the player.
-    engine::Point lastMovement() const { return position - previousPosition; }
 
     // --- Input and lifecycle
     void pushButton(PlayerHost& host, PlayerButton button = PlayerButton::Jump);
@@ -272,7 +273,6 @@ struct PlayerMotion {
     void propellPlayer(float factor, PlayerHost& host);
     void ringJump(PlayerHost& host);
     void boostPlayer(double v, PlayerHost& host);
-    void pushPlayer(double dv) { yVelocity += dv; }
     void pushDown();
     void specialGroundHit();
     void hitGround(bool noEffects, PlayerHost& host);

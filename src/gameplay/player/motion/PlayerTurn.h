@@ -59,6 +59,8 @@ class PlayerTurn {
 
   private:
     struct Run {
+        // Set by `start`; cleared when a single turn has run its time and by
+        // `stop` (the turning rules' own, a death, the level's end, a restart).
         bool active = false;
         Kind kind = Kind::Once;
         float start = 0;  // Once and EasedOut: the angle at the start; Endless: the current run's
