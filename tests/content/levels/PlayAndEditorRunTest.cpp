@@ -15,6 +15,7 @@
 #include "content/OfficialLevels.h"
 #include "editor/layer/LevelEditorLayer.h"
 #include "engine/core/Director.h"
+#include "gameplay/layer/FixtureLevels.h"
 #include "platform/codec/Compression.h"
 #include "state/levels/LevelTools.h"
 #include "state/manager/GameManager.h"
@@ -33,66 +34,93 @@ std::optional<InputScript> scriptOf(int id) {
     return InputScript::parse(*text);
 }
 
-// One frame of a run: where each player stands and the angle its box turns
-// by, player 2 only in dual mode.
+// One frame of a run: where each player stands, the angle its box turns by
+// and which way its gravity pulls (player 2 only in dual mode), and whether
+// the run has ended in a death.
 struct Step {
     engine::Vec2 p1;
     bool dual = false;
     engine::Vec2 p2;
     float angle1 = 0;
     float angle2 = 0;
+    bool flipped1 = false;
+    bool flipped2 = false;
+    bool dead = false;
     bool operator==(const Step&) const = default;
 };
 
 std::string describe(const Step& s) {
     std::string text = "(" + std::to_string(s.p1.x) + ", " + std::to_string(s.p1.y) + ") at " +
-                       std::to_string(s.angle1) + " degrees";
+                       std::to_string(s.angle1) + " degrees" + (s.flipped1 ? " upside down" : "");
     if (s.dual)
         text += " and (" + std::to_string(s.p2.x) + ", " + std::to_string(s.p2.y) + ") at " +
-                std::to_string(s.angle2) + " degrees";
-    return text;
+                std::to_string(s.angle2) + " degrees" + (s.flipped2 ? " upside down" : "");
+    return text + (s.dead ? ", dead" : "");
 }
 
+// The players of a play layer or of the editor's run, after a frame.
+template <class Layer>
+Step stepOf(Layer& layer, bool dead) {
+    const gameplay::PlayerMotion& a = layer.getPlayer()->motion();
+    const gameplay::PlayerMotion& b = layer.getPlayer2()->motion();
+    const bool dual = layer.getDualMode();
+    return {a.position,
+            dual,
+            dual ? b.position : engine::Vec2{},
+            a.turn.angle(),
+            dual ? b.turn.angle() : 0,
+            a.gravityFlipped,
+            dual && b.gravityFlipped,
+            dead};
+}
+
+// The presses given to a run, by the frame before which each comes.
+using Presses = std::vector<InputEvent>;
+
 // The path through the play layer, until the player dies or reaches the end.
-std::vector<Step> playPath(state::ZVGameLevel* level, const InputScript& script) {
+// `script` gives the presses by frame; `byX`, when given instead, presses as
+// player 1 reaches each x, and the presses given are written into `script`.
+// `untilX` ends the run once player 1 has passed it.
+std::vector<Step> playPath(state::ZVGameLevel* level, Presses& script,
+                           const std::vector<playtest::Press>* byX = nullptr, float untilX = 1e9f) {
     LevelRun run(level);
     EXPECT_TRUE(run.layer().getStarted());
     std::vector<Step> path;
-    std::size_t next = 0;
-    while (!run.dead() && !run.finished() && run.frameIndex() < kFrameLimit) {
-        next = run.feed(script.events, next);
+    std::size_t given = 0, nextX = 0;
+    int heldFor = 0;
+    while (!run.dead() && !run.finished() && run.frameIndex() < kFrameLimit &&
+           run.player().position.x < untilX) {
+        if (byX && heldFor == 0 && nextX < byX->size() && run.player().position.x >= (*byX)[nextX].x) {
+            script.push_back({run.frameIndex(), true});
+            heldFor = (*byX)[nextX++].frames;
+        }
+        given = run.feed(script, given);
         run.frame();
-        gameplay::PlayLayer& layer = run.layer();
-        path.push_back({layer.getPlayer()->motion().position, layer.getDualMode(),
-                        layer.getDualMode() ? layer.getPlayer2()->motion().position : engine::Vec2{},
-                        layer.getPlayer()->motion().turn.angle(),
-                        layer.getDualMode() ? layer.getPlayer2()->motion().turn.angle() : 0});
+        path.push_back(stepOf(run.layer(), run.dead()));
+        if (byX && heldFor > 0 && --heldFor == 0) script.push_back({run.frameIndex(), false});
     }
     // The frame that reached the end portal already runs the end sequence.
     if (run.finished() && !path.empty()) path.pop_back();
     return path;
 }
-
 // The path through the editor's test run, for as many frames.
-std::vector<Step> editorPath(state::ZVGameLevel* level, const InputScript& script, std::size_t frames) {
+std::vector<Step> editorPath(state::ZVGameLevel* level, const Presses& script, std::size_t frames) {
     engine::Ref<editor::LevelEditorLayer> editor = editor::LevelEditorLayer::create(level);
     editor->onPlaytest();
     std::vector<Step> path;
     std::size_t next = 0;
     for (int frame = 0; path.size() < frames; ++frame) {
-        for (; next < script.events.size() && script.events[next].frame <= frame; ++next) {
-            if (script.events[next].press)
+        for (; next < script.size() && script[next].frame <= frame; ++next) {
+            if (script[next].press)
                 editor->pushButton(1, true);
             else
                 editor->releaseButton(1, true);
         }
         engine::Director::get()->getActionManager().update(LevelRun::kFrameSeconds);
         editor->update(LevelRun::kFrameSeconds);
-        path.push_back({editor->getPlayer()->motion().position, editor->getDualMode(),
-                        editor->getDualMode() ? editor->getPlayer2()->motion().position : engine::Vec2{},
-                        editor->getPlayer()->motion().turn.angle(),
-                        editor->getDualMode() ? editor->getPlayer2()->motion().turn.angle() : 0});
-        if (editor->getPlayerState() != editor::PlayerState::Playtesting) break;
+        const bool ended = editor->getPlayerState() != editor::PlayerState::Playtesting;
+        path.push_back(stepOf(*editor, ended));
+        if (ended) break;
     }
     editor.reset();
     engine::ReleasePool::get().drain();
@@ -138,8 +166,8 @@ TEST_F(PlayAndEditorRun, TheOfficialLevelsFollowOnePathWithTheirScripts) {
         std::optional<InputScript> script = scriptOf(id);
         ASSERT_TRUE(script);
         engine::Ref<state::ZVGameLevel> level = state::LevelTools::getLevel(id, false);
-        std::vector<Step> play = playPath(level.get(), *script);
-        std::vector<Step> edit = editorPath(level.get(), *script, play.size());
+        std::vector<Step> play = playPath(level.get(), script->events);
+        std::vector<Step> edit = editorPath(level.get(), script->events, play.size());
         const std::size_t until = comparedFrames(id);
         EXPECT_GE(edit.size(), std::min(play.size(), until)) << "the editor's run ended early";
         const int at = firstDifference(play, edit, until);
@@ -184,8 +212,7 @@ TEST_F(PlayAndEditorRun, SmallLevelsFollowOnePath) {
         engine::Ref<state::ZVGameLevel> level = state::ZVGameLevel::create();
         level->setLevelType(state::ZVLevelType::Own);
         level->setLevelString(platform::compressString(c.level, false, 0));
-        InputScript script;
-        script.events = c.presses;
+        Presses script = c.presses;
         std::vector<Step> play = playPath(level.get(), script);
         ASSERT_GT(play.size(), 60u);
         std::vector<Step> edit = editorPath(level.get(), script, play.size());
