@@ -1,8 +1,10 @@
 // The play layer and the editor's test run move the players by one set of
 // rules: the same level with the same presses gives the same path, frame by
 // frame, until play reaches the end portal (the editor's run has no end of
-// level). Where the two still differ, the table below says from which frame
-// and why.
+// level): the twenty official levels with their scripts, the gameplay
+// fixture levels with their presses and small levels of the test's own.
+// Where a policy of the two makes them part, the table below says from
+// exactly which frame, how far they may part after it, and why.
 
 #include <gtest/gtest.h>
 
@@ -58,6 +60,10 @@ std::string describe(const Step& s) {
         text += " and (" + std::to_string(s.p2.x) + ", " + std::to_string(s.p2.y) + ") at " +
                 std::to_string(s.angle2) + " degrees" + (s.flipped2 ? " upside down" : "");
     return text + (s.dead ? ", dead" : "");
+}
+
+void PrintTo(const Step& s, std::ostream* out) {
+    *out << describe(s);
 }
 
 // The players of a play layer or of the editor's run, after a frame.
