@@ -148,7 +148,7 @@ enum class Parting {
     // In dual mode play holds the players within the ground strips as they
     // slide in and as they are drawn, the editor's run within the portal's
     // band at once: player 1 stands a little higher in play while a strip
-    // moves (its angle by a rounding at most), and the paths meet again.
+    // moves (its angle by a rounding at most); all else stays the same.
     Player1HeldByTheStrip,
     // The editor's run ends in a death at that frame, where play runs on.
     EditorRunEnds,
