@@ -25,10 +25,12 @@ constexpr int kFrameLimit = 60 * 130;
 constexpr int kSnapshotEvery = 150;
 constexpr int kDetourFrames = 130;
 
-// What the rules made of a frame: both players' motion as far as the path goes.
+// What the rules made of a frame: both players' motion as far as the path
+// goes, and the angle each box turns by (collision reads it).
 struct Step {
     engine::Vec2 p1, p2;
     double v1 = 0, v2 = 0;
+    float angle1 = 0, angle2 = 0;
     bool flipped1 = false, dual = false, dead = false;
     bool operator==(const Step&) const = default;
 };
@@ -37,13 +39,15 @@ Step stepOf(LevelRun& run) {
     const gameplay::PlayLayer& layer = run.layer();
     const gameplay::PlayerMotion& a = layer.getPlayer()->motion();
     const gameplay::PlayerMotion& b = layer.getPlayer2()->motion();
-    return {a.position,       b.position,          a.yVelocity, b.yVelocity,
-            a.gravityFlipped, layer.getDualMode(), run.dead()};
+    return {a.position,     b.position,       a.yVelocity,         b.yVelocity, a.turn.angle(),
+            b.turn.angle(), a.gravityFlipped, layer.getDualMode(), run.dead()};
 }
 
 std::string describe(const Step& s) {
     return "(" + std::to_string(s.p1.x) + ", " + std::to_string(s.p1.y) + ") v " + std::to_string(s.v1) +
-           (s.dual ? " dual" : "") + (s.dead ? " dead" : "");
+           " at " + std::to_string(s.angle1) + " degrees" +
+           (s.dual ? " dual, player 2 at " + std::to_string(s.angle2) + " degrees" : "") +
+           (s.dead ? " dead" : "");
 }
 
 bool over(const LevelRun& run) {

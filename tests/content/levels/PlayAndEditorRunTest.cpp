@@ -1,11 +1,15 @@
 // The play layer and the editor's test run move the players by one set of
 // rules: the same level with the same presses gives the same path, frame by
 // frame, until play reaches the end portal (the editor's run has no end of
-// level). Where the two still differ, the table below says from which frame
-// and why.
+// level): the twenty official levels with their scripts, the gameplay
+// fixture levels with their presses and small levels of the test's own.
+// Where a policy of the two makes them part, the table below says from
+// exactly which frame, how far they may part after it, and why.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <optional>
 #include <string>
 
@@ -15,6 +19,7 @@
 #include "content/OfficialLevels.h"
 #include "editor/layer/LevelEditorLayer.h"
 #include "engine/core/Director.h"
+#include "gameplay/layer/FixtureLevels.h"
 #include "platform/codec/Compression.h"
 #include "state/levels/LevelTools.h"
 #include "state/manager/GameManager.h"
@@ -33,96 +38,210 @@ std::optional<InputScript> scriptOf(int id) {
     return InputScript::parse(*text);
 }
 
-// One frame of a run: where each player stands and the angle its box turns
-// by, player 2 only in dual mode.
+// One frame of a run: where each player stands, the angle its box turns by
+// and which way its gravity pulls (player 2 only in dual mode), and whether
+// the run has ended in a death.
 struct Step {
     engine::Vec2 p1;
     bool dual = false;
     engine::Vec2 p2;
     float angle1 = 0;
     float angle2 = 0;
+    bool flipped1 = false;
+    bool flipped2 = false;
+    bool dead = false;
     bool operator==(const Step&) const = default;
 };
 
 std::string describe(const Step& s) {
     std::string text = "(" + std::to_string(s.p1.x) + ", " + std::to_string(s.p1.y) + ") at " +
-                       std::to_string(s.angle1) + " degrees";
+                       std::to_string(s.angle1) + " degrees" + (s.flipped1 ? " upside down" : "");
     if (s.dual)
         text += " and (" + std::to_string(s.p2.x) + ", " + std::to_string(s.p2.y) + ") at " +
-                std::to_string(s.angle2) + " degrees";
-    return text;
+                std::to_string(s.angle2) + " degrees" + (s.flipped2 ? " upside down" : "");
+    return text + (s.dead ? ", dead" : "");
 }
 
+void PrintTo(const Step& s, std::ostream* out) {
+    *out << describe(s);
+}
+
+// The players of a play layer or of the editor's run, after a frame.
+template <class Layer>
+Step stepOf(Layer& layer, bool dead) {
+    const gameplay::PlayerMotion& a = layer.getPlayer()->motion();
+    const gameplay::PlayerMotion& b = layer.getPlayer2()->motion();
+    const bool dual = layer.getDualMode();
+    return {a.position,
+            dual,
+            dual ? b.position : engine::Vec2{},
+            a.turn.angle(),
+            dual ? b.turn.angle() : 0,
+            a.gravityFlipped,
+            dual && b.gravityFlipped,
+            dead};
+}
+
+// The presses given to a run, by the frame before which each comes.
+using Presses = std::vector<InputEvent>;
+
 // The path through the play layer, until the player dies or reaches the end.
-std::vector<Step> playPath(state::ZVGameLevel* level, const InputScript& script) {
+// `script` gives the presses by frame; `byX`, when given instead, presses as
+// player 1 reaches each x, and the presses given are written into `script`.
+// `untilX` ends the run once player 1 has passed it.
+std::vector<Step> playPath(state::ZVGameLevel* level, Presses& script,
+                           const std::vector<playtest::Press>* byX = nullptr, float untilX = 1e9f) {
     LevelRun run(level);
     EXPECT_TRUE(run.layer().getStarted());
     std::vector<Step> path;
-    std::size_t next = 0;
-    while (!run.dead() && !run.finished() && run.frameIndex() < kFrameLimit) {
-        next = run.feed(script.events, next);
+    std::size_t given = 0, nextX = 0;
+    int heldFor = 0;
+    while (!run.dead() && !run.finished() && run.frameIndex() < kFrameLimit &&
+           run.player().position.x < untilX) {
+        if (byX && heldFor == 0 && nextX < byX->size() && run.player().position.x >= (*byX)[nextX].x) {
+            script.push_back({run.frameIndex(), true});
+            heldFor = (*byX)[nextX++].frames;
+        }
+        given = run.feed(script, given);
         run.frame();
-        gameplay::PlayLayer& layer = run.layer();
-        path.push_back({layer.getPlayer()->motion().position, layer.getDualMode(),
-                        layer.getDualMode() ? layer.getPlayer2()->motion().position : engine::Vec2{},
-                        layer.getPlayer()->motion().turn.angle(),
-                        layer.getDualMode() ? layer.getPlayer2()->motion().turn.angle() : 0});
+        path.push_back(stepOf(run.layer(), run.dead()));
+        if (byX && heldFor > 0 && --heldFor == 0) script.push_back({run.frameIndex(), false});
     }
     // The frame that reached the end portal already runs the end sequence.
     if (run.finished() && !path.empty()) path.pop_back();
     return path;
 }
-
 // The path through the editor's test run, for as many frames.
-std::vector<Step> editorPath(state::ZVGameLevel* level, const InputScript& script, std::size_t frames) {
+std::vector<Step> editorPath(state::ZVGameLevel* level, const Presses& script, std::size_t frames) {
     engine::Ref<editor::LevelEditorLayer> editor = editor::LevelEditorLayer::create(level);
     editor->onPlaytest();
     std::vector<Step> path;
     std::size_t next = 0;
     for (int frame = 0; path.size() < frames; ++frame) {
-        for (; next < script.events.size() && script.events[next].frame <= frame; ++next) {
-            if (script.events[next].press)
+        for (; next < script.size() && script[next].frame <= frame; ++next) {
+            if (script[next].press)
                 editor->pushButton(1, true);
             else
                 editor->releaseButton(1, true);
         }
         engine::Director::get()->getActionManager().update(LevelRun::kFrameSeconds);
         editor->update(LevelRun::kFrameSeconds);
-        path.push_back({editor->getPlayer()->motion().position, editor->getDualMode(),
-                        editor->getDualMode() ? editor->getPlayer2()->motion().position : engine::Vec2{},
-                        editor->getPlayer()->motion().turn.angle(),
-                        editor->getDualMode() ? editor->getPlayer2()->motion().turn.angle() : 0});
-        if (editor->getPlayerState() != editor::PlayerState::Playtesting) break;
+        const bool ended = editor->getPlayerState() != editor::PlayerState::Playtesting;
+        path.push_back(stepOf(*editor, ended));
+        if (ended) break;
     }
     editor.reset();
     engine::ReleasePool::get().drain();
     return path;
 }
 
-// Compares the runs up to `until` frames; returns the first frame that differs, or -1.
-int firstDifference(const std::vector<Step>& play, const std::vector<Step>& edit, std::size_t until) {
-    const std::size_t n = std::min({play.size(), edit.size(), until});
+// The first frame at which the two paths differ, or -1.
+int firstDifference(const std::vector<Step>& play, const std::vector<Step>& edit) {
+    const std::size_t n = std::min(play.size(), edit.size());
     for (std::size_t i = 0; i < n; ++i)
         if (!(play[i] == edit[i])) return static_cast<int>(i);
     return -1;
 }
 
-// The frames from which a level's two runs still part, and why.
-struct KnownDrift {
-    int level;
-    std::size_t fromFrame;
-    const char* why;
-};
-constexpr KnownDrift kKnownDrifts[] = {
-    {12, 885,
-     "dual mode: play keeps the players within the ground strips as they slide in and as they are "
-     "drawn, the editor's run within the portal's band at once"},
+// How two paths part where the client's policies differ.
+enum class Parting {
+    // In dual mode play holds the players within the ground strips as they
+    // slide in and as they are drawn, the editor's run within the portal's
+    // band at once: player 1 stands a little higher in play while a strip
+    // moves (its angle by a rounding at most); all else stays the same.
+    Player1HeldByTheStrip,
+    // The editor's run ends in a death at that frame, where play runs on.
+    EditorRunEnds,
 };
 
-std::size_t comparedFrames(int level) {
-    for (const KnownDrift& drift : kKnownDrifts)
-        if (drift.level == level) return drift.fromFrame;
-    return static_cast<std::size_t>(kFrameLimit);
+// The runs whose two paths part, from exactly which frame, how and why.
+struct ListedDifference {
+    const char* run;  // "level N" for an official level, else a fixture level's name
+    int fromFrame;
+    Parting parting;
+    const char* why;
+};
+constexpr ListedDifference kListedDifferences[] = {
+    {"level 12", 885, Parting::Player1HeldByTheStrip, "policy: dual mode's limits (dualLimits)"},
+    {"dual on: player 2 runs upside down", 34, Parting::Player1HeldByTheStrip,
+     "policy: dual mode's limits (dualLimits)"},
+    {"dual off", 34, Parting::Player1HeldByTheStrip, "policy: dual mode's limits (dualLimits)"},
+    {"spawn a toggle that clears the spike", 92, Parting::EditorRunEnds,
+     "policy: of the triggers player 1 passes, only the move triggers act in the editor's run "
+     "(checkSpawnObjects), so the spawn never clears the spike"},
+    {"a delayed spawn reaches the layer when its delay has run", 92, Parting::EditorRunEnds,
+     "policy: as above (checkSpawnObjects)"},
+};
+
+bool official(const ListedDifference& d) {
+    return std::string(d.run).starts_with("level ");
+}
+
+// Two paths of one run are the same, frame for frame and as long; where the
+// run is listed, they are the same up to its frame, differ at that frame, and
+// after it differ only as its parting allows. Answers whether it is listed.
+bool expectOnePath(const std::string& run, const std::vector<Step>& play, const std::vector<Step>& edit) {
+    const ListedDifference* listed = nullptr;
+    for (const ListedDifference& d : kListedDifferences)
+        if (run == d.run) listed = &d;
+    const int at = firstDifference(play, edit);
+    const int from = listed ? listed->fromFrame : -1;
+    EXPECT_EQ(at, from) << (at >= 0 ? "from frame " + std::to_string(at) + ": play " + describe(play[at]) +
+                                          ", editor " + describe(edit[at])
+                                    : std::string("the paths do not part"));
+    if (!listed || listed->parting != Parting::EditorRunEnds) {
+        EXPECT_EQ(edit.size(), play.size()) << "the editor's run ended early";
+    }
+    if (!listed || at != from) return listed != nullptr;
+    const auto frame = static_cast<std::size_t>(from);
+    switch (listed->parting) {
+        case Parting::Player1HeldByTheStrip:
+            for (std::size_t i = frame; i < std::min(play.size(), edit.size()); ++i) {
+                SCOPED_TRACE("frame " + std::to_string(i));
+                Step same = play[i];
+                same.p1.y = edit[i].p1.y;
+                same.angle1 = edit[i].angle1;
+                EXPECT_EQ(same, edit[i]) << "play " << describe(play[i]) << ", editor " << describe(edit[i]);
+                EXPECT_LT(std::abs(play[i].p1.y - edit[i].p1.y), 4);
+                EXPECT_LT(std::abs(play[i].angle1 - edit[i].angle1), 1e-3f);
+                if (testing::Test::HasFailure()) break;
+            }
+            break;
+        case Parting::EditorRunEnds: {
+            EXPECT_EQ(edit.size(), frame + 1);
+            EXPECT_GT(play.size(), frame + 1) << "play runs on";
+            Step dead = play[frame];
+            dead.dead = true;
+            EXPECT_EQ(dead, edit[frame]) << "only the death differs";
+            break;
+        }
+    }
+    return true;
+}
+
+// A fixture or small level of a test's own, made as the player makes one.
+engine::Ref<state::ZVGameLevel> ownLevel(const std::string& text) {
+    engine::Ref<state::ZVGameLevel> level = state::ZVGameLevel::create();
+    level->setLevelType(state::ZVLevelType::Own);
+    level->setLevelString(platform::compressString(text, false, 0));
+    return level;
+}
+
+// The frames in which the gravities of the two players in dual mode come
+// apart with no press before them: in a level without gravity portals, pads
+// or rings, only the balls' bump turns one player alone.
+int bumps(const std::vector<Step>& path, const Presses& presses) {
+    int n = 0;
+    for (std::size_t i = 1; i < path.size(); ++i) {
+        const Step &before = path[i - 1], &after = path[i];
+        const bool pressed = std::any_of(presses.begin(), presses.end(), [&](const InputEvent& e) {
+            return e.press && e.frame == static_cast<int>(i);
+        });
+        if (before.dual && after.dual && before.flipped1 == before.flipped2 &&
+            after.flipped1 != after.flipped2 && !pressed)
+            ++n;
+    }
+    return n;
 }
 
 class PlayAndEditorRun : public ::testing::Test {
@@ -131,48 +250,79 @@ class PlayAndEditorRun : public ::testing::Test {
 };
 
 TEST_F(PlayAndEditorRun, TheOfficialLevelsFollowOnePathWithTheirScripts) {
-    int compared = 0;
+    int compared = 0, listed = 0;
     for (int id = 1; id <= 20; ++id) {
         if (zv::content::kOfficialLevelLengths[static_cast<std::size_t>(id - 1)] == 0) continue;
-        SCOPED_TRACE("level " + std::to_string(id));
+        const std::string name = "level " + std::to_string(id);
+        SCOPED_TRACE(name);
         std::optional<InputScript> script = scriptOf(id);
         ASSERT_TRUE(script);
         engine::Ref<state::ZVGameLevel> level = state::LevelTools::getLevel(id, false);
-        std::vector<Step> play = playPath(level.get(), *script);
-        std::vector<Step> edit = editorPath(level.get(), *script, play.size());
-        const std::size_t until = comparedFrames(id);
-        EXPECT_GE(edit.size(), std::min(play.size(), until)) << "the editor's run ended early";
-        const int at = firstDifference(play, edit, until);
-        EXPECT_EQ(at, -1) << "from frame " << at << ": play " << describe(play[at]) << ", editor "
-                          << describe(edit[at]);
+        std::vector<Step> play = playPath(level.get(), script->events);
+        std::vector<Step> edit = editorPath(level.get(), script->events, play.size());
+        listed += expectOnePath(name, play, edit);
         ++compared;
     }
     EXPECT_EQ(compared, 20);
+    EXPECT_EQ(listed, std::count_if(std::begin(kListedDifferences), std::end(kListedDifferences), official));
 }
 
+// The gameplay fixture levels, each with the presses it makes as player 1
+// reaches an x, given in the editor's run at the frames play gave them.
+TEST_F(PlayAndEditorRun, TheFixtureLevelsFollowOnePath) {
+    int compared = 0, listed = 0;
+    for (const playtest::FixtureLevel& f : playtest::fixturelevels::all()) {
+        SCOPED_TRACE(f.name);
+        engine::Ref<state::ZVGameLevel> level = ownLevel(f.text);
+        Presses script;
+        std::vector<Step> play = playPath(level.get(), script, &f.presses, f.until);
+        ASSERT_FALSE(play.empty());
+        EXPECT_EQ(script.size(), 2 * f.presses.size()) << "each press made and let go in play";
+        std::vector<Step> edit = editorPath(level.get(), script, play.size());
+        listed += expectOnePath(f.name, play, edit);
+        ++compared;
+    }
+    EXPECT_GT(compared, 40);
+    EXPECT_EQ(listed, std::count_if(std::begin(kListedDifferences), std::end(kListedDifferences),
+                                    [](const ListedDifference& d) { return !official(d); }));
+}
+
+// Small levels of the test's own, each long enough for all its presses; a
+// block far away and high up keeps the end out of the way where the presses
+// come late. Rows may be added anywhere.
 TEST_F(PlayAndEditorRun, SmallLevelsFollowOnePath) {
     struct Case {
         const char* name;
-        const char* level;
+        std::string level;
         std::vector<InputEvent> presses;
+        int bumps = 0;  // frames in which the dual balls' bump turns one of them
     };
+    const std::string farBlock = "1,1,2,2400,3,900;";
     const Case cases[] = {
         // A gravity pad on the floor turns the cube over and lifts it to the block's underside.
         {"floor gravity pad", "kA2,0;1,67,2,300,3,2;1,1,2,900,3,300;", {}},
         // A jump pad, then a ring taken with the button held.
         {"pad and ring", "kA2,0;1,35,2,300,3,2;1,36,2,600,3,75;", {{30, true}, {60, false}}},
         // Into a ship portal, flying up and down in its corridor.
-        {"ship corridor", "kA2,0;1,13,2,300,3,45;", {{50, true}, {80, false}, {100, true}, {160, false}}},
-        // Two balls from the start: a press turns both, then they meet and the one in the air turns over.
-        {"dual balls", "kA2,2,kA8,1;", {{40, true}, {42, false}, {90, true}, {92, false}}},
+        {"ship corridor",
+         "kA2,0;1,13,2,300,3,45;" + farBlock,
+         {{50, true}, {80, false}, {100, true}, {160, false}}},
+        // Two balls from the start: a press turns both, and again once they have landed.
+        {"dual balls", "kA2,2,kA8,1;" + farBlock, {{40, true}, {42, false}, {90, true}, {92, false}}},
         // The same in a two-player level: only player 1 turns, and the balls do not bump.
-        {"two-player balls", "kA2,2,kA8,1,kA10,1;", {{40, true}, {42, false}, {90, true}, {92, false}}},
+        {"two-player balls",
+         "kA2,2,kA8,1,kA10,1;" + farBlock,
+         {{40, true}, {42, false}, {90, true}, {92, false}}},
+        // Two balls from the start, player 1 launched by a pad: a press while it flies turns
+        // only player 2, on the ceiling, and the two fall the same way; as they meet, the one in
+        // the air turns over.
+        {"dual balls bump", "kA2,2,kA8,1;1,35,2,300,3,2;" + farBlock, {{56, true}, {57, false}}, 1},
         // Two waves through a gravity portal: the flip of one does not turn the other.
         {"dual waves", "kA2,4,kA8,1;1,11,2,300,3,75;", {{20, true}, {70, false}}},
         // Two cubes from the start keep to one corridor; player 2, upside down, stands on its ceiling.
         {"dual cubes", "kA8,1;", {{30, true}, {32, false}}},
         // Dual from the start: player 2 takes a ship portal on the ceiling; the corridor stays on the floor.
-        {"dual ship", "kA8,1;1,13,2,300,3,345;", {{55, true}, {100, false}}},
+        {"dual ship", "kA8,1;1,13,2,300,3,345;" + farBlock, {{55, true}, {100, false}}},
         // Two balls through a dual portal and out of it while they run: player 2 joins during a
         // frame, and its turns start from the next one.
         {"dual portals",
@@ -181,17 +331,17 @@ TEST_F(PlayAndEditorRun, SmallLevelsFollowOnePath) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        engine::Ref<state::ZVGameLevel> level = state::ZVGameLevel::create();
-        level->setLevelType(state::ZVLevelType::Own);
-        level->setLevelString(platform::compressString(c.level, false, 0));
-        InputScript script;
-        script.events = c.presses;
+        engine::Ref<state::ZVGameLevel> level = ownLevel(c.level);
+        Presses script = c.presses;
         std::vector<Step> play = playPath(level.get(), script);
         ASSERT_GT(play.size(), 60u);
+        for (const InputEvent& e : c.presses)
+            EXPECT_LT(static_cast<std::size_t>(e.frame), play.size())
+                << "the run ends before frame " << e.frame;
         std::vector<Step> edit = editorPath(level.get(), script, play.size());
-        const int at = firstDifference(play, edit, play.size());
-        EXPECT_EQ(at, -1) << "from frame " << at << ": play " << describe(play[at]) << ", editor "
-                          << describe(edit[at]);
+        EXPECT_FALSE(expectOnePath(c.name, play, edit)) << "a small level is listed";
+        EXPECT_EQ(bumps(play, c.presses), c.bumps) << "play";
+        EXPECT_EQ(bumps(edit, c.presses), c.bumps) << "editor";
     }
 }
 

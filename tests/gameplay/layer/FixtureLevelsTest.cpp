@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <map>
 
 #include "PlayFixture.h"
 #include "engine/core/Application.h"
@@ -24,12 +25,6 @@ namespace {
 
 using gameplay::PlayerMode;
 
-// The button goes down when player 1 reaches x and stays down for frames.
-struct Press {
-    float x;
-    int frames = 1;
-};
-
 // What a run left behind.
 struct Outcome {
     gameplay::PlayerMotion end;  // player 1 when the run stopped
@@ -40,24 +35,16 @@ struct Outcome {
     gameplay::PlayLayer* layer = nullptr;
 };
 
+using Check = std::function<void(const Outcome&)>;
+
 struct Fixture {
     const char* name;
     std::string text;
     std::vector<Press> presses;
     float until;  // run until player 1 passes this x (or dies, or finishes)
     bool dies;
-    std::function<void(const Outcome&)> check;
+    Check check;
 };
-
-// A row of solid blocks from x0 to x1 (inclusive) at height y, each with
-// the extra keys given.
-std::string blocks(int x0, int x1, float y, const std::string& extra = "") {
-    std::string out;
-    for (int x = x0; x <= x1; x += 30)
-        out += "1,1,2," + std::to_string(x) + ",3," + std::to_string(y) + extra + ";";
-    if (!out.empty()) out.pop_back();
-    return out;
-}
 
 // Layer heights: the level string's y plus the floor's 90.
 constexpr float kFloor = 90;
@@ -126,12 +113,18 @@ class FixtureLevelTest : public PlayTest {
         return run;
     }
 
-    template <std::size_t N>
-    void expectFixtures(const Fixture (&rows)[N]) {
-        for (const Fixture& f : rows) {
-            expectFixture(f);
+    // Plays each of the shared levels, checking what it left behind with the
+    // check of its name; every check must name one of them.
+    void expectFixtures(const std::vector<FixtureLevel>& rows, const std::map<std::string, Check>& checks) {
+        std::size_t checked = 0;
+        for (const FixtureLevel& l : rows) {
+            const auto check = checks.find(l.name);
+            if (check != checks.end()) ++checked;
+            expectFixture({l.name, l.text, l.presses, l.until, l.dies,
+                           check != checks.end() ? check->second : nullptr});
             closeLevel();
         }
+        EXPECT_EQ(checked, checks.size()) << "a check names none of the levels";
     }
     // The level goes, with what its objects left in the release pool.
     void closeLevel() {
@@ -179,135 +172,79 @@ bool modeIs(const Outcome& r, PlayerMode mode) {
 
 // --- Each vehicle through its portal, and what one press does in it.
 TEST_F(FixtureLevelTest, EachVehicleRunsThroughItsPortal) {
-    const Fixture rows[] = {
+    const std::map<std::string, Check> checks = {
         {"cube jump",
-         level({}),
-         {{100}},
-         300,
-         false,
          [](const Outcome& r) {
              EXPECT_TRUE(modeIs(r, PlayerMode::Cube));
              EXPECT_NEAR(r.maxY, kCubeApex, 3);
              EXPECT_FLOAT_EQ(r.end.position.y, kOnFloor);
          }},
         {"ship climbs while held",
-         level({"1,13,2,150,3,15"}),
-         {{200, 40}},
-         500,
-         false,
          [](const Outcome& r) {
              EXPECT_TRUE(modeIs(r, PlayerMode::Ship));
              EXPECT_GT(r.maxY, 200);
              EXPECT_TRUE(r.layer->corridor().shown);
              EXPECT_TRUE(r.layer->glitter()->isActive()) << "flying glitters";
          }},
-        // A block far away keeps the end (which comes 300 before it) out of the run.
         {"ball flips to the corridor's top",
-         level({"1,47,2,150,3,15", "1,1,2,900,3,900"}),
-         {{250}},
-         600,
-         false,
          [](const Outcome& r) {
              EXPECT_TRUE(modeIs(r, PlayerMode::Ball));
              EXPECT_TRUE(r.end.gravityFlipped);
              EXPECT_FLOAT_EQ(r.end.position.y, r.layer->corridor().top - 15);
          }},
         {"UFO hops on each press",
-         level({"1,111,2,150,3,15"}),
-         {{200}, {240}, {280}},
-         400,
-         false,
          [](const Outcome& r) {
              EXPECT_TRUE(modeIs(r, PlayerMode::Ufo));
              EXPECT_GT(r.maxY, 170);
          }},
         {"wave rises at 45 degrees while held",
-         level({"1,660,2,150,3,15"}),
-         {{200, 20}},
-         330,
-         false,
          [](const Outcome& r) {
              EXPECT_TRUE(modeIs(r, PlayerMode::Wave));
              // 20 frames of 5.193 units up as well as along.
              EXPECT_NEAR(r.maxY - kOnFloor, 20 * 5.19300f, 6);
          }},
         {"robot jumps higher while held",
-         level({"1,745,2,150,3,15"}),
-         {{200, 30}},
-         450,
-         false,
          [](const Outcome& r) {
              EXPECT_TRUE(modeIs(r, PlayerMode::Robot));
              EXPECT_GT(r.maxY, kCubeApex + 10);
          }},
         {"robot tap is a low jump",
-         level({"1,745,2,150,3,15"}),
-         {{200}},
-         400,
-         false,
          [](const Outcome& r) {
              EXPECT_GT(r.maxY, kOnFloor + 5);
              EXPECT_LT(r.maxY, kCubeApex - 10);
          }},
         {"a cube portal ends the ship",
-         level({"1,13,2,150,3,15", "1,12,2,400,3,15"}),
-         {},
-         700,
-         false,
          [](const Outcome& r) {
              EXPECT_TRUE(modeIs(r, PlayerMode::Cube));
              EXPECT_FALSE(r.layer->corridor().shown);
              EXPECT_FALSE(r.layer->glitter()->isActive()) << "leaving the air stops the glitter";
          }},
     };
-    expectFixtures(rows);
+    expectFixtures(fixturelevels::vehicleLevels(), checks);
 }
 
 // --- Size, gravity and speed portals.
 TEST_F(FixtureLevelTest, SizeGravityAndSpeedPortals) {
     const std::string roof = blocks(120, 900, 165);  // bottom at 240
-    const Fixture rows[] = {
+    const std::map<std::string, Check> checks = {
         {"mini jump is lower",
-         level({"1,101,2,150,3,15"}),
-         {{250}},
-         400,
-         false,
          [](const Outcome& r) {
              EXPECT_TRUE(r.end.isMini());
              EXPECT_LT(r.maxY, kCubeApex - 10);
          }},
-        {"normal size again",
-         level({"1,101,2,150,3,15", "1,99,2,300,3,15"}),
-         {},
-         400,
-         false,
-         [](const Outcome& r) { EXPECT_FALSE(r.end.isMini()); }},
+        {"normal size again", [](const Outcome& r) { EXPECT_FALSE(r.end.isMini()); }},
         {"flip portal stands the cube under the roof",
-         level({roof, "1,11,2,150,3,15"}),
-         {},
-         500,
-         false,
          [](const Outcome& r) {
              EXPECT_TRUE(r.end.gravityFlipped);
              EXPECT_FLOAT_EQ(r.end.position.y, 240 - 15);
          }},
         {"normal gravity portal brings it down",
-         level({roof, "1,11,2,150,3,15", "1,10,2,500,3,150"}),
-         {},
-         800,
-         false,
          [](const Outcome& r) {
              EXPECT_FALSE(r.end.gravityFlipped);
              EXPECT_FLOAT_EQ(r.end.position.y, kOnFloor);
          }},
-        {"a flipped cube that reaches the floor dies",
-         level({"1,11,2,150,3,15", "1,10,2,200,3,15"}),
-         {{300}},
-         700,
-         false,
-         nullptr},
     };
-    expectFixtures(rows);
+    expectFixtures(fixturelevels::sizeAndGravityLevels(), checks);
 
     struct Speed {
         int portal;
@@ -329,129 +266,57 @@ TEST_F(FixtureLevelTest, SizeGravityAndSpeedPortals) {
 // --- Pads and rings.
 TEST_F(FixtureLevelTest, PadsAndRingsLaunchByTheirKind) {
     const std::string roof = blocks(270, 900, 195);  // bottom at 270
-    const Fixture rows[] = {
-        {"yellow pad",
-         level({"1,35,2,300,3,2"}),
-         {},
-         500,
-         false,
-         [](const Outcome& r) { EXPECT_GT(r.maxY, kCubeApex + 40); }},
+    const std::map<std::string, Check> checks = {
+        {"yellow pad", [](const Outcome& r) { EXPECT_GT(r.maxY, kCubeApex + 40); }},
         {"pink pad",
-         level({"1,140,2,300,3,2"}),
-         {},
-         500,
-         false,
          [](const Outcome& r) {
              EXPECT_GT(r.maxY, kOnFloor + 20);
              EXPECT_LT(r.maxY, kCubeApex);
          }},
         {"gravity pad",
-         level({roof, "1,67,2,300,3,2"}),
-         {},
-         600,
-         false,
          [](const Outcome& r) {
              EXPECT_TRUE(r.end.gravityFlipped);
              EXPECT_FLOAT_EQ(r.end.position.y, 270 - 15);
          }},
-        {"yellow ring mid-jump",
-         level({"1,36,2,340,3,60"}),
-         {{300}, {335}},
-         500,
-         false,
-         [](const Outcome& r) { EXPECT_GT(r.maxY, kCubeApex + 30); }},
+        {"yellow ring mid-jump", [](const Outcome& r) { EXPECT_GT(r.maxY, kCubeApex + 30); }},
         {"pink ring mid-jump is lower",
-         level({"1,141,2,340,3,60"}),
-         {{300}, {335}},
-         500,
-         false,
          [](const Outcome& r) {
              EXPECT_GT(r.maxY, kCubeApex);
              EXPECT_LT(r.maxY, kCubeApex + 40);
          }},
-        {"a ring not pressed does nothing",
-         level({"1,36,2,340,3,60"}),
-         {{300}},
-         500,
-         false,
-         [](const Outcome& r) { EXPECT_NEAR(r.maxY, kCubeApex, 3); }},
-        // Flipped first, the full jump goes away from the new floor: down into the old one.
+        {"a ring not pressed does nothing", [](const Outcome& r) { EXPECT_NEAR(r.maxY, kCubeApex, 3); }},
         {"green ring flips, then jumps",
-         level({"1,1022,2,340,3,60"}),
-         {{300}, {335}},
-         600,
-         true,
          [](const Outcome& r) {
              EXPECT_TRUE(r.end.gravityFlipped);
              EXPECT_LT(r.end.position.y, kOnFloor + 1);
          }},
-        // Taken at the floor within the flip's grace, the floor holds the
-        // cube, and the button held down makes no jump back into it.
         {"green ring at the floor, held",
-         level({roof, "1,1022,2,340,3,15"}),
-         {{320, 40}},
-         700,
-         false,
          [](const Outcome& r) {
              EXPECT_TRUE(r.end.gravityFlipped);
              EXPECT_FLOAT_EQ(r.end.position.y, 270 - 15);
          }},
     };
-    expectFixtures(rows);
+    expectFixtures(fixturelevels::padAndRingLevels(), checks);
 }
 
 // --- Mirror and dual portals, slopes, moving platforms and crushing.
 TEST_F(FixtureLevelTest, MirrorDualSlopesPlatformsAndCrushing) {
-    const Fixture rows[] = {
-        {"mirror on",
-         level({"1,45,2,200,3,15"}),
-         {},
-         400,
-         false,
-         [](const Outcome& r) { EXPECT_TRUE(r.layer->getIsFlipped()); }},
-        {"mirror off again",
-         level({"1,45,2,200,3,15", "1,46,2,350,3,15"}),
-         {},
-         500,
-         false,
-         [](const Outcome& r) { EXPECT_FALSE(r.layer->getIsFlipped()); }},
+    const std::map<std::string, Check> checks = {
+        {"mirror on", [](const Outcome& r) { EXPECT_TRUE(r.layer->getIsFlipped()); }},
+        {"mirror off again", [](const Outcome& r) { EXPECT_FALSE(r.layer->getIsFlipped()); }},
         {"dual on: player 2 runs upside down",
-         level({"1,286,2,200,3,15"}),
-         {},
-         400,
-         false,
          [](const Outcome& r) {
              EXPECT_TRUE(r.layer->getDualMode());
              const gameplay::PlayerMotion& p2 = r.layer->getOtherPlayer(r.layer->getPlayer())->motion();
              EXPECT_TRUE(p2.gravityFlipped);
              EXPECT_FALSE(r.end.gravityFlipped);
          }},
-        {"dual off",
-         level({"1,286,2,200,3,15", "1,287,2,400,3,15"}),
-         {},
-         600,
-         false,
-         [](const Outcome& r) { EXPECT_FALSE(r.layer->getDualMode()); }},
+        {"dual off", [](const Outcome& r) { EXPECT_FALSE(r.layer->getDualMode()); }},
         {"a slope carries the cube up onto the blocks",
-         level({"1,289,2,300,3,15", blocks(330, 600, 15)}),
-         {},
-         550,
-         false,
          [](const Outcome& r) { EXPECT_FLOAT_EQ(r.end.position.y, kOnFloor + 30); }},
-        // Blocks in group 2 level with the floor, lifted by 30 while the cube runs on them.
         {"a rising platform lifts the cube",
-         level({blocks(300, 600, -15, ",57,2"), "1,901,2,330,3,200,51,2,29,30,10,0.2"}),
-         {},
-         550,
-         false,
          [](const Outcome& r) { EXPECT_FLOAT_EQ(r.end.position.y, kOnFloor + 30); }},
-        // A decoration laid over the blocks (a skin) rides up with its group.
         {"a decoration in the group rises with it",
-         level({blocks(300, 600, -15, ",57,2"), "1,867,2,450,3,-15,57,2",
-                "1,901,2,330,3,200,51,2,29,30,10,0.2"}),
-         {},
-         550,
-         false,
          [](const Outcome& r) {
              for (const auto& e : r.layer->allObjects())
                  if (e->object()->getObjectKey() == 867) {
@@ -460,20 +325,8 @@ TEST_F(FixtureLevelTest, MirrorDualSlopesPlatformsAndCrushing) {
                  }
              ADD_FAILURE() << "the decoration was not loaded";
          }},
-        {"the same block at rest lets the cube pass",
-         level({"1,1,2,390,3,45,57,3", "1,1,2,420,3,45,57,3"}),
-         {},
-         600,
-         false,
-         nullptr},
-        {"a block coming down crushes the cube",
-         level({"1,1,2,390,3,45,57,3", "1,1,2,420,3,45,57,3", "1,901,2,370,3,200,51,3,29,-30,10,0.1"}),
-         {},
-         600,
-         true,
-         nullptr},
     };
-    expectFixtures(rows);
+    expectFixtures(fixturelevels::mirrorDualSlopeAndPlatformLevels(), checks);
 }
 
 // --- A slope's tall side is a wall one unit thick: a cube or a ship coming
@@ -564,131 +417,50 @@ TEST_F(FixtureLevelTest, RepeatedStandardJumpsLandAtTheSameSpotOnEveryStep) {
 // --- Every trigger, fired by passing it (or touching it).
 TEST_F(FixtureLevelTest, TriggersTakeEffectWhenPassed) {
     const std::string spikeInGroup4 = "1,8,2,500,3,15,57,4";
-    const Fixture rows[] = {
-        {"a spike kills", level({spikeInGroup4}), {}, 700, true, nullptr},
-        {"toggle off the spike's group",
-         level({spikeInGroup4, "1,1049,2,100,3,200,51,4,56,0"}),
-         {},
-         700,
-         false,
-         nullptr},
-        {"spawn a toggle that clears the spike",
-         level({spikeInGroup4, "1,1268,2,100,3,200,51,5", "1,1049,2,50,3,300,51,4,56,0,62,1,57,5"}),
-         {},
-         700,
-         false,
-         nullptr},
-        {"a delayed spawn reaches the layer when its delay has run",
-         level({spikeInGroup4, "1,1268,2,100,3,200,51,5,63,0.3", "1,1049,2,50,3,300,51,4,56,0,62,1,57,5"}),
-         {},
-         700,
-         false,
-         nullptr},
-        {"but not before: a spawn still waiting leaves the spike",
-         level({spikeInGroup4, "1,1268,2,100,3,200,51,5,63,5", "1,1049,2,50,3,300,51,4,56,0,62,1,57,5"}),
-         {},
-         700,
-         true,
-         nullptr},
-        {"a touch trigger fires only when touched",
-         level({spikeInGroup4, "1,1049,2,300,3,15,51,4,56,0,11,1"}),
-         {},
-         700,
-         false,
-         nullptr},
-        {"an untouched touch trigger does not fire",
-         level({spikeInGroup4, "1,1049,2,300,3,300,51,4,56,0,11,1"}),
-         {},
-         700,
-         true,
-         nullptr},
-        {"move the spike out of the way",
-         level({spikeInGroup4, "1,901,2,100,3,200,51,4,29,90,10,0"}),
-         {},
-         700,
-         false,
-         nullptr},
+    const std::map<std::string, Check> checks = {
         {"colour trigger turns the background red",
-         level({"1,899,2,100,3,200,7,255,8,0,9,0,10,0,23,1000"}),
-         {},
-         300,
-         false,
          [](const Outcome& r) {
              EXPECT_EQ(r.layer->getColorManager().activeColorForIndex(1000), (engine::Color3B{255, 0, 0}));
          }},
         {"alpha trigger fades a group",
-         level({"1,1,2,600,3,15,57,6", "1,1007,2,100,3,200,51,6,10,0,35,0.25"}),
-         {},
-         300,
-         false,
          [](const Outcome& r) { EXPECT_FLOAT_EQ(r.layer->getColorManager().opacityModForGroup(6), 0.25f); }},
         {"ghost triggers turn the afterimages on and off",
-         level({"1,32,2,100,3,200", "1,33,2,300,3,200"}),
-         {},
-         200,
-         false,
          [](const Outcome& r) {
              EXPECT_EQ(r.layer->getPlayer()->getGhostType(), 1);
              EXPECT_EQ(r.layer->pictures().of(1)->getGhostKind(), 1);
          }},
-        {"and off again",
-         level({"1,32,2,100,3,200", "1,33,2,300,3,200"}),
-         {},
-         400,
-         false,
-         [](const Outcome& r) { EXPECT_EQ(r.layer->pictures().of(1)->getGhostKind(), 0); }},
+        {"and off again", [](const Outcome& r) { EXPECT_EQ(r.layer->pictures().of(1)->getGhostKind(), 0); }},
         {"pulse trigger holds a colour on a channel",
-         level({"1,1006,2,100,3,200,7,0,8,255,9,0,45,0,46,5,47,0,51,1000,52,0"}),
-         {},
-         300,
-         false,
          [](const Outcome& r) {
              EXPECT_EQ(r.layer->getColorManager().activeColorForIndex(1000), (engine::Color3B{0, 255, 0}));
          }},
     };
-    expectFixtures(rows);
+    expectFixtures(fixturelevels::triggerLevels(), checks);
 }
 
 // --- A start position sets the vehicle, size, speed and gravity it names,
 // and a restart comes back to it.
 TEST_F(FixtureLevelTest, StartPositionsStartInTheirOwnSettings) {
     const std::string roof = blocks(600, 1500, 165);  // bottom at 240
-    const Fixture rows[] = {
+    const std::map<std::string, Check> checks = {
         {"ship",
-         level({"1,31,2,600,3,75,kA2,1"}),
-         {},
-         700,
-         false,
          [](const Outcome& r) {
              EXPECT_TRUE(modeIs(r, PlayerMode::Ship));
              EXPECT_TRUE(r.layer->corridor().shown);
          }},
-        {"ball",
-         level({"1,31,2,600,3,15,kA2,2"}),
-         {},
-         700,
-         false,
-         [](const Outcome& r) { EXPECT_TRUE(modeIs(r, PlayerMode::Ball)); }},
+        {"ball", [](const Outcome& r) { EXPECT_TRUE(modeIs(r, PlayerMode::Ball)); }},
         {"mini at the fastest speed",
-         level({"1,31,2,600,3,15,kA3,1,kA4,3"}),
-         {},
-         700,
-         false,
          [](const Outcome& r) {
              EXPECT_TRUE(r.end.isMini());
              EXPECT_FLOAT_EQ(r.end.timeMod, 1.3f);
          }},
         {"flipped under a roof",
-         level({roof, "1,31,2,600,3,135,kA11,1"}),
-         {},
-         800,
-         false,
          [](const Outcome& r) {
              EXPECT_TRUE(r.end.gravityFlipped);
              EXPECT_FLOAT_EQ(r.end.position.y, 240 - 15);
          }},
     };
-    expectFixtures(rows);
+    expectFixtures(fixturelevels::startPositionLevels(), checks);
 
     // A death brings the ship back to its start position with its settings.
     play(level({"1,31,2,600,3,75,kA2,1", "1,8,2,800,3,15"}));
@@ -703,11 +475,8 @@ TEST_F(FixtureLevelTest, StartPositionsStartInTheirOwnSettings) {
 // --- The same presses through vehicles, pads, rings and portals give the
 // same run, frame for frame.
 TEST_F(FixtureLevelTest, TheSamePressesGiveTheSameRunThroughEveryVehicle) {
-    const std::string text =
-        level({"1,35,2,200,3,2", "1,36,2,420,3,70", "1,13,2,600,3,45", "1,47,2,900,3,45", "1,111,2,1200,3,45",
-               "1,660,2,1500,3,45", "1,745,2,1800,3,15", "1,101,2,2000,3,15", "1,203,2,2100,3,15"});
-    const Fixture f{"",   text,  {{400}, {650, 20}, {950}, {1250}, {1300}, {1550, 15}, {1850, 10}},
-                    2400, false, nullptr};
+    const FixtureLevel l = fixturelevels::throughEveryVehicle();
+    const Fixture f{l.name, l.text, l.presses, l.until, l.dies, nullptr};
     auto trace = [&] {
         std::vector<float> positions;
         runFixture(f, &positions);

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "FixtureLevels.h"
 #include "engine/base/MissingResources.h"
 #include "engine/base/Object.h"
 #include "engine/core/Director.h"
@@ -119,12 +120,5 @@ class PlayTest : public ::testing::Test {
     engine::Ref<state::ZVGameLevel> levelRecord;
     engine::Ref<gameplay::PlayLayer> layer;
 };
-
-// A header and objects joined into a level string.
-inline std::string level(std::initializer_list<std::string> objects, const std::string& header = "kA2,0") {
-    std::string text = header + ";";
-    for (const std::string& o : objects) text += o + ";";
-    return text;
-}
 
 }  // namespace playtest
