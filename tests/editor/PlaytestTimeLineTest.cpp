@@ -123,6 +123,8 @@ TEST_F(EditorTest, PlaytestDifferences) {
     } cases[] = {
         {"a spike ends the test", {"1,8,2,300,3,15"}, false, false},
         {"ignoring damage goes on", {"1,8,2,300,3,15"}, true, true},
+        {"a block's side ends the test", {"1,1,2,300,3,15"}, false, false},
+        {"ignoring damage goes on against a block's side", {"1,1,2,300,3,15"}, true, true},
         {"coins are not picked up and do not stop it", {"1,1329,2,300,3,45"}, false, true},
         {"no end of level in the editor", {"1,1,2,15,3,-15"}, false, true},
     };

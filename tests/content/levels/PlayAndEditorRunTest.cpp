@@ -178,6 +178,8 @@ TEST_F(PlayAndEditorRun, SmallLevelsFollowOnePath) {
         {"dual portals",
          "kA2,2;1,286,2,300,3,45;1,287,2,900,3,45;",
          {{20, true}, {22, false}, {70, true}, {72, false}}},
+        // A block in the cube's way: the death ends the editor's run in the sub-step it happens.
+        {"death on a block's side", "kA2,0;1,1,2,360,3,15;", {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -96,8 +96,11 @@ class EditorPlaytest : public gameplay::LevelStepHost {
     bool inDualMode() const override { return modes_.dualMode(); }
     gameplay::CorridorLimits corridorLimits() const override { return {band_.min, band_.max}; }
     gameplay::CorridorLimits dualLimits() const override { return {band_.min, band_.max}; }
-    // A death is reported: it ends the test unless damage is ignored.
+    // Every death, the pass's and the motion's (a solid, a slope, a squeeze),
+    // is reported here: the player took damage and, unless damage is ignored,
+    // is dead, so the frame's other sub-steps are not run.
     void destroyPlayer(gameplay::PlayerObject* player) override;
+    void destroyPlayer(gameplay::PlayerMotion& motion) override { destroyPlayer(playerFor(motion)); }
     void playerWillSwitchMode(gameplay::PlayerObject* player, objects::GameObject* portal) override {
         modes_.playerWillSwitchMode(player, portal);
     }

@@ -107,8 +107,9 @@ struct PlayerMotion {
     bool isLocked = false;
     // Set by the host when the player dies; only a restart clears it.
     bool isDead = false;
-    // Set where a death is met but not carried out (the editor's test run,
-    // a replay); the editor's run clears it each step.
+    // Set where the host only flags a death (`PlayerHost::destroyPlayer`'s
+    // default, a replay's squeeze) and by every death of the editor's run;
+    // the editor's run clears it at each frame's top.
     bool tookDamage = false;
     float lastYVel = 0;
     engine::Point lastGroundPos;
