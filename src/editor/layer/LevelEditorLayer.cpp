@@ -35,6 +35,10 @@ namespace {
 
 using objects::GameObject;
 
+// An entry without an offset (a new one, or one saved with none) gets its
+// exit this far above it, where the builder can see and drag it; the
+// editor's test run takes the exit where it stands. Play keeps such an exit
+// level with its entry.
 constexpr float kDefaultExitOffset = 100;
 constexpr float kExitXOffset = -10;
 constexpr float kLevelEndPadding = 340;

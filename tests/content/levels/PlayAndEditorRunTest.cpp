@@ -180,6 +180,8 @@ TEST_F(PlayAndEditorRun, SmallLevelsFollowOnePath) {
          {{20, true}, {22, false}, {70, true}, {72, false}}},
         // A block in the cube's way: the death ends the editor's run in the sub-step it happens.
         {"death on a block's side", "kA2,0;1,1,2,360,3,15;", {}},
+        // A teleport far up, out of play's view: the player leaves the ground in both.
+        {"teleport off the view", "kA2,0;1,747,2,300,3,15,54,600;", {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -239,6 +241,37 @@ TEST_F(PlayAndEditorRun, AButtonReachesTheSamePlayers) {
         engine::ReleasePool::get().drain();
     }
     gm->setGameVariable(state::GameVariable::SwapTwoPlayerSides, false);
+}
+
+// Small levels whose two runs part where the editor's run keeps a rule of its
+// own: each row names the first frame that differs and the rule.
+TEST_F(PlayAndEditorRun, SmallLevelsPartOnlyWhereTheEditorsPolicySays) {
+    struct Case {
+        const char* name;
+        const char* level;
+        std::vector<InputEvent> presses;
+        int fromFrame;
+    };
+    const Case cases[] = {
+        // A teleport saved without an offset: play's exit stands level with the entry, the
+        // editor puts a new entry's exit 100 above it, and the run takes the exit as placed.
+        {"teleport without an offset", "kA2,0;1,747,2,300,3,15;", {}, 54},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine::Ref<state::ZVGameLevel> level = state::ZVGameLevel::create();
+        level->setLevelType(state::ZVLevelType::Own);
+        level->setLevelString(platform::compressString(c.level, false, 0));
+        InputScript script;
+        script.events = c.presses;
+        std::vector<Step> play = playPath(level.get(), script);
+        std::vector<Step> edit = editorPath(level.get(), script, play.size());
+        ASSERT_GT(std::min(play.size(), edit.size()), static_cast<std::size_t>(c.fromFrame));
+        const int at = firstDifference(play, edit, play.size());
+        EXPECT_EQ(at, c.fromFrame) << (at < 0
+                                           ? std::string("no difference")
+                                           : "play " + describe(play[at]) + ", editor " + describe(edit[at]));
+    }
 }
 
 }  // namespace
