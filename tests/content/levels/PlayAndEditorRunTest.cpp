@@ -256,6 +256,12 @@ TEST_F(PlayAndEditorRun, SmallLevelsPartOnlyWhereTheEditorsPolicySays) {
         // A teleport saved without an offset: play's exit stands level with the entry, the
         // editor puts a new entry's exit 100 above it, and the run takes the exit as placed.
         {"teleport without an offset", "kA2,0;1,747,2,300,3,15;", {}, 54},
+        // Two start positions in one section: play starts from the rightmost, the editor from
+        // the last in the section's order.
+        {"two start positions in a section", "kA2,0;1,31,2,350,3,15;1,31,2,310,3,15;", {}, 0},
+        // A ship start position at x 0: the editor starts from it, play only from one right of 0;
+        // the press lifts the ship and makes the cube jump.
+        {"ship start position at 0", "kA2,0;1,31,2,0,3,15,kA2,1;", {{10, true}, {40, false}}, 10},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
