@@ -321,6 +321,32 @@ TEST_F(EditorTest, MovedGroupsReturnWhenTheTestStops) {
 }
 
 }  // namespace
+TEST_F(EditorTest, AStartPositionRunsTheMovesLeftOfItAndPutsAwayWhatTheyCarryOutOfView) {
+    // A move trigger at x 45 carries group 2 far to the right within a tenth of a second; the test
+    // starts at x 150.
+    LevelEditorLayer* l =
+        open(level({"1,1,2,105,3,75,57,2", "1,901,2,45,3,15,51,2,28,6000,29,0,10,0.1", "1,31,2,150,3,15"}));
+    objects::GameObject* block = nullptr;
+    for (const auto& o : l->getAllObjects())
+        if (o->getObjectKey() == 1) block = o.get();
+    ASSERT_NE(block, nullptr);
+    const engine::Vec2 home = block->getRealPosition();
+    l->updateVisibility(0);
+    ASSERT_TRUE(block->activation().isActive);  // in view, drawn
+
+    l->onPlaytest();
+    EXPECT_FLOAT_EQ(block->getRealPosition().x, home.x + 6000);
+    EXPECT_EQ(block->placement().sectionIdx, static_cast<int>((home.x + 6000) / 100));
+    EXPECT_EQ(block->placement().lastPosition, block->getRealPosition());
+    EXPECT_TRUE(block->activation().shouldHide);
+    l->updateVisibility(0);
+    EXPECT_FALSE(block->activation().isActive);  // taken out of the view's batches
+
+    l->onStopPlaytest();
+    EXPECT_EQ(block->getRealPosition(), home);
+    EXPECT_EQ(block->placement().sectionIdx, static_cast<int>(home.x / 100));
+}
+
 TEST_F(EditorTest, PlayerTwoComesThroughADualPortalHoldingTheButtonOnlyInAOnePlayerLevel) {
     // Player 1 holds its button through a dual portal at x 150: player 2 takes
     // its place with it held, unless the level gives each player a button.

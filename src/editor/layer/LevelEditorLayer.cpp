@@ -192,6 +192,12 @@ void LevelEditorLayer::reorderObjectSection(GameObject* o) {
     sections_.reorder(o);
 }
 
+void LevelEditorLayer::refileMoved(GameObject* o) {
+    // Only an object still filed is refiled.
+    const bool filed = sections_.section(o->placement().sectionIdx) != nullptr;
+    visibility_.objectMovedTo(o, filed && sections_.reorder(o));
+}
+
 float LevelEditorLayer::getLastObjectX() const {
     float x = 0;
     for (const auto& o : registry_.all()) x = std::max(x, o->getPositionX());

@@ -182,6 +182,11 @@ TEST_F(PlayAndEditorRun, SmallLevelsFollowOnePath) {
         {"death on a block's side", "kA2,0;1,1,2,360,3,15;", {}},
         // A teleport far up, out of play's view: the player leaves the ground in both.
         {"teleport off the view", "kA2,0;1,747,2,300,3,15,54,600;", {}},
+        // A start position past a move trigger: the block in the way has been raised by the time
+        // the run starts, and the cube passes below it.
+        {"moves left of a start position",
+         "kA2,0;1,1,2,400,3,15,57,2;1,901,2,45,3,15,51,2,28,0,29,90,10,0.5;1,31,2,150,3,15;",
+         {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -158,6 +158,11 @@ class EditorPlaytest : public gameplay::LevelStepHost {
     bool endRunOnDeath();
     // Starts a move trigger's command on its group; null when it moves nothing.
     gameplay::GroupCommandObject* triggerMoveCommand(objects::EffectGameObject* trigger);
+    // A move trigger carried the object: it goes back when the test stops,
+    // and the editor refiles it at once.
+    void carried(objects::GameObject* o);
+    // A test from a start position: the move triggers left of it brought to
+    // where they are at its time, their groups moved there.
     void preloadMoveActions();
     void resetMovingObjects();
     gameplay::PlayerObject* playerFor(const gameplay::PlayerMotion& motion) const;
