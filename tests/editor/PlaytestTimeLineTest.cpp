@@ -246,6 +246,39 @@ TEST_F(EditorTest, PlaytestPortalsAndStartModesSwitchTheVehicle) {
     gm()->setGameVariable(state::GameVariable::PlaytestIgnoresDamage, false);
 }
 
+// A guide portal's band is drawn where the corridor it opens will be.
+TEST_F(EditorTest, GuideBandsAreTheCorridorsTheirPortalsOpen) {
+    struct Case {
+        int portal;
+        float y;
+        float min, max;
+    } cases[] = {
+        {13, 300, 150, 450},  // a ship's: 300 high, on the 30-unit grid below its middle
+        {47, 300, 180, 420},  // a ball's is 240 high
+        {660, 105, 90, 390},  // low down, the band stands on the floor
+    };
+    for (const Case& c : cases) {
+        LevelEditorLayer* l = open(level({fmt::format("1,{},2,150,3,15", c.portal)}));
+        objects::GameObject* portal = l->getAllObjects().front().get();
+        portal->setPosition({150, c.y});
+        const editor::Band band = editor::getPortalMinMax(portal);
+        EXPECT_FLOAT_EQ(band.min, c.min) << c.portal;
+        EXPECT_FLOAT_EQ(band.max, c.max) << c.portal;
+    }
+    // The run through a ship portal keeps to the band drawn for it.
+    gm()->setGameVariable(state::GameVariable::PlaytestIgnoresDamage, true);
+    LevelEditorLayer* l = open(level({"1,13,2,150,3,15"}));
+    objects::GameObject* portal = l->getAllObjects().front().get();
+    l->onPlaytest();
+    run(l, 40);
+    ASSERT_TRUE(l->getPlayer()->motion().flyMode);
+    const editor::Band drawn = editor::getPortalMinMax(portal);
+    EXPECT_FLOAT_EQ(l->playtest().band().min, drawn.min);
+    EXPECT_FLOAT_EQ(l->playtest().band().max, drawn.max);
+    l->onStopPlaytest();
+    gm()->setGameVariable(state::GameVariable::PlaytestIgnoresDamage, false);
+}
+
 TEST_F(EditorTest, PlaytestCameraAimsAheadOfThePlayer) {
     const engine::Size win{480, 320};
     struct Case {
