@@ -182,6 +182,14 @@ TEST_F(PlayAndEditorRun, SmallLevelsFollowOnePath) {
         {"death on a block's side", "kA2,0;1,1,2,360,3,15;", {}},
         // A teleport far up, out of play's view: the player leaves the ground in both.
         {"teleport off the view", "kA2,0;1,747,2,300,3,15,54,600;", {}},
+        // A touched spawn trigger: its toggle takes the spike away, or its move lifts it, at once.
+        {"touched spawn of a toggle",
+         "kA2,0;1,8,2,500,3,15,57,4;1,1268,2,100,3,15,11,1,51,5;1,1049,2,50,3,300,51,4,56,0,62,1,57,5;",
+         {}},
+        {"touched spawn of a move",
+         "kA2,0;1,8,2,500,3,15,57,4;1,1268,2,100,3,15,11,1,51,5;1,901,2,50,3,300,51,4,28,0,29,150,10,0,62,1,"
+         "57,5;",
+         {}},
         // A start position past a move trigger: the block in the way has been raised by the time
         // the run starts, and the cube passes below it.
         {"moves left of a start position",
@@ -249,7 +257,8 @@ TEST_F(PlayAndEditorRun, AButtonReachesTheSamePlayers) {
 }
 
 // Small levels whose two runs part where the editor's run keeps a rule of its
-// own: each row names the first frame that differs and the rule.
+// own: each row names the rule and the first frame that differs, or from
+// which only play runs.
 TEST_F(PlayAndEditorRun, SmallLevelsPartOnlyWhereTheEditorsPolicySays) {
     struct Case {
         const char* name;
@@ -267,6 +276,18 @@ TEST_F(PlayAndEditorRun, SmallLevelsPartOnlyWhereTheEditorsPolicySays) {
         // A ship start position at x 0: the editor starts from it, play only from one right of 0;
         // the press lifts the ship and makes the cube jump.
         {"ship start position at 0", "kA2,0;1,31,2,0,3,15,kA2,1;", {{10, true}, {40, false}}, 10},
+        // A spawn trigger the player passes: play spawns its toggle and the spike goes; in the
+        // editor only move triggers wait for the player's x, and the cube dies on the spike.
+        {"spawn passed by the player",
+         "kA2,0;1,8,2,500,3,15,57,4;1,1268,2,100,3,200,51,5;1,1049,2,50,3,300,51,4,56,0,62,1,57,5;",
+         {},
+         93},
+        // A touched spawn reaches a spawn trigger: the editor marks it and runs no further.
+        {"spawn of a spawn",
+         "kA2,0;1,8,2,500,3,15,57,4;1,1268,2,100,3,15,11,1,51,5;1,1268,2,60,3,300,51,6,62,1,57,5;"
+         "1,1049,2,50,3,300,51,4,56,0,62,1,57,6;",
+         {},
+         93},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -277,8 +298,10 @@ TEST_F(PlayAndEditorRun, SmallLevelsPartOnlyWhereTheEditorsPolicySays) {
         script.events = c.presses;
         std::vector<Step> play = playPath(level.get(), script);
         std::vector<Step> edit = editorPath(level.get(), script, play.size());
-        ASSERT_GT(std::min(play.size(), edit.size()), static_cast<std::size_t>(c.fromFrame));
-        const int at = firstDifference(play, edit, play.size());
+        ASSERT_GT(play.size(), static_cast<std::size_t>(c.fromFrame));
+        int at = firstDifference(play, edit, play.size());
+        // The editor's run ended (a death) while play went on.
+        if (at < 0 && edit.size() < play.size()) at = static_cast<int>(edit.size());
         EXPECT_EQ(at, c.fromFrame) << (at < 0
                                            ? std::string("no difference")
                                            : "play " + describe(play[at]) + ", editor " + describe(edit[at]));

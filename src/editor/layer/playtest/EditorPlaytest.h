@@ -1,12 +1,15 @@
 #pragma once
-// The level run inside the editor: the play layer's player motion, effect
-// runtime and collision pass through a reduced frame. What differs from
-// play is this host's policy: no checkpoints, coin or key pick-ups, mirror
-// portals, progress or end of level; a death is reported, marks its spot and
-// ends the test (unless damage is ignored); the flying modes keep to the
-// portal's band at once, not to ground strips sliding in; move triggers move
-// the editor's own objects, which go back to their places when the test
-// stops; a start position pre-runs the moves left of it.
+// The level run inside the editor: the play layer's frame, player motion,
+// effect runtime and collision pass. What differs from play is this host's
+// policy (docs/architecture.md lists it whole): no checkpoints, coin or key
+// pick-ups, mirror portals, progress or end of level; a death ends the test
+// in its sub-step and marks its spot (unless damage is ignored); the flying
+// modes keep to the portal's band at once, not to ground strips sliding in;
+// only move triggers wait for the player's x, and a spawn starts its group's
+// moves at once, leaving the rest to the preview; move triggers move the
+// editor's own objects, which go back to their places when the test stops;
+// the start position is the last one at 0 or right of it, and it pre-runs
+// the moves left of it; a teleport takes the exit where the editor put it.
 
 #include <map>
 #include <memory>
