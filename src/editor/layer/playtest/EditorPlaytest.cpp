@@ -398,6 +398,9 @@ void EditorPlaytest::aimTeleports() {
 
 // --- move and spawn triggers
 
+// At once, whatever the spawn's delay: the group's move triggers start; its
+// other triggers are marked activated at the player's x for the preview
+// passes, and a spawn trigger among them spawns nothing further.
 void EditorPlaytest::spawnGroup(int group, float x) {
     if (group < 1) return;
     std::vector<GameObject*> list = layer_.getGroup(group);
@@ -420,7 +423,9 @@ void EditorPlaytest::spawnGroup(int group, float x) {
 }
 
 void EditorPlaytest::checkSpawnObjects() {
-    // Only the move triggers wait here: the preview passes show the rest at the player's x.
+    // Only the move triggers wait here: the preview passes show the colour,
+    // pulse, fade and toggle triggers the player passed at its x, and a spawn
+    // trigger that waits for the player's x never acts in a test.
     gameplay::checkSpawnObjects(
         waitingMoves_, nextMove_, layer_.getPlayer()->motion().position.x,
         [](objects::EffectGameObject* t) { return t; },
