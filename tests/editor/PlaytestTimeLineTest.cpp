@@ -123,6 +123,8 @@ TEST_F(EditorTest, PlaytestDifferences) {
     } cases[] = {
         {"a spike ends the test", {"1,8,2,300,3,15"}, false, false},
         {"ignoring damage goes on", {"1,8,2,300,3,15"}, true, true},
+        {"a block's side ends the test", {"1,1,2,300,3,15"}, false, false},
+        {"ignoring damage goes on against a block's side", {"1,1,2,300,3,15"}, true, true},
         {"coins are not picked up and do not stop it", {"1,1329,2,300,3,45"}, false, true},
         {"no end of level in the editor", {"1,1,2,15,3,-15"}, false, true},
     };
@@ -244,6 +246,39 @@ TEST_F(EditorTest, PlaytestPortalsAndStartModesSwitchTheVehicle) {
     gm()->setGameVariable(state::GameVariable::PlaytestIgnoresDamage, false);
 }
 
+// A guide portal's band is drawn where the corridor it opens will be.
+TEST_F(EditorTest, GuideBandsAreTheCorridorsTheirPortalsOpen) {
+    struct Case {
+        int portal;
+        float y;
+        float min, max;
+    } cases[] = {
+        {13, 300, 150, 450},  // a ship's: 300 high, on the 30-unit grid below its middle
+        {47, 300, 180, 420},  // a ball's is 240 high
+        {660, 105, 90, 390},  // low down, the band stands on the floor
+    };
+    for (const Case& c : cases) {
+        LevelEditorLayer* l = open(level({fmt::format("1,{},2,150,3,15", c.portal)}));
+        objects::GameObject* portal = l->getAllObjects().front().get();
+        portal->setPosition({150, c.y});
+        const editor::Band band = editor::getPortalMinMax(portal);
+        EXPECT_FLOAT_EQ(band.min, c.min) << c.portal;
+        EXPECT_FLOAT_EQ(band.max, c.max) << c.portal;
+    }
+    // The run through a ship portal keeps to the band drawn for it.
+    gm()->setGameVariable(state::GameVariable::PlaytestIgnoresDamage, true);
+    LevelEditorLayer* l = open(level({"1,13,2,150,3,15"}));
+    objects::GameObject* portal = l->getAllObjects().front().get();
+    l->onPlaytest();
+    run(l, 40);
+    ASSERT_TRUE(l->getPlayer()->motion().flyMode);
+    const editor::Band drawn = editor::getPortalMinMax(portal);
+    EXPECT_FLOAT_EQ(l->playtest().band().min, drawn.min);
+    EXPECT_FLOAT_EQ(l->playtest().band().max, drawn.max);
+    l->onStopPlaytest();
+    gm()->setGameVariable(state::GameVariable::PlaytestIgnoresDamage, false);
+}
+
 TEST_F(EditorTest, PlaytestCameraAimsAheadOfThePlayer) {
     const engine::Size win{480, 320};
     struct Case {
@@ -319,6 +354,32 @@ TEST_F(EditorTest, MovedGroupsReturnWhenTheTestStops) {
 }
 
 }  // namespace
+TEST_F(EditorTest, AStartPositionRunsTheMovesLeftOfItAndPutsAwayWhatTheyCarryOutOfView) {
+    // A move trigger at x 45 carries group 2 far to the right within a tenth of a second; the test
+    // starts at x 150.
+    LevelEditorLayer* l =
+        open(level({"1,1,2,105,3,75,57,2", "1,901,2,45,3,15,51,2,28,6000,29,0,10,0.1", "1,31,2,150,3,15"}));
+    objects::GameObject* block = nullptr;
+    for (const auto& o : l->getAllObjects())
+        if (o->getObjectKey() == 1) block = o.get();
+    ASSERT_NE(block, nullptr);
+    const engine::Vec2 home = block->getRealPosition();
+    l->updateVisibility(0);
+    ASSERT_TRUE(block->activation().isActive);  // in view, drawn
+
+    l->onPlaytest();
+    EXPECT_FLOAT_EQ(block->getRealPosition().x, home.x + 6000);
+    EXPECT_EQ(block->placement().sectionIdx, static_cast<int>((home.x + 6000) / 100));
+    EXPECT_EQ(block->placement().lastPosition, block->getRealPosition());
+    EXPECT_TRUE(block->activation().shouldHide);
+    l->updateVisibility(0);
+    EXPECT_FALSE(block->activation().isActive);  // taken out of the view's batches
+
+    l->onStopPlaytest();
+    EXPECT_EQ(block->getRealPosition(), home);
+    EXPECT_EQ(block->placement().sectionIdx, static_cast<int>(home.x / 100));
+}
+
 TEST_F(EditorTest, PlayerTwoComesThroughADualPortalHoldingTheButtonOnlyInAOnePlayerLevel) {
     // Player 1 holds its button through a dual portal at x 150: player 2 takes
     // its place with it held, unless the level gives each player a button.

@@ -35,6 +35,10 @@ namespace {
 
 using objects::GameObject;
 
+// An entry without an offset (a new one, or one saved with none) gets its
+// exit this far above it, where the builder can see and drag it; the
+// editor's test run takes the exit where it stands. Play keeps such an exit
+// level with its entry.
 constexpr float kDefaultExitOffset = 100;
 constexpr float kExitXOffset = -10;
 constexpr float kLevelEndPadding = 340;
@@ -186,6 +190,12 @@ void LevelEditorLayer::removeObjectFromSection(GameObject* o) {
 
 void LevelEditorLayer::reorderObjectSection(GameObject* o) {
     sections_.reorder(o);
+}
+
+void LevelEditorLayer::refileMoved(GameObject* o) {
+    // Only an object still filed is refiled.
+    const bool filed = sections_.section(o->placement().sectionIdx) != nullptr;
+    visibility_.objectMovedTo(o, filed && sections_.reorder(o));
 }
 
 float LevelEditorLayer::getLastObjectX() const {

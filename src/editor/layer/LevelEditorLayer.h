@@ -79,6 +79,10 @@ class LevelEditorLayer : public gameplay::ZVBaseGameLayer,
     float getLastObjectX() const;
     int getSectionCount() const { return sections_.getSectionCount(); }
     const EditorSections& sections() const { return sections_; }
+    // A move trigger, or the test's end, carried the object: it is refiled
+    // when its column changed, and hidden and listed for the visibility pass
+    // when that took it out of the visible window.
+    void refileMoved(objects::GameObject* object);
     ObjectRegistry& registry() { return registry_; }
     void dirtifyTriggers();
 

@@ -280,6 +280,7 @@ class PlayLayer : public ZVBaseGameLayer,
     bool isPlaybackMode() const override { return playbackMode_; }
     void destroyPlayer(PlayerMotion& motion) override;
     bool isCleanReset() const override { return cleanReset_; }
+    bool flipCountsAsJump() const override { return !cleanReset_; }
     bool getIsResetting() const override { return isResetting_; }
     void recordAction(bool press, PlayerMotion& motion) override;
     void flipGravity(PlayerMotion& motion, bool flipped, bool instant) override;

@@ -7,6 +7,7 @@
 #include "engine/core/Director.h"
 #include "engine/nodes/Scene.h"
 #include "engine/render/LabelBMFont.h"
+#include "gameplay/effects/MovePreload.h"
 #include "gameplay/hud/UILayer.h"
 #include "gameplay/layer/PlayLayer.h"
 #include "gameplay/layer/PlaySeams.h"
@@ -458,25 +459,13 @@ void PlayLayer::preloadActions() {
         if (!isGroupDisabledForObject(toggle))
             toggleGroup(toggle->getTargetID(), toggle->settings().enableGroup);
 
+    const int startSpeed = levelSettings_ ? levelSettings_->getStartSpeed() : 0;
     for (objects::EffectGameObject* move : moves) {
         if (move->getGroupDisabled()) continue;
-        const objects::TriggerSettings& s = move->settings();
-        const float fired = timeForXPos2(move->placement().spawnXPos, true);
-        float elapsed = std::min(s.effectDuration, t - fired);
-        GroupCommandObject* command = effects_.createMoveCommand(
-            s.moveCommandPos, s.targetID, s.effectDuration, s.moveCommandEasing, s.moveLockX, s.moveLockY);
-        if (command) {
-            command->step(0);
-            command->step(elapsed);
-            // Following the player along x, the group has come as far as the player did meanwhile.
-            if (s.moveLockX) {
-                const int startSpeed = levelSettings_ ? levelSettings_->getStartSpeed() : 0;
-                engine::Point total = command->getTotalValue();
-                total.x = state::LevelTools::xPosForTime(fired + elapsed, &levelSpeedChanges_, startSpeed) -
-                          move->placement().spawnXPos;
-                command->setTotalValue(total);
-            }
-        }
+        const float x0 = move->placement().spawnXPos;
+        fastForwardMove(effects_, move->settings(), x0, timeForXPos2(x0, true), t, [&](float time) {
+            return state::LevelTools::xPosForTime(time, &levelSpeedChanges_, startSpeed);
+        });
     }
     processLoadedMoveActions();
 

@@ -11,6 +11,7 @@
 #include "engine/render/LabelBMFont.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Sprite.h"
+#include "gameplay/effects/MovePreload.h"
 #include "gameplay/effects/MoveStep.h"
 #include "gameplay/ground/ZVGroundLayer.h"
 #include "gameplay/layer/PlayLayer.h"
@@ -127,26 +128,11 @@ void PlayLayer::refileMoved(LevelObject* entry) {
 }
 
 void PlayLayer::processLoadedMoveActions() {
-    std::vector<LevelObject*> moved;
-    OrderedMap<engine::Point> offsets = effects_.getLoadedMoveOffset();
-    for (int group : offsets.keys()) {
-        engine::Point offset = *offsets.find(group);
-        for (LevelObject* entry : groups_.group(group)) {
-            objects::GameObject* o = entry->object();
-            if (!o->placement().didUpdateLastPosition) {
-                o->placement().didUpdateLastPosition = true;
-                moved.push_back(entry);
-            }
-            o->addToTempOffset(offset.x, offset.y);
-            o->setObjectRectDirty(true);
-            o->setOrientedRectDirty(true);
-            refileMoved(entry);
-        }
-    }
-    for (LevelObject* entry : moved) {
-        entry->object()->placement().didUpdateLastPosition = false;
-        entry->object()->placement().lastPosition = entry->object()->getRealPosition();
-    }
+    std::vector<objects::GameObject*> moved;
+    applyLoadedMoveOffsets(
+        effects_.getLoadedMoveOffset(), [this](int group) -> const auto& { return groups_.group(group); },
+        [](LevelObject* entry) { return entry->object(); },
+        [this](LevelObject* entry) { refileMoved(entry); }, moved);
 }
 
 void PlayLayer::checkSpawnObjects() {

@@ -328,6 +328,23 @@ TEST_F(PlayAndEditorRun, SmallLevelsFollowOnePath) {
         {"dual portals",
          "kA2,2;1,286,2,300,3,45;1,287,2,900,3,45;",
          {{20, true}, {22, false}, {70, true}, {72, false}}},
+        // A block in the cube's way: the death ends the editor's run in the sub-step it happens.
+        {"death on a block's side", "kA2,0;1,1,2,360,3,15;", {}},
+        // A teleport far up, out of play's view: the player leaves the ground in both.
+        {"teleport off the view", "kA2,0;1,747,2,300,3,15,54,600;", {}},
+        // A touched spawn trigger: its toggle takes the spike away, or its move lifts it, at once.
+        {"touched spawn of a toggle",
+         "kA2,0;1,8,2,500,3,15,57,4;1,1268,2,100,3,15,11,1,51,5;1,1049,2,50,3,300,51,4,56,0,62,1,57,5;",
+         {}},
+        {"touched spawn of a move",
+         "kA2,0;1,8,2,500,3,15,57,4;1,1268,2,100,3,15,11,1,51,5;1,901,2,50,3,300,51,4,28,0,29,150,10,0,62,1,"
+         "57,5;",
+         {}},
+        // A start position past a move trigger: the block in the way has been raised by the time
+        // the run starts, and the cube passes below it.
+        {"moves left of a start position",
+         "kA2,0;1,1,2,400,3,15,57,2;1,901,2,45,3,15,51,2,28,0,29,90,10,0.5;1,31,2,150,3,15;",
+         {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -387,6 +404,57 @@ TEST_F(PlayAndEditorRun, AButtonReachesTheSamePlayers) {
         engine::ReleasePool::get().drain();
     }
     gm->setGameVariable(state::GameVariable::SwapTwoPlayerSides, false);
+}
+
+// Small levels whose two runs part where the editor's run keeps a rule of its
+// own: each row names the rule and the first frame that differs (for a death
+// in the editor's run, the frame of the death).
+TEST_F(PlayAndEditorRun, SmallLevelsPartOnlyWhereTheEditorsPolicySays) {
+    struct Case {
+        const char* name;
+        const char* level;
+        std::vector<InputEvent> presses;
+        int fromFrame;
+    };
+    const Case cases[] = {
+        // A teleport saved without an offset: play's exit stands level with the entry, the
+        // editor puts a new entry's exit 100 above it, and the run takes the exit as placed.
+        {"teleport without an offset", "kA2,0;1,747,2,300,3,15;", {}, 54},
+        // Two start positions in one section: play starts from the rightmost, the editor from
+        // the last in the section's order.
+        {"two start positions in a section", "kA2,0;1,31,2,350,3,15;1,31,2,310,3,15;", {}, 0},
+        // A ship start position at x 0: the editor starts from it, play only from one right of 0;
+        // the press lifts the ship and makes the cube jump.
+        {"ship start position at 0", "kA2,0;1,31,2,0,3,15,kA2,1;", {{10, true}, {40, false}}, 10},
+        // A spawn trigger the player passes: play spawns its toggle and the spike goes; in the
+        // editor only move triggers wait for the player's x, and the cube dies on the spike.
+        {"spawn passed by the player",
+         "kA2,0;1,8,2,500,3,15,57,4;1,1268,2,100,3,200,51,5;1,1049,2,50,3,300,51,4,56,0,62,1,57,5;",
+         {},
+         92},
+        // A touched spawn reaches a spawn trigger: the editor marks it and runs no further.
+        {"spawn of a spawn",
+         "kA2,0;1,8,2,500,3,15,57,4;1,1268,2,100,3,15,11,1,51,5;1,1268,2,60,3,300,51,6,62,1,57,5;"
+         "1,1049,2,50,3,300,51,4,56,0,62,1,57,6;",
+         {},
+         92},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine::Ref<state::ZVGameLevel> level = state::ZVGameLevel::create();
+        level->setLevelType(state::ZVLevelType::Own);
+        level->setLevelString(platform::compressString(c.level, false, 0));
+        Presses script = c.presses;
+        std::vector<Step> play = playPath(level.get(), script);
+        std::vector<Step> edit = editorPath(level.get(), script, play.size());
+        ASSERT_GT(play.size(), static_cast<std::size_t>(c.fromFrame));
+        int at = firstDifference(play, edit);
+        // The editor's run ended (a death) while play went on.
+        if (at < 0 && edit.size() < play.size()) at = static_cast<int>(edit.size());
+        EXPECT_EQ(at, c.fromFrame) << (at < 0
+                                           ? std::string("no difference")
+                                           : "play " + describe(play[at]) + ", editor " + describe(edit[at]));
+    }
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "editor/layer/view/LevelView.h"
 #include "engine/core/Director.h"
 #include "engine/render/Primitives.h"
+#include "gameplay/layer/corridor/Corridor.h"
 #include "gameplay/layer/music/PlayMusic.h"
 #include "state/manager/GameManager.h"
 #include "state/manager/GameVariable.h"
@@ -52,11 +53,13 @@ std::pair<std::size_t, std::size_t> trailWindow(const std::vector<engine::Vec2>&
 }
 
 Band getPortalMinMax(objects::GameObject* portal) {
-    float h = portal->getType() == objects::GameObjectType::RollPortal ? 260 : 320;
-    Band b;
-    b.min = std::max(kFloorLine, std::floor((portal->getPositionY() - h / 2 + 10) / 30) * 30);
-    b.max = b.min + h - 20;
-    return b;
+    // The corridor the portal opens: the ball's, or the flying modes'.
+    const float h = portal->getType() == objects::GameObjectType::RollPortal ? gameplay::kRollCorridor
+                                                                             : gameplay::kFlyCorridor;
+    gameplay::Corridor corridor;
+    // The window's height places only the ground strips, which the guides do not draw.
+    corridor.place(portal->getPositionY(), h, 0);
+    return {corridor.bottom, corridor.top};
 }
 
 DrawGridLayer* DrawGridLayer::create(engine::Node* objectLayer, LevelEditorLayer* editor) {

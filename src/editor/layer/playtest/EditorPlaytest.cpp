@@ -8,6 +8,7 @@
 #include "editor/layer/view/LevelView.h"
 #include "engine/core/Director.h"
 #include "engine/render/Sprite.h"
+#include "gameplay/effects/MovePreload.h"
 #include "gameplay/effects/MoveStep.h"
 #include "gameplay/layer/collision/CollisionPass.h"
 #include "gameplay/layer/corridor/Corridor.h"
@@ -396,6 +397,9 @@ void EditorPlaytest::aimTeleports() {
 
 // --- move and spawn triggers
 
+// At once, whatever the spawn's delay: the group's move triggers start; its
+// other triggers are marked activated at the player's x for the preview
+// passes, and a spawn trigger among them spawns nothing further.
 void EditorPlaytest::spawnGroup(int group, float x) {
     if (group < 1) return;
     std::vector<GameObject*> list = layer_.getGroup(group);
@@ -418,7 +422,9 @@ void EditorPlaytest::spawnGroup(int group, float x) {
 }
 
 void EditorPlaytest::checkSpawnObjects() {
-    // Only the move triggers wait here: the preview passes show the rest at the player's x.
+    // Only the move triggers wait here: the preview passes show the colour,
+    // pulse, fade and toggle triggers the player passed at its x, and a spawn
+    // trigger that waits for the player's x never acts in a test.
     gameplay::checkSpawnObjects(
         waitingMoves_, nextMove_, layer_.getPlayer()->motion().position.x,
         [](objects::EffectGameObject* t) { return t; },
@@ -431,58 +437,38 @@ gameplay::GroupCommandObject* EditorPlaytest::triggerMoveCommand(objects::Effect
                                               s.moveCommandEasing, s.moveLockX, s.moveLockY);
 }
 
+void EditorPlaytest::carried(GameObject* o) {
+    if (std::find(moved_.begin(), moved_.end(), o) == moved_.end()) moved_.push_back(o);
+    o->setObjectRectDirty(true);
+    o->setOrientedRectDirty(true);
+    layer_.refileMoved(o);
+}
+
 void EditorPlaytest::processMoveActionsStep() {
     std::vector<GameObject*>& touched = touchedScratch_;
     gameplay::stepMoveCommands(
         layer_.effects().getDeltaMoveActionsDict(),
         [this](int group) -> const auto& { return layer_.getGroup(group); }, [](GameObject* o) { return o; },
-        [this](GameObject* o, float) {
-            // The editor keeps its sections and its visible window up to date after every move.
-            if (std::find(moved_.begin(), moved_.end(), o) == moved_.end()) moved_.push_back(o);
-            o->setObjectRectDirty(true);
-            o->setOrientedRectDirty(true);
-            const bool filed = layer_.sections().section(o->placement().sectionIdx) != nullptr;
-            layer_.visibility().objectMovedTo(
-                o, filed && const_cast<EditorSections&>(layer_.sections()).reorder(o));
-        },
-        touched);
+        // The editor keeps its sections and its visible window up to date after every move.
+        [this](GameObject* o, float) { carried(o); }, touched);
     // The editor draws its objects where they stand at once.
     for (GameObject* o : touched) o->quickUpdatePosition();
 }
 
 void EditorPlaytest::preloadMoveActions() {
-    float px = layer_.getPlayer()->motion().position.x;
-    float t = layer_.timeForXPos(px);
-    gameplay::ZVEffectManager& fx = layer_.effects();
+    const float px = player1().motion().position.x;
+    const float t = layer_.timeForXPos(px);
     while (nextMove_ < waitingMoves_.size() && waitingMoves_[nextMove_]->spawnXPosition() < px) {
         objects::EffectGameObject* trigger = waitingMoves_[nextMove_++];
-        float ts = layer_.timeForXPos(trigger->spawnXPosition());
-        const objects::TriggerSettings& s = trigger->settings();
-        gameplay::GroupCommandObject* command = triggerMoveCommand(trigger);
-        if (!command) continue;
-        float run = std::min(t - ts, s.effectDuration);
-        command->step(0);
-        command->step(run);
-        if (s.moveLockX) {
-            // The player covers this much in that time; the group went along.
-            float dx = layer_.getGridLayer()->xPosForTime(ts + run) - trigger->spawnXPosition();
-            command->setTotalValue({dx, command->getTotalValue().y});
-            command->setDeltaValue({dx, command->getDeltaValue().y});
-        }
+        const float x0 = trigger->spawnXPosition();
+        gameplay::fastForwardMove(layer_.effects(), trigger->settings(), x0, layer_.timeForXPos(x0), t,
+                                  [this](float time) { return layer_.getGridLayer()->xPosForTime(time); });
     }
-    gameplay::OrderedMap<engine::Point> loaded = fx.getLoadedMoveOffset();
-    for (int group : loaded.keys()) {
-        engine::Point offset = *loaded.find(group);
-        for (GameObject* o : layer_.getGroup(group)) {
-            o->addToTempOffset(offset.x, offset.y);
-            o->setObjectRectDirty(true);
-            o->setOrientedRectDirty(true);
-            const_cast<EditorSections&>(layer_.sections()).reorder(o);
-            o->quickUpdatePosition();
-            o->placement().lastPosition = o->getRealPosition();
-            if (std::find(moved_.begin(), moved_.end(), o) == moved_.end()) moved_.push_back(o);
-        }
-    }
+    gameplay::applyLoadedMoveOffsets(
+        layer_.effects().getLoadedMoveOffset(),
+        [this](int group) -> const auto& { return layer_.getGroup(group); }, [](GameObject* o) { return o; },
+        [this](GameObject* o) { carried(o); }, touchedScratch_);
+    for (GameObject* o : touchedScratch_) o->quickUpdatePosition();
 }
 
 void EditorPlaytest::resetMovingObjects() {
@@ -491,7 +477,7 @@ void EditorPlaytest::resetMovingObjects() {
         o->placement().tempOffset = {0, 0};
         o->quickUpdatePosition();
         o->setObjectRectDirty(true);
-        layer_.visibility().objectMovedTo(o, const_cast<EditorSections&>(layer_.sections()).reorder(o));
+        layer_.refileMoved(o);
     }
     moved_.clear();
 }

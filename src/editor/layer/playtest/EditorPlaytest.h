@@ -1,12 +1,15 @@
 #pragma once
-// The level run inside the editor: the play layer's player motion, effect
-// runtime and collision pass through a reduced frame. What differs from
-// play is this host's policy: no checkpoints, coin or key pick-ups, mirror
-// portals, progress or end of level; a death is reported, marks its spot and
-// ends the test (unless damage is ignored); the flying modes keep to the
-// portal's band at once, not to ground strips sliding in; move triggers move
-// the editor's own objects, which go back to their places when the test
-// stops; a start position pre-runs the moves left of it.
+// The level run inside the editor: the play layer's frame, player motion,
+// effect runtime and collision pass. What differs from play is this host's
+// policy (docs/architecture.md lists it whole): no checkpoints, coin or key
+// pick-ups, mirror portals, progress or end of level; a death ends the test
+// in its sub-step and marks its spot (unless damage is ignored); the flying
+// modes keep to the portal's band at once, not to ground strips sliding in;
+// only move triggers wait for the player's x, and a spawn starts its group's
+// moves at once, leaving the rest to the preview; move triggers move the
+// editor's own objects, which go back to their places when the test stops;
+// the start position is the last one at 0 or right of it, and it pre-runs
+// the moves left of it; a teleport takes the exit where the editor put it.
 
 #include <map>
 #include <memory>
@@ -98,6 +101,12 @@ class EditorPlaytest : public gameplay::LevelStepHost {
     float getMaxPortalY() const override { return band_.max; }
     // A death kills at once unless damage is ignored; either way it is damage (see `applyCollisions`).
     bool deathKills() const override { return !ignoreDamage_; }
+    // A death outside the collision pass (the pass reports its own): the
+    // player took damage and, unless damage is ignored, is dead.
+    void destroyPlayer(gameplay::PlayerMotion& motion) override {
+        motion.tookDamage = true;
+        if (!ignoreDamage_) motion.isDead = true;
+    }
     void playerWillSwitchMode(gameplay::PlayerObject* player, objects::GameObject* portal) override {
         modes_.playerWillSwitchMode(player, portal);
     }
@@ -155,6 +164,11 @@ class EditorPlaytest : public gameplay::LevelStepHost {
     bool endRunOnDeath();
     // Starts a move trigger's command on its group; null when it moves nothing.
     gameplay::GroupCommandObject* triggerMoveCommand(objects::EffectGameObject* trigger);
+    // A move trigger carried the object: it goes back when the test stops,
+    // and the editor refiles it at once.
+    void carried(objects::GameObject* o);
+    // A test from a start position: the move triggers left of it brought to
+    // where they are at its time, their groups moved there.
     void preloadMoveActions();
     void resetMovingObjects();
     // What the editor takes from one collision pass: its damage. Coins, keys,

@@ -112,10 +112,6 @@ void PlayerMotion::resetCollisionLog() {
 }
 
 bool PlayerMotion::killFromCollision(PlayerHost& host) {
-    if (!host.isPlayLayer()) {
-        tookDamage = true;
-        return true;
-    }
     if (host.isPlaybackMode()) return false;
     host.destroyPlayer(*this);
     return true;
@@ -322,10 +318,11 @@ bool PlayerMotion::testForMoving(float step, CollisionBody* object) {
 
 void PlayerMotion::crush(PlayerHost& host, bool restoreInPlayback) {
     if (restoreInPlayback || !host.isPlaybackMode()) position = previousPosition;
-    if (host.isPlayLayer() && !host.isPlaybackMode())
-        host.destroyPlayer(*this);
-    else
+    // A replay's squeeze is only flagged: the replay goes on.
+    if (host.isPlaybackMode())
         tookDamage = true;
+    else
+        host.destroyPlayer(*this);
 }
 
 void PlayerMotion::postCollision(float step, PlayerHost& host) {

@@ -39,11 +39,17 @@ class PlayerHost {
   public:
     virtual ~PlayerHost() = default;
 
-    // Deaths: a play layer carries them out, other hosts see `tookDamage`.
+    // The play layer: the pictures show its effects and read its reset.
     virtual bool isPlayLayer() const { return false; }
     // Replays never kill on solids, slopes or hazards.
     virtual bool isPlaybackMode() const { return false; }
-    virtual void destroyPlayer(PlayerMotion& player) {}
+    // A solid, a slope or a squeeze killed the player. The host's policy
+    // carries it out: play's death and restart, the editor's run that ends
+    // at once; the default only flags it (`tookDamage`).
+    virtual void destroyPlayer(PlayerMotion& player);
+    // Whether a gravity flip off the ground counts as a jump, so that its
+    // landing places play's automatic checkpoint and ends the streak's jump.
+    virtual bool flipCountsAsJump() const { return false; }
     // A level restart that shows no effects (the flip streak stays off).
     virtual bool isCleanReset() const { return false; }
     // The layer is putting the level back to its start: portal and size

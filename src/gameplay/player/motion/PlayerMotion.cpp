@@ -36,6 +36,10 @@ void PlayerHost::flipGravity(PlayerMotion& player, bool flipped, bool instant) {
     player.flipGravity(flipped, instant, *this);
 }
 
+void PlayerHost::destroyPlayer(PlayerMotion& player) {
+    player.tookDamage = true;
+}
+
 void PlayerMotion::tell(PlayerHost& host, PlayerEvent event) {
     turn.onEvent(*this, event);
     host.playerEvent(*this, event);
@@ -279,7 +283,7 @@ void PlayerMotion::flipGravity(bool flipped, bool instant, PlayerHost& host) {
     resetCollisionLog();
     if (!restoring) yVelocity *= 0.5;
     tell(host, instant || restoring ? PlayerEvent::GravityFlippedQuietly : PlayerEvent::GravityFlipped);
-    if (!rollMode && host.isPlayLayer() && !host.isCleanReset() && !dartMode && !restoring) jumpFlag = true;
+    if (!rollMode && host.flipCountsAsJump() && !dartMode && !restoring) jumpFlag = true;
     lastGroundPos = portalP;
     canJump = false;
 }

@@ -107,10 +107,10 @@ struct PlayerMotion {
     bool isLocked = false;
     // Set by the host when the player dies; only a restart clears it.
     bool isDead = false;
-    // Set where a death is met but not carried out here: by the collision
-    // response under any host but the play layer, by a crush in a replay,
-    // and by the editor's run when the pass reports a death. The editor's
-    // run clears it at the start of each frame; play never reads it.
+    // Set where a death is only flagged: `PlayerHost::destroyPlayer`'s
+    // default, a replay's squeeze, and every death of the editor's run (the
+    // pass's report and one met outside it). The editor's run clears it at
+    // each frame's top; play never reads it.
     bool tookDamage = false;
     float lastYVel = 0;
     engine::Point lastGroundPos;
