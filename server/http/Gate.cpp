@@ -12,6 +12,7 @@
 #include <cerrno>
 #include <cstring>
 #include <iostream>
+#include <optional>
 #include <vector>
 
 #include "http/RequestHead.h"
@@ -44,31 +45,7 @@ constexpr auto kSweepPause = 25ms;
 constexpr auto kAcceptPause = 100ms;
 constexpr std::string_view kContinue = "HTTP/1.1 100 Continue\r\n\r\n";
 constexpr std::string_view kHeadEnd = "\r\n\r\n";
-
-enum class Phase {
-    Idle,       // accepted; no byte of a request yet
-    Head,       // reading the head
-    Body,       // reading the body its Content-Length announced
-    Held,       // body announced, waiting unread for room in the body budget
-    HandedOn,   // the request goes to the HTTP server; its answer comes back
-    Refusing,   // writing the gate's own answer, dropping what the client sends
-    Lingering,  // answer written and our side shut; dropping input until the client closes
-};
-
-bool isReading(Phase phase) {
-    return phase == Phase::Idle || phase == Phase::Head || phase == Phase::Body || phase == Phase::Held;
-}
-
-// What the client's socket is watched for: input while the request or the
-// dropped rest comes in, output while answer bytes wait.
-std::uint32_t clientEventsFor(Phase phase, bool pending) {
-    std::uint32_t events = 0;
-    if (phase == Phase::Idle || phase == Phase::Head || phase == Phase::Body || phase == Phase::Refusing ||
-        phase == Phase::Lingering)
-        events |= EPOLLIN;
-    if (pending) events |= EPOLLOUT;
-    return events;
-}
+constexpr std::size_t kAnswerHeadLimit = std::size_t{64} << 10;
 
 std::uint64_t clientKey(std::uint64_t id) {
     return id * 2;
@@ -78,6 +55,31 @@ std::uint64_t innerKey(std::uint64_t id) {
 }
 
 }  // namespace
+
+enum class Gate::Phase {
+    Idle,       // accepted; no byte of a request yet
+    Head,       // reading the head
+    Body,       // reading the body its Content-Length announced
+    Held,       // body announced, waiting unread for room in the body budget
+    HandedOn,   // the request goes to the HTTP server; its answer comes back
+    Refusing,   // writing the gate's own answer, dropping what the client sends
+    Lingering,  // answer written and our side shut; dropping input until the client closes
+};
+
+bool Gate::isReading(Phase phase) {
+    return phase == Phase::Idle || phase == Phase::Head || phase == Phase::Body || phase == Phase::Held;
+}
+
+// What the client's socket is watched for: input while the request or the
+// dropped rest comes in, output while answer bytes wait.
+std::uint32_t Gate::clientEventsFor(Phase phase, bool pending) {
+    std::uint32_t events = 0;
+    if (phase == Phase::Idle || phase == Phase::Head || phase == Phase::Body || phase == Phase::Refusing ||
+        phase == Phase::Lingering)
+        events |= EPOLLIN;
+    if (pending) events |= EPOLLOUT;
+    return events;
+}
 
 struct Gate::Connection {
     std::uint64_t id = 0;
@@ -105,6 +107,10 @@ struct Gate::Connection {
     std::size_t outSent = 0;
     std::size_t answered = 0;
     bool innerDone = false;
+    // The answer's first bytes until its head is whole, and then its length
+    // when the head tells it.
+    std::string answerHead;
+    std::optional<std::size_t> answerLength;
     // The HTTP server's queue was full; tried again at the next sweep.
     bool retryConnect = false;
     std::uint32_t clientEvents = 0;
@@ -271,10 +277,14 @@ void Gate::onAccept() {
 }
 
 void Gate::admit(int fd, std::string peer) {
+    // An address at its share still sends requests on that many connections,
+    // so one of them always makes way. When all are taken, the oldest one
+    // not handed on does; the newcomer is refused only when every connection
+    // waits for the HTTP server's answer.
     const auto same = perAddress_.find(peer);
     const bool addressFull = same != perAddress_.end() && same->second >= maxPerAddress_;
-    if ((addressFull && !evictOldestReading(&peer)) ||
-        (connections_.size() >= maxConnections_ && !evictOldestReading(nullptr))) {
+    if (addressFull) evictOldest(&peer);
+    if (connections_.size() >= maxConnections_ && !evictOldest(nullptr)) {
         ::close(fd);
         return;
     }
@@ -289,10 +299,10 @@ void Gate::admit(int fd, std::string peer) {
     connections_.emplace(c->id, std::move(c));
 }
 
-bool Gate::evictOldestReading(const std::string* peer) {
+bool Gate::evictOldest(const std::string* peer) {
     const Connection* oldest = nullptr;
     for (const auto& [id, c] : connections_) {
-        if (!isReading(c->phase) || (peer && c->peer != *peer)) continue;
+        if (c->phase == Phase::HandedOn || (peer && (c->peer != *peer || !isReading(c->phase)))) continue;
         if (!oldest || c->accepted < oldest->accepted) oldest = c.get();
     }
     if (!oldest) return false;
@@ -306,11 +316,18 @@ void Gate::drop(std::uint64_t id) {
     Connection& c = *found->second;
     if (c.client >= 0) ::close(c.client);
     if (c.inner >= 0) ::close(c.inner);
-    const auto address = perAddress_.find(c.peer);
-    if (address != perAddress_.end() && --address->second == 0) perAddress_.erase(address);
+    setPhase(c, Phase::Lingering);
     std::unique_ptr<Connection> gone = std::move(found->second);
     connections_.erase(found);
     release(*gone);
+}
+
+void Gate::setPhase(Connection& c, Phase phase) {
+    if (isReading(c.phase) && !isReading(phase)) {
+        const auto address = perAddress_.find(c.peer);
+        if (address != perAddress_.end() && --address->second == 0) perAddress_.erase(address);
+    }
+    c.phase = phase;
 }
 
 void Gate::onClient(Connection& c, std::uint32_t events) {
@@ -423,7 +440,7 @@ void Gate::handOn(Connection& c) {
     request.append(c.in, c.headEnd, c.head.contentLength);
     c.in = std::move(request);
     c.innerSent = 0;
-    c.phase = Phase::HandedOn;
+    setPhase(c, Phase::HandedOn);
     c.since = Clock::now();
     c.clientEvents = clientEventsFor(c.phase, false);
     watch(c.client, clientKey(c.id), c.clientEvents, true);
@@ -476,6 +493,7 @@ void Gate::onInner(Connection& c, std::uint32_t events) {
                 if (c.out.size() == c.outSent) c.lastProgress = Clock::now();
                 c.out.append(buffer, static_cast<std::size_t>(got));
                 c.answered += static_cast<std::size_t>(got);
+                if (answerComplete(c, std::string_view(buffer, static_cast<std::size_t>(got)))) break;
                 continue;
             }
             if (got < 0 && errno == EINTR) continue;
@@ -490,6 +508,30 @@ void Gate::onInner(Connection& c, std::uint32_t events) {
     }
 }
 
+bool Gate::answerComplete(Connection& c, std::string_view arrived) {
+    // The HTTP server waits for another request on a connection it has
+    // answered, also after "Connection: close" when it refused the request
+    // before reading its headers: closing our side ends that wait.
+    if (!c.answerLength && c.answerHead.size() < kAnswerHeadLimit) {
+        c.answerHead.append(arrived.substr(0, kAnswerHeadLimit - c.answerHead.size()));
+        const auto end = c.answerHead.find(kHeadEnd);
+        if (end != std::string::npos) {
+            c.answerLength = answerLength(std::string_view(c.answerHead).substr(0, end + kHeadEnd.size()),
+                                          c.head.method == "HEAD");
+            std::string().swap(c.answerHead);
+            // Never looked at again.
+            if (!c.answerLength) c.answerHead.assign(kAnswerHeadLimit, ' ');
+        }
+    }
+    if (!c.answerLength || c.answered < *c.answerLength) return false;
+    // Anything past the announced end is not ours to pass on.
+    c.out.resize(c.out.size() - (c.answered - *c.answerLength));
+    c.innerDone = true;
+    ::close(c.inner);
+    c.inner = -1;
+    return true;
+}
+
 void Gate::refuse(Connection& c, int status) {
     release(c);
     if (c.inner >= 0) ::close(c.inner);
@@ -499,7 +541,7 @@ void Gate::refuse(Connection& c, int status) {
     c.out = refusalAnswer(c.head.method.empty() ? method : c.head.method, static_cast<Refusal>(status));
     c.outSent = 0;
     std::string().swap(c.in);
-    c.phase = Phase::Refusing;
+    setPhase(c, Phase::Refusing);
     c.since = c.lastProgress = Clock::now();
     flushClient(c);
 }

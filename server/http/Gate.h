@@ -18,6 +18,7 @@
 #include <deque>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 
 namespace zvserver {
@@ -53,24 +54,33 @@ class Gate {
     // From any thread, and from a signal handler.
     void stop();
 
-    // Open connections at most, all together and from one address; past
-    // either, the oldest connection still sending its request makes way.
+    // Open connections at most, and connections still sending their request
+    // from one address; past either, the oldest such connection makes way.
     std::size_t connectionCap() const { return maxConnections_; }
     std::size_t addressCap() const { return maxPerAddress_; }
 
   private:
     using Clock = std::chrono::steady_clock;
+    enum class Phase;
     struct Connection;
 
     void onAccept();
     void admit(int fd, std::string peer);
-    bool evictOldestReading(const std::string* peer);
+    // Closes the oldest connection still sending its request from `peer`, or
+    // without one the oldest not handed on from anywhere; whether there was one.
+    bool evictOldest(const std::string* peer);
+    void setPhase(Connection& c, Phase phase);
+    static bool isReading(Phase phase);
+    static std::uint32_t clientEventsFor(Phase phase, bool pending);
     void onClient(Connection& c, std::uint32_t events);
     void onInner(Connection& c, std::uint32_t events);
     void readRequest(Connection& c);
     void startBody(Connection& c);
     void handOn(Connection& c);
     void connectInner(Connection& c);
+    // Whether the answer is whole with these bytes; it then closes the
+    // connection to the HTTP server.
+    bool answerComplete(Connection& c, std::string_view arrived);
     void refuse(Connection& c, int status);
     void flushClient(Connection& c);
     void finishAnswer(Connection& c);
@@ -93,6 +103,7 @@ class Gate {
     std::string innerPath_;
     std::uint64_t nextID_ = 1;
     std::unordered_map<std::uint64_t, std::unique_ptr<Connection>> connections_;
+    // Connections still sending their request, by address.
     std::unordered_map<std::string, std::size_t> perAddress_;
     std::size_t bodyBytes_ = 0;
     // Connections whose body waits for room in the budget, oldest first.
