@@ -88,8 +88,9 @@ struct Gate::Connection {
     std::string peer;
     Phase phase = Phase::Idle;
     Clock::time_point accepted;
-    // The first byte of the request; the deadline runs from here.
+    // The first byte of the request; the head's deadline runs from here.
     Clock::time_point firstByte;
+    Clock::time_point bodyDeadline;
     // The last byte read or written; the read and write time-outs run from here.
     Clock::time_point lastProgress;
     // When the request was handed on or the refusal began.
@@ -390,7 +391,7 @@ void Gate::readRequest(Connection& c) {
 
 void Gate::startBody(Connection& c) {
     const std::size_t length = c.head.contentLength;
-    if (length > 0 && c.reserved == 0) {
+    if (length > settings_.smallBody && c.reserved == 0) {
         // Wait behind the others, unless nothing else holds the budget.
         const bool fits =
             bodyBytes_ == 0 || (waiting_.empty() && bodyBytes_ + length <= settings_.bodyBudget);
@@ -406,6 +407,9 @@ void Gate::startBody(Connection& c) {
     }
     c.phase = Phase::Body;
     c.lastProgress = Clock::now();
+    const auto transfer = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(
+        static_cast<double>(length) / static_cast<double>(settings_.slowestRate)));
+    c.bodyDeadline = c.lastProgress + settings_.request + transfer;
     if (c.in.size() >= c.headEnd + length) {
         handOn(c);
         return;
@@ -597,9 +601,11 @@ void Gate::sweep() {
                 over = stopping_ || now - c->accepted > settings_.idle;
                 break;
             case Phase::Head:
-            case Phase::Body:
                 over = stopping_ || now - c->lastProgress > settings_.read ||
                        now - c->firstByte > settings_.request;
+                break;
+            case Phase::Body:
+                over = stopping_ || now - c->lastProgress > settings_.read || now > c->bodyDeadline;
                 break;
             case Phase::Held:
                 over = stopping_ || now - c->firstByte > settings_.request;

@@ -26,14 +26,19 @@ namespace zvserver {
 struct GateSettings {
     std::size_t headLimit = std::size_t{16} << 10;
     std::size_t bodyLimit = 0;
-    // The bodies read and not yet handed on, all together; a request whose
-    // body does not fit waits, unread, until others have gone on.
+    // The large bodies read and not yet handed on, all together; a request
+    // whose large body does not fit waits, unread, until others have gone on.
+    // A body up to `smallBody` never waits.
     std::size_t bodyBudget = std::size_t{256} << 20;
+    std::size_t smallBody = std::size_t{64} << 10;
     std::chrono::milliseconds idle{2000};
     std::chrono::milliseconds read{5000};
     std::chrono::milliseconds write{5000};
-    // From a request's first byte to its last.
+    // From a request's first byte to the end of its head, and from there to
+    // the end of its body, plus the time its body takes at `slowestRate`
+    // bytes a second: a large upload on a modest link gets through.
     std::chrono::milliseconds request{10000};
+    std::size_t slowestRate = std::size_t{32} << 10;
 };
 
 class Gate {

@@ -697,6 +697,10 @@ TEST_F(GateTest, AWholeAnswerEndsTheConnectionToTheHttpServer) {
         ASSERT_TRUE(socket.send(request));
         EXPECT_EQ(socket.receive(std::chrono::seconds(10)), expected) << request;
         ++answered;
+        // The backend notices within its next round.
+        const auto limit = Clock::now() + std::chrono::seconds(5);
+        while (backend_->closedByGate() < answered && Clock::now() < limit)
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
         EXPECT_EQ(backend_->closedByGate(), answered) << request;
     }
 }
@@ -722,6 +726,63 @@ TEST_F(GateTest, ConnectionsWaitingForAnswersLeaveRoomForNewOnes) {
     for (auto& s : waiting)
         answered += s->receive(std::chrono::seconds(20)).rfind("HTTP/1.1 200 OK\r\n", 0) == 0 ? 1 : 0;
     EXPECT_EQ(answered, count);
+}
+
+TEST_F(GateTest, SmallBodiesNeverWaitForLargeOnes) {
+    zvserver::GateSettings s = settings();
+    s.bodyBudget = std::size_t{1} << 20;
+    start(s);
+    const std::size_t large = std::size_t{1} << 20;
+    // One large body takes the whole budget and does not come; the next one
+    // waits for room, without a go-ahead.
+    Socket first(port_);
+    ASSERT_TRUE(first.send(postOf("/large", large)));
+    Socket second(port_);
+    std::string expecting = postOf("/large", large);
+    expecting.insert(expecting.size() - 2, "Expect: 100-continue\r\n");
+    ASSERT_TRUE(second.send(expecting));
+    // A small one goes by both.
+    const std::string small(100, 's');
+    const std::string answer = servertest::exchange(port_, postOf("/small", small.size()) + small);
+    EXPECT_EQ(answer.rfind("HTTP/1.1 200 OK\r\n", 0), 0u) << answer.substr(0, 100);
+    EXPECT_EQ(second.receive(std::chrono::seconds(1), "\r\n\r\n"), "");
+    // Once the first one has gone on, the second may send its body.
+    ASSERT_TRUE(first.send(std::string(large, 'b')));
+    EXPECT_EQ(first.receive(std::chrono::seconds(10)).rfind("HTTP/1.1 200 OK\r\n", 0), 0u);
+    EXPECT_EQ(second.receive(std::chrono::seconds(10), "\r\n\r\n"), "HTTP/1.1 100 Continue\r\n\r\n");
+}
+
+TEST_F(GateTest, ALargeBodyHasTimeAtTheSlowestRateButATrickleIsCut) {
+    zvserver::GateSettings s = settings();
+    s.request = std::chrono::milliseconds(1000);
+    s.slowestRate = std::size_t{64} << 10;
+    start(s);
+    // 256 KiB: a second and four more at the slowest rate.
+    const std::size_t length = std::size_t{256} << 10;
+    const std::size_t piece = std::size_t{16} << 10;
+    // At twice the slowest rate, twice the plain request time.
+    Socket upload(port_);
+    ASSERT_TRUE(upload.send(postOf("/upload", length)));
+    for (std::size_t sent = 0; sent < length; sent += piece) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(125));
+        ASSERT_TRUE(upload.send(std::string(piece, 'u'))) << sent;
+    }
+    const std::string answer = upload.receive(std::chrono::seconds(10));
+    EXPECT_EQ(answer.rfind("HTTP/1.1 200 OK\r\n", 0), 0u) << answer.substr(0, 100);
+
+    // A kilobyte every 0.1 s would take 25 s.
+    Socket trickle(port_);
+    ASSERT_TRUE(trickle.send(postOf("/trickle", length)));
+    std::size_t sent = 0;
+    const auto limit = Clock::now() + std::chrono::seconds(15);
+    while (trickle.open() && sent < length && Clock::now() < limit) {
+        trickle.send(std::string(1024, 't'));
+        sent += 1024;
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    EXPECT_FALSE(trickle.open());
+    EXPECT_LT(sent, length);
+    EXPECT_EQ(backend_->requests(), 1);
 }
 
 }  // namespace
