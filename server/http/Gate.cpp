@@ -90,7 +90,9 @@ struct Gate::Connection {
     Clock::time_point accepted;
     // The first byte of the request; the head's deadline runs from here.
     Clock::time_point firstByte;
-    Clock::time_point bodyDeadline;
+    // When the body could begin; from then on it must keep up with the
+    // slowest rate, after the request time's grace.
+    Clock::time_point bodyStart;
     // The last byte read or written; the read and write time-outs run from here.
     Clock::time_point lastProgress;
     // When the request was handed on or the refusal began.
@@ -407,9 +409,7 @@ void Gate::startBody(Connection& c) {
     }
     c.phase = Phase::Body;
     c.lastProgress = Clock::now();
-    const auto transfer = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(
-        static_cast<double>(length) / static_cast<double>(settings_.slowestRate)));
-    c.bodyDeadline = c.lastProgress + settings_.request + transfer;
+    c.bodyStart = c.lastProgress;
     if (c.in.size() >= c.headEnd + length) {
         handOn(c);
         return;
@@ -590,6 +590,13 @@ void Gate::finishAnswer(Connection& c) {
     watch(c.client, clientKey(c.id), c.clientEvents, true);
 }
 
+bool Gate::behind(const Connection& c, Clock::time_point now) const {
+    const std::chrono::duration<double> late = now - c.bodyStart - settings_.request;
+    if (late.count() <= 0) return false;
+    const double due = late.count() * static_cast<double>(settings_.slowestRate);
+    return static_cast<double>(c.in.size() - c.headEnd) < due;
+}
+
 void Gate::sweep() {
     const auto now = Clock::now();
     std::vector<std::uint64_t> expired;
@@ -605,7 +612,7 @@ void Gate::sweep() {
                        now - c->firstByte > settings_.request;
                 break;
             case Phase::Body:
-                over = stopping_ || now - c->lastProgress > settings_.read || now > c->bodyDeadline;
+                over = stopping_ || now - c->lastProgress > settings_.read || behind(*c, now);
                 break;
             case Phase::Held:
                 over = stopping_ || now - c->firstByte > settings_.request;

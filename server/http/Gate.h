@@ -34,9 +34,10 @@ struct GateSettings {
     std::chrono::milliseconds idle{2000};
     std::chrono::milliseconds read{5000};
     std::chrono::milliseconds write{5000};
-    // From a request's first byte to the end of its head, and from there to
-    // the end of its body, plus the time its body takes at `slowestRate`
-    // bytes a second: a large upload on a modest link gets through.
+    // From a request's first byte to the end of its head. The body has as
+    // long again and the time it takes at `slowestRate` bytes a second, and
+    // must keep up with that rate once the grace is over: a large upload on
+    // a modest link gets through, a trickle is cut as soon as ever.
     std::chrono::milliseconds request{10000};
     std::size_t slowestRate = std::size_t{32} << 10;
 };
@@ -89,6 +90,8 @@ class Gate {
     void refuse(Connection& c, int status);
     void flushClient(Connection& c);
     void finishAnswer(Connection& c);
+    // Whether a body is behind the slowest rate.
+    bool behind(const Connection& c, Clock::time_point now) const;
     void sweep();
     void release(Connection& c);
     void watch(int fd, std::uint64_t key, std::uint32_t events, bool added);
