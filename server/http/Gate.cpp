@@ -359,15 +359,14 @@ void Gate::onClient(Connection& c, std::uint32_t events) {
 void Gate::readRequest(Connection& c) {
     std::size_t want = kChunk;
     if (c.phase == Phase::Body) want = std::min(want, c.headEnd + c.head.contentLength - c.in.size());
-    const std::size_t before = c.in.size();
-    c.in.resize(before + want);
-    const ssize_t got = ::recv(c.client, c.in.data() + before, want, 0);
-    c.in.resize(before + static_cast<std::size_t>(std::max<ssize_t>(got, 0)));
+    // Into the scratch buffer first: a request holds only what it sent.
+    const ssize_t got = ::recv(c.client, scratch_.data(), want, 0);
     if (got < 0 && (errno == EAGAIN || errno == EINTR)) return;
     if (got <= 0) {
         drop(c.id);
         return;
     }
+    c.in.append(scratch_.data(), static_cast<std::size_t>(got));
     const auto now = Clock::now();
     c.lastProgress = now;
     if (c.phase == Phase::Idle) {

@@ -20,6 +20,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 namespace zvserver {
 
@@ -116,6 +117,7 @@ class Gate {
     std::size_t bodyBytes_ = 0;
     // Connections whose body waits for room in the budget, oldest first.
     std::deque<std::uint64_t> waiting_;
+    std::vector<char> scratch_ = std::vector<char>(std::size_t{64} << 10);
 };
 
 }  // namespace zvserver

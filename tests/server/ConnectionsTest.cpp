@@ -785,5 +785,33 @@ TEST_F(GateTest, ALargeBodyHasTimeAtTheSlowestRateButATrickleIsCut) {
     EXPECT_EQ(backend_->requests(), 1);
 }
 
+// The resident memory of this process, in bytes.
+std::size_t residentBytes() {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line))
+        if (line.rfind("VmRSS:", 0) == 0) return std::stoul(line.substr(6)) * 1024;
+    return 0;
+}
+
+TEST_F(GateTest, AConnectionHoldsOnlyWhatItSent) {
+    start(settings());
+    constexpr int kConnections = 1000;
+    const std::size_t before = residentBytes();
+    std::vector<std::unique_ptr<Socket>> sockets;
+    for (int i = 0; i < kConnections; ++i) {
+        sockets.push_back(std::make_unique<Socket>(port_));
+        ASSERT_TRUE(sockets.back()->send("G"));
+    }
+    // The gate has read them all once a later request is answered.
+    const std::string answer = servertest::exchange(port_, "GET /a HTTP/1.1\r\nHost: a\r\n\r\n");
+    EXPECT_EQ(answer.rfind("HTTP/1.1 200 OK\r\n", 0), 0u) << answer.substr(0, 100);
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    const std::size_t grown = residentBytes() - before;
+    // A read buffer each would be 64 MiB.
+    EXPECT_LT(grown, std::size_t{16} << 20);
+    std::cout << "[ figures ] " << kConnections << " one-byte requests: " << (grown >> 10) << " KiB more\n";
+}
+
 }  // namespace
 }  // namespace servertest
