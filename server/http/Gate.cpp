@@ -110,6 +110,8 @@ struct Gate::Connection {
     std::size_t outSent = 0;
     std::size_t answered = 0;
     bool innerDone = false;
+    // Not reading the HTTP server's answer until the client takes some.
+    bool innerPaused = false;
     // The answer's first bytes until its head is whole, and then its length
     // when the head tells it.
     std::string answerHead;
@@ -319,6 +321,7 @@ void Gate::drop(std::uint64_t id) {
     Connection& c = *found->second;
     if (c.client >= 0) ::close(c.client);
     if (c.inner >= 0) ::close(c.inner);
+    answerBytes_ -= c.out.size() - c.outSent;
     setPhase(c, Phase::Lingering);
     std::unique_ptr<Connection> gone = std::move(found->second);
     connections_.erase(found);
@@ -413,7 +416,10 @@ void Gate::startBody(Connection& c) {
         handOn(c);
         return;
     }
-    if (c.head.expectsContinue) c.out.append(kContinue);
+    if (c.head.expectsContinue) {
+        c.out.append(kContinue);
+        answerBytes_ += kContinue.size();
+    }
     flushClient(c);
 }
 
@@ -491,10 +497,19 @@ void Gate::onInner(Connection& c, std::uint32_t events) {
     if (events & (EPOLLIN | EPOLLHUP | EPOLLERR)) {
         char buffer[kChunk];
         while (true) {
+            if (answerFull(c)) {
+                // The HTTP server waits to write the rest, at most its write
+                // time-out; the client gets ours if it takes nothing.
+                // Out of the watch: its hang-up would wake the loop on and on.
+                c.innerPaused = true;
+                ::epoll_ctl(epoll_, EPOLL_CTL_DEL, c.inner, nullptr);
+                break;
+            }
             const ssize_t got = ::recv(c.inner, buffer, sizeof buffer, 0);
             if (got > 0) {
                 if (c.out.size() == c.outSent) c.lastProgress = Clock::now();
                 c.out.append(buffer, static_cast<std::size_t>(got));
+                answerBytes_ += static_cast<std::size_t>(got);
                 c.answered += static_cast<std::size_t>(got);
                 if (answerComplete(c, std::string_view(buffer, static_cast<std::size_t>(got)))) break;
                 continue;
@@ -529,10 +544,20 @@ bool Gate::answerComplete(Connection& c, std::string_view arrived) {
     if (!c.answerLength || c.answered < *c.answerLength) return false;
     // Anything past the announced end is not ours to pass on.
     c.out.resize(c.out.size() - (c.answered - *c.answerLength));
+    answerBytes_ -= c.answered - *c.answerLength;
     c.innerDone = true;
     ::close(c.inner);
     c.inner = -1;
     return true;
+}
+
+bool Gate::answerFull(const Connection& c) const {
+    return answerBytes_ >= settings_.answerBudget && c.out.size() - c.outSent >= settings_.answerWindow;
+}
+
+void Gate::resumeInner(Connection& c) {
+    c.innerPaused = false;
+    if (c.inner >= 0) watch(c.inner, innerKey(c.id), EPOLLIN, false);
 }
 
 void Gate::refuse(Connection& c, int status) {
@@ -541,7 +566,10 @@ void Gate::refuse(Connection& c, int status) {
     c.inner = -1;
     c.retryConnect = false;
     const std::string method(methodOf(c.in));
+    answerBytes_ -= c.out.size() - c.outSent;
     c.out = refusalAnswer(c.head.method.empty() ? method : c.head.method, static_cast<Refusal>(status));
+    answerBytes_ += c.out.size();
+    c.innerPaused = false;
     c.outSent = 0;
     std::string().swap(c.in);
     setPhase(c, Phase::Refusing);
@@ -560,8 +588,10 @@ void Gate::flushClient(Connection& c) {
             return;
         }
         c.outSent += static_cast<std::size_t>(sent);
+        answerBytes_ -= static_cast<std::size_t>(sent);
         c.lastProgress = Clock::now();
     }
+    if (c.innerPaused && !answerFull(c)) resumeInner(c);
     const bool pending = c.outSent < c.out.size();
     if (!pending) {
         c.out.clear();
@@ -629,6 +659,9 @@ void Gate::sweep() {
         if (over) expired.push_back(id);
     }
     for (std::uint64_t id : expired) drop(id);
+    // Room in the answer budget again.
+    for (auto& [id, c] : connections_)
+        if (c->innerPaused && !answerFull(*c)) resumeInner(*c);
     for (std::uint64_t id : retries) {
         const auto found = connections_.find(id);
         if (found == connections_.end()) continue;

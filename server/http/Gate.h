@@ -32,6 +32,13 @@ struct GateSettings {
     // A body up to `smallBody` never waits.
     std::size_t bodyBudget = std::size_t{256} << 20;
     std::size_t smallBody = std::size_t{64} << 10;
+    // The answers read from the HTTP server and not yet taken by their
+    // clients, all together. Past it, a connection with `answerWindow` bytes
+    // of its answer unsent reads no more of it until its client takes some,
+    // so a client that reads nothing holds that much, and the HTTP server's
+    // worker until either's write time-out.
+    std::size_t answerBudget = std::size_t{256} << 20;
+    std::size_t answerWindow = std::size_t{256} << 10;
     std::chrono::milliseconds idle{2000};
     std::chrono::milliseconds read{5000};
     std::chrono::milliseconds write{5000};
@@ -89,6 +96,8 @@ class Gate {
     // connection to the HTTP server.
     bool answerComplete(Connection& c, std::string_view arrived);
     void refuse(Connection& c, int status);
+    bool answerFull(const Connection& c) const;
+    void resumeInner(Connection& c);
     void flushClient(Connection& c);
     void finishAnswer(Connection& c);
     // Whether a body is behind the slowest rate.
@@ -115,6 +124,7 @@ class Gate {
     // Connections still sending their request, by address.
     std::unordered_map<std::string, std::size_t> perAddress_;
     std::size_t bodyBytes_ = 0;
+    std::size_t answerBytes_ = 0;
     // Connections whose body waits for room in the budget, oldest first.
     std::deque<std::uint64_t> waiting_;
     std::vector<char> scratch_ = std::vector<char>(std::size_t{64} << 10);

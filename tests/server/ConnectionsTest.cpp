@@ -81,6 +81,20 @@ class Socket {
         }
         return false;
     }
+    // How many bytes arrive until the service closes the connection, within `limit`.
+    std::size_t drain(std::chrono::seconds limit) {
+        timeval wait{0, 200 * 1000};
+        setsockopt(fd_, SOL_SOCKET, SO_RCVTIMEO, &wait, sizeof wait);
+        const auto deadline = Clock::now() + limit;
+        std::vector<char> buffer(std::size_t{64} << 10);
+        std::size_t total = 0;
+        while (Clock::now() < deadline) {
+            const ssize_t got = ::recv(fd_, buffer.data(), buffer.size(), 0);
+            if (got == 0 || (got < 0 && errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR)) break;
+            if (got > 0) total += static_cast<std::size_t>(got);
+        }
+        return total;
+    }
     bool valid() const { return fd_ >= 0; }
     // Nothing more will be sent.
     void finish() { ::shutdown(fd_, SHUT_WR); }
@@ -811,6 +825,41 @@ TEST_F(GateTest, AConnectionHoldsOnlyWhatItSent) {
     // A read buffer each would be 64 MiB.
     EXPECT_LT(grown, std::size_t{16} << 20);
     std::cout << "[ figures ] " << kConnections << " one-byte requests: " << (grown >> 10) << " KiB more\n";
+}
+
+TEST_F(GateTest, AnswersNobodyTakesHoldBoundedMemory) {
+    zvserver::GateSettings s = settings();
+    s.answerBudget = std::size_t{4} << 20;
+    s.write = std::chrono::milliseconds(1000);
+    constexpr std::size_t kAnswer = std::size_t{8} << 20;
+    start(s, kAnswer);
+    constexpr int kSilent = 20;
+    const std::size_t before = residentBytes();
+    std::vector<std::unique_ptr<Socket>> silent;
+    for (int i = 0; i < kSilent; ++i) {
+        silent.push_back(std::make_unique<Socket>(port_));
+        ASSERT_TRUE(silent.back()->send("GET /a HTTP/1.1\r\nHost: a\r\n\r\n"));
+    }
+    const auto limit = Clock::now() + std::chrono::seconds(10);
+    while (backend_->requests() < kSilent && Clock::now() < limit)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    const std::size_t grown = residentBytes() - before;
+    // All of them held would be 160 MiB, less what the system's buffers take
+    // (about 120 MiB were seen); the budget and a window each are 10, twice
+    // that as the buffers grow.
+    EXPECT_LT(grown, std::size_t{64} << 20);
+    std::cout << "[ figures ] " << kSilent << " answers of " << (kAnswer >> 20)
+              << " MiB nobody takes: " << (grown >> 10) << " KiB more\n";
+    // A client that takes its answer gets all of it meanwhile.
+    Socket reader(port_);
+    ASSERT_TRUE(reader.send("GET /b HTTP/1.1\r\nHost: a\r\n\r\n"));
+    EXPECT_EQ(reader.drain(std::chrono::seconds(30)),
+              kAnswer + std::string("HTTP/1.1 200 OK\r\nContent-Length: 8388608\r\n\r\n").size());
+    // The silent ones are closed after the write time-out.
+    int closed = 0;
+    for (auto& c : silent) closed += c->closedWithin(std::chrono::seconds(20)) ? 1 : 0;
+    EXPECT_EQ(closed, kSilent);
 }
 
 }  // namespace
