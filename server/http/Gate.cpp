@@ -12,6 +12,7 @@
 #include <cerrno>
 #include <cstring>
 #include <iostream>
+#include <optional>
 #include <vector>
 
 #include "http/RequestHead.h"
@@ -44,31 +45,7 @@ constexpr auto kSweepPause = 25ms;
 constexpr auto kAcceptPause = 100ms;
 constexpr std::string_view kContinue = "HTTP/1.1 100 Continue\r\n\r\n";
 constexpr std::string_view kHeadEnd = "\r\n\r\n";
-
-enum class Phase {
-    Idle,       // accepted; no byte of a request yet
-    Head,       // reading the head
-    Body,       // reading the body its Content-Length announced
-    Held,       // body announced, waiting unread for room in the body budget
-    HandedOn,   // the request goes to the HTTP server; its answer comes back
-    Refusing,   // writing the gate's own answer, dropping what the client sends
-    Lingering,  // answer written and our side shut; dropping input until the client closes
-};
-
-bool isReading(Phase phase) {
-    return phase == Phase::Idle || phase == Phase::Head || phase == Phase::Body || phase == Phase::Held;
-}
-
-// What the client's socket is watched for: input while the request or the
-// dropped rest comes in, output while answer bytes wait.
-std::uint32_t clientEventsFor(Phase phase, bool pending) {
-    std::uint32_t events = 0;
-    if (phase == Phase::Idle || phase == Phase::Head || phase == Phase::Body || phase == Phase::Refusing ||
-        phase == Phase::Lingering)
-        events |= EPOLLIN;
-    if (pending) events |= EPOLLOUT;
-    return events;
-}
+constexpr std::size_t kAnswerHeadLimit = std::size_t{64} << 10;
 
 std::uint64_t clientKey(std::uint64_t id) {
     return id * 2;
@@ -79,6 +56,31 @@ std::uint64_t innerKey(std::uint64_t id) {
 
 }  // namespace
 
+enum class Gate::Phase {
+    Idle,       // accepted; no byte of a request yet
+    Head,       // reading the head
+    Body,       // reading the body its Content-Length announced
+    Held,       // body announced, waiting unread for room in the body budget
+    HandedOn,   // the request goes to the HTTP server; its answer comes back
+    Refusing,   // writing the gate's own answer, dropping what the client sends
+    Lingering,  // answer written and our side shut; dropping input until the client closes
+};
+
+bool Gate::isReading(Phase phase) {
+    return phase == Phase::Idle || phase == Phase::Head || phase == Phase::Body || phase == Phase::Held;
+}
+
+// What the client's socket is watched for: input while the request or the
+// dropped rest comes in, output while answer bytes wait.
+std::uint32_t Gate::clientEventsFor(Phase phase, bool pending) {
+    std::uint32_t events = 0;
+    if (phase == Phase::Idle || phase == Phase::Head || phase == Phase::Body || phase == Phase::Refusing ||
+        phase == Phase::Lingering)
+        events |= EPOLLIN;
+    if (pending) events |= EPOLLOUT;
+    return events;
+}
+
 struct Gate::Connection {
     std::uint64_t id = 0;
     int client = -1;
@@ -86,8 +88,11 @@ struct Gate::Connection {
     std::string peer;
     Phase phase = Phase::Idle;
     Clock::time_point accepted;
-    // The first byte of the request; the deadline runs from here.
+    // The first byte of the request; the head's deadline runs from here.
     Clock::time_point firstByte;
+    // When the body could begin; from then on it must keep up with the
+    // slowest rate, after the request time's grace.
+    Clock::time_point bodyStart;
     // The last byte read or written; the read and write time-outs run from here.
     Clock::time_point lastProgress;
     // When the request was handed on or the refusal began.
@@ -105,6 +110,12 @@ struct Gate::Connection {
     std::size_t outSent = 0;
     std::size_t answered = 0;
     bool innerDone = false;
+    // Not reading the HTTP server's answer until the client takes some.
+    bool innerPaused = false;
+    // The answer's first bytes until its head is whole, and then its length
+    // when the head tells it.
+    std::string answerHead;
+    std::optional<std::size_t> answerLength;
     // The HTTP server's queue was full; tried again at the next sweep.
     bool retryConnect = false;
     std::uint32_t clientEvents = 0;
@@ -271,10 +282,14 @@ void Gate::onAccept() {
 }
 
 void Gate::admit(int fd, std::string peer) {
+    // An address at its share still sends requests on that many connections,
+    // so one of them always makes way. When all are taken, the oldest one
+    // not handed on does; the newcomer is refused only when every connection
+    // waits for the HTTP server's answer.
     const auto same = perAddress_.find(peer);
     const bool addressFull = same != perAddress_.end() && same->second >= maxPerAddress_;
-    if ((addressFull && !evictOldestReading(&peer)) ||
-        (connections_.size() >= maxConnections_ && !evictOldestReading(nullptr))) {
+    if (addressFull) evictOldest(&peer);
+    if (connections_.size() >= maxConnections_ && !evictOldest(nullptr)) {
         ::close(fd);
         return;
     }
@@ -289,10 +304,10 @@ void Gate::admit(int fd, std::string peer) {
     connections_.emplace(c->id, std::move(c));
 }
 
-bool Gate::evictOldestReading(const std::string* peer) {
+bool Gate::evictOldest(const std::string* peer) {
     const Connection* oldest = nullptr;
     for (const auto& [id, c] : connections_) {
-        if (!isReading(c->phase) || (peer && c->peer != *peer)) continue;
+        if (c->phase == Phase::HandedOn || (peer && (c->peer != *peer || !isReading(c->phase)))) continue;
         if (!oldest || c->accepted < oldest->accepted) oldest = c.get();
     }
     if (!oldest) return false;
@@ -306,11 +321,19 @@ void Gate::drop(std::uint64_t id) {
     Connection& c = *found->second;
     if (c.client >= 0) ::close(c.client);
     if (c.inner >= 0) ::close(c.inner);
-    const auto address = perAddress_.find(c.peer);
-    if (address != perAddress_.end() && --address->second == 0) perAddress_.erase(address);
+    answerBytes_ -= c.out.size() - c.outSent;
+    setPhase(c, Phase::Lingering);
     std::unique_ptr<Connection> gone = std::move(found->second);
     connections_.erase(found);
     release(*gone);
+}
+
+void Gate::setPhase(Connection& c, Phase phase) {
+    if (isReading(c.phase) && !isReading(phase)) {
+        const auto address = perAddress_.find(c.peer);
+        if (address != perAddress_.end() && --address->second == 0) perAddress_.erase(address);
+    }
+    c.phase = phase;
 }
 
 void Gate::onClient(Connection& c, std::uint32_t events) {
@@ -339,15 +362,14 @@ void Gate::onClient(Connection& c, std::uint32_t events) {
 void Gate::readRequest(Connection& c) {
     std::size_t want = kChunk;
     if (c.phase == Phase::Body) want = std::min(want, c.headEnd + c.head.contentLength - c.in.size());
-    const std::size_t before = c.in.size();
-    c.in.resize(before + want);
-    const ssize_t got = ::recv(c.client, c.in.data() + before, want, 0);
-    c.in.resize(before + static_cast<std::size_t>(std::max<ssize_t>(got, 0)));
+    // Into the scratch buffer first: a request holds only what it sent.
+    const ssize_t got = ::recv(c.client, scratch_.data(), want, 0);
     if (got < 0 && (errno == EAGAIN || errno == EINTR)) return;
     if (got <= 0) {
         drop(c.id);
         return;
     }
+    c.in.append(scratch_.data(), static_cast<std::size_t>(got));
     const auto now = Clock::now();
     c.lastProgress = now;
     if (c.phase == Phase::Idle) {
@@ -373,7 +395,7 @@ void Gate::readRequest(Connection& c) {
 
 void Gate::startBody(Connection& c) {
     const std::size_t length = c.head.contentLength;
-    if (length > 0 && c.reserved == 0) {
+    if (length > settings_.smallBody && c.reserved == 0) {
         // Wait behind the others, unless nothing else holds the budget.
         const bool fits =
             bodyBytes_ == 0 || (waiting_.empty() && bodyBytes_ + length <= settings_.bodyBudget);
@@ -389,11 +411,15 @@ void Gate::startBody(Connection& c) {
     }
     c.phase = Phase::Body;
     c.lastProgress = Clock::now();
+    c.bodyStart = c.lastProgress;
     if (c.in.size() >= c.headEnd + length) {
         handOn(c);
         return;
     }
-    if (c.head.expectsContinue) c.out.append(kContinue);
+    if (c.head.expectsContinue) {
+        c.out.append(kContinue);
+        answerBytes_ += kContinue.size();
+    }
     flushClient(c);
 }
 
@@ -423,7 +449,7 @@ void Gate::handOn(Connection& c) {
     request.append(c.in, c.headEnd, c.head.contentLength);
     c.in = std::move(request);
     c.innerSent = 0;
-    c.phase = Phase::HandedOn;
+    setPhase(c, Phase::HandedOn);
     c.since = Clock::now();
     c.clientEvents = clientEventsFor(c.phase, false);
     watch(c.client, clientKey(c.id), c.clientEvents, true);
@@ -471,11 +497,21 @@ void Gate::onInner(Connection& c, std::uint32_t events) {
     if (events & (EPOLLIN | EPOLLHUP | EPOLLERR)) {
         char buffer[kChunk];
         while (true) {
+            if (answerFull(c)) {
+                // The HTTP server waits to write the rest, at most its write
+                // time-out; the client gets ours if it takes nothing.
+                // Out of the watch: its hang-up would wake the loop on and on.
+                c.innerPaused = true;
+                ::epoll_ctl(epoll_, EPOLL_CTL_DEL, c.inner, nullptr);
+                break;
+            }
             const ssize_t got = ::recv(c.inner, buffer, sizeof buffer, 0);
             if (got > 0) {
                 if (c.out.size() == c.outSent) c.lastProgress = Clock::now();
                 c.out.append(buffer, static_cast<std::size_t>(got));
+                answerBytes_ += static_cast<std::size_t>(got);
                 c.answered += static_cast<std::size_t>(got);
+                if (answerComplete(c, std::string_view(buffer, static_cast<std::size_t>(got)))) break;
                 continue;
             }
             if (got < 0 && errno == EINTR) continue;
@@ -490,16 +526,53 @@ void Gate::onInner(Connection& c, std::uint32_t events) {
     }
 }
 
+bool Gate::answerComplete(Connection& c, std::string_view arrived) {
+    // The HTTP server waits for another request on a connection it has
+    // answered, also after "Connection: close" when it refused the request
+    // before reading its headers: closing our side ends that wait.
+    if (!c.answerLength && c.answerHead.size() < kAnswerHeadLimit) {
+        c.answerHead.append(arrived.substr(0, kAnswerHeadLimit - c.answerHead.size()));
+        const auto end = c.answerHead.find(kHeadEnd);
+        if (end != std::string::npos) {
+            c.answerLength = answerLength(std::string_view(c.answerHead).substr(0, end + kHeadEnd.size()),
+                                          c.head.method == "HEAD");
+            std::string().swap(c.answerHead);
+            // Never looked at again.
+            if (!c.answerLength) c.answerHead.assign(kAnswerHeadLimit, ' ');
+        }
+    }
+    if (!c.answerLength || c.answered < *c.answerLength) return false;
+    // Anything past the announced end is not ours to pass on.
+    c.out.resize(c.out.size() - (c.answered - *c.answerLength));
+    answerBytes_ -= c.answered - *c.answerLength;
+    c.innerDone = true;
+    ::close(c.inner);
+    c.inner = -1;
+    return true;
+}
+
+bool Gate::answerFull(const Connection& c) const {
+    return answerBytes_ >= settings_.answerBudget && c.out.size() - c.outSent >= settings_.answerWindow;
+}
+
+void Gate::resumeInner(Connection& c) {
+    c.innerPaused = false;
+    if (c.inner >= 0) watch(c.inner, innerKey(c.id), EPOLLIN, false);
+}
+
 void Gate::refuse(Connection& c, int status) {
     release(c);
     if (c.inner >= 0) ::close(c.inner);
     c.inner = -1;
     c.retryConnect = false;
     const std::string method(methodOf(c.in));
+    answerBytes_ -= c.out.size() - c.outSent;
     c.out = refusalAnswer(c.head.method.empty() ? method : c.head.method, static_cast<Refusal>(status));
+    answerBytes_ += c.out.size();
+    c.innerPaused = false;
     c.outSent = 0;
     std::string().swap(c.in);
-    c.phase = Phase::Refusing;
+    setPhase(c, Phase::Refusing);
     c.since = c.lastProgress = Clock::now();
     flushClient(c);
 }
@@ -515,8 +588,10 @@ void Gate::flushClient(Connection& c) {
             return;
         }
         c.outSent += static_cast<std::size_t>(sent);
+        answerBytes_ -= static_cast<std::size_t>(sent);
         c.lastProgress = Clock::now();
     }
+    if (c.innerPaused && !answerFull(c)) resumeInner(c);
     const bool pending = c.outSent < c.out.size();
     if (!pending) {
         c.out.clear();
@@ -544,6 +619,13 @@ void Gate::finishAnswer(Connection& c) {
     watch(c.client, clientKey(c.id), c.clientEvents, true);
 }
 
+bool Gate::behind(const Connection& c, Clock::time_point now) const {
+    const std::chrono::duration<double> late = now - c.bodyStart - settings_.request;
+    if (late.count() <= 0) return false;
+    const double due = late.count() * static_cast<double>(settings_.slowestRate);
+    return static_cast<double>(c.in.size() - c.headEnd) < due;
+}
+
 void Gate::sweep() {
     const auto now = Clock::now();
     std::vector<std::uint64_t> expired;
@@ -555,9 +637,11 @@ void Gate::sweep() {
                 over = stopping_ || now - c->accepted > settings_.idle;
                 break;
             case Phase::Head:
-            case Phase::Body:
                 over = stopping_ || now - c->lastProgress > settings_.read ||
                        now - c->firstByte > settings_.request;
+                break;
+            case Phase::Body:
+                over = stopping_ || now - c->lastProgress > settings_.read || behind(*c, now);
                 break;
             case Phase::Held:
                 over = stopping_ || now - c->firstByte > settings_.request;
@@ -575,6 +659,9 @@ void Gate::sweep() {
         if (over) expired.push_back(id);
     }
     for (std::uint64_t id : expired) drop(id);
+    // Room in the answer budget again.
+    for (auto& [id, c] : connections_)
+        if (c->innerPaused && !answerFull(*c)) resumeInner(*c);
     for (std::uint64_t id : retries) {
         const auto found = connections_.find(id);
         if (found == connections_.end()) continue;

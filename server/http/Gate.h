@@ -18,21 +18,36 @@
 #include <deque>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <unordered_map>
+#include <vector>
 
 namespace zvserver {
 
 struct GateSettings {
     std::size_t headLimit = std::size_t{16} << 10;
     std::size_t bodyLimit = 0;
-    // The bodies read and not yet handed on, all together; a request whose
-    // body does not fit waits, unread, until others have gone on.
+    // The large bodies read and not yet handed on, all together; a request
+    // whose large body does not fit waits, unread, until others have gone on.
+    // A body up to `smallBody` never waits.
     std::size_t bodyBudget = std::size_t{256} << 20;
+    std::size_t smallBody = std::size_t{64} << 10;
+    // The answers read from the HTTP server and not yet taken by their
+    // clients, all together. Past it, a connection with `answerWindow` bytes
+    // of its answer unsent reads no more of it until its client takes some,
+    // so a client that reads nothing holds that much, and the HTTP server's
+    // worker until either's write time-out.
+    std::size_t answerBudget = std::size_t{256} << 20;
+    std::size_t answerWindow = std::size_t{256} << 10;
     std::chrono::milliseconds idle{2000};
     std::chrono::milliseconds read{5000};
     std::chrono::milliseconds write{5000};
-    // From a request's first byte to its last.
+    // From a request's first byte to the end of its head. The body has as
+    // long again and the time it takes at `slowestRate` bytes a second, and
+    // must keep up with that rate once the grace is over: a large upload on
+    // a modest link gets through, a trickle is cut as soon as ever.
     std::chrono::milliseconds request{10000};
+    std::size_t slowestRate = std::size_t{32} << 10;
 };
 
 class Gate {
@@ -53,27 +68,40 @@ class Gate {
     // From any thread, and from a signal handler.
     void stop();
 
-    // Open connections at most, all together and from one address; past
-    // either, the oldest connection still sending its request makes way.
+    // Open connections at most, and connections still sending their request
+    // from one address; past either, the oldest such connection makes way.
     std::size_t connectionCap() const { return maxConnections_; }
     std::size_t addressCap() const { return maxPerAddress_; }
 
   private:
     using Clock = std::chrono::steady_clock;
+    enum class Phase;
     struct Connection;
 
     void onAccept();
     void admit(int fd, std::string peer);
-    bool evictOldestReading(const std::string* peer);
+    // Closes the oldest connection still sending its request from `peer`, or
+    // without one the oldest not handed on from anywhere; whether there was one.
+    bool evictOldest(const std::string* peer);
+    void setPhase(Connection& c, Phase phase);
+    static bool isReading(Phase phase);
+    static std::uint32_t clientEventsFor(Phase phase, bool pending);
     void onClient(Connection& c, std::uint32_t events);
     void onInner(Connection& c, std::uint32_t events);
     void readRequest(Connection& c);
     void startBody(Connection& c);
     void handOn(Connection& c);
     void connectInner(Connection& c);
+    // Whether the answer is whole with these bytes; it then closes the
+    // connection to the HTTP server.
+    bool answerComplete(Connection& c, std::string_view arrived);
     void refuse(Connection& c, int status);
+    bool answerFull(const Connection& c) const;
+    void resumeInner(Connection& c);
     void flushClient(Connection& c);
     void finishAnswer(Connection& c);
+    // Whether a body is behind the slowest rate.
+    bool behind(const Connection& c, Clock::time_point now) const;
     void sweep();
     void release(Connection& c);
     void watch(int fd, std::uint64_t key, std::uint32_t events, bool added);
@@ -93,10 +121,13 @@ class Gate {
     std::string innerPath_;
     std::uint64_t nextID_ = 1;
     std::unordered_map<std::uint64_t, std::unique_ptr<Connection>> connections_;
+    // Connections still sending their request, by address.
     std::unordered_map<std::string, std::size_t> perAddress_;
     std::size_t bodyBytes_ = 0;
+    std::size_t answerBytes_ = 0;
     // Connections whose body waits for room in the budget, oldest first.
     std::deque<std::uint64_t> waiting_;
+    std::vector<char> scratch_ = std::vector<char>(std::size_t{64} << 10);
 };
 
 }  // namespace zvserver

@@ -60,15 +60,21 @@ bool hasStrayBreak(std::string_view line) {
     return line.find_first_of(std::string_view("\r\n\0", 3)) != std::string_view::npos;
 }
 
-bool validRequestLine(std::string_view line) {
-    if (hasStrayBreak(line)) return false;
+// What is wrong with the request line, if anything.
+Refusal checkRequestLine(std::string_view line) {
+    if (hasStrayBreak(line)) return Refusal::Malformed;
     const auto first = line.find(' ');
     const auto last = line.rfind(' ');
-    if (first == std::string_view::npos || first == last) return false;
+    if (first == std::string_view::npos || first == last) return Refusal::Malformed;
+    const std::string_view method = line.substr(0, first);
     const std::string_view target = line.substr(first + 1, last - first - 1);
     const std::string_view version = line.substr(last + 1);
-    return isToken(line.substr(0, first)) && !target.empty() && target.find(' ') == std::string_view::npos &&
-           (version == "HTTP/1.1" || version == "HTTP/1.0");
+    if (!isToken(method) || target.empty() || target.find(' ') != std::string_view::npos ||
+        (version != "HTTP/1.1" && version != "HTTP/1.0"))
+        return Refusal::Malformed;
+    if (method != "GET" && method != "HEAD" && method != "POST") return Refusal::UnknownMethod;
+    if (target.size() > kTargetLimit) return Refusal::TargetTooLong;
+    return Refusal::None;
 }
 
 const char* reason(Refusal refusal) {
@@ -79,8 +85,12 @@ const char* reason(Refusal refusal) {
             return "Length Required";
         case Refusal::TooLarge:
             return "Payload Too Large";
+        case Refusal::TargetTooLong:
+            return "URI Too Long";
         case Refusal::HeadTooLarge:
             return "Request Header Fields Too Large";
+        case Refusal::UnknownMethod:
+            return "Not Implemented";
         case Refusal::Unavailable:
             return "Service Unavailable";
         case Refusal::None:
@@ -104,8 +114,9 @@ RequestHead readRequestHead(std::string_view head, std::string_view peer, std::s
         return out;
     };
     auto end = head.find(kLineEnd);
-    if (end == std::string_view::npos || !validRequestLine(head.substr(0, end)))
-        return refuse(Refusal::Malformed);
+    if (end == std::string_view::npos) return refuse(Refusal::Malformed);
+    if (const Refusal wrong = checkRequestLine(head.substr(0, end)); wrong != Refusal::None)
+        return refuse(wrong);
     out.forwarded.assign(head.substr(0, end + kLineEnd.size()));
     std::optional<std::size_t> length;
     bool coded = false;
@@ -118,6 +129,7 @@ RequestHead readRequestHead(std::string_view head, std::string_view peer, std::s
         // No folded lines, no blank before the colon and no line inside a line.
         if (colon == std::string_view::npos || !isToken(line.substr(0, colon)) || hasStrayBreak(line))
             return refuse(Refusal::Malformed);
+        if (line.size() + kLineEnd.size() > kHeaderLineLimit) return refuse(Refusal::HeadTooLarge);
         const std::string_view name = line.substr(0, colon);
         const std::string_view value = trimmed(line.substr(colon + 1));
         if (sameText(name, "content-length")) {
@@ -141,6 +153,32 @@ RequestHead readRequestHead(std::string_view head, std::string_view peer, std::s
     out.forwarded.append(kPeerHeader).append(": ").append(peer).append(kLineEnd);
     out.forwarded.append(kLineEnd);
     return out;
+}
+
+std::optional<std::size_t> answerLength(std::string_view head, bool toHeadRequest) {
+    auto end = head.find(kLineEnd);
+    if (end == std::string_view::npos || head.size() < 12 || head.substr(0, 7) != "HTTP/1.")
+        return std::nullopt;
+    const auto status = lengthValue(head.substr(9, 3));
+    // A provisional answer is followed by another.
+    if (!status || *status < 200) return std::nullopt;
+    const bool bodiless = toHeadRequest || *status == 204 || *status == 304;
+    std::optional<std::size_t> length;
+    for (std::size_t at = end + kLineEnd.size();; at = end + kLineEnd.size()) {
+        end = head.find(kLineEnd, at);
+        if (end == std::string_view::npos) return std::nullopt;
+        const std::string_view line = head.substr(at, end - at);
+        if (line.empty()) break;
+        const auto colon = line.find(':');
+        if (colon == std::string_view::npos) continue;
+        const std::string_view name = line.substr(0, colon);
+        if (sameText(name, "transfer-encoding") && !bodiless) return std::nullopt;
+        if (sameText(name, "content-length")) length = lengthValue(trimmed(line.substr(colon + 1)));
+    }
+    const std::size_t headSize = end + kLineEnd.size();
+    if (bodiless) return headSize;
+    if (!length) return std::nullopt;
+    return headSize + *length;
 }
 
 std::string refusalAnswer(std::string_view method, Refusal refusal) {

@@ -4,6 +4,7 @@
 // after one answer and learns the client's address from the gate alone.
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -13,13 +14,20 @@ namespace zvserver {
 // one a client sends itself is dropped.
 inline constexpr std::string_view kPeerHeader = "X-Zarvix-Peer";
 
+// The longest target and header line (with its line end) the HTTP server
+// behind the gate takes; it refuses longer ones before reading the rest.
+inline constexpr std::size_t kTargetLimit = 8192;
+inline constexpr std::size_t kHeaderLineLimit = 8192;
+
 // Statuses the gate answers itself.
 enum class Refusal {
     None = 0,
     Malformed = 400,
     Unframed = 411,  // a body without Content-Length (chunked or any other transfer coding)
     TooLarge = 413,
-    HeadTooLarge = 431,
+    TargetTooLong = 414,
+    HeadTooLarge = 431,   // the whole head, or one line of it
+    UnknownMethod = 501,  // any but GET, HEAD and POST
     Unavailable = 503,
 };
 
@@ -42,6 +50,11 @@ RequestHead readRequestHead(std::string_view head, std::string_view peer, std::s
 // answers every failed POST, "-1" with status 200, because that is how the
 // game reads a failure; anything else gets the status itself.
 std::string refusalAnswer(std::string_view method, Refusal refusal);
+
+// How long the whole answer whose head this is runs, head and body, when its
+// head says so: the HTTP server keeps its side open after answering, so the
+// gate ends the connection itself once the answer is complete.
+std::optional<std::size_t> answerLength(std::string_view head, bool toHeadRequest);
 
 // The method at the start of a head that may not be complete.
 std::string_view methodOf(std::string_view head);

@@ -46,8 +46,9 @@ constexpr std::size_t kMaxHost = 255;
 // The gate reads every request whole before a worker sees it, so the
 // workers only ever wait on the database and the password checks. The gate
 // closes a connection when no request begins within the idle time, when a
-// request that has begun sends nothing for the read time or is not complete
-// within the request time, and when an answer is not taken for the write time.
+// request that has begun sends nothing for the read time, its head is not
+// complete within the request time or its body falls behind the slowest
+// rate after as long again, and when an answer is not taken for the write time.
 constexpr std::size_t kWorkers = 64;
 constexpr std::chrono::seconds kIdleTimeout{2};
 constexpr std::chrono::seconds kReadTimeout{5};

@@ -2,7 +2,9 @@
 // neither slow connections nor slow password checks hold up the others.
 
 #include <netinet/in.h>
+#include <poll.h>
 #include <sys/socket.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -10,12 +12,14 @@
 #include <cerrno>
 #include <chrono>
 #include <csignal>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <mutex>
 #include <sstream>
 
+#include "http/Gate.h"
 #include "http/RequestHead.h"
 #include "platform/OnlineSettings.h"
 #include "server/ServiceFixture.h"
@@ -76,6 +80,20 @@ class Socket {
             if (got < 0) return false;
         }
         return false;
+    }
+    // How many bytes arrive until the service closes the connection, within `limit`.
+    std::size_t drain(std::chrono::seconds limit) {
+        timeval wait{0, 200 * 1000};
+        setsockopt(fd_, SOL_SOCKET, SO_RCVTIMEO, &wait, sizeof wait);
+        const auto deadline = Clock::now() + limit;
+        std::vector<char> buffer(std::size_t{64} << 10);
+        std::size_t total = 0;
+        while (Clock::now() < deadline) {
+            const ssize_t got = ::recv(fd_, buffer.data(), buffer.size(), 0);
+            if (got == 0 || (got < 0 && errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR)) break;
+            if (got > 0) total += static_cast<std::size_t>(got);
+        }
+        return total;
     }
     bool valid() const { return fd_ >= 0; }
     // Nothing more will be sent.
@@ -414,6 +432,19 @@ TEST_F(ConnectionsTest, RequestsWithoutAUsableFrameAreRefused) {
         {"oversize head", "GET /accounts/ HTTP/1.1\r\nX-Pad: " + std::string(20 << 10, 'a') + "\r\n\r\n",
          "HTTP/1.1 431 ", ""},
         {"no request line", "hello\r\n\r\n", "HTTP/1.1 400 ", ""},
+        // What the HTTP server would refuse before reading the whole head.
+        {"unknown method", "PUT /accounts/ HTTP/1.1\r\nHost: a\r\nContent-Length: 0\r\n\r\n", "HTTP/1.1 501 ",
+         ""},
+        {"made-up method", "BREW /accounts/ HTTP/1.1\r\nHost: a\r\n\r\n", "HTTP/1.1 501 ", ""},
+        {"long target", "GET /accounts/?" + std::string(8200, 'a') + " HTTP/1.1\r\nHost: a\r\n\r\n",
+         "HTTP/1.1 414 ", ""},
+        {"long target on a search",
+         "POST /getZVLevels21.php?" + std::string(8200, 'a') + post.substr(post.find(" HTTP")) +
+             "Content-Length: " + std::to_string(body.size()) + "\r\n\r\n" + body,
+         "HTTP/1.1 200 ", "-1"},
+        {"long header line",
+         "GET /accounts/ HTTP/1.1\r\nHost: a\r\nX-Pad: " + std::string(8200, 'a') + "\r\n\r\n",
+         "HTTP/1.1 431 ", ""},
         // A header that hides a second one behind a bare line feed.
         {"line inside a header", "GET /accounts/ HTTP/1.1\r\nHost: a\r\nX-A: 1\nContent-Length: 5\r\n\r\n",
          "HTTP/1.1 400 ", ""},
@@ -524,6 +555,311 @@ TEST_F(ParallelLoginsTest, SearchesStayFastWhileLoginsFail) {
     std::cout << "[ figures ] " << searches.size() << " searches, median " << median(searches)
               << " ms; failing logins: fastest " << fastestLogin << " ms, median " << median(logins)
               << " ms\n";
+}
+
+}  // namespace
+}  // namespace servertest
+
+namespace servertest {
+namespace {
+
+// The HTTP server's part behind a gate: it answers each request once it has
+// read it whole, with a body of `answerSize` bytes (none to HEAD), and
+// holds a request for "/held" unanswered until released. Like the HTTP
+// server it then keeps the connection open until the gate closes it.
+class Backend {
+  public:
+    Backend(const std::string& path, std::size_t answerSize)
+        : path_(path),
+          answer_("HTTP/1.1 200 OK\r\nContent-Length: " + std::to_string(answerSize) + "\r\n\r\n" +
+                  std::string(answerSize, 'a')) {
+        listener_ = ::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK, 0);
+        sockaddr_un at{};
+        at.sun_family = AF_UNIX;
+        std::strncpy(at.sun_path, path.c_str(), sizeof at.sun_path - 1);
+        if (::bind(listener_, reinterpret_cast<sockaddr*>(&at), sizeof at) != 0 ||
+            ::listen(listener_, 4096) != 0)
+            ADD_FAILURE() << "backend cannot listen at " << path;
+        thread_ = std::thread([this] { loop(); });
+    }
+    ~Backend() {
+        running_ = false;
+        thread_.join();
+        for (Peer& p : peers_) ::close(p.fd);
+        ::close(listener_);
+    }
+    const std::string& path() const { return path_; }
+    // Requests read whole, those of them held, and the connections the gate
+    // closed once answered.
+    int requests() const { return requests_; }
+    int held() const { return held_; }
+    int closedByGate() const { return closedByGate_; }
+    void release() { released_ = true; }
+
+  private:
+    struct Peer {
+        int fd = -1;
+        std::string in;
+        bool whole = false;
+        bool held = false;
+        // What of the answer is to go, and how much of it went.
+        std::size_t size = 0;
+        std::size_t sent = 0;
+    };
+    void loop() {
+        while (running_) {
+            std::vector<pollfd> polls{{listener_, POLLIN, 0}};
+            for (const Peer& p : peers_) {
+                const bool answering = p.whole && !(p.held && !released_) && p.sent < p.size;
+                polls.push_back({p.fd, static_cast<short>(answering ? POLLOUT : POLLIN), 0});
+            }
+            ::poll(polls.data(), polls.size(), 10);
+            for (int fd; (fd = ::accept4(listener_, nullptr, nullptr, SOCK_NONBLOCK)) >= 0;)
+                peers_.push_back({fd, {}, false, false, 0, 0});
+            for (Peer& p : peers_) {
+                char buffer[4096];
+                ssize_t got = 0;
+                while ((got = ::recv(p.fd, buffer, sizeof buffer, 0)) > 0)
+                    p.in.append(buffer, static_cast<std::size_t>(got));
+                if (got == 0) {
+                    closedByGate_ += p.whole && p.sent == p.size ? 1 : 0;
+                    ::close(p.fd);
+                    p.fd = -1;
+                    continue;
+                }
+                if (!p.whole) readWhole(p);
+                if (!p.whole || (p.held && !released_) || p.sent == p.size) continue;
+                const ssize_t sent =
+                    ::send(p.fd, answer_.data() + p.sent, p.size - p.sent, MSG_NOSIGNAL | MSG_DONTWAIT);
+                if (sent > 0) p.sent += static_cast<std::size_t>(sent);
+            }
+            std::erase_if(peers_, [](const Peer& p) { return p.fd < 0; });
+        }
+    }
+    void readWhole(Peer& p) {
+        const auto end = p.in.find("\r\n\r\n");
+        if (end == std::string::npos) return;
+        const auto length = p.in.find("Content-Length: ");
+        const std::size_t body = length < end ? std::stoul(p.in.substr(length + 16)) : 0;
+        if (p.in.size() < end + 4 + body) return;
+        p.whole = true;
+        ++requests_;
+        p.held = p.in.rfind("GET /held ", 0) == 0;
+        held_ += p.held ? 1 : 0;
+        p.size = p.in.rfind("HEAD ", 0) == 0 ? answer_.find("\r\n\r\n") + 4 : answer_.size();
+        std::string().swap(p.in);
+    }
+
+    std::string path_;
+    std::string answer_;
+    int listener_ = -1;
+    std::vector<Peer> peers_;
+    std::atomic<bool> running_{true};
+    std::atomic<bool> released_{false};
+    std::atomic<int> requests_{0};
+    std::atomic<int> held_{0};
+    std::atomic<int> closedByGate_{0};
+    std::thread thread_;
+};
+
+// A gate on 127.0.0.1 in front of a backend, with these settings.
+class GateTest : public ::testing::Test {
+  protected:
+    void start(zvserver::GateSettings settings, std::size_t answerSize = 2) {
+        backend_ = std::make_unique<Backend>((folder_.path() / "http").string(), answerSize);
+        gate_ = std::make_unique<zvserver::Gate>(settings);
+        port_ = gate_->bind("127.0.0.1", 0);
+        ASSERT_GT(port_, 0);
+        thread_ = std::thread([this] { gate_->serve(backend_->path()); });
+    }
+    void TearDown() override {
+        // The gate lets the requests it handed on be answered before it stops.
+        backend_.reset();
+        if (gate_) gate_->stop();
+        if (thread_.joinable()) thread_.join();
+    }
+    static zvserver::GateSettings settings() {
+        zvserver::GateSettings s;
+        s.bodyLimit = std::size_t{4} << 20;
+        return s;
+    }
+
+    testsupport::TempDir folder_;
+    std::unique_ptr<Backend> backend_;
+    std::unique_ptr<zvserver::Gate> gate_;
+    std::thread thread_;
+    int port_ = 0;
+};
+
+std::string postOf(const std::string& path, std::size_t length) {
+    return "POST " + path + " HTTP/1.1\r\nHost: a\r\nContent-Length: " + std::to_string(length) + "\r\n\r\n";
+}
+
+TEST_F(GateTest, AWholeAnswerEndsTheConnectionToTheHttpServer) {
+    start(settings(), 5);
+    // The backend keeps each connection open after its answer; the gate
+    // ends it, and the client's, once the announced answer is through.
+    const std::string full = "HTTP/1.1 200 OK\r\nContent-Length: 5\r\n\r\naaaaa";
+    const std::vector<std::pair<std::string, std::string>> cases{
+        {"GET /a HTTP/1.1\r\nHost: a\r\n\r\n", full},
+        {postOf("/b", 5) + "hello", full},
+        {"HEAD /c HTTP/1.1\r\nHost: a\r\n\r\n", full.substr(0, full.size() - 5)},
+    };
+    int answered = 0;
+    for (const auto& [request, expected] : cases) {
+        Socket socket(port_);
+        ASSERT_TRUE(socket.send(request));
+        EXPECT_EQ(socket.receive(std::chrono::seconds(10)), expected) << request;
+        ++answered;
+        // The backend notices within its next round.
+        const auto limit = Clock::now() + std::chrono::seconds(5);
+        while (backend_->closedByGate() < answered && Clock::now() < limit)
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        EXPECT_EQ(backend_->closedByGate(), answered) << request;
+    }
+}
+
+TEST_F(GateTest, ConnectionsWaitingForAnswersLeaveRoomForNewOnes) {
+    start(settings());
+    // As many connections as one address may hold, every one handed on and
+    // waiting for the HTTP server: a new one is still taken and answered.
+    const int count = static_cast<int>(gate_->addressCap());
+    std::vector<std::unique_ptr<Socket>> waiting;
+    for (int i = 0; i < count; ++i) {
+        waiting.push_back(std::make_unique<Socket>(port_));
+        ASSERT_TRUE(waiting.back()->send("GET /held HTTP/1.1\r\nHost: a\r\n\r\n"));
+    }
+    const auto limit = Clock::now() + std::chrono::seconds(20);
+    while (backend_->held() < count && Clock::now() < limit)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    ASSERT_EQ(backend_->held(), count);
+    const std::string answer = exchange(port_, "GET /other HTTP/1.1\r\nHost: a\r\n\r\n");
+    EXPECT_EQ(answer.rfind("HTTP/1.1 200 OK\r\n", 0), 0u) << answer.substr(0, 100);
+    backend_->release();
+    int answered = 0;
+    for (auto& s : waiting)
+        answered += s->receive(std::chrono::seconds(20)).rfind("HTTP/1.1 200 OK\r\n", 0) == 0 ? 1 : 0;
+    EXPECT_EQ(answered, count);
+}
+
+TEST_F(GateTest, SmallBodiesNeverWaitForLargeOnes) {
+    zvserver::GateSettings s = settings();
+    s.bodyBudget = std::size_t{1} << 20;
+    start(s);
+    const std::size_t large = std::size_t{1} << 20;
+    // One large body takes the whole budget and does not come; the next one
+    // waits for room, without a go-ahead.
+    Socket first(port_);
+    ASSERT_TRUE(first.send(postOf("/large", large)));
+    Socket second(port_);
+    std::string expecting = postOf("/large", large);
+    expecting.insert(expecting.size() - 2, "Expect: 100-continue\r\n");
+    ASSERT_TRUE(second.send(expecting));
+    // A small one goes by both.
+    const std::string small(100, 's');
+    const std::string answer = servertest::exchange(port_, postOf("/small", small.size()) + small);
+    EXPECT_EQ(answer.rfind("HTTP/1.1 200 OK\r\n", 0), 0u) << answer.substr(0, 100);
+    EXPECT_EQ(second.receive(std::chrono::seconds(1), "\r\n\r\n"), "");
+    // Once the first one has gone on, the second may send its body.
+    ASSERT_TRUE(first.send(std::string(large, 'b')));
+    EXPECT_EQ(first.receive(std::chrono::seconds(10)).rfind("HTTP/1.1 200 OK\r\n", 0), 0u);
+    EXPECT_EQ(second.receive(std::chrono::seconds(10), "\r\n\r\n"), "HTTP/1.1 100 Continue\r\n\r\n");
+}
+
+TEST_F(GateTest, ALargeBodyHasTimeAtTheSlowestRateButATrickleIsCut) {
+    zvserver::GateSettings s = settings();
+    s.request = std::chrono::milliseconds(1000);
+    s.slowestRate = std::size_t{64} << 10;
+    start(s);
+    // 256 KiB: a second and four more at the slowest rate.
+    const std::size_t length = std::size_t{256} << 10;
+    const std::size_t piece = std::size_t{16} << 10;
+    // At twice the slowest rate, twice the plain request time.
+    Socket upload(port_);
+    ASSERT_TRUE(upload.send(postOf("/upload", length)));
+    for (std::size_t sent = 0; sent < length; sent += piece) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(125));
+        ASSERT_TRUE(upload.send(std::string(piece, 'u'))) << sent;
+    }
+    const std::string answer = upload.receive(std::chrono::seconds(10));
+    EXPECT_EQ(answer.rfind("HTTP/1.1 200 OK\r\n", 0), 0u) << answer.substr(0, 100);
+
+    // A kilobyte every 0.1 s would take 25 s.
+    Socket trickle(port_);
+    ASSERT_TRUE(trickle.send(postOf("/trickle", length)));
+    std::size_t sent = 0;
+    const auto limit = Clock::now() + std::chrono::seconds(15);
+    while (trickle.open() && sent < length && Clock::now() < limit) {
+        trickle.send(std::string(1024, 't'));
+        sent += 1024;
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    EXPECT_FALSE(trickle.open());
+    EXPECT_LT(sent, length);
+    EXPECT_EQ(backend_->requests(), 1);
+}
+
+// The resident memory of this process, in bytes.
+std::size_t residentBytes() {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line))
+        if (line.rfind("VmRSS:", 0) == 0) return std::stoul(line.substr(6)) * 1024;
+    return 0;
+}
+
+TEST_F(GateTest, AConnectionHoldsOnlyWhatItSent) {
+    start(settings());
+    constexpr int kConnections = 1000;
+    const std::size_t before = residentBytes();
+    std::vector<std::unique_ptr<Socket>> sockets;
+    for (int i = 0; i < kConnections; ++i) {
+        sockets.push_back(std::make_unique<Socket>(port_));
+        ASSERT_TRUE(sockets.back()->send("G"));
+    }
+    // The gate has read them all once a later request is answered.
+    const std::string answer = servertest::exchange(port_, "GET /a HTTP/1.1\r\nHost: a\r\n\r\n");
+    EXPECT_EQ(answer.rfind("HTTP/1.1 200 OK\r\n", 0), 0u) << answer.substr(0, 100);
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    const std::size_t grown = residentBytes() - before;
+    // A read buffer each would be 64 MiB.
+    EXPECT_LT(grown, std::size_t{16} << 20);
+    std::cout << "[ figures ] " << kConnections << " one-byte requests: " << (grown >> 10) << " KiB more\n";
+}
+
+TEST_F(GateTest, AnswersNobodyTakesHoldBoundedMemory) {
+    zvserver::GateSettings s = settings();
+    s.answerBudget = std::size_t{4} << 20;
+    s.write = std::chrono::milliseconds(1000);
+    constexpr std::size_t kAnswer = std::size_t{8} << 20;
+    start(s, kAnswer);
+    constexpr int kSilent = 20;
+    const std::size_t before = residentBytes();
+    std::vector<std::unique_ptr<Socket>> silent;
+    for (int i = 0; i < kSilent; ++i) {
+        silent.push_back(std::make_unique<Socket>(port_));
+        ASSERT_TRUE(silent.back()->send("GET /a HTTP/1.1\r\nHost: a\r\n\r\n"));
+    }
+    const auto limit = Clock::now() + std::chrono::seconds(10);
+    while (backend_->requests() < kSilent && Clock::now() < limit)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    const std::size_t grown = residentBytes() - before;
+    // All of them held would be 160 MiB, less what the system's buffers take
+    // (about 120 MiB were seen); the budget and a window each are 10, twice
+    // that as the buffers grow.
+    EXPECT_LT(grown, std::size_t{64} << 20);
+    std::cout << "[ figures ] " << kSilent << " answers of " << (kAnswer >> 20)
+              << " MiB nobody takes: " << (grown >> 10) << " KiB more\n";
+    // A client that takes its answer gets all of it meanwhile.
+    Socket reader(port_);
+    ASSERT_TRUE(reader.send("GET /b HTTP/1.1\r\nHost: a\r\n\r\n"));
+    EXPECT_EQ(reader.drain(std::chrono::seconds(30)),
+              kAnswer + std::string("HTTP/1.1 200 OK\r\nContent-Length: 8388608\r\n\r\n").size());
+    // The silent ones are closed after the write time-out.
+    int closed = 0;
+    for (auto& c : silent) closed += c->closedWithin(std::chrono::seconds(20)) ? 1 : 0;
+    EXPECT_EQ(closed, kSilent);
 }
 
 }  // namespace
