@@ -61,10 +61,10 @@ constexpr Alias kAliases[] = {
     {"wave", 660},
     {"robot", 745},
     {"teleport", 747},
-    {"speed-slow", 200},
-    {"speed-normal", 201},
-    {"speed-fast", 202},
-    {"speed-fastest", 203},
+    {"speed-slow", ObjectId::speedPortalId(state::SpeedIndex::Slow)},
+    {"speed-normal", ObjectId::speedPortalId(state::SpeedIndex::Normal)},
+    {"speed-fast", ObjectId::speedPortalId(state::SpeedIndex::Fast)},
+    {"speed-fastest", ObjectId::speedPortalId(state::SpeedIndex::Fastest)},
     {"saw", 88},
     {"saw-small", 89},
     {"saw-tiny", 98},
@@ -87,8 +87,6 @@ constexpr Offset kPlacementOffsets[] = {
     {450, 0, 15},    {451, 0, 4},    {452, 0, -4},    {468, 0, 14.25}, {475, 0, -14.25}, {392, 0, -2.25},
     {458, 0, -2.25}, {62, 0, 7},     {65, 0, 7},      {66, 0, 7},      {68, 0, 7},
 };
-
-constexpr int kSpeedPortalIds[] = {201, 200, 202, 203};  // by speed index
 
 struct Failure {
     int line;
@@ -287,7 +285,7 @@ class Builder {
             case EventKind::Speed: {
                 // A speed portal standing on the ground, three cells high.
                 PlacedObject o;
-                o.id = kSpeedPortalIds[e.speed];
+                o.id = ObjectId::speedPortalId(static_cast<state::SpeedIndex>(e.speed));
                 o.x = x;
                 o.y = kGroundRowY + kCell;
                 o.sourceLine = e.line;

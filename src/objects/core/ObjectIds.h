@@ -38,6 +38,11 @@ constexpr int fixedColorChannel(int id) {
     return 0;
 }
 
+// The fixed colour triggers and the custom one.
+constexpr bool isColorTrigger(int id) {
+    return fixedColorChannel(id) != 0 || id == ColorTrigger;
+}
+
 inline constexpr int MoveTrigger = 901;
 inline constexpr int PulseTrigger = 1006;
 inline constexpr int AlphaTrigger = 1007;
@@ -73,6 +78,12 @@ constexpr const SpeedPortal* speedPortal(int id) {
 }
 constexpr bool isSpeedPortal(int id) {
     return speedPortal(id) != nullptr;
+}
+// The speed portal that sets a speed index.
+constexpr int speedPortalId(state::SpeedIndex speed) {
+    for (const SpeedPortal& p : kSpeedPortals)
+        if (p.speed == speed) return p.id;
+    return 0;
 }
 
 // The mode portals whose height band the editor can draw as a guide.
