@@ -38,6 +38,21 @@ constexpr int fixedColorChannel(int id) {
     return 0;
 }
 
+// The retired colour triggers: a stored one is read as the custom colour
+// trigger driving its old channel.
+struct RetiredColorTrigger {
+    int id;
+    int channel;
+};
+inline constexpr RetiredColorTrigger kRetiredColorTriggers[] = {{221, 1}, {717, 2}, {718, 3}, {743, 4}};
+
+// The channel a retired colour trigger drove; 0 for every other id.
+constexpr int retiredColorChannel(int id) {
+    for (const RetiredColorTrigger& t : kRetiredColorTriggers)
+        if (t.id == id) return t.channel;
+    return 0;
+}
+
 // The fixed colour triggers and the custom one.
 constexpr bool isColorTrigger(int id) {
     return fixedColorChannel(id) != 0 || id == ColorTrigger;
