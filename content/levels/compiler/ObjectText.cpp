@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstdio>
 
+#include "objects/setup/ObjectTraits.h"
+
 namespace zv::levels {
 namespace {
 
@@ -12,7 +14,7 @@ namespace {
 // it marks the portal as one the level's x-to-time conversion counts, without
 // which the game's song time runs at the start speed past every speed change.
 bool savesToggle(int id) {
-    return ObjectId::isGuidePortal(id) || ObjectId::isSpeedPortal(id);
+    return objects::traitsFor(id).has(objects::kEditorToggle);
 }
 // The object's y is saved this far below where it stands.
 constexpr double kSavedYOffset = 90;
