@@ -7,6 +7,7 @@
 
 #include "content/Seed.h"
 #include "platform/OnlineSettings.h"
+#include "platform/activity/PercentEncode.h"
 #include "platform/codec/Compression.h"
 #include "platform/codec/Scramble.h"
 #include "store/Database.h"
@@ -151,7 +152,7 @@ std::string songRecord(Database& db, std::int64_t songID, const std::string& bas
         baseUrl + std::string(platform::online::kSongDownloadPath) + std::to_string(songID);
     Record r(kSongSeparator);
     r.add(1, songID).add(2, st.text(0)).add(3, st.integer(1)).add(4, st.text(2)).add(5, size);
-    r.add(6, "").add(7, "").add(8, 0).add(10, urlEncode(url));
+    r.add(6, "").add(7, "").add(8, 0).add(10, platform::percentEncode(url));
     return r.str();
 }
 

@@ -48,7 +48,4 @@ bool isValidEmail(std::string_view email);
 // The text as a literal inside a LIKE pattern with ESCAPE '\\'.
 std::string escapeLike(std::string_view text);
 
-// Percent-encodes everything but unreserved characters.
-std::string urlEncode(std::string_view text);
-
 }  // namespace zvserver

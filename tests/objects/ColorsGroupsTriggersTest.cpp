@@ -1,5 +1,8 @@
+#include <string>
+
 #include "ObjectFixture.h"
 #include "objects/colors/ZVSpriteColor.h"
+#include "objects/kinds/AnimatedGameObject.h"
 #include "objects/kinds/EffectGameObject.h"
 #include "objects/kinds/RingObject.h"
 
@@ -193,6 +196,24 @@ TEST_F(ObjectTest, RingsLookLargerInPlayAndPowerOncePerAttempt) {
     r->resetObject();
     r->powerOnObject();
     EXPECT_EQ(r->circlesSpawned(), 2);
+}
+
+// Each id is made as its kind: the rings and the monsters by their rows, a
+// plain block and a pad as plain objects.
+TEST_F(ObjectTest, RingsAndMonstersAreMadeAsTheirKind) {
+    struct Case {
+        int id;
+        bool ring, animated;
+    };
+    const Case cases[] = {{36, true, false},  {84, true, false},  {141, true, false},  {1022, true, false},
+                          {918, false, true}, {919, false, true}, {1327, false, true}, {1328, false, true},
+                          {1, false, false},  {35, false, false}};
+    for (const Case& c : cases) {
+        auto object = load("1," + std::to_string(c.id) + ",2,0,3,0");
+        ASSERT_TRUE(object) << c.id;
+        EXPECT_EQ(dynamic_cast<objects::RingObject*>(object.get()) != nullptr, c.ring) << c.id;
+        EXPECT_EQ(dynamic_cast<objects::AnimatedGameObject*>(object.get()) != nullptr, c.animated) << c.id;
+    }
 }
 
 TEST_F(ObjectTest, ColourTriggersDriveTheirChannels) {

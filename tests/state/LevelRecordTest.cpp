@@ -1,5 +1,8 @@
+#include <bit>
+#include <cstdint>
 #include <optional>
 #include <set>
+#include <utility>
 
 #include "StateFixture.h"
 #include "platform/codec/Compression.h"
@@ -201,6 +204,12 @@ TEST_F(LevelRecordTest, SpeedModelConvertsBothWays) {
     const float fast = state::LevelTools::unitsPerSecond(2);
     const float slow = state::LevelTools::unitsPerSecond(1);
     EXPECT_EQ(normal, 311.58011f);
+    // Each speed's rate to the last bit: the stored levels' song times were
+    // written with these.
+    const std::pair<int, std::uint32_t> bits[] = {
+        {0, 0x439BCA41}, {1, 0x437B28FB}, {2, 0x43C1B5C7}, {3, 0x43EA0005}};
+    for (const auto& [speed, pattern] : bits)
+        EXPECT_EQ(std::bit_cast<std::uint32_t>(state::LevelTools::unitsPerSecond(speed)), pattern) << speed;
     EXPECT_EQ(state::LevelTools::unitsPerSecond(7), normal);
     EXPECT_EQ(state::LevelTools::xPosForTime(1, nullptr, 0), normal);
     EXPECT_EQ(state::LevelTools::timeForXPos(normal, nullptr, 0), 1.0f);

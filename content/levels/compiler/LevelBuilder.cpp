@@ -5,6 +5,7 @@
 #include <map>
 #include <sstream>
 
+#include "editor/ui/snapping/PlacementOffsets.h"
 #include "engine/base/Object.h"
 #include "objects/setup/ObjectTraits.h"
 #include "state/levels/ColorChannelData.h"
@@ -61,44 +62,31 @@ constexpr Alias kAliases[] = {
     {"wave", 660},
     {"robot", 745},
     {"teleport", 747},
-    {"speed-slow", 200},
-    {"speed-normal", 201},
-    {"speed-fast", 202},
-    {"speed-fastest", 203},
+    {"speed-slow", ObjectId::speedPortalId(state::SpeedIndex::Slow)},
+    {"speed-normal", ObjectId::speedPortalId(state::SpeedIndex::Normal)},
+    {"speed-fast", ObjectId::speedPortalId(state::SpeedIndex::Fast)},
+    {"speed-fastest", ObjectId::speedPortalId(state::SpeedIndex::Fastest)},
     {"saw", 88},
     {"saw-small", 89},
     {"saw-tiny", 98},
 };
-
-struct Offset {
-    int id;
-    double x, y;
-};
-
-// Objects smaller than a cell sit against one of its edges, as the editor
-// places them; only the ids the levels use are listed.
-constexpr Offset kPlacementOffsets[] = {
-    {39, 0, -9},     {103, 0, -6},   {9, 0, -12.5},   {61, 0, -11},    {40, 0, 8},       {35, 0, -13},
-    {140, 0, -13},   {67, 0, -12},   {18, 0, 4},      {19, 0, 4},      {20, 0, -2},      {21, 0, -8},
-    {48, 0, 2},      {49, 0, -2},    {15, 0, 6},      {17, 0, -8},     {170, 0, 4.5},    {171, 0, 4.5},
-    {172, 0, 4.5},   {174, 0, 4.5},  {176, 0, 4.5},   {192, 0, 4.5},   {194, 0, 4.5},    {197, 0, 4.5},
-    {406, 0, -8},    {407, 0, -11},  {408, 0, -12.5}, {414, 0, -9},    {419, 0, -2.5},   {420, 0, -2.5},
-    {128, 0, 8},     {126, 0, -5.5}, {127, 0, -7},    {124, 0, 0.5},   {106, 0, 17.5},   {41, 0, 19.5},
-    {450, 0, 15},    {451, 0, 4},    {452, 0, -4},    {468, 0, 14.25}, {475, 0, -14.25}, {392, 0, -2.25},
-    {458, 0, -2.25}, {62, 0, 7},     {65, 0, 7},      {66, 0, 7},      {68, 0, 7},
-};
-
-constexpr int kSpeedPortalIds[] = {201, 200, 202, 203};  // by speed index
 
 struct Failure {
     int line;
     std::string message;
 };
 
-Offset placementOffset(int id) {
-    for (const Offset& o : kPlacementOffsets)
-        if (o.id == id) return o;
-    return Offset{id, 0, 0};
+// Objects smaller than a cell sit against one of its edges by the editor's
+// offset; only these ids do. Others the levels use (16, 227 and more) stand
+// at the cell's centre, where the stored levels have them.
+constexpr int kOffsetIds[] = {39,  103, 9,   61,  40,  35,  140, 67,  18,  19,  20,  21,  48,  49,  15,  17,
+                              170, 171, 172, 174, 176, 192, 194, 197, 406, 407, 408, 414, 419, 420, 128, 126,
+                              127, 124, 106, 41,  450, 451, 452, 468, 475, 392, 458, 62,  65,  66,  68};
+
+engine::Vec2 placementOffset(int id) {
+    for (int listed : kOffsetIds)
+        if (listed == id) return editor::PlacementOffsets::offsetForKey(id);
+    return {};
 }
 
 int resolveKind(const LevelSource& src, const Family* family, const PhraseItem& item) {
@@ -287,7 +275,7 @@ class Builder {
             case EventKind::Speed: {
                 // A speed portal standing on the ground, three cells high.
                 PlacedObject o;
-                o.id = kSpeedPortalIds[e.speed];
+                o.id = ObjectId::speedPortalId(static_cast<state::SpeedIndex>(e.speed));
                 o.x = x;
                 o.y = kGroundRowY + kCell;
                 o.sourceLine = e.line;
@@ -307,7 +295,7 @@ class Builder {
         if (skin == family_->skins.end()) return;
         PlacedObject s = solid;
         s.id = skin->second;
-        const Offset offset = placementOffset(s.id), solidOffset = placementOffset(solid.id);
+        const engine::Vec2 offset = placementOffset(s.id), solidOffset = placementOffset(solid.id);
         s.x += offset.x - solidOffset.x;
         s.y += offset.y - solidOffset.y;
         if (s.zOrder == 0) s.zOrder = objects::traitsFor(solid.id).objectZ + 1;
@@ -327,7 +315,7 @@ class Builder {
             } catch (const Failure& f) {
                 throw Failure{e.line, f.message + " in phrase '" + e.phrase + "'"};
             }
-            Offset offset = placementOffset(o.id);
+            const engine::Vec2 offset = placementOffset(o.id);
             o.x = anchorX + item.dx * kCell + offset.x;
             o.y = kGroundRowY + (item.dy + e.up) * kCell + offset.y;
             o.flipX = item.flipX;

@@ -4,30 +4,20 @@
 #include <cmath>
 #include <cstdio>
 
+#include "objects/setup/ObjectTraits.h"
+
 namespace zv::levels {
 namespace {
 
-// Ids that always save their editor toggle (key 13); the toggle of a placed
-// level object is off, except on the speed portals: there it marks the
-// portal as one the level's x-to-time conversion counts, without which the
-// game's song time runs at the start speed past every speed change.
-constexpr int kToggleSavingIds[] = {13, 47, 111, 200, 201, 202, 203, 660};
-constexpr int kTimedSpeedPortalIds[] = {200, 201, 202, 203};
-constexpr int kColourTriggerIds[] = {ObjectId::BackgroundColorTrigger,
-                                     ObjectId::GroundColorTrigger,
-                                     ObjectId::ObjectColorTrigger,
-                                     ObjectId::Line3DColorTrigger,
-                                     ObjectId::Ground2ColorTrigger,
-                                     ObjectId::LineColorTrigger,
-                                     ObjectId::ColorTrigger};
+// The guide and speed portals always save their editor toggle (key 13); the
+// toggle of a placed level object is off, except on the speed portals: there
+// it marks the portal as one the level's x-to-time conversion counts, without
+// which the game's song time runs at the start speed past every speed change.
+bool savesToggle(int id) {
+    return objects::traitsFor(id).has(objects::kEditorToggle);
+}
 // The object's y is saved this far below where it stands.
 constexpr double kSavedYOffset = 90;
-
-bool contains(const int* begin, const int* end, int id) {
-    for (const int* p = begin; p != end; ++p)
-        if (*p == id) return true;
-    return false;
-}
 
 class Writer {
   public:
@@ -63,7 +53,7 @@ void writeTrigger(Writer& w, const PlacedObject& o) {
     w.flag(11, f.touchTriggered);
     w.flag(62, f.spawnTriggered);
     w.key(36, 1);
-    if (contains(std::begin(kColourTriggerIds), std::end(kColourTriggerIds), o.id)) {
+    if (ObjectId::isColorTrigger(o.id)) {
         writeColour(w, f.tint);
         w.key(10, formatFloat(f.duration));
         w.key(35, formatFloat(f.opacity));
@@ -134,8 +124,7 @@ std::string objectSaveString(const PlacedObject& o) {
     if (o.zLayer != 0) w.key(24, o.zLayer);
     if (o.scale != 1) w.key(32, formatFloat(o.scale));
     if (o.id == ObjectId::SecretCoin) w.key(12, o.coinId);
-    if (contains(std::begin(kToggleSavingIds), std::end(kToggleSavingIds), o.id))
-        w.key(13, contains(std::begin(kTimedSpeedPortalIds), std::end(kTimedSpeedPortalIds), o.id) ? 1 : 0);
+    if (savesToggle(o.id)) w.key(13, ObjectId::isSpeedPortal(o.id) ? 1 : 0);
     if (o.trigger) writeTrigger(w, o);
     // The game writes a teleport's exit offset after all the common keys.
     if (o.id == ObjectId::TeleportEntry && o.exitOffset != 0) w.key(54, formatFloat(o.exitOffset));

@@ -10,13 +10,17 @@ namespace {
 
 EditorDialogs* gDialogs = nullptr;
 
-constexpr std::array kEditableIds = {29,  30,  31,  105, 142, 221,  717,  718,  743,
-                                     744, 899, 900, 901, 915, 1006, 1007, 1049, 1268};
-constexpr std::array kColorTriggers = {29, 30, 105, 744, 899, 900, 915};
-constexpr int kStartPos = 31, kMove = 901, kPulse = 1006, kAlpha = 1007, kToggle = 1049, kSpawn = 1268;
+namespace ObjectId = objects::ObjectId;
+using ObjectId::isColorTrigger;
 
-bool isColorTrigger(int id) {
-    return std::find(kColorTriggers.begin(), kColorTriggers.end(), id) != kColorTriggers.end();
+// The ids whose single object the edit button opens, beside the colour triggers.
+constexpr std::array kEditableIds = {ObjectId::StartPos,     ObjectId::SecretCoin,   ObjectId::MoveTrigger,
+                                     ObjectId::PulseTrigger, ObjectId::AlphaTrigger, ObjectId::ToggleTrigger,
+                                     ObjectId::SpawnTrigger};
+
+bool editableId(int id) {
+    return isColorTrigger(id) || ObjectId::retiredColorChannel(id) != 0 ||
+           std::find(kEditableIds.begin(), kEditableIds.end(), id) != kEditableIds.end();
 }
 
 template <class Pred>
@@ -33,8 +37,9 @@ struct IdDialog {
     ObjectDialog dialog;
 };
 constexpr IdDialog kIdDialogs[] = {
-    {kAlpha, ObjectDialog::Opacity}, {kSpawn, ObjectDialog::Spawn}, {kPulse, ObjectDialog::Pulse},
-    {kToggle, ObjectDialog::Toggle}, {kMove, ObjectDialog::Move},
+    {ObjectId::AlphaTrigger, ObjectDialog::Opacity}, {ObjectId::SpawnTrigger, ObjectDialog::Spawn},
+    {ObjectId::PulseTrigger, ObjectDialog::Pulse},   {ObjectId::ToggleTrigger, ObjectDialog::Toggle},
+    {ObjectId::MoveTrigger, ObjectDialog::Move},
 };
 
 }  // namespace
@@ -47,9 +52,7 @@ void EditorDialogs::set(EditorDialogs* dialogs) {
 }
 
 bool editButtonUsable(objects::GameObject* single, const ObjectPtrs& list) {
-    if (single &&
-        std::find(kEditableIds.begin(), kEditableIds.end(), single->getObjectKey()) != kEditableIds.end())
-        return true;
+    if (single && editableId(single->getObjectKey())) return true;
     if (single && single->canChangeCustomColor()) return true;
     if (std::any_of(list.begin(), list.end(),
                     [](objects::GameObject* o) { return o->canChangeCustomColor(); }))
@@ -63,7 +66,7 @@ bool editButtonUsable(objects::GameObject* single, const ObjectPtrs& list) {
 ObjectDialog dialogForSelection(objects::GameObject* single, const ObjectPtrs& list) {
     if (!editButtonUsable(single, list)) return ObjectDialog::None;
     if (single && single->getType() == objects::GameObjectType::SecretCoin) return ObjectDialog::CoinID;
-    if (single && single->getObjectKey() == kStartPos) return ObjectDialog::StartPosSettings;
+    if (single && single->getObjectKey() == ObjectId::StartPos) return ObjectDialog::StartPosSettings;
     for (const IdDialog& row : kIdDialogs)
         if (allId(list, row.id) || (single && single->getObjectKey() == row.id)) return row.dialog;
     if (allOf(list, [](objects::GameObject* o) { return isColorTrigger(o->getObjectKey()); }) ||

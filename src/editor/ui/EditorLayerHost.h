@@ -10,6 +10,7 @@
 
 #include "engine/base/Object.h"
 #include "engine/base/Types.h"
+#include "state/levels/SpeedChange.h"
 
 namespace engine {
 class Node;
@@ -87,7 +88,7 @@ class EditorLayerHost {
     virtual void setGridOnTop(bool onTop) {}
     virtual bool getTimeNeedsUpdate() { return false; }
     virtual void updateTimeMarkers() {}
-    virtual float timeForXPos(float x) { return x / 311.58f; }
+    virtual float timeForXPos(float x) { return x / state::unitsPerSecond(state::SpeedIndex::Normal); }
     virtual void addToSpeedObjects(objects::GameObject*) {}
     virtual void removeFromSpeedObjects(objects::GameObject*) {}
     // The bands of checked flying portals.

@@ -25,6 +25,7 @@
 #include "objects/catalogue/ObjectToolbox.h"
 #include "objects/core/GameObject.h"
 #include "objects/core/ObjectIds.h"
+#include "objects/setup/ObjectTraits.h"
 #include "online/songs/MusicDownloadManager.h"
 #include "state/levels/ZVGameLevel.h"
 #include "state/manager/GameManager.h"
@@ -650,8 +651,7 @@ void EditorUI::updatePlaybackBtn() {
 void EditorUI::toggleGuideButton() {
     if (!c_.guide) return;
     GameObject* single = selection_.single();
-    const int key = single ? single->getObjectKey() : 0;
-    const bool guide = objects::ObjectId::isGuidePortal(key) || objects::ObjectId::isSpeedPortal(key);
+    const bool guide = single && objects::traitsFor(single->getObjectKey()).has(objects::kEditorToggle);
     c_.guide->setVisible(guide);
     if (guide) c_.guide->toggle(single->editor().editorSelected);
 }

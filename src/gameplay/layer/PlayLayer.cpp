@@ -478,9 +478,8 @@ state::LevelSettingsObject* PlayLayer::startSettings() const {
 }
 
 void PlayLayer::sortGroups() {
-    constexpr int kSpawnTriggerId = 1268;
     for (const auto& entry : allObjects_) {
-        if (entry->object()->getObjectKey() != kSpawnTriggerId) continue;
+        if (entry->object()->getObjectKey() != objects::ObjectId::SpawnTrigger) continue;
         auto* trigger = static_cast<objects::EffectGameObject*>(entry->object());
         std::vector<LevelObject*>* list = groups_.mutableGroup(trigger->getTargetID());
         if (!list || list->size() < 2) continue;

@@ -11,6 +11,7 @@
 #include "gameplay/hud/UILayer.h"
 #include "gameplay/layer/PlayLayer.h"
 #include "gameplay/layer/PlaySeams.h"
+#include "gameplay/layer/dual/DualRules.h"
 #include "gameplay/layer/sections/ObjectOrder.h"
 #include "gameplay/player/visuals/PlayerVisuals.h"
 #include "objects/core/ObjectIds.h"
@@ -383,12 +384,7 @@ void PlayLayer::loadLastCheckpoint() {
            pendingXTriggers_[nextXTrigger_]->object()->placement().spawnXPos < x)
         ++nextXTrigger_;
     activeEnterEffect_ = c->activeEnterEffect;
-    const PlayerMotion& p1 = player1_->motion();
-    updateDualGround(player1_.get(),
-                     p1.isFlying() ? PortalType::Ship
-                     : p1.rollMode ? PortalType::Ball
-                                   : PortalType::Cube,
-                     true);
+    updateDualGround(player1_.get(), corridorModeOf(player1_->motion()), true);
 }
 
 using ColorTarget = objects::EffectGameObject::ColorTarget;

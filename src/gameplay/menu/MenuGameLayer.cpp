@@ -26,7 +26,7 @@ using engine::Color3B;
 constexpr int kPalette = 28;
 constexpr int kCycle[] = {7, 8, 9, 10, 11, 1, 3};
 constexpr Color3B kFirstColor{0, 102, 255};
-constexpr double kRunSpeed = kBaseXVelocity * 0.9;
+constexpr double kRunSpeed = kBaseXVelocity * kDefaultSpeed;
 
 double r() {
     return platform::randomUnit();

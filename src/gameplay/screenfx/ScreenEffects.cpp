@@ -5,6 +5,7 @@
 #include "engine/render/LabelBMFont.h"
 #include "engine/render/ParticleSystem.h"
 #include "platform/toolbox/Random.h"
+#include "state/levels/SpeedChange.h"
 #include "state/manager/GameManager.h"
 #include "ui/effects/Lightning.h"
 #include "ui/widgets/Blend.h"
@@ -29,9 +30,11 @@ void fadeInAndOut(engine::Node* node) {
 }  // namespace
 
 std::string speedEffectFile(float speed) {
-    if (speed == 0.7f) return "speedEffect_slow.plist";
-    if (speed == 1.1f) return "speedEffect_fast.plist";
-    if (speed == 1.3f) return "speedEffect_vfast.plist";
+    using state::speedFactor;
+    using state::SpeedIndex;
+    if (speed == speedFactor(SpeedIndex::Slow)) return "speedEffect_slow.plist";
+    if (speed == speedFactor(SpeedIndex::Fast)) return "speedEffect_fast.plist";
+    if (speed == speedFactor(SpeedIndex::Fastest)) return "speedEffect_vfast.plist";
     return "speedEffect_normal.plist";
 }
 

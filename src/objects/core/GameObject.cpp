@@ -32,9 +32,7 @@ namespace {
 constexpr int kFirstObjectID = 10;
 int nextObjectID = kFirstObjectID;
 
-constexpr IdRange kRingIds[] = {36, 84, 141, 1022};
 constexpr IdRange kTeleportIds[] = {ObjectId::TeleportEntry, ObjectId::TeleportExit};
-constexpr IdRange kAnimatedIds[] = {918, 919, 1327, 1328};
 
 constexpr int kRandomPitId = 9;
 constexpr int kAlternatingPitId = 135;
@@ -132,11 +130,11 @@ GameObject* GameObject::createWithKey(int id) {
         object = StartPosObject::create();
     else if (isTriggerId(id))
         object = EffectGameObject::create(frame);
-    else if (inSet(kRingIds, id))
+    else if (traitsFor(id).has(kRingObject))
         object = RingObject::create(frame);
     else if (inSet(kTeleportIds, id))
         object = TeleportPortalObject::create(frame);
-    else if (inSet(kAnimatedIds, id))
+    else if (!AnimatedGameObject::animationType(id).empty())
         object = AnimatedGameObject::create(id);
     else if (id == ObjectId::TextObject)
         object = createWithTexture(textObjectTexture());

@@ -38,6 +38,26 @@ constexpr int fixedColorChannel(int id) {
     return 0;
 }
 
+// The retired colour triggers: a stored one is read as the custom colour
+// trigger driving its old channel.
+struct RetiredColorTrigger {
+    int id;
+    int channel;
+};
+inline constexpr RetiredColorTrigger kRetiredColorTriggers[] = {{221, 1}, {717, 2}, {718, 3}, {743, 4}};
+
+// The channel a retired colour trigger drove; 0 for every other id.
+constexpr int retiredColorChannel(int id) {
+    for (const RetiredColorTrigger& t : kRetiredColorTriggers)
+        if (t.id == id) return t.channel;
+    return 0;
+}
+
+// The fixed colour triggers and the custom one.
+constexpr bool isColorTrigger(int id) {
+    return fixedColorChannel(id) != 0 || id == ColorTrigger;
+}
+
 inline constexpr int MoveTrigger = 901;
 inline constexpr int PulseTrigger = 1006;
 inline constexpr int AlphaTrigger = 1007;
@@ -73,6 +93,12 @@ constexpr const SpeedPortal* speedPortal(int id) {
 }
 constexpr bool isSpeedPortal(int id) {
     return speedPortal(id) != nullptr;
+}
+// The speed portal that sets a speed index.
+constexpr int speedPortalId(state::SpeedIndex speed) {
+    for (const SpeedPortal& p : kSpeedPortals)
+        if (p.speed == speed) return p.id;
+    return 0;
 }
 
 // The mode portals whose height band the editor can draw as a guide.

@@ -12,6 +12,7 @@
 #include "engine/render/SpriteFrameCache.h"
 #include "objects/core/GameObject.h"
 #include "objects/core/ObjectHost.h"
+#include "objects/core/ObjectIds.h"
 #include "platform/toolbox/Random.h"
 #include "ui/effects/CircleWave.h"
 
@@ -27,23 +28,26 @@ constexpr int kBreakableBlockId = 143;
 // --- shine ----------------------------------------------------------------------
 
 struct SpeedPortalShine {
-    int id;
+    state::SpeedIndex speed;
     float waveRadius;
     Color3B waveColor;
 };
 constexpr SpeedPortalShine kSpeedPortalShines[] = {
-    {200, 60, {255, 255, 0}},
-    {201, 65, {0, 150, 255}},
-    {202, 70, {0, 255, 150}},
-    {203, 80, {255, 0, 255}},
+    {state::SpeedIndex::Slow, 60, {255, 255, 0}},
+    {state::SpeedIndex::Normal, 65, {0, 150, 255}},
+    {state::SpeedIndex::Fast, 70, {0, 255, 150}},
+    {state::SpeedIndex::Fastest, 80, {255, 0, 255}},
 };
 constexpr float kShineFadeIn = 0.05f, kShineFadeOut = 0.3f;
 constexpr float kShineWaveStart = 5, kShineWaveDuration = 0.3f;
 constexpr int kShineWaveLine = 6;
 
+// The shine of a speed portal; null for every other id.
 const SpeedPortalShine* speedPortalShine(int id) {
+    const ObjectId::SpeedPortal* portal = ObjectId::speedPortal(id);
+    if (!portal) return nullptr;
     for (const SpeedPortalShine& s : kSpeedPortalShines)
-        if (s.id == id) return &s;
+        if (s.speed == portal->speed) return &s;
     return nullptr;
 }
 

@@ -33,15 +33,11 @@ constexpr EnterEffectOf kEnterEffects[] = {
     {28, 3}, {55, 10}, {56, 9}, {57, 8}, {58, 11}, {59, 12},
 };
 
-// The retired colour-trigger ids still write the colour keys.
-constexpr int kRetiredColorIds[] = {221, 717, 718, 743};
-
 Kind kindOf(int id) {
     for (const EnterEffectOf& e : kEnterEffects)
         if (e.id == id) return Kind::EnterEffect;
-    if (ObjectId::fixedColorChannel(id) != 0) return Kind::Color;
-    for (int r : kRetiredColorIds)
-        if (r == id) return Kind::Color;
+    // The retired colour triggers still write the colour keys.
+    if (ObjectId::fixedColorChannel(id) != 0 || ObjectId::retiredColorChannel(id) != 0) return Kind::Color;
     switch (id) {
         case ObjectId::ColorTrigger:
             return Kind::Color;

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "objects/core/ObjectIds.h"
 #include "objects/savestring/ObjectKeys.h"
 #include "objects/savestring/SaveWriter.h"
 #include "state/manager/GameManager.h"
@@ -9,7 +10,6 @@
 namespace objects {
 
 namespace {
-constexpr int kEntryId = 747;
 constexpr int kTargetYKey = 54, kSmoothEaseKey = 55;
 constexpr float kUnplacedOffset = -10;
 // The exit is placed in the editor's level area, whose heights span 1980
@@ -63,7 +63,7 @@ void TeleportPortalObject::removeFromGroup(int id) {
 }
 
 void TeleportPortalObject::customObjectSetup(const ObjectKeys& keys) {
-    if (objectKey_ != kEntryId) return;
+    if (objectKey_ != ObjectId::TeleportEntry) return;
     portalTargetY_ = keys.getReal(kTargetYKey, kTargetYRange);
     smoothEase_ = keys.getInt(kSmoothEaseKey) != 0;
 }

@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <optional>
 
 #include "objects/core/GameObject.h"
+#include "objects/core/ObjectIds.h"
 #include "objects/kinds/EffectGameObject.h"
 #include "objects/savestring/ObjectKeys.h"
 #include "objects/savestring/SaveKey.h"
@@ -35,9 +37,18 @@ struct RemappedId {
 };
 
 constexpr RemappedId kRemappedIds[] = {
-    {104, 915, 0, true},  {221, 899, 1, false}, {717, 899, 2, false},
-    {718, 899, 3, false}, {743, 899, 4, false}, {1008, 1292, 0, false},
+    {104, 915, 0, true},
+    {1008, 1292, 0, false},
 };
+
+// The retired colour triggers come back as the custom one on their channel.
+std::optional<RemappedId> remappedId(int stored) {
+    for (const RemappedId& r : kRemappedIds)
+        if (r.stored == stored) return r;
+    if (int channel = ObjectId::retiredColorChannel(stored))
+        return RemappedId{stored, ObjectId::ColorTrigger, channel, false};
+    return std::nullopt;
+}
 
 constexpr int kOldColorSlots[] = {0, 1005, 1006, 1, 2, 1007, 3, 4, 1003};
 
@@ -140,9 +151,7 @@ void GameObject::loadGroupsFromString(std::string_view text) {
 GameObject* GameObject::objectFromString(std::string_view text) {
     ObjectKeys keys(text);
     int id = keys.getInt(key::kId);
-    const RemappedId* remap = nullptr;
-    for (const RemappedId& r : kRemappedIds)
-        if (r.stored == id) remap = &r;
+    const std::optional<RemappedId> remap = remappedId(id);
     if (remap) id = remap->created;
 
     // Level strings come from other players: a position or scale that is no

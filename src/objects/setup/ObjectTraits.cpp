@@ -196,7 +196,7 @@ constexpr Traits ring(GameObjectType type, const ParticleTrait& fx, RotationTrai
             .z = 12,
             .layer = kMid,
             .channel = channel::None,
-            .flags = kUseAudioScale | kStateObject,
+            .flags = kUseAudioScale | kStateObject | kRingObject,
             .box = kBox30,
             .mods = kRingMods,
             .particle = &fx,

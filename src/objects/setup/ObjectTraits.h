@@ -29,6 +29,7 @@ enum TraitFlag : uint32_t {
     kColorAsChild = 1u << 13,
     kNeverBlends = 1u << 14,
     kCustomContentSize = 1u << 15,
+    kRingObject = 1u << 16,  // made as a RingObject
     kTouchTriggered = 1u << 17,
     kLockTempOffsetX = 1u << 18,
     kInvisibleInPlay = 1u << 19,

@@ -5,6 +5,7 @@
 #include "engine/core/Director.h"
 #include "objects/catalogue/ObjectToolbox.h"
 #include "objects/core/GameObject.h"
+#include "objects/core/ObjectIds.h"
 #include "objects/setup/IdSet.h"
 #include "objects/setup/ObjectTraits.h"
 #include "objects/sprites/SpriteRecipe.h"
@@ -46,7 +47,6 @@ constexpr int kFlowerId = 939;
 constexpr std::string_view kFlowerShine = "d_flower01_01_shine_001.png";
 constexpr int kFlowerShineZ = 10;
 
-constexpr int kToggleTriggerId = 1049;
 constexpr std::string_view kToggleMarker = "edit_eToggleBtn2_001.png";
 constexpr int kToggleMarkerTag = 998;
 
@@ -220,7 +220,7 @@ void GameObject::setupRuledSprites() {
 
     // The toggle trigger's marker, in the editor only; the tint and opacity
     // passes leave it alone.
-    if (id == kToggleTriggerId && editor_.editorMode) {
+    if (id == ObjectId::ToggleTrigger && editor_.editorMode) {
         addCustomChild(kToggleMarker, {}, -1)->setTag(kToggleMarkerTag);
         colors_.childrenKeepColor = true;
         look_.hasCustomChildren = false;

@@ -1,8 +1,5 @@
 #include "state/levels/LevelTools.h"
 
-#include <bit>
-#include <cstdint>
-
 #include "platform/codec/Base64.h"
 #include "platform/codec/Compression.h"
 #include "platform/codec/Scramble.h"
@@ -18,14 +15,6 @@
 namespace state {
 
 namespace {
-
-// Units per second of each speed index, as exact single-precision values.
-constexpr float kSpeedUnits[] = {
-    std::bit_cast<float>(std::uint32_t{0x439BCA41}),  // normal, 311.58011
-    std::bit_cast<float>(std::uint32_t{0x437B28FB}),  // slow, 251.16008
-    std::bit_cast<float>(std::uint32_t{0x43C1B5C7}),  // fast, 387.42014
-    std::bit_cast<float>(std::uint32_t{0x43EA0005}),  // fastest, 468.00015
-};
 
 constexpr int kDefaultBPM = 130;
 
@@ -150,7 +139,7 @@ SongInfoObject* LevelTools::getSongObject(int track) {
 
 float LevelTools::unitsPerSecond(int speed) {
     if (speed < 1 || speed > 3) speed = 0;
-    return kSpeedUnits[speed];
+    return state::unitsPerSecond(static_cast<SpeedIndex>(speed));
 }
 
 float LevelTools::xPosForTime(float t, const SpeedChanges* changes, int startSpeed) {

@@ -18,6 +18,21 @@ constexpr float speedFactor(SpeedIndex index) {
     return kSpeedFactors[static_cast<int>(index)];
 }
 
+// The player's horizontal velocity at each speed index, in index order: level
+// units per physics step (60 a second) before the time factor.
+inline constexpr double kXVelocities[] = {5.7700018882751465, 5.980002, 5.870002, 6.000002};
+
+constexpr double xVelocity(SpeedIndex index) {
+    return kXVelocities[static_cast<int>(index)];
+}
+
+// Level units per second at a speed index: the velocity times the time
+// factor, 60 steps a second, as the player runs it. The level's time line
+// turns x into song time by these.
+constexpr float unitsPerSecond(SpeedIndex index) {
+    return static_cast<float>(xVelocity(index) * speedFactor(index) * 60);
+}
+
 // The speed a level's start speed setting changes to: slow, fast or fastest.
 // The normal setting and any other value leave the player's speed alone.
 constexpr std::optional<SpeedIndex> startSpeedChange(int setting) {

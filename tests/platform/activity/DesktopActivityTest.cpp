@@ -5,6 +5,10 @@
 
 #include <sys/stat.h>
 
+#include <cstdio>
+#include <string>
+#include <string_view>
+
 #include "platform/activity/DesktopActivity.h"
 #include "platform/activity/PercentEncode.h"
 #include "platform/files/FileOperation.h"
@@ -144,6 +148,27 @@ TEST(PercentEncodeTest, OnlyUnreservedBytesAndTheKeptOnesStayAsTheyAre) {
     EXPECT_EQ(platform::percentEncode("Az09-._~"), "Az09-._~");
     EXPECT_EQ(platform::percentEncode(" %+/?#&=@\x7f\xff"), "%20%25%2B%2F%3F%23%26%3D%40%7F%FF");
     EXPECT_EQ(platform::percentEncode("a@b c", "@"), "a@b%20c");
+}
+
+// The game's links and the service's song links are written by this one
+// encoder: every byte is either one of the 66 unreserved ones or two upper
+// hex digits.
+TEST(PercentEncodeTest, EveryByteIsKeptOrWrittenAsTwoUpperHexDigits) {
+    const std::string_view unreserved = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-._~";
+    int kept = 0;
+    for (int b = 0; b < 256; ++b) {
+        const std::string byte(1, static_cast<char>(b));
+        const std::string out = platform::percentEncode(byte);
+        if (unreserved.find(static_cast<char>(b)) != std::string_view::npos) {
+            EXPECT_EQ(out, byte) << b;
+            ++kept;
+        } else {
+            char hex[4];
+            std::snprintf(hex, sizeof hex, "%%%02X", b);
+            EXPECT_EQ(out, hex) << b;
+        }
+    }
+    EXPECT_EQ(kept, 66);
 }
 
 }  // namespace

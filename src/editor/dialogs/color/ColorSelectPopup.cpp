@@ -7,6 +7,7 @@
 #include "editor/dialogs/color/ConfigureHSVWidget.h"
 #include "editor/dialogs/common/DialogValues.h"
 #include "engine/render/LabelBMFont.h"
+#include "objects/core/ObjectIds.h"
 #include "state/seams/LevelColorChannels.h"
 #include "ui/buttons/MenuItemSpriteExtra.h"
 #include "ui/buttons/MenuItemToggler.h"
@@ -18,8 +19,10 @@ namespace editor::dialogs {
 using engine::Vec2;
 
 namespace {
-constexpr int kBackgroundTrigger = 29, kCustomColorTrigger = 899;
-constexpr int kOpacityTriggers[] = {744, 899, 915};
+namespace ObjectId = objects::ObjectId;
+// The colour triggers that also set an opacity.
+constexpr int kOpacityTriggers[] = {ObjectId::Line3DColorTrigger, ObjectId::ColorTrigger,
+                                    ObjectId::LineColorTrigger};
 constexpr int kMaxChannel = 999, kFirstSpecial = 1000;
 constexpr int kLineChannel = 1002, kLine3DChannel = 1003;
 constexpr float kChannelPickerY = 20, kTriggerPickerY = 36;
@@ -89,10 +92,10 @@ void ColorSelectPopup::determineStartValues() {
     activation_.readFrom(t);
     copyOpacity_ = t.all([](auto& o) { return o.settings().copyOpacity; });
     custom2_ = t.all([](auto& o) { return o.settings().customColorBlend; });
-    tintGroundOffered_ = t.all([](auto& o) { return o.getObjectKey() == kBackgroundTrigger; });
+    tintGroundOffered_ = t.all([](auto& o) { return o.getObjectKey() == ObjectId::BackgroundColorTrigger; });
     tintGround_ = tintGroundOffered_ && t.all([](auto& o) { return o.settings().tintGround; });
     opacityOffered_ = t.any([](auto& o) { return hasOpacity(o.getObjectKey()); });
-    colorIdOffered_ = t.any([](auto& o) { return o.getObjectKey() == kCustomColorTrigger; });
+    colorIdOffered_ = t.any([](auto& o) { return o.getObjectKey() == ObjectId::ColorTrigger; });
     // A player colour shows while no two triggers follow different ones;
     // triggers that follow none do not count.
     bool mixed = false, first = true;

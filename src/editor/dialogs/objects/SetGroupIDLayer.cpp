@@ -10,6 +10,7 @@
 #include "editor/dialogs/common/EditorReach.h"
 #include "engine/render/LabelBMFont.h"
 #include "engine/render/Scale9Sprite.h"
+#include "objects/core/ObjectIds.h"
 #include "objects/kinds/TeleportPortalObject.h"
 #include "state/manager/GameManager.h"
 #include "ui/buttons/MenuItemSpriteExtra.h"
@@ -30,7 +31,6 @@ constexpr uint8_t kGroupStripOpacity = 50;
 constexpr int kWidePerRow = 5, kNarrowPerRow = 10, kNarrowFrom = 11;
 constexpr float kWideGap = 58, kNarrowGap = 35, kWideWidth = 30, kNarrowWidth = 15;
 constexpr const char* kRemoveKey = "removeGroup";
-constexpr int kTeleportPortal = 747;
 constexpr engine::Size kPanel{390, 310};
 // Copy and Paste stand beyond the panel's top right corner, wholly outside
 // the rim and clear of the help button in the corner.
@@ -147,7 +147,7 @@ bool SetGroupIDLayer::init(objects::GameObject* single, const std::vector<object
 
     dontFadeBox_ = addCheck({"Dont Fade", {-170, -130}, dontFade_, 0.7f, 0.4f}, [this] { pressDontFade(); });
     objects::GameObject* one = targets_.single();
-    if (one && one->getObjectKey() == kTeleportPortal)
+    if (one && one->getObjectKey() == objects::ObjectId::TeleportEntry)
         portal_ = dynamic_cast<objects::TeleportPortalObject*>(one);
     parentBox_ = addCheck({portal_ ? "Smooth Ease" : "Group Parent",
                            {90, -130},

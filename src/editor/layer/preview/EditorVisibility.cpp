@@ -13,6 +13,7 @@
 #include "engine/core/Director.h"
 #include "engine/render/Sprite.h"
 #include "objects/colors/ZVSpriteColor.h"
+#include "objects/core/ObjectIds.h"
 #include "objects/kinds/AnimatedGameObject.h"
 #include "platform/toolbox/GameToolbox.h"
 #include "state/levels/ColorChannelData.h"
@@ -137,14 +138,13 @@ bool EditorVisibility::blendChanged(int channel) const {
 }
 
 std::vector<engine::Vec2> EditorVisibility::triggerBoxEdges() {
-    constexpr int kKeyObject = 1275;
     std::vector<engine::Vec2> edges;
     std::size_t boxes = 0;
     layer_.sections().forRange(first_ - 1, last_ + 1, [&](objects::GameObject* o) {
         if (boxes >= kMaxTriggerBoxes || o->activation().shouldHide || !layer_.validGroup(o)) return;
         const bool touchTrigger =
             o->activation().touchTriggered && dynamic_cast<objects::EffectGameObject*>(o) != nullptr;
-        if (o->getObjectKey() != kKeyObject && !touchTrigger) return;
+        if (o->getObjectKey() != objects::ObjectId::KeyObject && !touchTrigger) return;
         const engine::Rect r = layer_.queries().getObjectRect(o, false);
         std::array<engine::Vec2, 4> c{engine::Vec2{r.getMinX(), r.getMinY()},
                                       {r.getMaxX(), r.getMinY()},

@@ -17,6 +17,7 @@
 #include "engine/render/Scale9Sprite.h"
 #include "engine/render/Sprite.h"
 #include "objects/core/GameObject.h"
+#include "objects/core/ObjectIds.h"
 #include "objects/kinds/EffectGameObject.h"
 #include "state/levels/ZVGameLevel.h"
 #include "state/manager/GameManager.h"
@@ -37,7 +38,6 @@ constexpr float kPreviewSide = 40;
 constexpr engine::Color3B kEnabledFace{255, 255, 255}, kDisabledFace{127, 127, 127};
 constexpr engine::Color3B kColorObjectTint{200, 200, 255};
 constexpr std::array kMarkedSelected = {211, 251, 259, 266, 273};
-constexpr int kToggleTriggerId = 1049;
 
 state::GameManager* gm() {
     return state::GameManager::sharedState();
@@ -166,7 +166,7 @@ CreateMenuItem* BuildPalette::getCreateBtn(int key, int background) {
         preview->editor().editorSelected = true;
     // The palette shows its letter in the big font, whatever font the level uses.
     if (key == objects::ObjectId::TextObject) preview->updateTextObject("A", true);
-    if (key == kToggleTriggerId)
+    if (key == objects::ObjectId::ToggleTrigger)
         if (auto* toggle = dynamic_cast<objects::EffectGameObject*>(preview)) toggle->updateSpecialColor();
     if (preview->isColorObject() && preview->editor().editorSelected)
         preview->setObjectColor(kColorObjectTint);

@@ -17,10 +17,10 @@ struct SpeedRow {
 };
 using state::SpeedIndex;
 constexpr SpeedRow kSpeedTable[] = {
-    {state::speedFactor(SpeedIndex::Slow), 10.620032, 0.940199, 5.980002},
+    {state::speedFactor(SpeedIndex::Slow), 10.620032, 0.940199, state::xVelocity(SpeedIndex::Slow)},
     {state::speedFactor(SpeedIndex::Normal), kBaseJumpAccel, kBaseGravity, kBaseXVelocity},
-    {state::speedFactor(SpeedIndex::Fast), 11.420032, 0.957199, 5.870002},
-    {state::speedFactor(SpeedIndex::Fastest), 11.230032, 0.961199, 6.000002},
+    {state::speedFactor(SpeedIndex::Fast), 11.420032, 0.957199, state::xVelocity(SpeedIndex::Fast)},
+    {state::speedFactor(SpeedIndex::Fastest), 11.230032, 0.961199, state::xVelocity(SpeedIndex::Fastest)},
 };
 // Any other speed keeps jump and gravity and runs at the normal rate.
 constexpr double kFallbackXVelocity = kBaseXVelocity;

@@ -53,7 +53,7 @@ inline constexpr float kMiniScale = 0.6f;
 inline constexpr float kDefaultSpeed = state::speedFactor(state::SpeedIndex::Normal);
 // The normal speed's horizontal velocity, jump and gravity. The flying modes
 // and the ball's turn fall by this gravity at every speed.
-inline constexpr double kBaseXVelocity = 5.7700018882751465;
+inline constexpr double kBaseXVelocity = state::xVelocity(state::SpeedIndex::Normal);
 inline constexpr double kBaseJumpAccel = 11.180031776428223;
 inline constexpr double kBaseGravity = 0.9581990242004395;
 // Seconds a robot's held jump keeps boosting it upwards.

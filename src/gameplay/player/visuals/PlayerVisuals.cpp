@@ -35,6 +35,13 @@ constexpr Color3B kWhite{255, 255, 255}, kBlack{0, 0, 0};
 constexpr float kStreakWidth = 10, kWaveStreakShare = 0.8f;
 constexpr float kDragStopDelay = 0.06f, kBurstTime = 0.12f;
 constexpr float kRobotTweenSeconds = 0.1f;
+// The robot's animation rate at each speed but the normal one, which runs at 1.
+struct RobotRunRate {
+    state::SpeedIndex speed;
+    float rate;
+};
+constexpr RobotRunRate kRobotRunRates[] = {
+    {state::SpeedIndex::Slow, 0.9f}, {state::SpeedIndex::Fast, 1.15f}, {state::SpeedIndex::Fastest, 1.3f}};
 
 struct ParticleRecipe {
     const char* file;
@@ -367,12 +374,8 @@ void PlayerVisuals::updatePlayerScale(const PlayerMotion& m) {
 void PlayerVisuals::updateRobotAnimationSpeed(const PlayerMotion& m) {
     if (!robot_ || !robot_->getAnimManager()) return;
     float speed = 1;
-    if (m.timeMod == 0.7f)
-        speed = 0.9f;
-    else if (m.timeMod == 1.1f)
-        speed = 1.15f;
-    else if (m.timeMod == 1.3f)
-        speed = 1.3f;
+    for (const RobotRunRate& row : kRobotRunRates)
+        if (m.timeMod == state::speedFactor(row.speed)) speed = row.rate;
     if (m.isMini()) speed /= 0.85f;
     robot_->getAnimManager()->updateAnimationSpeed(speed);
 }
