@@ -224,6 +224,10 @@ TEST_F(ConnectionsTest, SlowAndIdleConnectionsDoNotHoldUpOthers) {
     std::atomic<bool> trickling{true};
     std::atomic<int> failedSends{0};
     std::atomic<double> longestGap{0};
+    // All of them, the silent and the idle one and the other player's fit in
+    // what one address may hold open while sending requests.
+    ASSERT_GE(zvserver::Gate(zvserver::GateSettings{}).addressCap(), static_cast<std::size_t>(kSlow + 3));
+    const auto opening = Clock::now();
     std::thread trickle([&] {
         for (auto& s : slow) {
             s = std::make_unique<Socket>(port());
@@ -251,14 +255,18 @@ TEST_F(ConnectionsTest, SlowAndIdleConnectionsDoNotHoldUpOthers) {
     const auto answer = other.Post("/getZVLevels21.php", searchBody(), "application/x-www-form-urlencoded");
     int stillOpen = 0;
     for (auto& s : slow) stillOpen += s->open() ? 1 : 0;
+    const std::chrono::duration<double> checked = Clock::now() - opening;
     trickling = false;
     trickle.join();
     EXPECT_EQ(failedSends, 0);
     ASSERT_TRUE(answer);
     EXPECT_EQ(split(answer->body, "#").size(), 5u);
-    // They were still in the middle of their requests (on a crowded machine
-    // the service has been seen to cut a few short).
-    EXPECT_GT(stillOpen, kSlow / 2) << "longest pause between two bytes " << longestGap << " s";
+    // They were all still in the middle of their requests. The gate cuts a
+    // body that comes at all only for a pause over the read time (5 s; these
+    // pause 0.2 s) or, once the request time (10 s) after its head is over,
+    // for falling behind the slowest rate: each would show in the figures.
+    EXPECT_EQ(stillOpen, kSlow) << "longest pause between two bytes " << longestGap.load() << " s, checked "
+                                << checked.count() << " s after the first was opened";
 
     // Once they fall silent, the read and idle time-outs close them all.
     EXPECT_TRUE(silent.closedWithin(std::chrono::seconds(20)));
