@@ -1,6 +1,7 @@
 #include "http/Gate.h"
 
 #include <netdb.h>
+#include <netinet/in.h>
 #include <sys/epoll.h>
 #include <sys/eventfd.h>
 #include <sys/resource.h>
@@ -23,8 +24,9 @@ namespace {
 
 using namespace std::chrono_literals;
 
-constexpr std::uint64_t kListenerKey = 0;
 constexpr std::uint64_t kWakeKey = 1;
+// The listeners' keys, one for each, above every connection's.
+constexpr std::uint64_t kListenerKey = std::uint64_t{1} << 63;
 constexpr std::size_t kChunk = std::size_t{64} << 10;
 constexpr int kMaxEvents = 256;
 // Files the process needs besides connections: the database, song files, the
@@ -52,6 +54,54 @@ std::uint64_t clientKey(std::uint64_t id) {
 }
 std::uint64_t innerKey(std::uint64_t id) {
     return id * 2 + 1;
+}
+
+struct Address {
+    sockaddr_storage at{};
+    socklen_t length = 0;
+};
+
+void setPort(Address& address, int port) {
+    const auto network = htons(static_cast<std::uint16_t>(port));
+    if (address.at.ss_family == AF_INET)
+        reinterpret_cast<sockaddr_in&>(address.at).sin_port = network;
+    else
+        reinterpret_cast<sockaddr_in6&>(address.at).sin6_port = network;
+}
+
+int portOf(int fd) {
+    sockaddr_storage bound{};
+    socklen_t length = sizeof bound;
+    if (::getsockname(fd, reinterpret_cast<sockaddr*>(&bound), &length) != 0) return -1;
+    if (bound.ss_family == AF_INET) return ntohs(reinterpret_cast<sockaddr_in&>(bound).sin_port);
+    if (bound.ss_family == AF_INET6) return ntohs(reinterpret_cast<sockaddr_in6&>(bound).sin6_port);
+    return -1;
+}
+
+// A socket listening at the address, or -1 with errno telling why.
+int listenAt(const Address& address, bool ipv6Only) {
+    const int fd = ::socket(address.at.ss_family, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+    if (fd < 0) return -1;
+    // Only SO_REUSEADDR: SO_REUSEPORT would let a second service listen on
+    // an address already served and take half of its connections.
+    int yes = 1;
+    ::setsockopt(fd, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+    if (ipv6Only) ::setsockopt(fd, IPPROTO_IPV6, IPV6_V6ONLY, &yes, sizeof yes);
+    if (::bind(fd, reinterpret_cast<const sockaddr*>(&address.at), address.length) != 0 ||
+        ::listen(fd, SOMAXCONN) != 0) {
+        const int error = errno;
+        ::close(fd);
+        errno = error;
+        return -1;
+    }
+    return fd;
+}
+
+// Whether a listener failed because this machine has no such address or
+// family, where no other service can listen either (a host name that also
+// stands for ::1 where IPv6 is off).
+bool notOnThisMachine(int error) {
+    return error == EADDRNOTAVAIL || error == EAFNOSUPPORT;
 }
 
 }  // namespace
@@ -146,46 +196,60 @@ Gate::~Gate() {
 }
 
 int Gate::bind(const std::string& host, int port) {
-    if (listener_ >= 0) return -1;
-    addrinfo hints{};
-    hints.ai_family = AF_UNSPEC;
-    hints.ai_socktype = SOCK_STREAM;
-    hints.ai_flags = AI_PASSIVE | AI_NUMERICSERV;
-    addrinfo* found = nullptr;
-    const std::string service = std::to_string(port);
-    if (::getaddrinfo(host.empty() ? nullptr : host.c_str(), service.c_str(), &hints, &found) != 0) return -1;
-    for (addrinfo* at = found; at && listener_ < 0; at = at->ai_next) {
-        const int fd = ::socket(at->ai_family, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
-        if (fd < 0) continue;
-        // Only SO_REUSEADDR: SO_REUSEPORT would let a second service listen on
-        // an address already served and take half of its connections.
-        int yes = 1;
-        ::setsockopt(fd, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
-        if (::bind(fd, at->ai_addr, at->ai_addrlen) == 0 && ::listen(fd, SOMAXCONN) == 0)
-            listener_ = fd;
-        else
-            ::close(fd);
+    return bindNames({host}, port);
+}
+
+int Gate::bindNames(const std::vector<std::string>& hosts, int port) {
+    if (!listeners_.empty() || hosts.empty()) return -1;
+    std::vector<Address> addresses;
+    for (const std::string& host : hosts) {
+        addrinfo hints{};
+        hints.ai_family = AF_UNSPEC;
+        hints.ai_socktype = SOCK_STREAM;
+        hints.ai_flags = AI_PASSIVE | AI_NUMERICSERV;
+        addrinfo* found = nullptr;
+        const std::string service = std::to_string(port);
+        if (::getaddrinfo(host.empty() ? nullptr : host.c_str(), service.c_str(), &hints, &found) != 0)
+            return -1;
+        for (addrinfo* at = found; at; at = at->ai_next) {
+            if ((at->ai_family != AF_INET && at->ai_family != AF_INET6) ||
+                at->ai_addrlen > sizeof(sockaddr_storage))
+                continue;
+            Address address;
+            std::memcpy(&address.at, at->ai_addr, at->ai_addrlen);
+            address.length = at->ai_addrlen;
+            // A name listed twice for one address stands for it once.
+            const bool listed = std::any_of(addresses.begin(), addresses.end(), [&](const Address& other) {
+                return other.length == address.length &&
+                       std::memcmp(&other.at, &address.at, address.length) == 0;
+            });
+            if (!listed) addresses.push_back(address);
+        }
+        ::freeaddrinfo(found);
     }
-    ::freeaddrinfo(found);
-    if (listener_ < 0) return -1;
-    sockaddr_storage bound{};
-    socklen_t length = sizeof bound;
-    if (::getsockname(listener_, reinterpret_cast<sockaddr*>(&bound), &length) != 0) {
-        close();
-        return -1;
+    // An IPv6 socket takes IPv4 as well unless told not to; with IPv4
+    // addresses of their own it must leave those to their sockets.
+    const bool withIPv4 = std::any_of(addresses.begin(), addresses.end(),
+                                      [](const Address& address) { return address.at.ss_family == AF_INET; });
+    int bound = port;
+    for (Address& address : addresses) {
+        if (bound != 0) setPort(address, bound);
+        const int fd = listenAt(address, address.at.ss_family == AF_INET6 && withIPv4);
+        if (fd < 0 && notOnThisMachine(errno)) continue;
+        if (fd >= 0) listeners_.push_back(fd);
+        if (fd >= 0 && bound == 0) bound = portOf(fd);
+        // Every address has its listener, or none is kept.
+        if (fd < 0 || bound <= 0) {
+            close();
+            return -1;
+        }
     }
-    char number[NI_MAXSERV];
-    if (::getnameinfo(reinterpret_cast<sockaddr*>(&bound), length, nullptr, 0, number, sizeof number,
-                      NI_NUMERICSERV) != 0) {
-        close();
-        return -1;
-    }
-    return std::atoi(number);
+    return listeners_.empty() ? -1 : bound;
 }
 
 void Gate::close() {
-    if (listener_ >= 0) ::close(listener_);
-    listener_ = -1;
+    for (int fd : listeners_) ::close(fd);
+    listeners_.clear();
 }
 
 void Gate::stop() {
@@ -203,11 +267,11 @@ void Gate::watch(int fd, std::uint64_t key, std::uint32_t events, bool added) {
 }
 
 void Gate::serve(const std::string& innerPath) {
-    if (listener_ < 0 || wake_ < 0) return;
+    if (listeners_.empty() || wake_ < 0) return;
     innerPath_ = innerPath;
     epoll_ = ::epoll_create1(EPOLL_CLOEXEC);
     if (epoll_ < 0) return;
-    watch(listener_, kListenerKey, EPOLLIN, false);
+    watchListeners();
     watch(wake_, kWakeKey, EPOLLIN, false);
     std::vector<epoll_event> events(kMaxEvents);
     auto lastSweep = Clock::now();
@@ -225,8 +289,9 @@ void Gate::serve(const std::string& innerPath) {
                 if (stopRequested_) beginStop();
                 continue;
             }
-            if (key == kListenerKey) {
-                if (!stopping_ && !acceptPaused_) onAccept();
+            if (key >= kListenerKey) {
+                const std::size_t index = key - kListenerKey;
+                if (!stopping_ && !acceptPaused_ && index < listeners_.size()) onAccept(listeners_[index]);
                 if (acceptPaused_) pausedAt = Clock::now();
                 continue;
             }
@@ -238,9 +303,9 @@ void Gate::serve(const std::string& innerPath) {
                 onInner(*found->second, events[i].events);
         }
         const auto now = Clock::now();
-        if (acceptPaused_ && listener_ >= 0 && now - pausedAt >= kAcceptPause) {
+        if (acceptPaused_ && !stopping_ && now - pausedAt >= kAcceptPause) {
             acceptPaused_ = false;
-            watch(listener_, kListenerKey, EPOLLIN, false);
+            watchListeners();
         }
         if (now - lastSweep >= pause) {
             lastSweep = now;
@@ -258,17 +323,22 @@ void Gate::beginStop() {
     sweep();
 }
 
-void Gate::onAccept() {
+void Gate::watchListeners() {
+    for (std::size_t i = 0; i < listeners_.size(); ++i)
+        watch(listeners_[i], kListenerKey + i, EPOLLIN, false);
+}
+
+void Gate::onAccept(int listener) {
     while (true) {
         sockaddr_storage from{};
         socklen_t length = sizeof from;
         const int fd =
-            ::accept4(listener_, reinterpret_cast<sockaddr*>(&from), &length, SOCK_NONBLOCK | SOCK_CLOEXEC);
+            ::accept4(listener, reinterpret_cast<sockaddr*>(&from), &length, SOCK_NONBLOCK | SOCK_CLOEXEC);
         if (fd < 0) {
             if (errno == EINTR || errno == ECONNABORTED) continue;
             if (errno == EMFILE || errno == ENFILE || errno == ENOBUFS || errno == ENOMEM) {
-                // Out of files: the listener would wake the loop at once again.
-                ::epoll_ctl(epoll_, EPOLL_CTL_DEL, listener_, nullptr);
+                // Out of files: the listeners would wake the loop at once again.
+                for (int each : listeners_) ::epoll_ctl(epoll_, EPOLL_CTL_DEL, each, nullptr);
                 acceptPaused_ = true;
             }
             return;

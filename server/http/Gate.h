@@ -1,6 +1,6 @@
 #pragma once
 // The service's front door: one thread that accepts every connection on the
-// public address and reads each request whole, its head and then the body
+// public addresses and reads each request whole, its head and then the body
 // its Content-Length announces, before the HTTP server's workers see it. A
 // slow or silent client thus holds only its own socket, never a worker: it
 // is closed when its request has not begun within the idle time, sends
@@ -57,9 +57,14 @@ class Gate {
     Gate(const Gate&) = delete;
     Gate& operator=(const Gate&) = delete;
 
-    // Listens on the public address (SO_REUSEADDR only); port 0 picks a free
-    // one. The port, or -1.
+    // Listens on every address the host name stands for, one socket each
+    // (SO_REUSEADDR only), all on one port; port 0 picks a free one for the
+    // first and the others take it too. When any of them cannot be had none
+    // is kept, so that a second service never takes the addresses the first
+    // one left it. The port, or -1.
     int bind(const std::string& host, int port);
+    // The same for the addresses of several host names at once.
+    int bindNames(const std::vector<std::string>& hosts, int port);
     void close();
     // Serves until `stop`, handing requests to the HTTP server listening at
     // `innerPath`. Once stopped it takes no new requests and lets the ones
@@ -78,7 +83,8 @@ class Gate {
     enum class Phase;
     struct Connection;
 
-    void onAccept();
+    void onAccept(int listener);
+    void watchListeners();
     void admit(int fd, std::string peer);
     // Closes the oldest connection still sending its request from `peer`, or
     // without one the oldest not handed on from anywhere; whether there was one.
@@ -111,7 +117,7 @@ class Gate {
     GateSettings settings_;
     std::size_t maxConnections_ = 0;
     std::size_t maxPerAddress_ = 0;
-    int listener_ = -1;
+    std::vector<int> listeners_;
     int epoll_ = -1;
     // Written by `stop`; the loop wakes on it.
     int wake_ = -1;

@@ -37,9 +37,9 @@ class Service {
     // Opens the database, creating and seeding a new one. False, with the
     // reason, when it cannot.
     bool open(std::string& error);
-    // Binds the public socket, and the HTTP server's private one; port 0
-    // picks a free one. The port, or -1, also when another socket listens
-    // there already.
+    // Binds a public socket for each address of the host name, and the HTTP
+    // server's private one; port 0 picks a free one. The port, or -1, also
+    // when another socket listens at any of those addresses already.
     int bind(const std::string& host, int port);
     // Serves until `stop` (from any thread or a signal handler); the requests
     // handed on by then are answered first.

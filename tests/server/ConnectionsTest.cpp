@@ -1,6 +1,7 @@
 // The service as a host several players share: one service per address, and
 // neither slow connections nor slow password checks hold up the others.
 
+#include <arpa/inet.h>
 #include <netinet/in.h>
 #include <poll.h>
 #include <sys/socket.h>
@@ -36,16 +37,36 @@ class ConnectionsTest : public ServiceFixture {
     std::string address() const { return "127.0.0.1:" + std::to_string(port()); }
 };
 
+// A numeric loopback address and port.
+struct Endpoint {
+    sockaddr_storage at{};
+    socklen_t length = 0;
+};
+
+Endpoint endpoint(const std::string& address, int port) {
+    Endpoint e;
+    const auto network = htons(static_cast<std::uint16_t>(port));
+    auto& v4 = reinterpret_cast<sockaddr_in&>(e.at);
+    auto& v6 = reinterpret_cast<sockaddr_in6&>(e.at);
+    if (::inet_pton(AF_INET, address.c_str(), &v4.sin_addr) == 1) {
+        v4.sin_family = AF_INET;
+        v4.sin_port = network;
+        e.length = sizeof v4;
+    } else if (::inet_pton(AF_INET6, address.c_str(), &v6.sin6_addr) == 1) {
+        v6.sin6_family = AF_INET6;
+        v6.sin6_port = network;
+        e.length = sizeof v6;
+    }
+    return e;
+}
+
 // A raw connection to the service, closed when destroyed.
 class Socket {
   public:
-    explicit Socket(int port) {
-        fd_ = ::socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in to{};
-        to.sin_family = AF_INET;
-        to.sin_port = htons(static_cast<std::uint16_t>(port));
-        to.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        if (::connect(fd_, reinterpret_cast<sockaddr*>(&to), sizeof to) != 0) {
+    explicit Socket(int port, const std::string& address = "127.0.0.1") {
+        const Endpoint to = endpoint(address, port);
+        fd_ = ::socket(to.at.ss_family, SOCK_STREAM, 0);
+        if (::connect(fd_, reinterpret_cast<const sockaddr*>(&to.at), to.length) != 0) {
             ::close(fd_);
             fd_ = -1;
         }
@@ -203,6 +224,10 @@ TEST_F(ConnectionsTest, SlowAndIdleConnectionsDoNotHoldUpOthers) {
     std::atomic<bool> trickling{true};
     std::atomic<int> failedSends{0};
     std::atomic<double> longestGap{0};
+    // All of them, the silent and the idle one and the other player's fit in
+    // what one address may hold open while sending requests.
+    ASSERT_GE(zvserver::Gate(zvserver::GateSettings{}).addressCap(), static_cast<std::size_t>(kSlow + 3));
+    const auto opening = Clock::now();
     std::thread trickle([&] {
         for (auto& s : slow) {
             s = std::make_unique<Socket>(port());
@@ -230,14 +255,18 @@ TEST_F(ConnectionsTest, SlowAndIdleConnectionsDoNotHoldUpOthers) {
     const auto answer = other.Post("/getZVLevels21.php", searchBody(), "application/x-www-form-urlencoded");
     int stillOpen = 0;
     for (auto& s : slow) stillOpen += s->open() ? 1 : 0;
+    const std::chrono::duration<double> checked = Clock::now() - opening;
     trickling = false;
     trickle.join();
     EXPECT_EQ(failedSends, 0);
     ASSERT_TRUE(answer);
     EXPECT_EQ(split(answer->body, "#").size(), 5u);
-    // They were still in the middle of their requests (on a crowded machine
-    // the service has been seen to cut a few short).
-    EXPECT_GT(stillOpen, kSlow / 2) << "longest pause between two bytes " << longestGap << " s";
+    // They were all still in the middle of their requests. The gate cuts a
+    // body that comes at all only for a pause over the read time (5 s; these
+    // pause 0.2 s) or, once the request time (10 s) after its head is over,
+    // for falling behind the slowest rate: each would show in the figures.
+    EXPECT_EQ(stillOpen, kSlow) << "longest pause between two bytes " << longestGap.load() << " s, checked "
+                                << checked.count() << " s after the first was opened";
 
     // Once they fall silent, the read and idle time-outs close them all.
     EXPECT_TRUE(silent.closedWithin(std::chrono::seconds(20)));
@@ -295,8 +324,8 @@ class Tricklers {
 };
 
 // The raw request's answer, read until the service closes the connection.
-std::string exchange(int port, const std::string& request) {
-    Socket socket(port);
+std::string exchange(int port, const std::string& request, const std::string& address = "127.0.0.1") {
+    Socket socket(port, address);
     if (!socket.send(request)) return "not sent";
     socket.finish();
     return socket.receive(std::chrono::seconds(30));
@@ -665,10 +694,11 @@ class Backend {
 // A gate on 127.0.0.1 in front of a backend, with these settings.
 class GateTest : public ::testing::Test {
   protected:
-    void start(zvserver::GateSettings settings, std::size_t answerSize = 2) {
+    void start(zvserver::GateSettings settings, std::size_t answerSize = 2,
+               const std::vector<std::string>& hosts = {"127.0.0.1"}) {
         backend_ = std::make_unique<Backend>((folder_.path() / "http").string(), answerSize);
         gate_ = std::make_unique<zvserver::Gate>(settings);
-        port_ = gate_->bind("127.0.0.1", 0);
+        port_ = gate_->bindNames(hosts, 0);
         ASSERT_GT(port_, 0);
         thread_ = std::thread([this] { gate_->serve(backend_->path()); });
     }
@@ -860,6 +890,82 @@ TEST_F(GateTest, AnswersNobodyTakesHoldBoundedMemory) {
     int closed = 0;
     for (auto& c : silent) closed += c->closedWithin(std::chrono::seconds(20)) ? 1 : 0;
     EXPECT_EQ(closed, kSilent);
+}
+
+// A socket listening at the address and port (SO_REUSEADDR, like the
+// gate's), or -1.
+int listenAt(const std::string& address, int port) {
+    const Endpoint at = endpoint(address, port);
+    const int fd = ::socket(at.at.ss_family, SOCK_STREAM, 0);
+    int yes = 1;
+    ::setsockopt(fd, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+    if (fd >= 0 && ::bind(fd, reinterpret_cast<const sockaddr*>(&at.at), at.length) == 0 &&
+        ::listen(fd, 4) == 0)
+        return fd;
+    if (fd >= 0) ::close(fd);
+    return -1;
+}
+
+// Whether this machine lets a socket listen at the address.
+bool canListenAt(const std::string& address) {
+    const int fd = listenAt(address, 0);
+    if (fd >= 0) ::close(fd);
+    return fd >= 0;
+}
+
+const std::string kGet = "GET /a HTTP/1.1\r\nHost: a\r\n\r\n";
+
+TEST_F(GateTest, EveryAddressOfItsNamesIsServed) {
+    if (!canListenAt("::1")) GTEST_SKIP() << "no IPv6 loopback here";
+    // A name for both loopback addresses, as "localhost" often is, and the
+    // same name given twice.
+    start(settings(), 2, {"::1", "127.0.0.1", "::1"});
+    for (const std::string address : {"::1", "127.0.0.1"})
+        EXPECT_EQ(exchange(port_, kGet, address).rfind("HTTP/1.1 200 OK\r\n", 0), 0u) << address;
+    EXPECT_EQ(backend_->requests(), 2);
+    // Neither address is left for a second gate, whichever it tries first.
+    for (const auto& hosts : {std::vector<std::string>{"::1"}, std::vector<std::string>{"127.0.0.1"},
+                              std::vector<std::string>{"127.0.0.1", "::1"}}) {
+        zvserver::Gate second(settings());
+        EXPECT_EQ(second.bindNames(hosts, port_), -1) << hosts.front() << " of " << hosts.size();
+    }
+}
+
+TEST_F(GateTest, OneTakenAddressLeavesTheGateNone) {
+    if (!canListenAt("::1")) GTEST_SKIP() << "no IPv6 loopback here";
+    // The taken address first, and last: either way the gate gives up the
+    // other one again.
+    const std::vector<std::pair<std::string, std::string>> cases{{"127.0.0.1", "::1"}, {"::1", "127.0.0.1"}};
+    for (const auto& [taken, free] : cases) {
+        for (const bool takenFirst : {true, false}) {
+            const int holder = listenAt(taken, 0);
+            ASSERT_GE(holder, 0) << taken;
+            sockaddr_storage at{};
+            socklen_t length = sizeof at;
+            ASSERT_EQ(::getsockname(holder, reinterpret_cast<sockaddr*>(&at), &length), 0);
+            const int port = ntohs(at.ss_family == AF_INET ? reinterpret_cast<sockaddr_in&>(at).sin_port
+                                                           : reinterpret_cast<sockaddr_in6&>(at).sin6_port);
+            zvserver::Gate gate(settings());
+            const auto hosts =
+                takenFirst ? std::vector<std::string>{taken, free} : std::vector<std::string>{free, taken};
+            EXPECT_EQ(gate.bindNames(hosts, port), -1) << taken << " taken, first " << takenFirst;
+            const int other = listenAt(free, port);
+            EXPECT_GE(other, 0) << free << " still held after " << taken << " was found taken";
+            if (other >= 0) ::close(other);
+            ::close(holder);
+        }
+    }
+}
+
+TEST_F(GateTest, AnAddressThisMachineLacksIsPassedOver) {
+    // An address of the documentation range, on no interface here: listening
+    // there sends nothing anywhere.
+    const std::string absent = "192.0.2.1";
+    if (canListenAt(absent)) GTEST_SKIP() << absent << " can be listened at here";
+    zvserver::Gate alone(settings());
+    EXPECT_EQ(alone.bindNames({absent}, 0), -1);
+    start(settings(), 2, {absent, "127.0.0.1"});
+    EXPECT_EQ(exchange(port_, kGet).rfind("HTTP/1.1 200 OK\r\n", 0), 0u);
 }
 
 }  // namespace
