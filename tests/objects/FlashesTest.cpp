@@ -5,6 +5,7 @@
 #include "ObjectArt.h"
 #include "engine/core/Director.h"
 #include "engine/render/ParticleSystem.h"
+#include "objects/catalogue/ObjectToolbox.h"
 #include "objects/kinds/EndPortalObject.h"
 #include "objects/kinds/RingObject.h"
 #include "ui/effects/CircleWave.h"
@@ -124,6 +125,23 @@ TEST_F(FlashTest, BrokenAndCollectedObjectsLeaveTheirPieces) {
     Ref<GameObject> alone = load("1,143,2,0,3,0");
     alone->destroyObject();
     EXPECT_TRUE(alone->activation().forceTransparent);
+}
+
+// Of every object in the catalogue, only the breakable block and the key
+// break into glass when destroyed.
+TEST_F(FlashTest, OnlyTheBreakableBlockAndTheKeyBreakIntoGlass) {
+    if (HasFatalFailure()) return;
+    std::vector<int> glass;
+    for (int id : objects::ObjectToolbox::sharedState()->allKeys()) {
+        host_->batch->removeAllChildren();
+        host_->playerBatch->removeAllChildren();
+        Ref<GameObject> o = placed(fmt::format("1,{},2,15,3,45", id));
+        if (!o) continue;
+        o->destroyObject();
+        if (!host_->calls.empty() && host_->calls[0].starts_with("burst glassDestroy01.plist"))
+            glass.push_back(id);
+    }
+    EXPECT_EQ(glass, (std::vector<int>{143, 1275}));
 }
 
 TEST_F(FlashTest, ACoinCollectedBeforeSpinsInItsPaleFrames) {

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <iterator>
 #include <string>
+#include <vector>
 
 #include "objects/catalogue/CatalogueTable.h"
 #include "objects/catalogue/ObjectToolbox.h"
@@ -85,4 +86,22 @@ TEST(ObjectTraits, EveryParticleIsAmongTheResources) {
             << id << ": " << p->plist;
     }
     EXPECT_GT(particles, 0);
+}
+
+// The guide portals are the ids that keep the editor's toggle less the speed
+// portals: the same four the editor has always drawn a band for.
+TEST(ObjectTraits, TheGuidePortalsAreTheModePortalsThatKeepTheEditorsToggle) {
+    const std::vector<int> guides = {13, 47, 111, 660};
+    const std::vector<int> speeds = {200, 201, 202, 203};
+    std::vector<int> foundGuides, foundToggles;
+    for (int id = -1; id <= kMaxObjectId + 1; ++id) {
+        if (objects::isGuidePortal(id)) foundGuides.push_back(id);
+        if (id >= 0 && id <= kMaxObjectId && traitsFor(id).has(objects::kEditorToggle))
+            foundToggles.push_back(id);
+    }
+    EXPECT_EQ(foundGuides, guides);
+    std::vector<int> toggles = guides;
+    toggles.insert(toggles.end(), speeds.begin(), speeds.end());
+    std::ranges::sort(toggles);
+    EXPECT_EQ(foundToggles, toggles);
 }

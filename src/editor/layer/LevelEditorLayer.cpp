@@ -20,6 +20,7 @@
 #include "gameplay/layer/sections/SectionIndex.h"
 #include "objects/core/ObjectIds.h"
 #include "objects/kinds/TeleportPortalObject.h"
+#include "objects/setup/ObjectTraits.h"
 #include "platform/app/AppController.h"
 #include "platform/codec/Compression.h"
 #include "state/levels/ColorChannelData.h"
@@ -311,7 +312,7 @@ void LevelEditorLayer::addSpecial(GameObject* o) {
         grid_->addToEffects(o);
     else if (o->getType() == objects::GameObjectType::Slope)
         o->determineSlopeDirection();
-    else if (o->editor().editorSelected && ObjectId::isGuidePortal(key))
+    else if (o->editor().editorSelected && objects::isGuidePortal(key))
         grid_->addToGuides(o);
     else if (o->editor().editorSelected && ObjectId::isSpeedPortal(key))
         grid_->addToSpeedObjects(o);

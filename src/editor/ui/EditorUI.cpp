@@ -667,7 +667,7 @@ void EditorUI::onToggleGuide() {
         on ? layer_->addToSpeedObjects(single) : layer_->removeFromSpeedObjects(single);
         transformer_.speedChanged = true;
         tryUpdateTimeMarkers();
-    } else if (objects::ObjectId::isGuidePortal(key)) {
+    } else if (objects::isGuidePortal(key)) {
         on ? layer_->addToGuides(single) : layer_->removeFromGuides(single);
     }
 }

@@ -24,6 +24,7 @@
 #include "objects/kinds/EndPortalObject.h"
 #include "objects/kinds/StartPosObject.h"
 #include "objects/kinds/TeleportPortalObject.h"
+#include "objects/setup/ObjectTraits.h"
 #include "online/songs/MusicDownloadManager.h"
 #include "platform/activity/PlatformToolbox.h"
 #include "platform/app/AppController.h"
@@ -45,7 +46,6 @@ constexpr float kEndPortalScreenOffset = 300;
 constexpr float kEndPortalY = 225;
 constexpr int kEndPortalZ = 11;
 constexpr int kMaxUserCoins = 3;
-constexpr int kFirstChainId = 15, kLastChainId = 17;
 constexpr int kChainBallKey = 37;
 constexpr float kChainBallRise = 10, kChainBallScale = 0.1f;
 constexpr int kPortalBackKey = 38;
@@ -355,7 +355,8 @@ void PlayLayer::addObject(GameObject* o) {
     }
     const int id = o->getObjectKey();
     if (id == objects::ObjectId::TeleportEntry) addTeleportExit(o);
-    if (id >= kFirstChainId && id <= kLastChainId) {
+    const objects::IdTraits& traits = objects::traitsFor(id);
+    if (traits.has(objects::kChainBall)) {
         addChainBall(o);
         return;
     }
@@ -379,28 +380,10 @@ void PlayLayer::addObject(GameObject* o) {
     }
     if (objects::ObjectId::isSpeedPortal(id) && o->editor().editorSelected)
         levelSpeedChanges_.push_back(speedChangeFor(o));
-    if (const char* back = portalBackFrame(id)) addPortalBack(o, back);
+    if (!traits.portalBack.empty()) addPortalBack(o, traits.portalBack);
 }
 
-const char* PlayLayer::portalBackFrame(int id) {
-    struct BackOf {
-        int id;
-        const char* frame;
-    };
-    static constexpr BackOf kBacks[] = {
-        {10, "portal_01_back_001.png"},  {11, "portal_02_back_001.png"},  {12, "portal_03_back_001.png"},
-        {13, "portal_04_back_001.png"},  {45, "portal_05_back_001.png"},  {46, "portal_06_back_001.png"},
-        {47, "portal_07_back_001.png"},  {99, "portal_08_back_001.png"},  {101, "portal_09_back_001.png"},
-        {111, "portal_10_back_001.png"}, {286, "portal_11_back_001.png"}, {287, "portal_12_back_001.png"},
-        {660, "portal_13_back_001.png"}, {745, "portal_14_back_001.png"}, {747, "portal_15_back_001.png"},
-        {749, "portal_16_back_001.png"},
-    };
-    for (const BackOf& b : kBacks)
-        if (b.id == id) return b.frame;
-    return nullptr;
-}
-
-void PlayLayer::addPortalBack(GameObject* portal, const char* frame) {
+void PlayLayer::addPortalBack(GameObject* portal, std::string_view frame) {
     GameObject* back = GameObject::createWithFrame(frame);
     if (!back) return;
     back->setObjectKey(kPortalBackKey);

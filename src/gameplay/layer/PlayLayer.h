@@ -373,8 +373,7 @@ class PlayLayer : public ZVBaseGameLayer,
     void addObject(objects::GameObject* object);
     LevelObject* fileObject(objects::GameObject* object, bool intoSection);
     // A portal's back half, drawn behind the player in the second batch.
-    static const char* portalBackFrame(int id);
-    void addPortalBack(objects::GameObject* portal, const char* frame);
+    void addPortalBack(objects::GameObject* portal, std::string_view frame);
     void addTeleportExit(objects::GameObject* entry);
     // The ball on top of a chain decoration.
     void addChainBall(objects::GameObject* decoration);

@@ -101,13 +101,4 @@ constexpr int speedPortalId(state::SpeedIndex speed) {
     return 0;
 }
 
-// The mode portals whose height band the editor can draw as a guide.
-inline constexpr int kGuidePortals[] = {13, 47, 111, 660};
-
-constexpr bool isGuidePortal(int id) {
-    for (int g : kGuidePortals)
-        if (g == id) return true;
-    return false;
-}
-
 }  // namespace objects::ObjectId

@@ -23,8 +23,6 @@ using engine::Vec2;
 
 namespace {
 
-constexpr int kBreakableBlockId = 143;
-
 // --- shine ----------------------------------------------------------------------
 
 struct SpeedPortalShine {
@@ -157,7 +155,7 @@ void GameObject::destroyObject() {
     ObjectSceneHost* host = currentSceneHost();
     if (!host) return;
     const Vec2 at = getPosition();
-    if (objectKey_ == kBreakableBlockId) {
+    if (type_ == GameObjectType::Breakable) {
         host->spawnParticle(kGlassBurst, kBurstZ, kGroupedParticles, at);
     } else if (objectKey_ == ObjectId::KeyObject) {
         destroyKey(host, at);

@@ -1,5 +1,7 @@
 #include "objects/kinds/AnimatedGameObject.h"
 
+#include <optional>
+
 #include "engine/base/MissingResources.h"
 #include "objects/catalogue/ObjectToolbox.h"
 #include "objects/colors/Channel.h"
@@ -10,41 +12,44 @@ namespace objects {
 
 namespace {
 
+// How a monster's body is dressed once made.
+enum class Dress : uint8_t {
+    None,       // as drawn
+    EveryPart,  // a glow on every part (the head its own) and the detail colour on the head
+    Head,       // a glow on the head, which keeps to its scale; the detail colour on the first part
+};
+
 struct MonsterOf {
     int id;
     std::string_view type;
     engine::Size box;
-    float radius;
-    engine::Size editorBox;  // zero: the editor uses the hit box
+    float radius = 0;
+    engine::Size editorBox{};  // zero: the editor uses the hit box
+    Dress dress = Dress::None;
+    std::string_view headGlow{};
+    std::string_view partGlow{};    // the other parts' glow, dressing every part
+    std::string_view colorFrame{};  // the head's detail, dressing every part
+    // Above which a random unit breaks the plain idle for the other one once
+    // an idle ends; none: the default animation runs on.
+    std::optional<double> idleBreakAbove{};
 };
 
+// clang-format off
 constexpr MonsterOf kMonsters[] = {
-    {918, "ZVBeast01", {48, 48}, 24, {60, 60}},
-    {919, "BlackSludge", {25, 6}, 0, {}},
-    {1327, "ZVBeast02", {8, 8}, 0, {30, 25}},
-    {1328, "ZVBeast03", {8, 15}, 0, {30, 50}},
+    {.id = 918, .type = "ZVBeast01", .box = {48, 48}, .radius = 24, .editorBox = {60, 60}, .dress = Dress::EveryPart, .headGlow = "ZVBeast01_01_glow_001.png", .partGlow = "ZVBeast01_02_glow_001.png", .colorFrame = "ZVBeast01_03_001.png"},
+    {.id = 919, .type = "BlackSludge", .box = {25, 6}},
+    {.id = 1327, .type = "ZVBeast02", .box = {8, 8}, .editorBox = {30, 25}, .dress = Dress::Head, .headGlow = "ZVBeast02_01_glow_001.png", .idleBreakAbove = 0.75},
+    {.id = 1328, .type = "ZVBeast03", .box = {8, 15}, .editorBox = {30, 50}, .dress = Dress::Head, .headGlow = "ZVBeast03_01_glow_001.png", .idleBreakAbove = 0.9},
 };
+// clang-format on
 
-constexpr int kBigBeastId = 918;
-constexpr int kSmallBeastId = 1327;
-constexpr int kTallBeastId = 1328;
-
-// The big beast's glows: its part 1 (the head) has its own, every other part
-// the small one; its detail colour rides on the head.
+// The body's part that is its head.
 constexpr int kHeadPart = 1;
-constexpr std::string_view kBigBeastHeadGlow = "ZVBeast01_01_glow_001.png";
-constexpr std::string_view kBigBeastPartGlow = "ZVBeast01_02_glow_001.png";
-constexpr std::string_view kBigBeastColorFrame = "ZVBeast01_03_001.png";
-constexpr std::string_view kSmallBeastGlow = "ZVBeast02_01_glow_001.png";
-constexpr std::string_view kTallBeastGlow = "ZVBeast03_01_glow_001.png";
 constexpr int kGlowZ = -1;
 constexpr int kHeadColorZ = 1;
 
-// How often the small monsters break their plain idle for the other one.
 constexpr std::string_view kIdle = "idle01";
 constexpr std::string_view kIdleBreak = "idle02";
-constexpr double kSmallBeastBreakAbove = 0.75;
-constexpr double kTallBeastBreakAbove = 0.9;
 
 const MonsterOf* monsterOf(int id) {
     for (const MonsterOf& m : kMonsters)
@@ -114,21 +119,22 @@ void AnimatedGameObject::addPartGlow(ui::SpritePart* part, std::string_view fram
 }
 
 void AnimatedGameObject::setupChildSprites() {
-    if (objectKey_ != kBigBeastId && objectKey_ != kSmallBeastId && objectKey_ != kTallBeastId) return;
+    const MonsterOf* m = monsterOf(objectKey_);
+    if (m->dress == Dress::None) return;
     ui::PartAnimSprite* body = animatedSprite_->getAnimatedSprite();
     if (!body) return;
     glowContainer_ = engine::Sprite::create();
     animatedSprite_->addChild(glowContainer_, kGlowZ);
     const auto& parts = body->getSpriteContainer();
 
-    if (objectKey_ == kBigBeastId) {
+    if (m->dress == Dress::EveryPart) {
         for (std::size_t i = 0; i < parts.size(); ++i) {
             ui::SpritePart* part = parts[i].get();
             const bool head = i == kHeadPart;
-            addPartGlow(part, head ? kBigBeastHeadGlow : kBigBeastPartGlow);
+            addPartGlow(part, head ? m->headGlow : m->partGlow);
             if (!head) continue;
             colors().lockColorAsChild = colors().colorSpriteIsChild = true;
-            addCustomColorChild(kBigBeastColorFrame);
+            addCustomColorChild(m->colorFrame);
             setDefaultSecondaryColorMode(channel::White);
             engine::Sprite* detail = getColorSprite();
             part->addChild(detail, kHeadColorZ);
@@ -140,7 +146,7 @@ void AnimatedGameObject::setupChildSprites() {
 
     if (parts.size() >= 2) {
         ui::SpritePart* head = parts[kHeadPart].get();
-        addPartGlow(head, objectKey_ == kSmallBeastId ? kSmallBeastGlow : kTallBeastGlow);
+        addPartGlow(head, m->headGlow);
         head->setFollowScale(true);
     }
     colors().lockColorAsChild = colors().colorSpriteIsChild = true;
@@ -187,18 +193,13 @@ void AnimatedGameObject::deactivateObject(bool hideNow) {
 
 void AnimatedGameObject::animationFinished(const std::string& name) {
     if (!animatedSprite_) return;
-    double breakAbove;
-    if (objectKey_ == kSmallBeastId)
-        breakAbove = kSmallBeastBreakAbove;
-    else if (objectKey_ == kTallBeastId)
-        breakAbove = kTallBeastBreakAbove;
-    else
-        return;
+    const std::optional<double> breakAbove = monsterOf(objectKey_)->idleBreakAbove;
+    if (!breakAbove) return;
     if (name != kIdle) {
         animatedSprite_->runAnimationForced(std::string(kIdle));
         return;
     }
-    const bool breakIdle = platform::randomUnit() > breakAbove;
+    const bool breakIdle = platform::randomUnit() > *breakAbove;
     animatedSprite_->runAnimationForced(std::string(breakIdle ? kIdleBreak : kIdle));
 }
 

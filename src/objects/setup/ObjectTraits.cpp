@@ -8,6 +8,7 @@
 
 #include "objects/catalogue/CatalogueTable.h"
 #include "objects/colors/Channel.h"
+#include "objects/core/ObjectIds.h"
 
 namespace objects {
 
@@ -59,6 +60,7 @@ struct Traits {
     float glow = kPlain.glowOpacityMod;
     const ParticleTrait* particle = kPlain.particle;
     RotationTrait spin = kPlain.rotation;
+    std::string_view back = kPlain.portalBack;
 };
 
 struct Row {
@@ -180,9 +182,16 @@ constexpr Traits trigger(uint32_t more = 0) {
     return {.type = Modifier, .channel = channel::None, .flags = kTriggerFlags | more, .box = kBox30};
 }
 
-// A portal, drawn in front in no colour channel, with its particles.
-constexpr Traits portal(GameObjectType type, const ParticleTrait& fx, uint32_t more = 0) {
-    return {.type = type, .z = 10, .channel = channel::None, .flags = kAddToBatch2 | more, .particle = &fx};
+// A portal, drawn in front in no colour channel, with its particles and the
+// frame of its back half.
+constexpr Traits portal(GameObjectType type, const ParticleTrait& fx, std::string_view back,
+                        uint32_t more = 0) {
+    return {.type = type,
+            .z = 10,
+            .channel = channel::None,
+            .flags = kAddToBatch2 | more,
+            .particle = &fx,
+            .back = back};
 }
 
 constexpr Traits pad(GameObjectType type, const ParticleTrait& fx) {
@@ -235,13 +244,13 @@ constexpr Row kRows[] = {
     {7, {.flags = kHasGlow}},
     {8, {.type = Hazard, .flags = kHasGlow, .box = kBox30, .mods = kSpikeMods}},
     {9, {.type = Hazard, .mods = kPitMods}},
-    {10, portal(NormalGravityPortal, kNormalGravityFx)},
-    {11, portal(FlipGravityPortal, kFlipGravityFx)},
-    {12, portal(NormalModePortal, kNormalModeFx)},
-    {13, portal(FlyPortal, kFlyFx, kEditorToggle)},
-    {15, {.type = Decoration, .z = -6, .flags = kNeverBlends}},
-    {16, {.type = Decoration, .z = -6, .flags = kNeverBlends}},
-    {17, {.type = Decoration, .z = -6, .flags = kNeverBlends}},
+    {10, portal(NormalGravityPortal, kNormalGravityFx, "portal_01_back_001.png")},
+    {11, portal(FlipGravityPortal, kFlipGravityFx, "portal_02_back_001.png")},
+    {12, portal(NormalModePortal, kNormalModeFx, "portal_03_back_001.png")},
+    {13, portal(FlyPortal, kFlyFx, "portal_04_back_001.png", kEditorToggle)},
+    {15, {.type = Decoration, .z = -6, .flags = kNeverBlends | kChainBall}},
+    {16, {.type = Decoration, .z = -6, .flags = kNeverBlends | kChainBall}},
+    {17, {.type = Decoration, .z = -6, .flags = kNeverBlends | kChainBall}},
     {18, {.type = Decoration, .z = 9, .layer = kMid, .channel = channel::Player1}},
     {19, {.type = Decoration, .z = 9, .layer = kMid, .channel = channel::Player1}},
     {20, {.type = Decoration, .z = 9, .layer = kMid, .channel = channel::Player1}},
@@ -267,9 +276,9 @@ constexpr Row kRows[] = {
     {40, {.flags = kHasGlow}},
     {41, {.type = Decoration, .z = 9, .layer = kMid, .channel = channel::Player1}},
     {44, {.type = Decoration, .z = 3, .flags = kAddToBatch2 | kHasGlow}},  // the play layer's checkpoint marker
-    {45, portal(MirrorOnPortal, kMirrorOnFx)},
-    {46, portal(MirrorOffPortal, kMirrorOffFx)},
-    {47, portal(RollPortal, kRollFx, kEditorToggle)},
+    {45, portal(MirrorOnPortal, kMirrorOnFx, "portal_05_back_001.png")},
+    {46, portal(MirrorOffPortal, kMirrorOffFx, "portal_06_back_001.png")},
+    {47, portal(RollPortal, kRollFx, "portal_07_back_001.png", kEditorToggle)},
     {48, {.type = Decoration, .z = 9, .layer = kMid, .channel = channel::Player2}},
     {49, {.type = Decoration, .z = 9, .layer = kMid, .channel = channel::Player2}},
     {50, {.type = Decoration, .z = 9, .layer = kMid, .channel = channel::Player2, .flags = kUseAudioScale}},
@@ -318,14 +327,14 @@ constexpr Row kRows[] = {
     {96, {.flags = kDontFade | kHasGlow, .box = kBox30}},
     {97, {.type = Decoration, .z = 9, .layer = kMid, .channel = channel::Player1, .spin = kDecorSpin}},
     {98, saw(kGlowUseBGColor | kUseSpecialLight, widthRadius(0.3f), kFastSawSpin)},
-    {99, portal(NormalSizePortal, kNormalSizeFx)},
-    {101, portal(SmallSizePortal, kSmallSizeFx)},
+    {99, portal(NormalSizePortal, kNormalSizeFx, "portal_08_back_001.png")},
+    {101, portal(SmallSizePortal, kSmallSizeFx, "portal_09_back_001.png")},
     {103, {.type = Hazard, .flags = kHasGlow, .mods = kSpikeMods}},
     {105, trigger(kSpawnableTrigger | kColorTrigger)},
     {106, {.type = Decoration, .z = 9, .layer = kMid, .channel = channel::Player2}},
     {107, {.type = Decoration, .z = 9, .layer = kMid, .channel = channel::Player2}},
     {110, {.type = Decoration, .z = 9, .layer = kMid, .channel = channel::Player1}},
-    {111, portal(BirdPortal, kBirdFx, kEditorToggle)},
+    {111, portal(BirdPortal, kBirdFx, "portal_10_back_001.png", kEditorToggle)},
     {113, {.type = Decoration, .z = 9, .layer = kMid, .channel = channel::Player1}},
     {114, {.type = Decoration, .z = 9, .layer = kMid, .channel = channel::Player1}},
     {115, {.type = Decoration, .z = 9, .layer = kMid, .channel = channel::Player1}},
@@ -495,8 +504,8 @@ constexpr Row kRows[] = {
     {283, {.type = Decoration, .z = 9, .layer = kMid, .channel = channel::LightBackground}},
     {284, {.type = Decoration, .z = 9, .layer = kMid, .channel = channel::LightBackground}},
     {285, {.type = Decoration, .z = 9, .layer = kMid, .channel = channel::LightBackground}},
-    {286, portal(DualOnPortal, kDualOnFx)},
-    {287, portal(DualOffPortal, kDualOffFx)},
+    {286, portal(DualOnPortal, kDualOnFx, "portal_11_back_001.png")},
+    {287, portal(DualOffPortal, kDualOffFx, "portal_12_back_001.png")},
     {289, {.type = Slope, .flags = kHasGlow}},
     {291, {.type = Slope, .flags = kHasGlow}},
     {294, {.type = Slope, .flags = kHasGlow}},
@@ -782,7 +791,7 @@ constexpr Row kRows[] = {
     {657, {.type = Decoration, .z = -7, .flags = kTintObject}},
     {658, {.type = Decoration, .z = -7, .flags = kTintObject}},
     {659, {.type = Decoration, .z = -7, .flags = kTintObject}},
-    {660, portal(DartPortal, kDartFx, kEditorToggle)},
+    {660, portal(DartPortal, kDartFx, "portal_13_back_001.png", kEditorToggle)},
     {661, {.z = 3, .flags = kHasGlow}},
     {662, {.z = 3, .flags = kHasGlow}},
     {663, {.z = 3, .flags = kHasGlow}},
@@ -867,9 +876,9 @@ constexpr Row kRows[] = {
     {742, saw(kInvisibleMode | kHasGlow, widthRadius(0.3f), kFastSawSpin)},
     {743, {.channel = channel::None, .flags = kAddToBatch2}},  // retired colour trigger
     {744, trigger(kSpawnableTrigger | kColorTrigger)},
-    {745, portal(RobotPortal, kRobotFx)},
-    {747, {.type = TeleportPortal, .z = 10, .channel = channel::None, .flags = kAddToBatch2, .box = {BoxRule::FrameHeight, {25, 0}, {12, 0}}, .particle = &kTeleportEntryFx}},
-    {749, portal(Decoration, kTeleportExitFx)},
+    {745, portal(RobotPortal, kRobotFx, "portal_14_back_001.png")},
+    {747, {.type = TeleportPortal, .z = 10, .channel = channel::None, .flags = kAddToBatch2, .box = {BoxRule::FrameHeight, {25, 0}, {12, 0}}, .particle = &kTeleportEntryFx, .back = "portal_15_back_001.png"}},
+    {749, portal(Decoration, kTeleportExitFx, "portal_16_back_001.png")},
     {752, {.type = Decoration, .z = -7, .flags = kTintObject, .colorPart = kColorFrame}},
     {753, {.type = Decoration, .z = -7, .flags = kTintObject, .colorPart = kColorFrame}},
     {754, {.type = Decoration, .z = -7, .flags = kTintObject, .colorPart = kColorFrame}},
@@ -1381,6 +1390,7 @@ constexpr IdTraits fromRow(const Traits& r) {
     t.glowOpacityMod = r.glow;
     t.particle = r.particle;
     t.rotation = r.spin;
+    t.portalBack = r.back;
     return t;
 }
 
@@ -1408,6 +1418,10 @@ constexpr int kPlainBlockId = 1;
 const IdTraits& traitsFor(int id) {
     if (id < 0 || id > kMaxObjectId) return kById[kPlainBlockId];
     return kById[id];
+}
+
+bool isGuidePortal(int id) {
+    return traitsFor(id).has(kEditorToggle) && !ObjectId::isSpeedPortal(id);
 }
 
 }  // namespace objects

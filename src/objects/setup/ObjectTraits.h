@@ -43,6 +43,7 @@ enum TraitFlag : uint32_t {
     kTriggerLabel = 1u << 27,
     kRandomFire = 1u << 28,
     kEditorToggle = 1u << 29,
+    kChainBall = 1u << 30,  // carries a ball on its top in play
 };
 
 // How the hit box departs from the frame's size.
@@ -87,6 +88,9 @@ struct IdTraits {
     float glowOpacityMod = 1;
     const ParticleTrait* particle = nullptr;
     RotationTrait rotation;
+    // The frame of a portal's back half, which play draws behind the player;
+    // empty for an object with none.
+    std::string_view portalBack;
 
     bool has(TraitFlag f) const { return (flags & f) != 0; }
     // Particles compare by the record they point at.
@@ -96,5 +100,10 @@ struct IdTraits {
 // The traits of an id; an id with no row has a plain IdTraits, and ids
 // outside 0..kMaxObjectId get those of the plain block, id 1.
 const IdTraits& traitsFor(int id);
+
+// The mode portals whose height band the editor can draw as a guide: the ids
+// that keep the editor's toggle, less the speed portals, whose toggle marks a
+// speed change.
+bool isGuidePortal(int id);
 
 }  // namespace objects

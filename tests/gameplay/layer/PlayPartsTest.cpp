@@ -1,6 +1,8 @@
 // The play layer's parts on their own: capped sections, the capacity string,
 // toggle cycles, the input record and its replay, and ids outside the tables.
 
+#include <algorithm>
+#include <cmath>
 #include <map>
 
 #include "PlayFixture.h"
@@ -9,6 +11,7 @@
 #include "gameplay/layer/sections/ObjectOrder.h"
 #include "gameplay/layer/sections/SectionIndex.h"
 #include "gameplay/player/visuals/PlayerVisuals.h"
+#include "objects/catalogue/ObjectToolbox.h"
 
 namespace playtest {
 namespace {
@@ -110,6 +113,65 @@ TEST_F(PlayTest, LoadingAddsPortalBacksChainBallsTurnedBoxesAndPlayerColours) {
     };
     EXPECT_EQ(tint(byKey[29][0]), p1->getGlowColor1());
     EXPECT_EQ(tint(byKey[29][1]), p1->getGlowColor2());
+}
+
+// Of every object in the catalogue, each portal brings its own back half into
+// play, standing where it stands, and each rod the ball on its top; no other
+// object brings either.
+TEST_F(PlayTest, EveryPortalBringsItsOwnBackHalfAndEveryRodItsBall) {
+    const std::map<int, std::string> backs = {
+        {10, "portal_01_back_001.png"},  {11, "portal_02_back_001.png"},  {12, "portal_03_back_001.png"},
+        {13, "portal_04_back_001.png"},  {45, "portal_05_back_001.png"},  {46, "portal_06_back_001.png"},
+        {47, "portal_07_back_001.png"},  {99, "portal_08_back_001.png"},  {101, "portal_09_back_001.png"},
+        {111, "portal_10_back_001.png"}, {286, "portal_11_back_001.png"}, {287, "portal_12_back_001.png"},
+        {660, "portal_13_back_001.png"}, {745, "portal_14_back_001.png"}, {747, "portal_15_back_001.png"},
+        {749, "portal_16_back_001.png"},
+    };
+    const std::vector<int> rods = {15, 16, 17};
+    std::string text = "kA2,0;";
+    int x = 100;
+    for (int id : objects::ObjectToolbox::sharedState()->allKeys()) {
+        text += fmt::format("1,{},2,{},3,105;", id, x);
+        x += 60;
+    }
+    load(text);
+    std::map<std::pair<float, float>, std::vector<objects::GameObject*>> at;
+    std::vector<objects::GameObject*> halves, balls;
+    for (const auto& e : layer->allObjects()) {
+        objects::GameObject* o = e->object();
+        if (o->getObjectKey() == 38)
+            halves.push_back(o);
+        else if (o->getObjectKey() == 37)
+            balls.push_back(o);
+        else
+            at[{o->getStartPos().x, o->getStartPos().y}].push_back(o);
+    }
+    // The teleport's exit is in the catalogue and is made by each entry too.
+    std::map<int, std::string> found;
+    std::size_t portals = 0;
+    for (const auto& [pos, objects] : at)
+        for (objects::GameObject* o : objects) portals += backs.contains(o->getObjectKey());
+    for (objects::GameObject* half : halves) {
+        const auto& under = at[{half->getStartPos().x, half->getStartPos().y}];
+        ASSERT_EQ(under.size(), 1u) << half->getFrame();
+        found[under[0]->getObjectKey()] = half->getFrame();
+    }
+    EXPECT_EQ(found, backs);
+    EXPECT_EQ(halves.size(), portals) << "one back half for each portal";
+
+    std::vector<int> carriers;
+    for (objects::GameObject* ball : balls) {
+        objects::GameObject* rod = nullptr;
+        for (const auto& [pos, objects] : at)
+            for (objects::GameObject* o : objects)
+                if (std::abs(o->getStartPos().x - ball->getStartPos().x) < 1 &&
+                    o->getStartPos().y < ball->getStartPos().y)
+                    rod = o;
+        ASSERT_NE(rod, nullptr);
+        carriers.push_back(rod->getObjectKey());
+    }
+    std::ranges::sort(carriers);
+    EXPECT_EQ(carriers, rods);
 }
 
 TEST_F(PlayTest, CapacityStringRaisesBatchesAndReadsAtMost999) {

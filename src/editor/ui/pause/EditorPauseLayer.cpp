@@ -14,7 +14,7 @@
 #include "gameplay/layer/PlayLayer.h"
 #include "gameplay/layer/music/PlayMusic.h"
 #include "objects/core/GameObject.h"
-#include "objects/core/ObjectIds.h"
+#include "objects/setup/ObjectTraits.h"
 #include "state/levels/ZVGameLevel.h"
 #include "state/manager/GameManager.h"
 #include "state/manager/GameVariable.h"
@@ -295,7 +295,7 @@ void EditorPauseLayer::FLAlert_Clicked(ui::FLAlertLayer* alert, bool second) {
 void EditorPauseLayer::uncheckAllPortals() {
     if (busy_) return;
     for (objects::GameObject* obj : layer_->getAllObjects())
-        if (obj->editor().editorSelected && objects::ObjectId::isGuidePortal(obj->getObjectKey())) {
+        if (obj->editor().editorSelected && objects::isGuidePortal(obj->getObjectKey())) {
             layer_->removeFromGuides(obj);
             obj->editor().editorSelected = false;
         }
