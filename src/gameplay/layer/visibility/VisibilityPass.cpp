@@ -6,6 +6,7 @@
 #include "engine/base/Random.h"
 #include "gameplay/layer/sections/SectionIndex.h"
 #include "objects/kinds/AnimatedGameObject.h"
+#include "objects/setup/ObjectTraits.h"
 #include "platform/toolbox/GameToolbox.h"
 
 namespace gameplay {
@@ -15,7 +16,6 @@ namespace {
 // inner ones keep their active objects without a test.
 constexpr int kEdgeColumns = 2;
 
-constexpr int kBreakableBlock = 143;
 constexpr float kRestLevel = 0.1f, kPracticePlayerLevel = 0.5f;
 constexpr int kDarkBackground = 150;  // r + g + b below this
 // Invisible-mode objects: how they fade in near the screen's right edge,
@@ -293,7 +293,8 @@ const VisibilityResult& VisibilityPass::update(const SectionIndex& sections, con
         if (!objects::AnimatedGameObject::animationType(o->getObjectKey()).empty())
             if (auto* animated = dynamic_cast<objects::AnimatedGameObject*>(o))
                 animated->updateChildSpriteColor(glow.fromPicture);
-        if (o->getObjectKey() == kBreakableBlock) o->setGlowColor(glow.fromBackground);
+        if (objects::traitsFor(o->getObjectKey()).type == objects::GameObjectType::Breakable)
+            o->setGlowColor(glow.fromBackground);
         if (o->look().dontTransform) continue;
         if (o->look().useAudioScale) {
             const objects::ObjectLook& look = o->look();
