@@ -328,10 +328,11 @@ void Service::installRoutes() {
         std::optional<Form> form;
         if (req.method == "POST") form = Form::parse(req.body);
         std::string html;
+        // The origin only views the address: it must outlive the page's work.
+        const std::string peer = req.get_header_value(std::string(kPeerHeader));
         {
             std::unique_lock lock(dbMutex_);
-            const PageOrigin origin{req.get_header_value(std::string(kPeerHeader)),
-                                    static_cast<std::int64_t>(std::time(nullptr)), &lock};
+            const PageOrigin origin{peer, static_cast<std::int64_t>(std::time(nullptr)), &lock};
             html = accountPage(*db_, *passwords_, req.method == "POST", form ? &*form : nullptr, origin);
         }
         res.status = 200;
