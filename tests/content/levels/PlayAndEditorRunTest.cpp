@@ -404,6 +404,7 @@ TEST_F(PlayAndEditorRun, AButtonReachesTheSamePlayers) {
         engine::ReleasePool::get().drain();
     }
     gm->setGameVariable(state::GameVariable::SwapTwoPlayerSides, false);
+    engine::ReleasePool::get().drain();
 }
 
 // Small levels whose two runs part where the editor's run keeps a rule of its
