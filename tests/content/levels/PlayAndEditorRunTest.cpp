@@ -162,10 +162,12 @@ struct ListedDifference {
     const char* why;
 };
 constexpr ListedDifference kListedDifferences[] = {
-    {"level 12", 885, Parting::Player1HeldByTheStrip, "policy: dual mode's limits (dualLimits)"},
+    {"level 12", 885, Parting::Player1HeldByTheStrip,
+     "policy: dual mode's limits (getMinPortalY, getMaxPortalY)"},
     {"dual on: player 2 runs upside down", 34, Parting::Player1HeldByTheStrip,
-     "policy: dual mode's limits (dualLimits)"},
-    {"dual off", 34, Parting::Player1HeldByTheStrip, "policy: dual mode's limits (dualLimits)"},
+     "policy: dual mode's limits (getMinPortalY, getMaxPortalY)"},
+    {"dual off", 34, Parting::Player1HeldByTheStrip,
+     "policy: dual mode's limits (getMinPortalY, getMaxPortalY)"},
     {"spawn a toggle that clears the spike", 92, Parting::EditorRunEnds,
      "policy: of the triggers player 1 passes, only the move triggers act in the editor's run "
      "(checkSpawnObjects), so the spawn never clears the spike"},

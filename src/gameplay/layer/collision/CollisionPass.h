@@ -35,13 +35,15 @@ class CollisionPass {
 
   private:
     // The host the motion sees during the pass: the level's own, except that
-    // a death the motion meets goes into the report.
+    // a death the motion meets goes into the report. Every question of
+    // `PlayerHost` is passed on.
     class MotionHost final : public PlayerHost {
       public:
         explicit MotionHost(CollisionPass& pass) : pass_(pass) {}
         bool isPlayLayer() const override { return pass_.host_.isPlayLayer(); }
         bool isPlaybackMode() const override { return pass_.host_.isPlaybackMode(); }
         void destroyPlayer(PlayerMotion& player) override;
+        bool flipCountsAsJump() const override { return pass_.host_.flipCountsAsJump(); }
         bool isCleanReset() const override { return pass_.host_.isCleanReset(); }
         bool getIsResetting() const override { return pass_.host_.getIsResetting(); }
         void recordAction(bool press, PlayerMotion& player) override {
