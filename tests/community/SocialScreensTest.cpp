@@ -250,11 +250,19 @@ TEST_F(SocialScreensTest, AMessageTheManagerDroppedIsNeverReportedAsSent) {
     type(writer->getBodyField(), "Only once");
     closeKeyboard(writer->getBodyField());
     // The same message is already on its way, so the manager drops this one.
+    // It goes out while the button is held: no frame, which could hand its
+    // answer over, runs before the release sends.
+    const engine::Vec2 send = centreOf(writer->getSendButton());
+    dispatcher().touchesBegan({{1, send}});
+    frames(1);
     ASSERT_TRUE(glm()->messages().uploadUserMessage(bob_, "Twice", "Only once"));
-    tapNode(writer->getSendButton());
+    dispatcher().touchesEnded({{1, send}});
+    frames(1);
     ASSERT_NE(writer->getFlow()->getPopup(), nullptr);
     EXPECT_EQ(writer->getFlow()->getPopup()->getMessage()->getString(), community::kFailedText);
-    settle();
+    // The earlier message's answer comes and is not taken for this one.
+    const std::string earlier = online::keys::getUploadMessageKey(bob_);
+    ASSERT_TRUE(runUntil([&] { return !glm()->actions().isRunning(earlier); }));
     frames(5);
     EXPECT_EQ(writer->getFlow()->getPopup()->getMessage()->getString(), community::kFailedText);
     closeSending(writer->getFlow());

@@ -8,6 +8,8 @@
 
 #include "OnlineFixture.h"
 #include "Recorder.h"
+#include "engine/core/Director.h"
+#include "engine/net/HttpClient.h"
 #include "online/songs/MusicDownloadManager.h"
 #include "online/transport/OnlineTransport.h"
 #include "platform/document/DS_Dictionary.h"
@@ -21,6 +23,17 @@ namespace {
 using online::MusicDownloadManager;
 
 class SongsTest : public OnlineFixture {};
+
+// Polls without running a frame, so an answer that arrived stays waiting;
+// false only when the bound, far beyond any loaded machine, is reached.
+bool waitFor(const std::function<bool()>& done) {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(15);
+    while (!done()) {
+        if (std::chrono::steady_clock::now() > end) return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return true;
+}
 
 TEST_F(SongsTest, ASongArrivesByteForByteAndCanBeCancelled) {
     becomePlayer("quinn");
@@ -59,6 +72,17 @@ TEST_F(SongsTest, ASongArrivesByteForByteAndCanBeCancelled) {
     std::vector<std::string> heard = rec->calls;
     std::sort(heard.begin(), heard.end());
     EXPECT_EQ(heard, (std::vector<std::string>{"songDownloaded 502", "songFailed 502 3"}));
+
+    // Cancelled once the transfer ended but before its answer was handed over
+    // (the next frame would do it): still a cancel, and nothing is saved.
+    rec->calls.clear();
+    engine::HttpClient& client = engine::Director::get()->getHttpClient();
+    songs->downloadSong(503);
+    ASSERT_TRUE(waitFor([&] { return client.completedWaiting() == 1; }));
+    songs->stopDownload(503);
+    ASSERT_TRUE(pump([&] { return rec->size() == 1; }));
+    EXPECT_EQ(rec->last(), "songFailed 503 3");
+    EXPECT_FALSE(songs->isSongDownloaded(503));
 }
 
 // Screens such as the editor leave from their destructor; others may go

@@ -38,6 +38,12 @@ bool HttpClient::dispatchCompleted() {
     response.statusCode = result->statusCode;
     response.body = std::move(result->body);
     response.errorText = std::move(result->errorText);
+    // The transfer may have ended on the worker just before the cancel; the
+    // answer still waited for this call, so the cancel wins.
+    if (response.succeeded && request->isCancelled()) {
+        response.succeeded = false;
+        response.errorText = "cancelled";
+    }
     response.tag = request->tag_;
     response.requestType = request->requestType_;
     response.request = request.get();

@@ -382,6 +382,23 @@ TEST_F(HttpClientTest, CancelAbortsARunningAndAQueuedRequestEachCompletingOnceAs
     EXPECT_TRUE(running->isCancelled());
 }
 
+TEST_F(HttpClientTest, ACancelAfterTheTransferEndedStillCompletesAsFailed) {
+    addPing(server_);
+    ASSERT_TRUE(server_.start());
+    HttpClient client;
+    Received received;
+    Ref<HttpRequest> request = makeRequest(HttpMethod::Get, server_.url("/ping"), received);
+    ASSERT_TRUE(client.send(request));
+    // Whole on the worker, its answer not yet delivered: the game cancels now.
+    ASSERT_TRUE(waitUntil([&] { return client.completedWaiting() == 1; }));
+    request->cancel();
+    ASSERT_TRUE(client.dispatchCompleted());
+    ASSERT_EQ(received.responses.size(), 1u);
+    EXPECT_FALSE(received.responses[0].succeeded);
+    EXPECT_EQ(received.responses[0].errorText, "cancelled");
+    EXPECT_FALSE(client.dispatchCompleted());
+}
+
 TEST_F(HttpClientTest, ShutdownDoesNotWaitForAHangingTransfer) {
     Gate arrived;
     std::atomic<bool> shutdownReturned{false};
