@@ -11,6 +11,7 @@
 #include "editor/ui/snapping/PlacementOffsets.h"
 #include "engine/render/ParticleSystem.h"
 #include "gameplay/player/visuals/PlayerVisuals.h"
+#include "state/levels/LevelSettingsObject.h"
 #include "state/manager/GameVariable.h"
 #include "ui/buttons/ButtonSprite.h"
 #include "ui/buttons/MenuItemSpriteExtra.h"
@@ -470,6 +471,63 @@ TEST_F(EditorTouchTest, ZoomStaysInItsRangeAndTheViewInItsBounds) {
             EXPECT_NEAR(ui_->valueFromXPos(layer_->getGameLayer()->getPositionX()), value, 1e-4f) << zoom;
         }
     }
+}
+
+// A paused test holds its players as play's pause does: the rolling ball
+// stops turning and its dust stops moving until the test resumes.
+TEST_F(EditorTouchTest, APausedTestHoldsTheBallAndItsDustStill) {
+    game()->setGameVariable(gv::PlaytestMusic, false);
+    layer_->getLevelSettings()->setStartMode(static_cast<int>(state::StartMode::Ball));
+    key(editor::keys::kEnter);
+    ASSERT_EQ(layer_->getPlayerState(), editor::PlayerState::Playtesting);
+    frames(30);
+    gameplay::PlayerVisuals* ball = layer_->playtest().pictures().of(1);
+    ASSERT_NE(ball, nullptr);
+    const float rolling = ball->getRotation();
+    frames(1);
+    ASSERT_NE(ball->getRotation(), rolling) << "the ball rolls";
+
+    tapNode(ui_->controls().playtest);  // while a test runs, the same button pauses it
+    ASSERT_EQ(layer_->getPlayerState(), editor::PlayerState::Paused);
+    engine::ParticleSystem* dust = ball->particle(gameplay::PlayerParticle::GroundDrag);
+    ASSERT_NE(dust, nullptr);
+    const float held = ball->getRotation();
+    const engine::Vec2 at = ball->getPosition();
+    const unsigned motes = dust->getParticleCount();
+    ASSERT_GT(motes, 0u);
+    frames(45);
+    EXPECT_EQ(ball->getRotation(), held);
+    EXPECT_EQ(ball->getPosition(), at);
+    EXPECT_EQ(dust->getParticleCount(), motes);
+
+    tapNode(ui_->controls().playtest);
+    ASSERT_EQ(layer_->getPlayerState(), editor::PlayerState::Playtesting);
+    frames(2);
+    EXPECT_NE(ball->getRotation(), held) << "it rolls on";
+}
+
+// A spawn the player touches starts its group's colour trigger where it
+// touched: the preview fades the background from there, not as though the
+// fade had begun at the level's start.
+TEST_F(EditorTouchTest, ASpawnedColourTriggerFadesFromWhereTheSpawnWasTouched) {
+    game()->setGameVariable(gv::PlaytestMusic, false);
+    game()->setGameVariable(gv::EditorColors, true);
+    layer_->updateEditorMode();
+    layer_->addObjectFromString("1,1268,2,600,3,15,11,1,51,3");  // a touch spawn of group 3
+    // In group 3, waiting for a spawn: the background to red over a second.
+    layer_->addObjectFromString("1,899,2,900,3,75,7,255,8,0,9,0,10,1,23,1000,62,1,57,3");
+    const engine::Color3B red{255, 0, 0};
+    key(editor::keys::kEnter);
+    ASSERT_EQ(layer_->getPlayerState(), editor::PlayerState::Playtesting);
+    for (int i = 0; i < 600 && layer_->getPlayer()->motion().position.x < 600; ++i) frames(1);
+    ASSERT_GE(layer_->getPlayer()->motion().position.x, 600);
+    frames(9);  // 0.15 s of the fade, and the preview pass that shows it
+    const engine::Color3B early = layer_->getBackground()->getColor();
+    EXPECT_LT(early.r, 128) << "the fade has only begun";
+    EXPECT_GT(early.b, 128);
+    frames(60);
+    EXPECT_EQ(layer_->getBackground()->getColor(), red);
+    key(editor::keys::kEnter);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 #include "editor/layer/LevelEditorLayer.h"
 #include "editor/layer/timeline/ObjectComparators.h"
@@ -145,6 +146,7 @@ void EditorPlaytest::onPlaytest() {
     if (settings) modes_.setupLevelStart(*settings);
 
     if (startPos_) preloadMoveActions();
+    holdPictures(false);
     state_ = PlayerState::Playtesting;
     playMusic();
     layer_.updateGroundWidth();
@@ -153,6 +155,7 @@ void EditorPlaytest::onPlaytest() {
 void EditorPlaytest::onPausePlaytest() {
     if (state_ != PlayerState::Playtesting) return;
     state_ = PlayerState::Paused;
+    holdPictures(true);
     stopMusic();
 }
 
@@ -160,6 +163,7 @@ void EditorPlaytest::onResumePlaytest() {
     if (state_ != PlayerState::Paused) return;
     applyFollowZoom();
     state_ = PlayerState::Playtesting;
+    holdPictures(false);
     layer_.sections().forEach([](GameObject* o) {
         o->updateStartValues();
         o->setObjectRectDirty(true);
@@ -220,6 +224,21 @@ void EditorPlaytest::showPictures(bool shown) {
         }
 }
 
+void EditorPlaytest::holdPictures(bool held) {
+    const std::function<void(engine::Node*)> hold = [&](engine::Node* node) {
+        held ? node->pauseSchedulerAndActions() : node->resumeSchedulerAndActions();
+        for (const auto& child : node->getChildren()) hold(child.get());
+    };
+    for (int player : {1, 2}) {
+        gameplay::PlayerVisuals* v = pictures_.of(player);
+        if (!v) continue;
+        hold(v);
+        // The particles live in the game layer, beside the pictures.
+        for (int i = 0; i < static_cast<int>(gameplay::PlayerParticle::Count); ++i)
+            if (engine::Node* p = v->particle(static_cast<gameplay::PlayerParticle>(i))) hold(p);
+    }
+}
+
 void EditorPlaytest::playerEvent(gameplay::PlayerMotion& motion, gameplay::PlayerEvent event) {
     if (PlayerObject* p = playerFor(motion)) pictures_.event(p->getID(), motion, event);
 }
@@ -267,7 +286,8 @@ void EditorPlaytest::releaseButton(int button, bool side) {
 }
 
 void EditorPlaytest::update(float dt) {
-    step_.advanceTurns(dt);
+    // A paused test holds its players still, as play's pause does.
+    if (state_ != PlayerState::Paused) step_.advanceTurns(dt);
     if (state_ != PlayerState::Playtesting) return;
     layer_.updateGameObjects();
     ignoreDamage_ = gv(state::GameVariable::PlaytestIgnoresDamage);
@@ -412,8 +432,9 @@ void EditorPlaytest::spawnGroup(int group, float x) {
         o->triggerActivated();
         e->work().effectOrder = order++;
         if (o->getObjectKey() == ObjectId::MoveTrigger) triggerMoveCommand(e);
-        if (o->placement().spawnXPos != x) {
-            o->placement().spawnXPos = x;
+        // The preview passes read a spawned trigger's x from its spawn position.
+        if (e->work().effectSpawnPos != x) {
+            e->work().effectSpawnPos = x;
             TriggerList kind;
             if (triggerListFor(o, kind)) layer_.registry().setDirty(kind, true);
             if (kind == TriggerList::Toggle) layer_.setToggleDataDirty(true);

@@ -182,6 +182,8 @@ class EditorPlaytest : public gameplay::LevelStepHost {
     void followCamera(float dt);
     void showDeathCross(gameplay::PlayerObject& dead);
     void showPictures(bool shown);
+    // Pauses or resumes the actions and updates of both players' pictures and particles.
+    void holdPictures(bool held);
 
     LevelEditorLayer& layer_;
     PlayerState state_{};
