@@ -12,6 +12,7 @@
 #include "engine/nodes/Node.h"
 #include "objects/core/GameObject.h"
 #include "objects/core/ObjectHost.h"
+#include "objects/kinds/EffectGameObject.h"
 #include "state/levels/ZVGameLevel.h"
 #include "state/manager/GameManager.h"
 
@@ -93,8 +94,9 @@ class RecordingPlayHost : public engine::Node,
     engine::Color3B colorForEffect(engine::Color3B c, const platform::HSVValue&) override { return c; }
     engine::Color3B colorForGroupID(int, engine::Color3B c, bool) override { return c; }
     float opacityModForGroup(int g) override { return g == 3 || g == 5 ? 0.5f : 1; }
-    void createMoveCommand(engine::Vec2 o, int g, float d, int e, bool, bool) override {
-        calls.push_back(fmt::format("move {} {},{} {} {}", g, o.x, o.y, d, e));
+    void createMoveCommand(const objects::TriggerSettings& s) override {
+        calls.push_back(fmt::format("move {} {},{} {} {}", s.targetID, s.moveCommandPos.x, s.moveCommandPos.y,
+                                    s.effectDuration, s.moveCommandEasing));
     }
     void runPulseEffect(int t, bool group, float, float, float, int type, engine::Color3B,
                         const platform::HSVValue&, int, bool, bool) override {

@@ -325,7 +325,7 @@ void LevelEditorLayer::removeSpecial(GameObject* o) {
     if (auto* entry = dynamic_cast<objects::TeleportPortalObject*>(o);
         entry && key == ObjectId::TeleportEntry && entry->getTargetPortal()) {
         objects::TeleportPortalObject* exit = entry->getTargetPortal();
-        entry->setPortalTargetY(exit->getStartPos().y - entry->getStartPos().y);
+        entry->aimAtExit();
         // A selected exit would stay selected and point at an object out of the level.
         if (exit->editor().isSelected) ui().deselectObject(exit);
         removeObject(exit, true);

@@ -24,8 +24,7 @@ namespace gameplay {
 template <class XAt>
 GroupCommandObject* fastForwardMove(ZVEffectManager& effects, const objects::TriggerSettings& s,
                                     float triggerX, float fired, float now, XAt&& xAt) {
-    GroupCommandObject* command = effects.createMoveCommand(s.moveCommandPos, s.targetID, s.effectDuration,
-                                                            s.moveCommandEasing, s.moveLockX, s.moveLockY);
+    GroupCommandObject* command = effects.createMoveCommand(s);
     if (!command) return nullptr;
     const float ran = std::min(s.effectDuration, now - fired);
     command->step(0);

@@ -18,6 +18,7 @@
 #include "gameplay/effects/PulseEffects.h"
 #include "gameplay/effects/SpawnTriggerAction.h"
 #include "gameplay/effects/SpawnTriggerDelegate.h"
+#include "objects/kinds/EffectGameObject.h"
 #include "state/seams/LevelColorChannels.h"
 
 namespace gameplay {
@@ -89,6 +90,11 @@ class ZVEffectManager : public state::LevelColorChannels {
     GroupCommandObject* createMoveCommand(engine::Point offset, int group, float duration, int easing,
                                           bool lockX, bool lockY) {
         return moves_.createMoveCommand(offset, group, duration, easing, lockX, lockY);
+    }
+    // The command a move trigger's settings ask for.
+    GroupCommandObject* createMoveCommand(const objects::TriggerSettings& move) {
+        return createMoveCommand(move.moveCommandPos, move.targetID, move.effectDuration,
+                                 move.moveCommandEasing, move.moveLockX, move.moveLockY);
     }
     void setPlayerXVelocity(float dx) { moves_.setPlayerXVelocity(dx); }
     void setPlayerYVelocity(float dy) { moves_.setPlayerYVelocity(dy); }

@@ -349,7 +349,7 @@ void PlayLayer::addObject(GameObject* o) {
     const bool inSection = !(o->getType() == GameObjectType::Modifier && !o->activation().touchTriggered);
     LevelObject* entry = fileObject(o, inSection);
     o->saveActiveColors();
-    if (o->isTrigger() && !o->activation().touchTriggered && !o->activation().spawnedByTrigger) {
+    if (o->isTrigger() && o->activation().waitsForX()) {
         xTriggers_.push_back(entry);
         o->calculateSpawnXPos();
     }

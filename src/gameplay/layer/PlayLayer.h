@@ -243,9 +243,8 @@ class PlayLayer : public ZVBaseGameLayer,
         return effects_.colorForGroupID(group, color, mainPart);
     }
     float opacityModForGroup(int group) override { return effects_.opacityModForGroup(group); }
-    void createMoveCommand(engine::Vec2 offset, int group, float duration, int easing, bool lockX,
-                           bool lockY) override {
-        effects_.createMoveCommand(offset, group, duration, easing, lockX, lockY);
+    void createMoveCommand(const objects::TriggerSettings& move) override {
+        effects_.createMoveCommand(move);
     }
     void runPulseEffect(int target, bool targetIsGroup, float fadeIn, float hold, float fadeOut,
                         int pulseType, engine::Color3B color, const platform::HSVValue& hsv, int copyColor,

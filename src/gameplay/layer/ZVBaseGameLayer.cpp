@@ -58,10 +58,6 @@ int capacityPiece(std::string_view piece) {
     return std::min(value, kMaxSavedCapacity);
 }
 
-bool isTouchOrSpawn(const objects::GameObject* o) {
-    return o->activation().touchTriggered || o->activation().spawnedByTrigger;
-}
-
 }  // namespace
 
 LevelBatch* LevelBatch::create(std::string_view file) {
@@ -181,7 +177,8 @@ engine::Node* ZVBaseGameLayer::parentForZLayer(int zLayer, bool blend, int paren
 void ZVBaseGameLayer::generateToggleData(const std::vector<objects::EffectGameObject*>& toggles) {
     for (auto& [group, list] : toggleTable_) list.clear();
     for (objects::EffectGameObject* t : toggles) {
-        bool counts = isTouchOrSpawn(t) ? t->hasBeenActivated() : !isGroupDisabledForObjectFull(t, &toggles);
+        bool counts =
+            t->activation().waitsForX() ? !isGroupDisabledForObjectFull(t, &toggles) : t->hasBeenActivated();
         if (!counts) continue;
         auto& list = toggleTable_[t->getTargetID()];
         if (!list.empty() && list.back()->settings().enableGroup == t->settings().enableGroup) continue;
@@ -227,9 +224,9 @@ bool ZVBaseGameLayer::isDisabledFull(objects::GameObject* object,
         bool enabled = true;
         for (objects::EffectGameObject* t : toggles) {
             float tx = t->spawnXPosition();
-            if (isTouchOrSpawn(t) || tx <= x) {
+            if (!t->activation().waitsForX() || tx <= x) {
                 if (t->getTargetID() != group) continue;
-                if (isTouchOrSpawn(t)) {
+                if (!t->activation().waitsForX()) {
                     if (t->hasBeenActivated()) enabled = t->settings().enableGroup;
                 } else if (!isDisabledFull(t, toggles, deciding)) {
                     enabled = t->settings().enableGroup;

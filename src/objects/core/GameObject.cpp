@@ -614,7 +614,7 @@ bool GameObject::hasBeenActivatedByPlayer(const GameObject* player) const {
 }
 
 bool GameObject::waitingForActivation() const {
-    return (activation_.touchTriggered || activation_.spawnedByTrigger) && !hasBeenActivated();
+    return !activation_.waitsForX() && !hasBeenActivated();
 }
 
 }  // namespace objects

@@ -143,6 +143,9 @@ struct ObjectActivation {
     bool touchTriggered = false, spawnedByTrigger = false;
     bool poweredOn = false, stateVar = false;
     bool ignoreScreenCheck = false;
+
+    // A trigger that fires when player 1 reaches its x: neither on touch nor by a spawn.
+    bool waitsForX() const { return !touchTriggered && !spawnedByTrigger; }
 };
 
 // What the editor keeps on the object.

@@ -29,6 +29,8 @@ class ZVGameLevel;
 
 namespace objects {
 
+struct TriggerSettings;
+
 class GameObject;
 
 // The batch nodes the layers draw objects in.
@@ -51,8 +53,7 @@ class ObjectEffectHost {
     virtual engine::Color3B colorForEffect(engine::Color3B base, const platform::HSVValue& hsv) = 0;
     virtual engine::Color3B colorForGroupID(int group, engine::Color3B color, bool mainPart) = 0;
     virtual float opacityModForGroup(int group) = 0;
-    virtual void createMoveCommand(engine::Vec2 offset, int group, float duration, int easing, bool lockX,
-                                   bool lockY) = 0;
+    virtual void createMoveCommand(const TriggerSettings& move) = 0;
     virtual void runPulseEffect(int target, bool targetIsGroup, float fadeIn, float hold, float fadeOut,
                                 int pulseType, engine::Color3B color, const platform::HSVValue& hsv,
                                 int copyColor, bool mainOnly, bool detailOnly) = 0;

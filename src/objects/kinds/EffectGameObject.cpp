@@ -321,9 +321,7 @@ void EffectGameObject::triggerObject() {
     ObjectEffectHost* effects = play->effects();
     switch (kindOf(objectKey_)) {
         case Kind::Move:
-            if (effects)
-                effects->createMoveCommand(s.moveCommandPos, s.targetID, s.effectDuration,
-                                           s.moveCommandEasing, s.moveLockX, s.moveLockY);
+            if (effects) effects->createMoveCommand(s);
             break;
         case Kind::Pulse:
             if (effects)

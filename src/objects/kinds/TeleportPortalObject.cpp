@@ -68,10 +68,15 @@ void TeleportPortalObject::customObjectSetup(const ObjectKeys& keys) {
     smoothEase_ = keys.getInt(kSmoothEaseKey) != 0;
 }
 
+float TeleportPortalObject::exitOffset() const {
+    const TeleportPortalObject* exit = targetPortal_.get();
+    return exit ? exit->getStartPos().y - getStartPos().y : portalTargetY_;
+}
+
 void TeleportPortalObject::writeSaveString(fmt::memory_buffer& out) {
     GameObject::writeSaveString(out);
-    if (TeleportPortalObject* exit = targetPortal_.get())
-        save::appendReal(out, kTargetYKey, exit->getStartPos().y - getStartPos().y);
+    if (targetPortal_.get())
+        save::appendReal(out, kTargetYKey, exitOffset());
     else if (portalTargetY_ != 0)
         // An entry whose exit the editor removed still knows the last offset.
         save::appendReal(out, kTargetYKey, portalTargetY_);

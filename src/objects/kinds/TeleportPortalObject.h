@@ -36,6 +36,11 @@ class TeleportPortalObject : public GameObject {
     void setLockX(bool b) { lockX_ = b; }
     float getPortalTargetY() const { return portalTargetY_; }
     void setPortalTargetY(float y) { portalTargetY_ = y; }
+    // The exit's height over this entry where the exit stands now; without an
+    // exit, the offset last kept.
+    float exitOffset() const;
+    // Keeps the offset of where the exit stands now (the editor may have moved it).
+    void aimAtExit() { portalTargetY_ = exitOffset(); }
     bool getSmoothEase() const { return smoothEase_; }
     void setSmoothEase(bool b) { smoothEase_ = b; }
 

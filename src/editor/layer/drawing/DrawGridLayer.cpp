@@ -154,7 +154,7 @@ GridPicture DrawGridLayer::picture(const GridView& v, bool showGrid, bool ground
             float x = t->spawnXPosition();
             if (x < v.left) continue;
             if (x > v.right) break;
-            if (t->activation().touchTriggered || t->activation().spawnedByTrigger || x <= lastX) continue;
+            if (!t->activation().waitsForX() || x <= lastX) continue;
             lastX = x;
             if (count++ < kMaxGridLines) vertical(pic.effects, x, v);
         }

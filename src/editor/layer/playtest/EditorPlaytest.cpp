@@ -34,10 +34,6 @@ bool gv(std::string_view key) {
     return state::GameManager::sharedState()->getGameVariable(key);
 }
 
-bool moveWaitsForX(const objects::EffectGameObject* t) {
-    return !t->activation().touchTriggered && !t->activation().spawnedByTrigger;
-}
-
 // The camera's lowest y, and the player's ground line in level units.
 constexpr float kCameraFloor = -30;
 constexpr float kGroundLineY = 105;
@@ -125,7 +121,7 @@ void EditorPlaytest::onPlaytest() {
     waitingMoves_.clear();
     nextMove_ = 0;
     for (objects::EffectGameObject* t : layer_.registry().list(TriggerList::Move))
-        if (moveWaitsForX(t)) {
+        if (t->activation().waitsForX()) {
             t->calculateSpawnXPos();
             waitingMoves_.push_back(t);
         }
@@ -410,8 +406,7 @@ void EditorPlaytest::aimTeleports() {
         auto* entry = dynamic_cast<objects::TeleportPortalObject*>(o);
         if (!entry) return;
         // The exit may have been moved since the entry last looked.
-        if (objects::TeleportPortalObject* exit = entry->getTargetPortal())
-            entry->setPortalTargetY(exit->getStartPos().y - entry->getStartPos().y);
+        if (entry->getTargetPortal()) entry->aimAtExit();
     });
 }
 
@@ -453,13 +448,11 @@ void EditorPlaytest::checkSpawnObjects() {
 }
 
 gameplay::GroupCommandObject* EditorPlaytest::triggerMoveCommand(objects::EffectGameObject* trigger) {
-    const objects::TriggerSettings& s = trigger->settings();
-    return layer_.effects().createMoveCommand(s.moveCommandPos, s.targetID, s.effectDuration,
-                                              s.moveCommandEasing, s.moveLockX, s.moveLockY);
+    return layer_.effects().createMoveCommand(trigger->settings());
 }
 
 void EditorPlaytest::carried(GameObject* o) {
-    if (std::find(moved_.begin(), moved_.end(), o) == moved_.end()) moved_.push_back(o);
+    if (movedSet_.insert(o).second) moved_.push_back(o);
     o->setObjectRectDirty(true);
     o->setOrientedRectDirty(true);
     layer_.refileMoved(o);
@@ -501,6 +494,7 @@ void EditorPlaytest::resetMovingObjects() {
         layer_.refileMoved(o);
     }
     moved_.clear();
+    movedSet_.clear();
 }
 
 void EditorPlaytest::playMusic() {

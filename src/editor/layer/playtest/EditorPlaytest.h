@@ -13,6 +13,7 @@
 
 #include <map>
 #include <memory>
+#include <unordered_set>
 #include <vector>
 
 #include "editor/layer/drawing/DrawGridLayer.h"
@@ -196,8 +197,9 @@ class EditorPlaytest : public gameplay::LevelStepHost {
     gameplay::LevelStep step_{*this, modes_, collisions_, pictures_};
     std::vector<objects::EffectGameObject*> waitingMoves_;
     std::size_t nextMove_ = 0;
-    std::vector<objects::GameObject*> moved_;
-    std::vector<objects::GameObject*> touchedScratch_;  // the objects one move step touched
+    std::vector<objects::GameObject*> moved_;            // what the test's moves carried, in order
+    std::unordered_set<objects::GameObject*> movedSet_;  // the same, to look up
+    std::vector<objects::GameObject*> touchedScratch_;   // the objects one move step touched
     Band band_{90, 0};
     float trailTimer_ = 0;
     double clkTimer_ = 0;

@@ -76,8 +76,7 @@ void loadLevelChannels(gameplay::ZVEffectManager& fx, const ColorPreviewInput& i
 // Whether a trigger of a sorted list is still to be considered at the reference x: the walk over
 // x-triggers ends at the first one further right than the look-ahead.
 bool walkEnds(objects::EffectGameObject* t, float referenceX) {
-    bool waitsForX = !t->activation().touchTriggered && !t->activation().spawnedByTrigger;
-    return waitsForX && t->spawnXPosition() > referenceX + kTriggerLookAhead;
+    return t->activation().waitsForX() && t->spawnXPosition() > referenceX + kTriggerLookAhead;
 }
 
 // Pulses still running at the reference time, each as far into its run as the time since its x.

@@ -170,7 +170,7 @@ void EditorVisibility::objectMovedTo(objects::GameObject* o, bool changedSection
 }
 
 bool EditorVisibility::isTriggerActive(objects::GameObject* t, float x) const {
-    if (t->activation().touchTriggered || t->activation().spawnedByTrigger) return t->hasBeenActivated();
+    if (!t->activation().waitsForX()) return t->hasBeenActivated();
     return x >= t->spawnXPosition() && !t->getGroupDisabled();
 }
 
@@ -205,8 +205,7 @@ void EditorVisibility::updateGameObjects() {
     bool walking = true;
     for (objects::EffectGameObject* t : toggles) {
         touch(t->getTargetID());
-        bool waits = !t->activation().touchTriggered && !t->activation().spawnedByTrigger;
-        if (waits && t->spawnXPosition() > x + kTriggerLookAhead) walking = false;
+        if (t->activation().waitsForX() && t->spawnXPosition() > x + kTriggerLookAhead) walking = false;
         if (walking && isTriggerActive(t, x)) fx.toggleGroup(t->getTargetID(), t->settings().enableGroup);
     }
     if (fullUpdate)
