@@ -59,8 +59,8 @@ class CollisionHost : public PlayerHost {
     virtual void willSwitchToMode(int type, PlayerObject* player) = 0;
     virtual void toggleDualMode(objects::GameObject* portal, bool on, PlayerObject* player, bool instant) = 0;
     // A touch-triggered trigger or speed portal the player touched fires at
-    // once (a group it toggles is off for the rest of the sweep); the pass then
-    // marks it triggered.
+    // once (in play a group it toggles is off for the rest of the sweep); the
+    // pass then marks it triggered.
     virtual void touchTriggered(objects::GameObject* trigger, PlayerObject& player) = 0;
 
     // Whether mirror portals act at all (where they do not, the player passes
