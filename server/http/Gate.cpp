@@ -104,6 +104,35 @@ bool notOnThisMachine(int error) {
     return error == EADDRNOTAVAIL || error == EAFNOSUPPORT;
 }
 
+// Listens on every address at the port (0: the one the first address is
+// given). Answers the port, or -1 with no listener kept and `taken` telling
+// whether another program held an address. An address this machine lacks is
+// passed over.
+int listenAll(std::vector<Address>& addresses, int port, bool withIPv4, std::vector<int>& listeners,
+              bool& taken) {
+    int bound = port;
+    for (Address& address : addresses) {
+        setPort(address, bound);
+        const int fd = listenAt(address, address.at.ss_family == AF_INET6 && withIPv4);
+        const int error = errno;
+        if (fd < 0 && notOnThisMachine(error)) continue;
+        if (fd >= 0) listeners.push_back(fd);
+        if (fd >= 0 && bound == 0) bound = portOf(fd);
+        // Every address has its listener, or none is kept.
+        if (fd < 0 || bound <= 0) {
+            taken = fd < 0 && error == EADDRINUSE;
+            for (int kept : listeners) ::close(kept);
+            listeners.clear();
+            return -1;
+        }
+    }
+    return listeners.empty() ? -1 : bound;
+}
+
+// How many ports the system is asked for when a later address finds its
+// pick taken.
+constexpr int kPortPicks = 16;
+
 }  // namespace
 
 enum class Gate::Phase {
@@ -231,20 +260,15 @@ int Gate::bindNames(const std::vector<std::string>& hosts, int port) {
     // addresses of their own it must leave those to their sockets.
     const bool withIPv4 = std::any_of(addresses.begin(), addresses.end(),
                                       [](const Address& address) { return address.at.ss_family == AF_INET; });
-    int bound = port;
-    for (Address& address : addresses) {
-        if (bound != 0) setPort(address, bound);
-        const int fd = listenAt(address, address.at.ss_family == AF_INET6 && withIPv4);
-        if (fd < 0 && notOnThisMachine(errno)) continue;
-        if (fd >= 0) listeners_.push_back(fd);
-        if (fd >= 0 && bound == 0) bound = portOf(fd);
-        // Every address has its listener, or none is kept.
-        if (fd < 0 || bound <= 0) {
-            close();
-            return -1;
-        }
+    // Left to the system, the port is the one the first address was given;
+    // another program may hold it on a later address, so a few more are tried.
+    const int tries = port == 0 ? kPortPicks : 1;
+    for (int i = 0; i < tries; ++i) {
+        bool taken = false;
+        const int bound = listenAll(addresses, port, withIPv4, listeners_, taken);
+        if (bound > 0 || !taken) return bound;
     }
-    return listeners_.empty() ? -1 : bound;
+    return -1;
 }
 
 void Gate::close() {
