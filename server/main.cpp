@@ -120,14 +120,15 @@ int main(int argc, char** argv) {
     feature->add_option("score", featureScore)->required();
 
     zvserver::MapPackSpec pack;
-    auto* makePack = app.add_subcommand("make-map-pack", "Add or replace a map pack");
+    auto* makePack = app.add_subcommand(
+        "make-map-pack", "Add a map pack, or update one: the options not given keep what it has");
     makePack->add_option("pack", pack.packID)->required();
     makePack->add_option("name", pack.name)->required();
     makePack->add_option("levels", pack.levels, "Level ids joined by \",\"")->required();
-    makePack->add_option("--difficulty", pack.difficulty, "Difficulty face 0 to 6")->capture_default_str();
-    makePack->add_option("--color1", pack.color1, "Name colour red,green,blue")->capture_default_str();
-    makePack->add_option("--color2", pack.color2, "Progress bar colour red,green,blue")
-        ->capture_default_str();
+    makePack->add_option("--difficulty", pack.difficulty, "Difficulty face 0 to 6 (a new pack: 1)");
+    makePack->add_option("--color1", pack.color1, "Name colour red,green,blue (a new pack: 255,255,255)");
+    makePack->add_option("--color2", pack.color2,
+                         "Progress bar colour red,green,blue (a new pack: 255,255,255)");
     makePack->add_option("--stars", pack.stars, "Stars, for a pack id the game has no reward for");
     makePack->add_option("--coins", pack.coins, "Coins, for a pack id the game has no reward for");
 

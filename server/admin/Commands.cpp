@@ -18,6 +18,9 @@ constexpr std::int64_t kMaxFaces = 6;
 constexpr std::int64_t kMaxPackCoins = 10;
 constexpr std::int64_t kMaxId = 2147483647;
 constexpr std::size_t kMaxName = 40;
+// A new map pack's look when the operator gives none.
+constexpr std::int64_t kNewPackDifficulty = 1;
+constexpr const char* kNewPackColour = "255,255,255";
 // Where the songs live inside the data folder, beside the seed's.
 constexpr const char* kSongFolder = "songs";
 
@@ -117,8 +120,10 @@ std::string makeMapPack(Database& db, const MapPackSpec& pack) {
     if (pack.packID < 1 || pack.packID > kMaxId) return "the pack id must be positive";
     const std::string name = stripSeparators(pack.name);
     if (name.empty() || name.size() > kMaxName) return "the name must be 1 to 40 characters";
-    if (pack.difficulty < 0 || pack.difficulty > kMaxFaces) return "the difficulty must be 0 to 6";
-    if (!isColour(pack.color1) || !isColour(pack.color2)) return "colours are red,green,blue from 0 to 255";
+    if (pack.difficulty && (*pack.difficulty < 0 || *pack.difficulty > kMaxFaces))
+        return "the difficulty must be 0 to 6";
+    if ((pack.color1 && !isColour(*pack.color1)) || (pack.color2 && !isColour(*pack.color2)))
+        return "colours are red,green,blue from 0 to 255";
     const auto parsed = parseIntList(pack.levels, 100);
     if (!parsed || parsed->empty()) return "levels are level ids joined by \",\"";
     const std::vector<std::int64_t>& levels = *parsed;
@@ -137,12 +142,28 @@ std::string makeMapPack(Database& db, const MapPackSpec& pack) {
     } else if (stars < 0 || stars > kMaxStars || coins < 0 || coins > kMaxPackCoins) {
         return "give --stars (0 to 10) and --coins (0 to 10) for a pack id the game has no reward for";
     }
+    // An update keeps the look it is not given.
+    std::int64_t difficulty = kNewPackDifficulty;
+    std::string color1 = kNewPackColour;
+    std::string color2 = kNewPackColour;
+    {
+        Statement existing(db, "SELECT difficulty, color1, color2 FROM map_packs WHERE pack_id = ?");
+        existing.bind(1, pack.packID);
+        if (existing.step()) {
+            difficulty = existing.integer(0);
+            color1 = existing.text(1);
+            color2 = existing.text(2);
+        }
+    }
     Statement st(
         db,
         "INSERT OR REPLACE INTO map_packs (pack_id, name, levels, stars, coins, difficulty, color1, color2) "
         "VALUES (?, ?, ?, ?, ?, ?, ?, ?)");
     st.bind(1, pack.packID).bind(2, name).bind(3, joinInts(levels, ",")).bind(4, stars).bind(5, coins);
-    st.bind(6, pack.difficulty).bind(7, pack.color1).bind(8, pack.color2).run();
+    st.bind(6, pack.difficulty.value_or(difficulty))
+        .bind(7, pack.color1.value_or(color1))
+        .bind(8, pack.color2.value_or(color2))
+        .run();
     return {};
 }
 

@@ -4,6 +4,7 @@
 // Each returns "" on success, else what went wrong.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 namespace zvserver {
@@ -23,13 +24,15 @@ struct MapPackSpec {
     std::int64_t packID = 0;
     std::string name;
     std::string levels;  // level ids joined by ","
-    std::int64_t difficulty = 1;
-    std::string color1 = "255,255,255";
-    std::string color2 = "255,255,255";
+    // Not given: an existing pack keeps its own, a new one takes 1 and white.
+    std::optional<std::int64_t> difficulty;
+    std::optional<std::string> color1;
+    std::optional<std::string> color2;
     // Only for ids the game has no reward for; the others take the game's.
     std::int64_t stars = -1;
     std::int64_t coins = -1;
 };
+// Adds the pack, or updates the one with its id.
 std::string makeMapPack(Database& db, const MapPackSpec& pack);
 
 std::string appointModerator(Database& db, const std::string& accountName, bool appoint);

@@ -257,6 +257,38 @@ TEST_F(CommandsTest, MakeMapPackUpdatesAnExistingPackOrRefusesWithAnError) {
     EXPECT_EQ(firstPack().at("2"), "Renamed");
 }
 
+TEST_F(CommandsTest, AMapPackUpdateKeepsTheLookItIsNotGiven) {
+    const std::string dir = quoted(dataDir_.path().string());
+    struct Case {
+        const char* options;
+        const char* difficulty;
+        const char* color1;
+        const char* color2;
+    };
+    // One after another on one pack the game has no reward for, which the
+    // first makes.
+    const Case cases[] = {
+        {"", "1", "255,255,255", "255,255,255"},
+        {"--difficulty 4 --color1 10,20,30 --color2 40,50,60", "4", "10,20,30", "40,50,60"},
+        {"", "4", "10,20,30", "40,50,60"},
+        {"--difficulty 2", "2", "10,20,30", "40,50,60"},
+        {"--color2 1,2,3", "2", "10,20,30", "1,2,3"},
+        {"--color1 9,9,9 --difficulty 0", "0", "9,9,9", "1,2,3"},
+    };
+    for (const Case& c : cases) {
+        const Outcome run = runServer("", "make-map-pack 90 Ninety 1001 --stars 2 --coins 0 " +
+                                              std::string(c.options) + " --data-dir " + dir);
+        ASSERT_EQ(run.status, 0) << c.options << ": " << run.output;
+        const auto packs = split(
+            split(post("/getZVMapPacks21.php", head() + "&page=0&secret=" + secret()).body, "#")[0], "|");
+        const auto pack = record(packs.back());
+        ASSERT_EQ(pack.at("1"), "90");
+        EXPECT_EQ(pack.at("6"), c.difficulty) << c.options;
+        EXPECT_EQ(pack.at("7"), c.color1) << c.options;
+        EXPECT_EQ(pack.at("8"), c.color2) << c.options;
+    }
+}
+
 TEST_F(CommandsTest, HelpGivesTheDefaultFolderAndTheVotingRule) {
     const Outcome run = runServer("XDG_DATA_HOME=/srv/games", "--help");
     EXPECT_EQ(run.status, 0);
