@@ -168,9 +168,11 @@ int main(int argc, char** argv) {
         if (makePack->parsed()) failure = zvserver::makeMapPack(*db, pack);
         if (moderator->parsed()) failure = zvserver::appointModerator(*db, moderatorName, !revoke);
         if (addSong->parsed()) failure = zvserver::addSong(*db, song, options.dataDir);
-        if (!failure.empty()) return report(failure);
-        std::cout << app.get_subcommands().front()->get_name() << ": done in " << options.dataDir
-                  << std::endl;
+        // Named with the folder, as a success is: "no level 4242" in the
+        // wrong folder reads like a level that went.
+        const std::string name = app.get_subcommands().front()->get_name();
+        if (!failure.empty()) return report(name + " in " + options.dataDir + ": " + failure);
+        std::cout << name << ": done in " << options.dataDir << std::endl;
         return 0;
     }
 

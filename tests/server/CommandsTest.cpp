@@ -238,6 +238,12 @@ TEST_F(CommandsTest, SubCommandsChangeOnlyAnExistingServiceDatabaseAndSayWhere) 
     EXPECT_EQ(run.status, 0) << run.output;
     EXPECT_NE(run.output.find(dir), std::string::npos) << run.output;
     EXPECT_EQ(stars(), "6");
+
+    // A failure names the folder too: a level missing there may be one the
+    // operator meant to find in another.
+    run = runServer("", "rate-level 4242 3 --data-dir " + quoted(dir));
+    EXPECT_EQ(run.status, 1);
+    EXPECT_NE(run.output.find("rate-level in " + dir + ": no level 4242"), std::string::npos) << run.output;
 }
 
 TEST_F(CommandsTest, MakeMapPackUpdatesAnExistingPackOrRefusesWithAnError) {
