@@ -13,6 +13,16 @@ namespace zvserver {
 namespace {
 
 constexpr std::size_t kMaxField = 80;
+// What the game's password field lets a player type (kPasswordChars and
+// kPasswordLimit in src/community/account/, less the blank, which no stored
+// password holds): a password set here must be one the game can log in with.
+constexpr std::size_t kMinGamePassword = 6;
+constexpr std::size_t kMaxGamePassword = 20;
+
+bool gameCanType(std::string_view password) {
+    return password.size() >= kMinGamePassword && password.size() <= kMaxGamePassword &&
+           isPlainWord(password);
+}
 
 std::string escapeHtml(std::string_view text) {
     std::string out;
@@ -70,8 +80,11 @@ std::string apply(Database& db, Passwords& passwords, const Form* form, const Pa
     }
     if (action == "password") {
         const std::string fresh = field(*form, "newPassword");
-        if (!Passwords::isAcceptable(fresh))
-            return "The new password must be 6 to 20 characters without spaces.";
+        if (!gameCanType(fresh) || !Passwords::isAcceptable(fresh))
+            return "The new password must be 6 to 20 letters, digits, - or _ (the characters the game's "
+                   "login takes). Nothing was changed.";
+        if (field(*form, "confirmPassword") != fresh)
+            return "The new password and its confirmation differ. Nothing was changed.";
         std::optional<std::string> hash;
         runUnlocked(origin.held, [&] { hash = Passwords::hash(fresh); });
         if (!hash) return "The password could not be changed.";
@@ -112,6 +125,7 @@ label { display: block; }
 input { display: block; box-sizing: border-box; width: 100%; font-size: 18px; padding: 8px; margin-top: 4px; }
 button { font-size: 18px; padding: 10px 20px; }
 .outcome { padding: 8px 12px; background: #eef3ff; border-left: 4px solid #4060c0; }
+.hint { font-size: 16px; color: #444; margin: -8px 0 0; }
 </style></head>
 <body>
 <h1>Zarvix account</h1>
@@ -124,6 +138,8 @@ constexpr const char* kForms = R"html(
 <p><label>User name <input name="userName" maxlength="20"></label></p>
 <p><label>Current password <input type="password" name="password" maxlength="20"></label></p>
 <p><label>New password <input type="password" name="newPassword" maxlength="20"></label></p>
+<p class="hint">6 to 20 letters, digits, - or _: the characters the game's login takes.</p>
+<p><label>Confirm new password <input type="password" name="confirmPassword" maxlength="20"></label></p>
 <p><button type="submit">Change password</button></p>
 </form>
 <h2>Change e-mail address</h2>

@@ -140,7 +140,8 @@ TEST_F(ServiceTest, AccountPageChangesThePasswordOnlyWithTheCurrentOne) {
         return post("/accounts/", form({{"action", "password"},
                                         {"userName", "Alice"},
                                         {"password", current},
-                                        {"newPassword", "fresh123"}}))
+                                        {"newPassword", "fresh123"},
+                                        {"confirmPassword", "fresh123"}}))
             .body;
     };
     EXPECT_NE(change("wrongpass").find("Wrong user name or password."), std::string::npos);
