@@ -63,6 +63,9 @@ std::optional<std::int64_t> accountNamed(Database& db, const std::string& name) 
 }
 
 std::string apply(Database& db, Passwords& passwords, const Form* form, const PageOrigin& origin) {
+    if (origin.fromAnotherSite)
+        return "This form was sent from another site. Nothing was changed: change your account "
+               "here, on this page.";
     if (!form) return "The request could not be read.";
     const std::string action = field(*form, "action");
     const std::string name = field(*form, "userName");

@@ -16,11 +16,13 @@ class Passwords;
 
 // Where a posted form came from and when (wrong passwords count as they do in
 // the game's requests), and the database lock the caller holds, which the
-// password check lets go meanwhile.
+// password check lets go meanwhile. A form another site's page sent is
+// refused before anything in it is read.
 struct PageOrigin {
     std::string_view address;
     std::int64_t now = 0;
     std::unique_lock<std::mutex>* held = nullptr;
+    bool fromAnotherSite = false;
 };
 
 // The page; after a POST (`form` null when the body was no form) it starts

@@ -7,8 +7,10 @@
 #include <sys/un.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <atomic>
+#include <cctype>
 #include <cerrno>
 #include <chrono>
 #include <cstdlib>
@@ -92,6 +94,33 @@ bool isHostHeader(std::string_view host) {
         const bool ok = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
                         c == '.' || c == '-' || c == ':' || c == '[' || c == ']';
         if (!ok) return false;
+    }
+    return true;
+}
+
+bool sameText(std::string_view a, std::string_view b) {
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+               return std::tolower(static_cast<unsigned char>(x)) ==
+                      std::tolower(static_cast<unsigned char>(y));
+           });
+}
+
+// Whether a browser sent the POST from another site's page: its Origin names
+// another host than the one it reached (or none, "null"), or it says
+// cross-site outright. Such a page could change an account, spend the wrong
+// passwords a player or an account may have, or vote from the player's
+// address. The game sends neither header. Either scheme is taken, for a TLS
+// proxy in front that passes the Host on.
+bool fromAnotherSite(const httplib::Request& req) {
+    if (sameText(req.get_header_value("Sec-Fetch-Site"), "cross-site")) return true;
+    if (!req.has_header("Origin")) return false;
+    const std::string named = req.get_header_value("Origin");
+    std::string_view origin = named;
+    for (std::string_view scheme : {"http://", "https://"}) {
+        if (origin.size() > scheme.size() && sameText(origin.substr(0, scheme.size()), scheme)) {
+            origin.remove_prefix(scheme.size());
+            return !sameText(origin, req.get_header_value("Host"));
+        }
     }
     return true;
 }
@@ -332,7 +361,8 @@ void Service::installRoutes() {
         const std::string peer = req.get_header_value(std::string(kPeerHeader));
         {
             std::unique_lock lock(dbMutex_);
-            const PageOrigin origin{peer, static_cast<std::int64_t>(std::time(nullptr)), &lock};
+            const PageOrigin origin{peer, static_cast<std::int64_t>(std::time(nullptr)), &lock,
+                                    req.method == "POST" && fromAnotherSite(req)};
             html = accountPage(*db_, *passwords_, req.method == "POST", form ? &*form : nullptr, origin);
         }
         res.status = 200;
@@ -348,6 +378,11 @@ void Service::installRoutes() {
         http_->Post(path, page);
     }
     http_->Post(R"(/.*)", [this](const httplib::Request& req, httplib::Response& res) {
+        if (fromAnotherSite(req)) {
+            res.status = 200;
+            res.set_content(std::string(kFail), kTextType);
+            return;
+        }
         const std::string host = req.get_header_value("Host");
         const PostOrigin origin{req.get_header_value(std::string(kPeerHeader)),
                                 isHostHeader(host) ? "http://" + host : url_,

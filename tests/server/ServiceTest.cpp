@@ -168,5 +168,82 @@ TEST_F(ServiceTest, AccountPageChangesThePasswordOnlyWithTheCurrentOne) {
     EXPECT_NE(email("alice2@example.test").find("E-mail address changed."), std::string::npos);
 }
 
+// A page on another site may send a form to the service: a browser then
+// says where from, and the service refuses it, whichever route it names.
+class CrossSiteTest : public ServiceTest {
+  protected:
+    std::string self() const { return "127.0.0.1:" + std::to_string(port()); }
+    Reply postWith(const std::string& path, const httplib::Headers& headers, const std::string& body) {
+        const auto res = client_->Post(path, headers, body, "application/x-www-form-urlencoded");
+        return res ? Reply{res->status, res->body} : Reply{};
+    }
+    Reply login(const httplib::Headers& headers, const std::string& password) {
+        return postWith(
+            "/accounts/loginZVAccount.php", headers,
+            form({{"udid", "d"}, {"userName", "Alice"}, {"password", password}, {"secret", accounts()}}));
+    }
+    Reply changeEmail(const httplib::Headers& headers, const std::string& password,
+                      const std::string& email) {
+        return postWith(
+            "/accounts/accountManagement.php", headers,
+            form({{"action", "email"}, {"userName", "Alice"}, {"password", password}, {"newEmail", email}}));
+    }
+    static constexpr const char* kRefusedPage = "This form was sent from another site. Nothing was changed";
+};
+
+TEST_F(CrossSiteTest, APostFromAnotherSitesPageIsRefusedOnEveryRoute) {
+    const Player alice = newPlayer("Alice");
+    struct Case {
+        const char* what;
+        httplib::Headers headers;
+        bool refused;
+    };
+    const Case cases[] = {
+        {"the game, which sends neither header", {}, false},
+        {"the page itself", {{"Origin", "http://" + self()}, {"Sec-Fetch-Site", "same-origin"}}, false},
+        {"the page itself, named in capitals", {{"Origin", "HTTP://" + self()}}, false},
+        {"the page itself through a TLS proxy", {{"Origin", "https://" + self()}}, false},
+        {"an address the player typed", {{"Sec-Fetch-Site", "none"}}, false},
+        {"another site", {{"Origin", "http://games.example"}, {"Sec-Fetch-Site", "cross-site"}}, true},
+        {"another site, its Origin only", {{"Origin", "http://games.example"}}, true},
+        {"another site, Sec-Fetch-Site only", {{"Sec-Fetch-Site", "cross-site"}}, true},
+        {"another port of this host",
+         {{"Origin", "http://127.0.0.1:9"}, {"Sec-Fetch-Site", "same-site"}},
+         true},
+        {"a host whose name ends in this one's", {{"Origin", "http://1" + self()}}, true},
+        {"this host with more after it", {{"Origin", "http://" + self() + ".games.example"}}, true},
+        {"a page of no origin", {{"Origin", "null"}}, true},
+        {"a file", {{"Origin", "file://"}}, true},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        const std::string email = "alice" + std::to_string(++n) + "@example.test";
+        const Reply page = changeEmail(c.headers, alice.password, email);
+        EXPECT_EQ(page.status, 200) << c.what;
+        EXPECT_EQ(page.body.find(kRefusedPage) != std::string::npos, c.refused) << c.what << "\n"
+                                                                                << page.body;
+        EXPECT_EQ(page.body.find("E-mail address changed.") != std::string::npos, !c.refused) << c.what;
+        const Reply game = login(c.headers, alice.password);
+        EXPECT_EQ(game.status, 200) << c.what;
+        EXPECT_EQ(game.body == "-1", c.refused) << c.what << ": " << game.body;
+        EXPECT_EQ(split(game.body, ",").size(), c.refused ? 1u : 2u) << c.what << ": " << game.body;
+    }
+}
+
+TEST_F(CrossSiteTest, RefusedTriesCountNoWrongPassword) {
+    const Player alice = newPlayer("Alice");
+    const httplib::Headers elsewhere{{"Origin", "http://games.example"}};
+    // More than lock the account (5) and, with the page's, the address (20).
+    for (int i = 0; i < 12; ++i) {
+        EXPECT_EQ(login(elsewhere, "guess" + std::to_string(i)).body, "-1");
+        EXPECT_NE(
+            changeEmail(elsewhere, "other" + std::to_string(i), "a@example.test").body.find(kRefusedPage),
+            std::string::npos);
+    }
+    EXPECT_EQ(split(login({}, alice.password).body, ",").size(), 2u);
+    EXPECT_NE(changeEmail({}, alice.password, "alice@example.test").body.find("E-mail address changed."),
+              std::string::npos);
+}
+
 }  // namespace
 }  // namespace servertest
