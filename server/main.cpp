@@ -1,9 +1,9 @@
 // zarvix-server: the local online service. Without a sub-command it serves
 // until interrupted; the sub-commands change its data folder and exit.
 
-#include <httplib.h>
 #include <CLI/CLI.hpp>
 
+#include <chrono>
 #include <csignal>
 #include <cstdlib>
 #include <ctime>
@@ -23,7 +23,7 @@ constexpr const char* kDataFolderName = "zarvix-server";
 // The exit status when another service already serves the address, which
 // run.sh then shares.
 constexpr int kAddressServed = 2;
-constexpr time_t kProbeSeconds = 1;
+constexpr std::chrono::seconds kProbeTime{1};
 
 constexpr const char* kVotesNote =
     "Likes, star votes and reports count once per network address: the game sends no player with "
@@ -61,14 +61,6 @@ std::string defaultDataDir() {
     if (home && fs::path(home).is_absolute())
         return (fs::path(home) / ".local" / "share" / kDataFolderName).string();
     return {};
-}
-
-// Whether something answers HTTP at the address: another service.
-bool isServed(const std::string& host, int port) {
-    httplib::Client client(host, port);
-    client.set_connection_timeout(kProbeSeconds);
-    client.set_read_timeout(kProbeSeconds);
-    return static_cast<bool>(client.Get("/"));
 }
 
 bool splitListen(const std::string& listen, std::string& host, int& port) {
@@ -183,11 +175,15 @@ int main(int argc, char** argv) {
     std::string error;
     if (!service.open(error)) return report(error);
     if (service.bind(host, port) < 0) {
-        if (isServed(host, port)) {
-            report(listen + " is served already, most likely by another zarvix-server; this one stops");
+        if (zvserver::isServiceAt(host, port, kProbeTime)) {
+            report(listen + " is served already by another zarvix-server; this one stops");
             return kAddressServed;
         }
-        return report("cannot listen on " + listen);
+        // Some other program: run.sh must not play on it.
+        if (service.addressTaken())
+            return report("cannot listen on " + listen + ": " + service.bindError() +
+                          ", by a program that does not answer as a zarvix-server; this one stops");
+        return report("cannot listen on " + listen + ": " + service.bindError());
     }
     gService = &service;
     std::signal(SIGINT, onSignal);

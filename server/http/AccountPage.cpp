@@ -115,11 +115,12 @@ std::string apply(Database& db, Passwords& passwords, const Form* form, const Pa
 
 // Sized for a phone as well as a desktop: the game opens the page in the
 // system's browser.
-constexpr const char* kHead = R"html(<!DOCTYPE html>
+constexpr const char* kHeadStart = R"html(<!DOCTYPE html>
 <html lang="en"><head><meta charset="utf-8">
 <meta name="viewport" content="width=device-width, initial-scale=1">
-<title>Zarvix account</title>
-<style>
+)html";
+
+constexpr const char* kHeadEnd = R"html(<style>
 body { font-family: sans-serif; font-size: 18px; line-height: 1.4; margin: 0 auto; padding: 0 16px 24px;
        max-width: 32em; }
 h1 { font-size: 1.6em; }
@@ -131,7 +132,6 @@ button { font-size: 18px; padding: 10px 20px; }
 .hint { font-size: 16px; color: #444; margin: -8px 0 0; }
 </style></head>
 <body>
-<h1>Zarvix account</h1>
 )html";
 
 constexpr const char* kForms = R"html(
@@ -159,7 +159,9 @@ constexpr const char* kForms = R"html(
 
 std::string accountPage(Database& db, Passwords& passwords, bool posted, const Form* form,
                         const PageOrigin& origin) {
-    std::string html = kHead;
+    const std::string title(kAccountPageTitle);
+    std::string html =
+        kHeadStart + ("<title>" + title + "</title>\n") + kHeadEnd + "<h1>" + title + "</h1>\n";
     if (posted)
         html += "<p class=\"outcome\"><strong>" + escapeHtml(apply(db, passwords, form, origin)) +
                 "</strong></p>\n";

@@ -10,6 +10,9 @@
 
 namespace zvserver {
 
+// The page's title, which no other web server at the service's address gives.
+inline constexpr std::string_view kAccountPageTitle = "Zarvix account";
+
 class Database;
 class Form;
 class Passwords;

@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <httplib.h>
+#include <netdb.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -215,7 +216,29 @@ void removeStaleListeners(const std::string& dataDir) {
     }
 }
 
+// Why no listener could be had for the host name: a name not found, or the
+// system's reason for the listener that failed.
+std::string notBoundReason(const std::string& host, int error) {
+    addrinfo hints{};
+    hints.ai_socktype = SOCK_STREAM;
+    hints.ai_flags = AI_PASSIVE;
+    addrinfo* found = nullptr;
+    const int lookup = ::getaddrinfo(host.empty() ? nullptr : host.c_str(), "0", &hints, &found);
+    if (found) ::freeaddrinfo(found);
+    if (lookup != 0) return "no address for " + host + ": " + ::gai_strerror(lookup);
+    return error != 0 ? std::strerror(error) : "no address to listen on";
+}
+
 }  // namespace
+
+bool isServiceAt(const std::string& host, int port, std::chrono::seconds wait) {
+    httplib::Client client(host, port);
+    client.set_connection_timeout(wait);
+    client.set_read_timeout(wait);
+    const auto page = client.Get(kAccountPagePaths[0]);
+    return page && page->status == 200 &&
+           page->body.find("<title>" + std::string(kAccountPageTitle) + "</title>") != std::string::npos;
+}
 
 std::string answerGamePost(Database& db, Passwords& passwords, std::string_view path, std::string_view body,
                            const PostOrigin& origin, std::unique_lock<std::mutex>* held) {
@@ -286,10 +309,19 @@ bool Service::open(std::string& error) {
 }
 
 int Service::bind(const std::string& host, int port) {
+    bindError_.clear();
+    addressTaken_ = false;
+    errno = 0;
     const int bound = gate_->bind(host, port);
-    if (bound <= 0) return -1;
+    if (bound <= 0) {
+        const int error = errno;
+        bindError_ = notBoundReason(host, error);
+        addressTaken_ = error == EADDRINUSE;
+        return -1;
+    }
     if (!bindInner()) {
         gate_->close();
+        bindError_ = "no socket for the HTTP server";
         return -1;
     }
     const bool ipv6 = host.find(':') != std::string::npos;

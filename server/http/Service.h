@@ -4,6 +4,7 @@
 // the data folder. Clients reach the HTTP server only through the gate, which
 // hands it each request once it has arrived whole.
 
+#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <mutex>
@@ -39,8 +40,11 @@ class Service {
     bool open(std::string& error);
     // Binds a public socket for each address of the host name, and the HTTP
     // server's private one; port 0 picks a free one. The port, or -1, also
-    // when another socket listens at any of those addresses already.
+    // when another socket listens at any of those addresses already; then
+    // `bindError` says why, and `addressTaken` whether that was it.
     int bind(const std::string& host, int port);
+    const std::string& bindError() const { return bindError_; }
+    bool addressTaken() const { return addressTaken_; }
     // Serves until `stop` (from any thread or a signal handler); the requests
     // handed on by then are answered first.
     void run();
@@ -63,6 +67,8 @@ class Service {
     // writes together.
     std::mutex dbMutex_;
     std::string url_;
+    std::string bindError_;
+    bool addressTaken_ = false;
     std::string innerFolder_;
     std::string innerPath_;
 };
@@ -82,6 +88,10 @@ struct PostOrigin {
 // while passwords are hashed.
 std::string answerGamePost(Database& db, Passwords& passwords, std::string_view path, std::string_view body,
                            const PostOrigin& origin, std::unique_lock<std::mutex>* held = nullptr);
+
+// Whether this service (another run of it) answers at the address within
+// `wait`: its account page, which no other web server serves, comes back.
+bool isServiceAt(const std::string& host, int port, std::chrono::seconds wait);
 
 // The database file inside a data folder.
 std::string databasePath(const std::string& dataDir);

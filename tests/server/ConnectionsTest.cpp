@@ -195,6 +195,70 @@ TEST_F(ConnectionsTest, RunShSharesTheServiceThatHoldsItsAddress) {
     EXPECT_TRUE(stopStarted(own)) << own;
 }
 
+// A loopback port held by a program that is not a zarvix-server: a web
+// server of another kind, or a listener that never answers.
+class OtherProgram {
+  public:
+    explicit OtherProgram(bool http) {
+        if (http) {
+            // Only SO_REUSEADDR, as the service's own sockets have.
+            web_.set_socket_options([](socket_t fd) {
+                int yes = 1;
+                ::setsockopt(fd, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+            });
+            web_.Get(R"(/.*)", [](const httplib::Request&, httplib::Response& res) {
+                res.set_content("<html><title>Another server</title></html>", "text/html");
+            });
+            port_ = web_.bind_to_any_port("127.0.0.1");
+            thread_ = std::thread([this] { web_.listen_after_bind(); });
+            while (!web_.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            return;
+        }
+        fd_ = ::socket(AF_INET, SOCK_STREAM, 0);
+        Endpoint at = endpoint("127.0.0.1", 0);
+        socklen_t length = at.length;
+        if (::bind(fd_, reinterpret_cast<sockaddr*>(&at.at), at.length) == 0 && ::listen(fd_, 8) == 0 &&
+            ::getsockname(fd_, reinterpret_cast<sockaddr*>(&at.at), &length) == 0)
+            port_ = ntohs(reinterpret_cast<sockaddr_in&>(at.at).sin_port);
+    }
+    ~OtherProgram() {
+        if (thread_.joinable()) {
+            web_.stop();
+            thread_.join();
+        }
+        if (fd_ >= 0) ::close(fd_);
+    }
+    int port() const { return port_; }
+
+  private:
+    httplib::Server web_;
+    std::thread thread_;
+    int fd_ = -1;
+    int port_ = -1;
+};
+
+TEST(AddressHeldTest, AnAddressAnotherProgramHoldsIsNeitherSharedNorMistakenForAService) {
+    const std::string taken = std::strerror(EADDRINUSE);
+    for (const bool http : {true, false}) {
+        const char* what = http ? "a web server" : "a listener that never answers";
+        OtherProgram other(http);
+        ASSERT_GT(other.port(), 0) << what;
+        const std::string listen = "127.0.0.1:" + std::to_string(other.port());
+        testsupport::TempDir data;
+        const Outcome run =
+            runServer("", "--listen " + listen + " --data-dir " + quoted(data.path().string()));
+        EXPECT_EQ(run.status, 1) << what << ": " << run.output;
+        EXPECT_NE(run.output.find("cannot listen on " + listen + ": " + taken +
+                                  ", by a program that does not answer as a zarvix-server"),
+                  std::string::npos)
+            << what << ": " << run.output;
+        // run.sh starts the game offline instead of playing on the other program.
+        const std::string beside = startBeside(data.path().string(), listen);
+        EXPECT_NE(beside.find("did not start"), std::string::npos) << what << ": " << beside;
+        EXPECT_EQ(beside.find("shares it"), std::string::npos) << what << ": " << beside;
+    }
+}
+
 TEST_F(ConnectionsTest, RunShKeepsAServiceThatIsSlowToStart) {
     // A service that has not said it is ready after run.sh's wait, and would
     // stay silent for far longer.
