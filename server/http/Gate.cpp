@@ -39,6 +39,12 @@ constexpr std::size_t kMaxConnections = 4096;
 // One address may hold a quarter of them: every client on this machine comes
 // from 127.0.0.1, so ordinary requests must still find room beside slow ones.
 constexpr std::size_t kAddressShare = 4;
+// One address may hold a quarter of the body budget, so that trickled large
+// bodies from one place leave room for everyone else's.
+constexpr std::size_t kBodyShare = 4;
+// After a stop, how long the answers under way have to go out; then every
+// connection left is closed, however slowly it is still being read.
+constexpr auto kStopGrace = 5s;
 // The pause between tries when the HTTP server's queue of new connections is
 // full, and between sweeps for time-outs otherwise.
 constexpr auto kRetryPause = 2ms;
@@ -145,10 +151,6 @@ enum class Gate::Phase {
     Lingering,  // answer written and our side shut; dropping input until the client closes
 };
 
-bool Gate::isReading(Phase phase) {
-    return phase == Phase::Idle || phase == Phase::Head || phase == Phase::Body || phase == Phase::Held;
-}
-
 // What the client's socket is watched for: input while the request or the
 // dropped rest comes in, output while answer bytes wait.
 std::uint32_t Gate::clientEventsFor(Phase phase, bool pending) {
@@ -174,6 +176,9 @@ struct Gate::Connection {
     Clock::time_point bodyStart;
     // The last byte read or written; the read and write time-outs run from here.
     Clock::time_point lastProgress;
+    // The answer's first byte from the HTTP server; from then on it must go
+    // out at the slowest rate, after the request time's grace.
+    Clock::time_point answerStart;
     // When the request was handed on or the refusal began.
     Clock::time_point since;
     // The request as read; once handed on, what is still to go to the server.
@@ -187,7 +192,9 @@ struct Gate::Connection {
     // Bytes for the client and how many of them went out.
     std::string out;
     std::size_t outSent = 0;
+    // Bytes from the HTTP server, and bytes written to the client.
     std::size_t answered = 0;
+    std::size_t delivered = 0;
     bool innerDone = false;
     // Not reading the HTTP server's answer until the client takes some.
     bool innerPaused = false;
@@ -210,7 +217,9 @@ Gate::Gate(GateSettings settings) : settings_(settings) {
     }
     const rlim_t usable = files.rlim_cur > kReservedFiles ? files.rlim_cur - kReservedFiles : 0;
     const rlim_t fit = std::min<rlim_t>(usable / kFilesPerConnection, kMaxConnections);
-    maxConnections_ = std::max(kMinConnections, static_cast<std::size_t>(fit));
+    std::size_t cap = static_cast<std::size_t>(fit);
+    if (settings_.connections > 0) cap = std::min(cap, settings_.connections);
+    maxConnections_ = std::max(kMinConnections, cap);
     maxPerAddress_ = std::max(kMinConnections, maxConnections_ / kAddressShare);
 }
 
@@ -343,6 +352,7 @@ void Gate::serve(const std::string& innerPath) {
 void Gate::beginStop() {
     if (stopping_) return;
     stopping_ = true;
+    stoppedAt_ = Clock::now();
     close();
     sweep();
 }
@@ -376,14 +386,14 @@ void Gate::onAccept(int listener) {
 }
 
 void Gate::admit(int fd, std::string peer) {
-    // An address at its share still sends requests on that many connections,
-    // so one of them always makes way. When all are taken, the oldest one
-    // not handed on does; the newcomer is refused only when every connection
-    // waits for the HTTP server's answer.
+    // An address at its share makes way for its newcomer with one of its own
+    // connections when it can. When all are taken, one from anywhere does;
+    // the newcomer is refused only when every connection waits for the HTTP
+    // server's answer or takes its answer in time.
     const auto same = perAddress_.find(peer);
     const bool addressFull = same != perAddress_.end() && same->second >= maxPerAddress_;
-    if (addressFull) evictOldest(&peer);
-    if (connections_.size() >= maxConnections_ && !evictOldest(nullptr)) {
+    if (addressFull) evict(&peer);
+    if (connections_.size() >= maxConnections_ && !evict(nullptr)) {
         ::close(fd);
         return;
     }
@@ -398,14 +408,58 @@ void Gate::admit(int fd, std::string peer) {
     connections_.emplace(c->id, std::move(c));
 }
 
-bool Gate::evictOldest(const std::string* peer) {
-    const Connection* oldest = nullptr;
-    for (const auto& [id, c] : connections_) {
-        if (c->phase == Phase::HandedOn || (peer && (c->peer != *peer || !isReading(c->phase)))) continue;
-        if (!oldest || c->accepted < oldest->accepted) oldest = c.get();
+int Gate::evictionRank(const Connection& c, Clock::time_point now) const {
+    switch (c.phase) {
+        // Nothing under way.
+        case Phase::Idle:
+        case Phase::Lingering:
+            return 0;
+        // Only the gate's own refusal is lost.
+        case Phase::Refusing:
+            return 1;
+        // A head the client may send again.
+        case Phase::Head:
+        case Phase::Held:
+            return 2;
+        case Phase::Body:
+            return 3;
+        case Phase::HandedOn:
+            // Cut at the next sweep anyway.
+            if (answerBehind(c, now)) return 1;
+            // The HTTP server is done with it; only the client still reads.
+            if (c.innerDone) return 3;
+            // A worker is busy with it whether it stays or not.
+            return -1;
     }
-    if (!oldest) return false;
-    drop(oldest->id);
+    return -1;
+}
+
+bool Gate::evict(const std::string* peer) {
+    const auto now = Clock::now();
+    const auto share = [&](const Connection& c) {
+        const auto found = perAddress_.find(c.peer);
+        return found == perAddress_.end() ? std::size_t{0} : found->second;
+    };
+    // The cheapest to cut, then from the address holding the most, then the
+    // oldest: a long upload goes only once nothing cheaper is left.
+    const Connection* chosen = nullptr;
+    int chosenRank = 0;
+    std::size_t chosenShare = 0;
+    for (const auto& [id, c] : connections_) {
+        if (peer && c->peer != *peer) continue;
+        const int rank = evictionRank(*c, now);
+        if (rank < 0) continue;
+        const std::size_t held = share(*c);
+        const bool better = !chosen || rank < chosenRank ||
+                            (rank == chosenRank &&
+                             (held > chosenShare || (held == chosenShare && c->accepted < chosen->accepted)));
+        if (!better) continue;
+        chosen = c.get();
+        chosenRank = rank;
+        chosenShare = held;
+    }
+    if (!chosen) return false;
+    drop(chosen->id);
     return true;
 }
 
@@ -416,18 +470,12 @@ void Gate::drop(std::uint64_t id) {
     if (c.client >= 0) ::close(c.client);
     if (c.inner >= 0) ::close(c.inner);
     answerBytes_ -= c.out.size() - c.outSent;
-    setPhase(c, Phase::Lingering);
+    c.phase = Phase::Lingering;
+    const auto address = perAddress_.find(c.peer);
+    if (address != perAddress_.end() && --address->second == 0) perAddress_.erase(address);
     std::unique_ptr<Connection> gone = std::move(found->second);
     connections_.erase(found);
     release(*gone);
-}
-
-void Gate::setPhase(Connection& c, Phase phase) {
-    if (isReading(c.phase) && !isReading(phase)) {
-        const auto address = perAddress_.find(c.peer);
-        if (address != perAddress_.end() && --address->second == 0) perAddress_.erase(address);
-    }
-    c.phase = phase;
 }
 
 void Gate::onClient(Connection& c, std::uint32_t events) {
@@ -490,18 +538,15 @@ void Gate::readRequest(Connection& c) {
 void Gate::startBody(Connection& c) {
     const std::size_t length = c.head.contentLength;
     if (length > settings_.smallBody && c.reserved == 0) {
-        // Wait behind the others, unless nothing else holds the budget.
-        const bool fits =
-            bodyBytes_ == 0 || (waiting_.empty() && bodyBytes_ + length <= settings_.bodyBudget);
-        if (!fits) {
-            if (c.phase != Phase::Held) waiting_.push_back(c.id);
+        // In turn behind the others; it begins at once when it fits.
+        if (c.phase != Phase::Held) {
+            waiting_.push_back(c.id);
             c.phase = Phase::Held;
             c.clientEvents = clientEventsFor(c.phase, false);
             watch(c.client, clientKey(c.id), c.clientEvents, true);
-            return;
         }
-        bodyBytes_ += length;
-        c.reserved = length;
+        admitWaiting();
+        return;
     }
     c.phase = Phase::Body;
     c.lastProgress = Clock::now();
@@ -517,23 +562,48 @@ void Gate::startBody(Connection& c) {
     flushClient(c);
 }
 
-void Gate::release(Connection& c) {
-    if (c.reserved == 0) return;
-    bodyBytes_ -= c.reserved;
-    c.reserved = 0;
-    while (!waiting_.empty()) {
-        const auto found = connections_.find(waiting_.front());
+void Gate::admitWaiting() {
+    // Reserved first and begun after: beginning one may end another, and
+    // with it change the queue.
+    std::vector<std::uint64_t> ready;
+    for (auto at = waiting_.begin(); at != waiting_.end();) {
+        const auto found = connections_.find(*at);
         if (found == connections_.end() || found->second->phase != Phase::Held) {
-            waiting_.pop_front();
+            at = waiting_.erase(at);
             continue;
         }
         Connection& next = *found->second;
-        if (bodyBytes_ > 0 && bodyBytes_ + next.head.contentLength > settings_.bodyBudget) return;
-        waiting_.pop_front();
-        bodyBytes_ += next.head.contentLength;
-        next.reserved = next.head.contentLength;
-        startBody(next);
+        const std::size_t length = next.head.contentLength;
+        // An address at its share waits for its own bodies, not the others
+        // behind it; one that holds none may always begin one.
+        const auto address = bodyByAddress_.find(next.peer);
+        const std::size_t held = address == bodyByAddress_.end() ? 0 : address->second;
+        if (held > 0 && held + length > settings_.bodyBudget / kBodyShare) {
+            ++at;
+            continue;
+        }
+        // Room in the budget, unless nothing else holds it.
+        if (bodyBytes_ > 0 && bodyBytes_ + length > settings_.bodyBudget) break;
+        bodyBytes_ += length;
+        bodyByAddress_[next.peer] += length;
+        next.reserved = length;
+        ready.push_back(next.id);
+        at = waiting_.erase(at);
     }
+    for (std::uint64_t id : ready) {
+        const auto found = connections_.find(id);
+        if (found != connections_.end() && found->second->phase == Phase::Held) startBody(*found->second);
+    }
+}
+
+void Gate::release(Connection& c) {
+    if (c.reserved == 0) return;
+    bodyBytes_ -= c.reserved;
+    const auto address = bodyByAddress_.find(c.peer);
+    if (address != bodyByAddress_.end() && (address->second -= c.reserved) == 0)
+        bodyByAddress_.erase(address);
+    c.reserved = 0;
+    admitWaiting();
 }
 
 void Gate::handOn(Connection& c) {
@@ -543,7 +613,7 @@ void Gate::handOn(Connection& c) {
     request.append(c.in, c.headEnd, c.head.contentLength);
     c.in = std::move(request);
     c.innerSent = 0;
-    setPhase(c, Phase::HandedOn);
+    c.phase = Phase::HandedOn;
     c.since = Clock::now();
     c.clientEvents = clientEventsFor(c.phase, false);
     watch(c.client, clientKey(c.id), c.clientEvents, true);
@@ -601,6 +671,7 @@ void Gate::onInner(Connection& c, std::uint32_t events) {
             }
             const ssize_t got = ::recv(c.inner, buffer, sizeof buffer, 0);
             if (got > 0) {
+                if (c.answered == 0) c.answerStart = Clock::now();
                 if (c.out.size() == c.outSent) c.lastProgress = Clock::now();
                 c.out.append(buffer, static_cast<std::size_t>(got));
                 answerBytes_ += static_cast<std::size_t>(got);
@@ -651,7 +722,9 @@ bool Gate::answerFull(const Connection& c) const {
 
 void Gate::resumeInner(Connection& c) {
     c.innerPaused = false;
-    if (c.inner >= 0) watch(c.inner, innerKey(c.id), EPOLLIN, false);
+    // The HTTP server may have answered before it had the whole request.
+    const bool unsent = c.innerSent < c.in.size();
+    if (c.inner >= 0) watch(c.inner, innerKey(c.id), unsent ? EPOLLIN | EPOLLOUT : EPOLLIN, false);
 }
 
 void Gate::refuse(Connection& c, int status) {
@@ -666,7 +739,7 @@ void Gate::refuse(Connection& c, int status) {
     c.innerPaused = false;
     c.outSent = 0;
     std::string().swap(c.in);
-    setPhase(c, Phase::Refusing);
+    c.phase = Phase::Refusing;
     c.since = c.lastProgress = Clock::now();
     flushClient(c);
 }
@@ -682,6 +755,7 @@ void Gate::flushClient(Connection& c) {
             return;
         }
         c.outSent += static_cast<std::size_t>(sent);
+        c.delivered += static_cast<std::size_t>(sent);
         answerBytes_ -= static_cast<std::size_t>(sent);
         c.lastProgress = Clock::now();
     }
@@ -713,15 +787,22 @@ void Gate::finishAnswer(Connection& c) {
     watch(c.client, clientKey(c.id), c.clientEvents, true);
 }
 
-bool Gate::behind(const Connection& c, Clock::time_point now) const {
-    const std::chrono::duration<double> late = now - c.bodyStart - settings_.request;
+bool Gate::behind(Clock::time_point start, std::size_t done, Clock::time_point now) const {
+    const std::chrono::duration<double> late = now - start - settings_.request;
     if (late.count() <= 0) return false;
     const double due = late.count() * static_cast<double>(settings_.slowestRate);
-    return static_cast<double>(c.in.size() - c.headEnd) < due;
+    return static_cast<double>(done) < due;
+}
+
+bool Gate::answerBehind(const Connection& c, Clock::time_point now) const {
+    // Only while answer bytes wait for the client: a slow HTTP server is not its fault.
+    return c.phase == Phase::HandedOn && c.answered > 0 && c.outSent < c.out.size() &&
+           behind(c.answerStart, c.delivered, now);
 }
 
 void Gate::sweep() {
     const auto now = Clock::now();
+    const bool graceOver = stopping_ && now - stoppedAt_ > kStopGrace;
     std::vector<std::uint64_t> expired;
     std::vector<std::uint64_t> retries;
     for (const auto& [id, c] : connections_) {
@@ -735,13 +816,15 @@ void Gate::sweep() {
                        now - c->firstByte > settings_.request;
                 break;
             case Phase::Body:
-                over = stopping_ || now - c->lastProgress > settings_.read || behind(*c, now);
+                over = stopping_ || now - c->lastProgress > settings_.read ||
+                       behind(c->bodyStart, c->in.size() - c->headEnd, now);
                 break;
             case Phase::Held:
                 over = stopping_ || now - c->firstByte > settings_.request;
                 break;
             case Phase::HandedOn:
-                over = c->outSent < c->out.size() && now - c->lastProgress > settings_.write;
+                over = graceOver || (c->outSent < c->out.size() && now - c->lastProgress > settings_.write) ||
+                       answerBehind(*c, now);
                 if (c->retryConnect) retries.push_back(id);
                 break;
             case Phase::Refusing:

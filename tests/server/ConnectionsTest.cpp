@@ -3,6 +3,7 @@
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
+#include <netinet/tcp.h>
 #include <poll.h>
 #include <sys/socket.h>
 #include <sys/un.h>
@@ -60,13 +61,30 @@ Endpoint endpoint(const std::string& address, int port) {
     return e;
 }
 
+// How a raw connection is made: from another loopback address, with a
+// receive buffer of about so many bytes, and with segments of so many bytes
+// as on a real network rather than loopback's 64 KiB, where given.
+struct Dialling {
+    std::string from;
+    int receiveBuffer = 0;
+    int segment = 0;
+};
+
 // A raw connection to the service, closed when destroyed.
 class Socket {
   public:
-    explicit Socket(int port, const std::string& address = "127.0.0.1") {
+    explicit Socket(int port, const std::string& address = "127.0.0.1", const Dialling& dialling = {}) {
         const Endpoint to = endpoint(address, port);
         fd_ = ::socket(to.at.ss_family, SOCK_STREAM, 0);
-        if (::connect(fd_, reinterpret_cast<const sockaddr*>(&to.at), to.length) != 0) {
+        const int buffer = dialling.receiveBuffer;
+        if (buffer > 0) ::setsockopt(fd_, SOL_SOCKET, SO_RCVBUF, &buffer, sizeof buffer);
+        const int segment = dialling.segment;
+        if (segment > 0) ::setsockopt(fd_, IPPROTO_TCP, TCP_MAXSEG, &segment, sizeof segment);
+        const std::string& from = dialling.from;
+        const Endpoint source = endpoint(from, 0);
+        if ((!from.empty() &&
+             ::bind(fd_, reinterpret_cast<const sockaddr*>(&source.at), source.length) != 0) ||
+            ::connect(fd_, reinterpret_cast<const sockaddr*>(&to.at), to.length) != 0) {
             ::close(fd_);
             fd_ = -1;
         }
@@ -115,6 +133,23 @@ class Socket {
             if (got > 0) total += static_cast<std::size_t>(got);
         }
         return total;
+    }
+    // Takes up to `piece` bytes each `pause`, once at least, until the service
+    // closes the connection or `limit` has passed: how many arrived, and
+    // whether it closed.
+    std::pair<std::size_t, bool> readSlowly(std::size_t piece, std::chrono::milliseconds pause,
+                                            std::chrono::seconds limit) {
+        std::vector<char> buffer(piece);
+        std::size_t total = 0;
+        const auto deadline = Clock::now() + limit;
+        while (true) {
+            const ssize_t got = ::recv(fd_, buffer.data(), buffer.size(), MSG_DONTWAIT);
+            if (got == 0 || (got < 0 && errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR))
+                return {total, true};
+            if (got > 0) total += static_cast<std::size_t>(got);
+            if (Clock::now() >= deadline) return {total, false};
+            std::this_thread::sleep_for(pause);
+        }
     }
     bool valid() const { return fd_ >= 0; }
     // Nothing more will be sent.
@@ -658,8 +693,10 @@ namespace {
 
 // The HTTP server's part behind a gate: it answers each request once it has
 // read it whole, with a body of `answerSize` bytes (none to HEAD), and
-// holds a request for "/held" unanswered until released. Like the HTTP
-// server it then keeps the connection open until the gate closes it.
+// holds a request for "/held" unanswered until released. A POST to "/early"
+// is answered from its head on, all but the last byte, which waits for the
+// whole request. Like the HTTP server it then keeps the connection open
+// until the gate closes it.
 class Backend {
   public:
     Backend(const std::string& path, std::size_t answerSize)
@@ -695,6 +732,7 @@ class Backend {
         std::string in;
         bool whole = false;
         bool held = false;
+        bool early = false;
         // What of the answer is to go, and how much of it went.
         std::size_t size = 0;
         std::size_t sent = 0;
@@ -703,17 +741,22 @@ class Backend {
         while (running_) {
             std::vector<pollfd> polls{{listener_, POLLIN, 0}};
             for (const Peer& p : peers_) {
-                const bool answering = p.whole && !(p.held && !released_) && p.sent < p.size;
-                polls.push_back({p.fd, static_cast<short>(answering ? POLLOUT : POLLIN), 0});
+                const bool answering = !(p.held && !released_) && p.sent < ready(p);
+                const bool reading = !p.whole;
+                polls.push_back(
+                    {p.fd, static_cast<short>((answering ? POLLOUT : 0) | (reading ? POLLIN : 0)), 0});
             }
             ::poll(polls.data(), polls.size(), 10);
             for (int fd; (fd = ::accept4(listener_, nullptr, nullptr, SOCK_NONBLOCK)) >= 0;)
-                peers_.push_back({fd, {}, false, false, 0, 0});
+                peers_.push_back({fd, {}, false, false, false, 0, 0});
             for (Peer& p : peers_) {
                 char buffer[4096];
                 ssize_t got = 0;
-                while ((got = ::recv(p.fd, buffer, sizeof buffer, 0)) > 0)
+                // An early answer goes on between the pieces of its request.
+                while ((got = ::recv(p.fd, buffer, sizeof buffer, 0)) > 0) {
                     p.in.append(buffer, static_cast<std::size_t>(got));
+                    if (p.in.rfind("POST /early ", 0) == 0) break;
+                }
                 if (got == 0) {
                     closedByGate_ += p.whole && p.sent == p.size ? 1 : 0;
                     ::close(p.fd);
@@ -721,17 +764,26 @@ class Backend {
                     continue;
                 }
                 if (!p.whole) readWhole(p);
-                if (!p.whole || (p.held && !released_) || p.sent == p.size) continue;
+                if ((p.held && !released_) || p.sent >= ready(p)) continue;
                 const ssize_t sent =
-                    ::send(p.fd, answer_.data() + p.sent, p.size - p.sent, MSG_NOSIGNAL | MSG_DONTWAIT);
+                    ::send(p.fd, answer_.data() + p.sent, ready(p) - p.sent, MSG_NOSIGNAL | MSG_DONTWAIT);
                 if (sent > 0) p.sent += static_cast<std::size_t>(sent);
             }
             std::erase_if(peers_, [](const Peer& p) { return p.fd < 0; });
         }
     }
+    // How much of the answer may go by now.
+    static std::size_t ready(const Peer& p) {
+        if (p.whole) return p.size;
+        return p.early ? p.size - 1 : 0;
+    }
     void readWhole(Peer& p) {
         const auto end = p.in.find("\r\n\r\n");
         if (end == std::string::npos) return;
+        if (p.in.rfind("POST /early ", 0) == 0) {
+            p.early = true;
+            p.size = answer_.size();
+        }
         const auto length = p.in.find("Content-Length: ");
         const std::size_t body = length < end ? std::stoul(p.in.substr(length + 16)) : 0;
         if (p.in.size() < end + 4 + body) return;
@@ -764,7 +816,10 @@ class GateTest : public ::testing::Test {
         gate_ = std::make_unique<zvserver::Gate>(settings);
         port_ = gate_->bindNames(hosts, 0);
         ASSERT_GT(port_, 0);
-        thread_ = std::thread([this] { gate_->serve(backend_->path()); });
+        thread_ = std::thread([this] {
+            gate_->serve(backend_->path());
+            served_ = true;
+        });
     }
     void TearDown() override {
         // The gate lets the requests it handed on be answered before it stops.
@@ -782,6 +837,7 @@ class GateTest : public ::testing::Test {
     std::unique_ptr<Backend> backend_;
     std::unique_ptr<zvserver::Gate> gate_;
     std::thread thread_;
+    std::atomic<bool> served_{false};
     int port_ = 0;
 };
 
@@ -956,6 +1012,160 @@ TEST_F(GateTest, AnswersNobodyTakesHoldBoundedMemory) {
     EXPECT_EQ(closed, kSilent);
 }
 
+const std::string kGet = "GET /a HTTP/1.1\r\nHost: a\r\n\r\n";
+
+std::size_t answerLengthFor(std::size_t body) {
+    return body + ("HTTP/1.1 200 OK\r\nContent-Length: " + std::to_string(body) + "\r\n\r\n").size();
+}
+
+TEST_F(GateTest, SlowReadersOfLargeAnswersMakeWayForNewOnes) {
+    zvserver::GateSettings s = settings();
+    s.connections = 16;
+    constexpr std::size_t kAnswer = std::size_t{8} << 20;
+    start(s, kAnswer);
+    ASSERT_EQ(gate_->connectionCap(), 16u);
+    // Every connection asks for an answer far larger than its socket's
+    // buffers and takes none of it: the gate holds each whole.
+    std::vector<std::unique_ptr<Socket>> slow;
+    for (int i = 0; i < 16; ++i) {
+        slow.push_back(std::make_unique<Socket>(port_, "127.0.0.1", Dialling{"", 2048, 0}));
+        ASSERT_TRUE(slow.back()->send(kGet));
+    }
+    const auto limit = Clock::now() + std::chrono::seconds(10);
+    while (backend_->requests() < 16 && Clock::now() < limit)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    ASSERT_EQ(backend_->requests(), 16);
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    // A new player is taken and answered in full all the same.
+    Socket player(port_);
+    ASSERT_TRUE(player.send(kGet));
+    EXPECT_EQ(player.drain(std::chrono::seconds(30)), answerLengthFor(kAnswer));
+}
+
+// Clients that take 64 KiB of their answers each 0.2 s, from one thread,
+// until stopped: often enough for the write time-out.
+class SlowReaders {
+  public:
+    SlowReaders(int port, int count) {
+        for (int i = 0; i < count; ++i) {
+            sockets_.push_back(std::make_unique<Socket>(port, "127.0.0.1", Dialling{"", 64 << 10, 1400}));
+            if (!sockets_.back()->send(kGet)) ++failedStarts_;
+        }
+        thread_ = std::thread([this] {
+            while (running_) {
+                for (auto& s : sockets_)
+                    s->readSlowly(64 << 10, std::chrono::milliseconds(0), std::chrono::seconds(0));
+                std::this_thread::sleep_for(std::chrono::milliseconds(200));
+            }
+        });
+    }
+    ~SlowReaders() {
+        running_ = false;
+        thread_.join();
+    }
+    int failedStarts() const { return failedStarts_; }
+
+  private:
+    std::vector<std::unique_ptr<Socket>> sockets_;
+    std::atomic<bool> running_{true};
+    int failedStarts_ = 0;
+    std::thread thread_;
+};
+
+TEST_F(GateTest, AnAnswerHasTimeAtTheSlowestRateButTricklesAreCut) {
+    zvserver::GateSettings s = settings();
+    s.connections = 16;
+    s.request = std::chrono::milliseconds(1000);
+    s.slowestRate = std::size_t{1} << 20;
+    // No answer is held whole: only the rate lets these connections go.
+    s.answerBudget = std::size_t{1} << 20;
+    constexpr std::size_t kAnswer = std::size_t{8} << 20;
+    start(s, kAnswer);
+    ASSERT_EQ(gate_->connectionCap(), 16u);
+    // Every connection there is, each taking its answer at a third of the rate.
+    SlowReaders slow(port_, 16);
+    ASSERT_EQ(slow.failedStarts(), 0);
+    const auto limit = Clock::now() + std::chrono::seconds(10);
+    while (backend_->requests() < 16 && Clock::now() < limit)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    ASSERT_EQ(backend_->requests(), 16);
+    // Room comes once their grace is over; a player who takes the answer as
+    // it comes then gets all of it.
+    std::size_t got = 0;
+    const auto until = Clock::now() + std::chrono::seconds(20);
+    while (got == 0 && Clock::now() < until) {
+        Socket player(port_);
+        if (!player.send(kGet)) continue;
+        got = player.drain(std::chrono::seconds(30));
+        if (got == 0) std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    EXPECT_EQ(got, answerLengthFor(kAnswer));
+}
+
+TEST_F(GateTest, AStopClosesAnswersStillReadAfterAGrace) {
+    zvserver::GateSettings s = settings();
+    // Past every deadline of the test but the stop's.
+    s.request = std::chrono::milliseconds(120000);
+    start(s, std::size_t{16} << 20);
+    SlowReaders slow(port_, 1);
+    ASSERT_EQ(slow.failedStarts(), 0);
+    const auto limit = Clock::now() + std::chrono::seconds(10);
+    while (backend_->requests() < 1 && Clock::now() < limit)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    gate_->stop();
+    const auto until = Clock::now() + std::chrono::seconds(20);
+    while (!served_ && Clock::now() < until) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    EXPECT_TRUE(served_);
+}
+
+TEST_F(GateTest, ARequestStillGoesOnAfterAnEarlyAnswerWaitedForItsClient) {
+    zvserver::GateSettings s = settings();
+    // The HTTP server's answer outruns the budget while the request still goes to it.
+    s.answerBudget = std::size_t{64} << 10;
+    s.answerWindow = std::size_t{16} << 10;
+    constexpr std::size_t kAnswer = std::size_t{4} << 20;
+    start(s, kAnswer);
+    const std::size_t body = std::size_t{2} << 20;
+    Socket client(port_);
+    ASSERT_TRUE(client.send(postOf("/early", body) + std::string(body, 'e')));
+    EXPECT_EQ(client.drain(std::chrono::seconds(20)), answerLengthFor(kAnswer));
+    EXPECT_EQ(backend_->requests(), 1);
+}
+
+TEST_F(GateTest, OneAddressHoldsOnlyItsShareOfTheBodyBudget) {
+    zvserver::GateSettings s = settings();
+    s.bodyBudget = std::size_t{1} << 20;
+    // Past every deadline of the test.
+    s.read = std::chrono::milliseconds(60000);
+    s.request = std::chrono::milliseconds(60000);
+    start(s);
+    const std::size_t quarter = std::size_t{256} << 10;
+    const auto expecting = [](std::size_t length) {
+        std::string head = postOf("/upload", length);
+        head.insert(head.size() - 2, "Expect: 100-continue\r\n");
+        return head;
+    };
+    // One address announces the whole budget's worth and sends none of it.
+    std::vector<std::unique_ptr<Socket>> holders;
+    for (int i = 0; i < 4; ++i) {
+        holders.push_back(std::make_unique<Socket>(port_, "127.0.0.1", Dialling{"127.0.0.2"}));
+        ASSERT_TRUE(holders.back()->valid());
+        ASSERT_TRUE(holders.back()->send(postOf("/upload", quarter)));
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    // Another address's body goes ahead meanwhile, and one that is larger
+    // than a quarter from an address holding none.
+    for (const std::size_t length : {quarter, 3 * quarter}) {
+        Socket other(port_);
+        ASSERT_TRUE(other.send(expecting(length)));
+        ASSERT_EQ(other.receive(std::chrono::seconds(5), "\r\n\r\n"), "HTTP/1.1 100 Continue\r\n\r\n")
+            << length;
+        ASSERT_TRUE(other.send(std::string(length, 'b')));
+        EXPECT_EQ(other.receive(std::chrono::seconds(10)).rfind("HTTP/1.1 200 OK\r\n", 0), 0u) << length;
+    }
+    EXPECT_EQ(backend_->requests(), 2);
+}
+
 // A socket listening at the address and port (SO_REUSEADDR, like the
 // gate's), or -1.
 int listenAt(const std::string& address, int port) {
@@ -976,8 +1186,6 @@ bool canListenAt(const std::string& address) {
     if (fd >= 0) ::close(fd);
     return fd >= 0;
 }
-
-const std::string kGet = "GET /a HTTP/1.1\r\nHost: a\r\n\r\n";
 
 TEST_F(GateTest, EveryAddressOfItsNamesIsServed) {
     if (!canListenAt("::1")) GTEST_SKIP() << "no IPv6 loopback here";
