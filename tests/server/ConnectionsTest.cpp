@@ -997,8 +997,11 @@ TEST_F(GateTest, AnswersNobodyTakesHoldBoundedMemory) {
     const std::size_t grown = residentBytes() - before;
     // All of them held would be 160 MiB, less what the system's buffers take
     // (about 120 MiB were seen); the budget and a window each are 10, twice
-    // that as the buffers grow.
+    // that as the buffers grow. Under the address checker freed memory waits
+    // in its quarantine, so the figure says nothing there.
+#if !defined(__SANITIZE_ADDRESS__)
     EXPECT_LT(grown, std::size_t{64} << 20);
+#endif
     std::cout << "[ figures ] " << kSilent << " answers of " << (kAnswer >> 20)
               << " MiB nobody takes: " << (grown >> 10) << " KiB more\n";
     // A client that takes its answer gets all of it meanwhile.
