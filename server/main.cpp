@@ -29,7 +29,8 @@ constexpr const char* kVotesNote =
     "Likes, star votes and reports count once per network address: the game sends no player with "
     "them, so players behind one address (one home network) share one vote; the others are answered "
     "as counted but are not.\n\nThe service logs to standard error; Ctrl+C or SIGTERM stops it: the "
-    "requests received whole are answered first, one still arriving is cut off.";
+    "requests received whole have 5 s to be answered, then what is left is closed; one still arriving "
+    "is cut off.";
 
 zvserver::Service* gService = nullptr;
 
