@@ -3,31 +3,13 @@
 #include "gameplay/effects/EffectIds.h"
 #include "gameplay/effects/EffectRecord.h"
 #include "platform/toolbox/GameToolbox.h"
+#include "state/levels/ColorChannelData.h"
 
 namespace gameplay {
 
 namespace {
 
-// Keys of the colour channel string.
-enum Key : int {
-    FromR = 1,
-    FromG = 2,
-    FromB = 3,
-    Link = 4,
-    Blend = 5,
-    ChannelId = 6,
-    FromOpacity = 7,
-    OpacityPresent = 8,
-    Copied = 9,
-    Hsv = 10,
-    ToR = 11,
-    ToG = 12,
-    ToB = 13,
-    Elapsed = 14,
-    ToOpacity = 15,
-    Duration = 16,
-    CopyOpacity = 17,
-};
+namespace Key = state::ColorChannelKey;
 
 constexpr std::string_view kHsvSeparator = "a";
 
@@ -77,25 +59,25 @@ void ColorAction::updateCustomColor(engine::Color3B player1, engine::Color3B pla
 
 std::string ColorAction::getSaveString() const {
     RecordWriter out;
-    out.add(FromR, int{fromColor.r});
-    out.add(FromG, int{fromColor.g});
-    out.add(FromB, int{fromColor.b});
+    out.add(Key::FromRed, int{fromColor.r});
+    out.add(Key::FromGreen, int{fromColor.g});
+    out.add(Key::FromBlue, int{fromColor.b});
     if (toColor.r != 0 || toColor.g != 0 || toColor.b != 0) {
-        out.add(ToR, int{toColor.r});
-        out.add(ToG, int{toColor.g});
-        out.add(ToB, int{toColor.b});
+        out.add(Key::ToRed, int{toColor.r});
+        out.add(Key::ToGreen, int{toColor.g});
+        out.add(Key::ToBlue, int{toColor.b});
     }
-    if (playerLink != 0) out.add(Link, playerLink);
-    if (duration != 0) out.add(Duration, duration);
-    out.add(ChannelId, channel);
-    if (blending) out.addFlag(Blend);
-    out.add(FromOpacity, fromOpacity);
-    out.add(ToOpacity, toOpacity);
-    if (copyOpacity) out.addFlag(CopyOpacity);
-    if (inheritColorIndex != 0) out.add(Copied, inheritColorIndex);
-    if (!hsv.isDefault()) out.add(Hsv, platform::GameToolbox::stringFromHSV(hsv, kHsvSeparator));
-    if (elapsed > 0) out.add(Elapsed, elapsed);
-    out.addFlag(OpacityPresent);
+    if (playerLink != 0) out.add(Key::PlayerLink, playerLink);
+    if (duration != 0) out.add(Key::Duration, duration);
+    out.add(Key::Channel, channel);
+    if (blending) out.addFlag(Key::Blending);
+    out.add(Key::FromOpacity, fromOpacity);
+    out.add(Key::ToOpacity, toOpacity);
+    if (copyOpacity) out.addFlag(Key::CopyOpacity);
+    if (inheritColorIndex != 0) out.add(Key::CopiedChannel, inheritColorIndex);
+    if (!hsv.isDefault()) out.add(Key::HSV, platform::GameToolbox::stringFromHSV(hsv, kHsvSeparator));
+    if (elapsed > 0) out.add(Key::Elapsed, elapsed);
+    out.addFlag(Key::OpacityPresent);
     return out.text();
 }
 
@@ -105,19 +87,19 @@ void ColorAction::setupFromString(std::string_view text) {
 
 void ColorAction::setupFromDict(const RecordReader& record) {
     auto byte = [&](int key) { return static_cast<uint8_t>(record.getInt(key)); };
-    fromColor = {byte(FromR), byte(FromG), byte(FromB)};
-    toColor = {byte(ToR), byte(ToG), byte(ToB)};
-    playerLink = record.getInt(Link);
-    duration = record.getFloat(Duration);
-    if (channel == 0) channel = record.getInt(ChannelId);
-    blending = record.getFlag(Blend);
-    copyOpacity = record.getFlag(CopyOpacity);
+    fromColor = {byte(Key::FromRed), byte(Key::FromGreen), byte(Key::FromBlue)};
+    toColor = {byte(Key::ToRed), byte(Key::ToGreen), byte(Key::ToBlue)};
+    playerLink = record.getInt(Key::PlayerLink);
+    duration = record.getFloat(Key::Duration);
+    if (channel == 0) channel = record.getInt(Key::Channel);
+    blending = record.getFlag(Key::Blending);
+    copyOpacity = record.getFlag(Key::CopyOpacity);
     // Old strings carry no opacity; only those marked with key 8 do.
-    fromOpacity = record.getInt(OpacityPresent) > 0 ? record.getFloat(FromOpacity) : 1.0f;
-    toOpacity = record.getFloat(ToOpacity);
-    inheritColorIndex = record.getInt(Copied);
-    hsv = platform::GameToolbox::hsvFromString(record.getText(Hsv), kHsvSeparator);
-    elapsed = record.getFloat(Elapsed);
+    fromOpacity = record.getInt(Key::OpacityPresent) > 0 ? record.getFloat(Key::FromOpacity) : 1.0f;
+    toOpacity = record.getFloat(Key::ToOpacity);
+    inheritColorIndex = record.getInt(Key::CopiedChannel);
+    hsv = platform::GameToolbox::hsvFromString(record.getText(Key::HSV), kHsvSeparator);
+    elapsed = record.getFloat(Key::Elapsed);
 }
 
 bool ColorAction::differsFromDefault() const {

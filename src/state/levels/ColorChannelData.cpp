@@ -18,27 +18,7 @@ namespace {
 constexpr std::string_view kSeparator = "_";
 constexpr std::string_view kHSVSeparator = "a";
 
-// The keys of a channel string.
-enum Key : int {
-    FromRed = 1,
-    FromGreen = 2,
-    FromBlue = 3,
-    PlayerLink = 4,
-    Blending = 5,
-    Channel = 6,
-    FromOpacity = 7,
-    OpacityPresent = 8,
-    CopiedChannel = 9,
-    HSV = 10,
-    ToRed = 11,
-    ToGreen = 12,
-    ToBlue = 13,
-    Elapsed = 14,
-    ToOpacity = 15,
-    Duration = 16,
-    CopyOpacity = 17,
-    KeyCount
-};
+using namespace ColorChannelKey;
 
 using Values = std::array<std::string, KeyCount>;
 

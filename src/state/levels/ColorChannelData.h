@@ -13,6 +13,31 @@
 
 namespace state {
 
+// The keys of a channel string. The effect runtime writes its live channel
+// actions with the same keys.
+namespace ColorChannelKey {
+enum Key : int {
+    FromRed = 1,
+    FromGreen = 2,
+    FromBlue = 3,
+    PlayerLink = 4,
+    Blending = 5,
+    Channel = 6,
+    FromOpacity = 7,
+    OpacityPresent = 8,
+    CopiedChannel = 9,
+    HSV = 10,
+    ToRed = 11,
+    ToGreen = 12,
+    ToBlue = 13,
+    Elapsed = 14,
+    ToOpacity = 15,
+    Duration = 16,
+    CopyOpacity = 17,
+    KeyCount
+};
+}  // namespace ColorChannelKey
+
 struct ColorChannelData {
     engine::Color3B fromColor = engine::colors::kWhite;
     engine::Color3B toColor = engine::colors::kWhite;
