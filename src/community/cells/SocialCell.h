@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 
 #include "community/flow/ActionFlow.h"
 #include "community/flow/TextButton.h"
@@ -30,6 +31,13 @@ class SocialCell : public online_screens::StripedCell {
 
   protected:
     SocialCell();
+    // A new row of the given kind, set up at the given size (null if that fails).
+    template <class Cell>
+    static Cell* createRow(std::string_view identifier, float width, float height) {
+        auto* cell = engine::createPlain<Cell>();
+        if (!cell->init(identifier, width, height)) return nullptr;
+        return cell;
+    }
     // Empties the row for a new fill and makes its button menu.
     void clearRow();
     ui::MenuItemSpriteExtra* addTextButton(const std::string& caption, const TextButtonStyle& style,

@@ -36,9 +36,7 @@ bool markMessageRead(online::ZVUserMessage* message) {
 }
 
 ZVMessageCell* ZVMessageCell::create(std::string_view identifier, float width, float height) {
-    auto* cell = engine::createPlain<ZVMessageCell>();
-    if (!cell->init(identifier, width, height)) return nullptr;
-    return cell;
+    return createRow<ZVMessageCell>(identifier, width, height);
 }
 
 void ZVMessageCell::loadFromMessage(online::ZVUserMessage* message) {

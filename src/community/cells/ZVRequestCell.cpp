@@ -25,9 +25,7 @@ online::FriendRelations& friends() {
 }  // namespace
 
 ZVRequestCell* ZVRequestCell::create(std::string_view identifier, float width, float height) {
-    auto* cell = engine::createPlain<ZVRequestCell>();
-    if (!cell->init(identifier, width, height)) return nullptr;
-    return cell;
+    return createRow<ZVRequestCell>(identifier, width, height);
 }
 
 void ZVRequestCell::loadFromScore(online::ZVUserScore* score) {

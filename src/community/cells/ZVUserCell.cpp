@@ -28,9 +28,7 @@ online::FriendRelations& friends() {
 }  // namespace
 
 ZVUserCell* ZVUserCell::create(std::string_view identifier, float width, float height) {
-    auto* cell = engine::createPlain<ZVUserCell>();
-    if (!cell->init(identifier, width, height)) return nullptr;
-    return cell;
+    return createRow<ZVUserCell>(identifier, width, height);
 }
 
 void ZVUserCell::loadFromScore(online::ZVUserScore* score) {

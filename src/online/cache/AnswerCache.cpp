@@ -68,6 +68,14 @@ void AnswerCache::removeStoredWithPrefix(std::string_view prefix) {
     std::erase_if(timerDict_, matches);
 }
 
+void AnswerCache::removeFreshPages(const PageKey& pageKey) {
+    for (int page = 0;; ++page) {
+        const std::string key = pageKey(page);
+        if (!getStored(key, kListLifetime)) return;
+        removeStored(key);
+    }
+}
+
 std::string AnswerCache::getPageInfo(const std::string& key) const {
     const auto found = pageInfoDict_.find(key);
     return found == pageInfoDict_.end() ? std::string() : found->second;

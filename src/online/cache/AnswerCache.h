@@ -45,6 +45,16 @@ class AnswerCache {
     void removeStored(const std::string& key);
     // Drops every answer whose key starts with `prefix`, whatever its age or page.
     void removeStoredWithPrefix(std::string_view prefix);
+    // The key of a list's page, pages counted from 0.
+    using PageKey = std::function<std::string(int page)>;
+    // Takes the first record that `matches` off a list's fresh pages (read from
+    // page 0 up to the first one not held), hands the shortened page and its key
+    // to `changed`, then drops the page if that left it empty.
+    template <class Record>
+    void removeFromPages(const PageKey& pageKey, const std::function<bool(Record*)>& matches,
+                         const std::function<void(engine::Array*, const std::string&)>& changed);
+    // Drops a list's fresh pages, from page 0 up to the first one not held.
+    void removeFreshPages(const PageKey& pageKey);
     std::string getPageInfo(const std::string& key) const;
     static std::string createPageInfo(int total, int offset, int count);
 
@@ -54,5 +64,23 @@ class AnswerCache {
     std::unordered_map<std::string, engine::Ref<engine::Array>> storedResultsDict_;
     std::unordered_map<std::string, std::string> pageInfoDict_;
 };
+
+template <class Record>
+void AnswerCache::removeFromPages(const PageKey& pageKey, const std::function<bool(Record*)>& matches,
+                                  const std::function<void(engine::Array*, const std::string&)>& changed) {
+    for (int page = 0;; ++page) {
+        const std::string key = pageKey(page);
+        engine::Array* records = getStored(key, kListLifetime);
+        if (!records) return;
+        for (std::size_t i = 0; i < records->count(); ++i) {
+            if (!matches(records->at<Record>(i))) continue;
+            engine::Ref<engine::Array> keep(records);
+            records->removeObjectAtIndex(i);
+            changed(records, key);
+            if (records->empty()) removeStored(key);
+            return;
+        }
+    }
+}
 
 }  // namespace online

@@ -166,11 +166,8 @@ void CommentRequests::onDeleteCommentCompleted(const std::string& answer, const 
 }
 
 void CommentRequests::resetAccountComments(int accountID) {
-    for (int page = 0;; ++page) {
-        const std::string key = keys::getAccountCommentKey(accountID, page);
-        if (!m_.cache().getStored(key, AnswerCache::kListLifetime)) return;
-        m_.cache().removeStored(key);
-    }
+    m_.cache().removeFreshPages(
+        [accountID](int page) { return keys::getAccountCommentKey(accountID, page); });
 }
 
 }  // namespace online

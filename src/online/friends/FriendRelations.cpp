@@ -292,28 +292,17 @@ ZVFriendRequest* FriendRelations::friendRequestFromAccountID(int accountID) cons
 }
 
 void FriendRelations::friendRequestWasRemoved(int accountID, bool sent) {
-    for (int page = 0;; ++page) {
-        const std::string key = keys::getFriendRequestKey(sent, page);
-        engine::Array* records = m_.cache().getStored(key, AnswerCache::kListLifetime);
-        if (!records) return;
-        for (std::size_t i = 0; i < records->count(); ++i) {
-            if (records->at<ZVUserScore>(i)->getAccountID() != accountID) continue;
-            engine::Ref<engine::Array> keep(records);
-            records->removeObjectAtIndex(i);
+    m_.cache().removeFromPages<ZVUserScore>(
+        [sent](int page) { return keys::getFriendRequestKey(sent, page); },
+        [accountID](ZVUserScore* record) { return record->getAccountID() == accountID; },
+        [this](engine::Array* records, const std::string& key) {
             if (FriendRequestDelegate* delegate = m_.slots().friendRequests.get())
                 delegate->loadFRequestsFinished(records, key);
-            if (records->empty()) m_.cache().removeStored(key);
-            return;
-        }
-    }
+        });
 }
 
 void FriendRelations::invalidateRequests(bool sent, bool notify) {
-    for (int page = 0;; ++page) {
-        const std::string key = keys::getFriendRequestKey(sent, page);
-        if (!m_.cache().getStored(key, AnswerCache::kListLifetime)) break;
-        m_.cache().removeStored(key);
-    }
+    m_.cache().removeFreshPages([sent](int page) { return keys::getFriendRequestKey(sent, page); });
     if (notify)
         if (FriendRequestDelegate* delegate = m_.slots().friendRequests.get())
             delegate->forceReloadRequests(sent);

@@ -166,28 +166,17 @@ ZVUserMessage* MessageRequests::getStoredUserMessageReply(int messageID) const {
 }
 
 void MessageRequests::messageWasRemoved(int messageID, bool sent) {
-    for (int page = 0;; ++page) {
-        const std::string key = keys::getMessagesKey(sent, page);
-        engine::Array* records = m_.cache().getStored(key, AnswerCache::kListLifetime);
-        if (!records) return;
-        for (std::size_t i = 0; i < records->count(); ++i) {
-            if (records->at<ZVUserMessage>(i)->getMessageID() != messageID) continue;
-            engine::Ref<engine::Array> keep(records);
-            records->removeObjectAtIndex(i);
+    m_.cache().removeFromPages<ZVUserMessage>(
+        [sent](int page) { return keys::getMessagesKey(sent, page); },
+        [messageID](ZVUserMessage* record) { return record->getMessageID() == messageID; },
+        [this](engine::Array* records, const std::string& key) {
             if (MessageListDelegate* delegate = m_.slots().messageList.get())
                 delegate->loadMessagesFinished(records, key);
-            if (records->empty()) m_.cache().removeStored(key);
-            return;
-        }
-    }
+        });
 }
 
 void MessageRequests::invalidateMessages(bool sent, bool notify) {
-    for (int page = 0;; ++page) {
-        const std::string key = keys::getMessagesKey(sent, page);
-        if (!m_.cache().getStored(key, AnswerCache::kListLifetime)) break;
-        m_.cache().removeStored(key);
-    }
+    m_.cache().removeFreshPages([sent](int page) { return keys::getMessagesKey(sent, page); });
     if (notify)
         if (MessageListDelegate* delegate = m_.slots().messageList.get()) delegate->forceReloadMessages(sent);
 }
